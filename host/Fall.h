@@ -1,0 +1,44 @@
+// One case of the host: its database, the record sets of each family, master data and edition.
+#pragma once
+#include <memory>
+#include <vector>
+#include "frame/ORMIKStamm.h"
+#include "kvtax/StFormularDatum.h"
+#include "ptdb/PtBase.h"
+#include "records/ORMIKBBW202009Set.h"
+#include "records/ORMIKBBW20Set.h"
+#include "records/ORMIKBBW2Set.h"
+#include "records/ORMIKBBW70Set.h"
+#include "records/ORMIKBV2009Set.h"
+#include "records/ORMIKErwerber.h"
+#include "records/ORMIKSt12Set.h"
+#include "records/ORMIKSt18Set.h"
+
+class Fall {
+ public:
+  Fall();
+  ~Fall();
+  Fall(const Fall&) = delete;
+  Fall& operator=(const Fall&) = delete;
+
+  PtBase* GetBase() { return m_base.get(); }
+
+  // Owns every record that the sets point to.
+  std::unique_ptr<PtBase> m_base;
+  ORMIKStamm m_Stamm;
+  StFormularDatum m_FormularDatum;
+  // The product edition the case was made with, compared with the module's version vectors.
+  std::vector<int> m_Edition{3, 7, 91, 0};
+  // The acquirers of the case's main return, handed out as copies.
+  std::vector<ORMIKErwerber*> m_Erwerber;
+  // Set when the provider cannot fill the master data.
+  bool m_bFallDatenFehlen = false;
+
+  ORMIKSt12Set m_setSt12;
+  ORMIKSt18Set m_setSt18;
+  ORMIKBBW2Set m_setBBW2;
+  ORMIKBBW20Set m_setBBW20;
+  ORMIKBV2009Set m_setBV2009;
+  ORMIKBBW202009Set m_setBBW202009;
+  ORMIKBBW70Set m_setBBW70;
+};

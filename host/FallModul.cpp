@@ -1,0 +1,212 @@
+#include "host/FallModul.h"
+
+#include <set>
+#include <string>
+
+#include "kvmodule/HostLog.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW202009.h"
+#include "records/ORMIKBBW70.h"
+#include "records/ORMIKBV2009.h"
+#include "records/ORMIKSt12.h"
+#include "records/ORMIKSt18.h"
+
+namespace {
+
+const char* ClassName(CRuntimeClass* c) { return c ? c->m_lpszClassName : "-"; }
+
+void Log(const std::string& what) { HostLog::Add("Provider " + what); }
+
+void StoreReachable(FormularDimensionMapBase* rec, std::set<FormularDimensionMapBase*>& seen, int& rc) {
+  if (!rec || !seen.insert(rec).second) return;
+  if (rec->Store(1, 0) != 0) rc = -1;
+  for (const FieldDesc* f : rec->GetFieldTable().All()) {
+    for (int i = 0; i < f->count; ++i) {
+      char* p = static_cast<char*>(f->address(*rec)) + static_cast<size_t>(i) * f->elemSize;
+      if (f->type == FieldType::Ref) StoreReachable(*reinterpret_cast<FormularDimensionMapBase**>(p), seen, rc);
+      if (f->type == FieldType::Set)
+        for (auto* e : reinterpret_cast<MapSet*>(p)->Elements()) StoreReachable(e, seen, rc);
+    }
+  }
+}
+
+// A new return record enters the case with its asset item, as the data library's records do.
+template <class T>
+T* NewReturnRecord(PtBase* base, MapSet& set, const char* name) {
+  auto* rec = new T(base);
+  auto* item = new ERBVermoegensgegenstand(base);
+  item->m_Bezeichnung = name;
+  rec->m_setVermoegensgegenstand.Append(item);
+  set.Append(rec);
+  FallModul::StoreDeep(rec);
+  return rec;
+}
+
+int DeleteAt(MapSet& set, long position) {
+  FormularDimensionMapBase* rec = nullptr;
+  if (set.baseGet(rec, position, MapSet::SeekFromStart) != 0) return -1;
+  set.baseUnget(rec);
+  rec->Delete();
+  return set.RemoveAt(position);
+}
+
+int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDeep(rec) : -1; }
+
+}  // namespace
+
+FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) {}
+
+FallModul::~FallModul() = default;
+
+void FallModul::SetStoreFails(bool fails) { m_fall.GetBase()->SetStoreFails(fails); }
+
+int FallModul::StoreDeep(FormularDimensionMapBase* record) {
+  std::set<FormularDimensionMapBase*> seen;
+  int rc = 0;
+  StoreReachable(record, seen, rc);
+  return rc;
+}
+
+int FallModul::NewSt12(ORMIKSt12*& selection) {
+  Log("NewSt12");
+  selection = NewReturnRecord<ORMIKSt12>(GetProjectBase(), m_fall.m_setSt12, "Betriebsvermögen - ");
+  return 0;
+}
+int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
+  Log("DeleteSt12 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setSt12, position);
+}
+int FallModul::StoreSt12(ORMIKSt12* r) { Log("StoreSt12"); return StoreOrFail(r); }
+int FallModul::ConnectSt12(ORMIKSt12*) { Log("ConnectSt12"); return 0; }
+int FallModul::DisconnectSt12(ORMIKSt12*) { Log("DisconnectSt12"); return 0; }
+int FallModul::StoreSt13(ORMIKSt12* owner) { Log("StoreSt13"); return StoreOrFail(owner); }
+int FallModul::DeleteSt13(ORMIKSt12*, CRuntimeClass* c) { Log(std::string("DeleteSt13 ") + ClassName(c)); return 0; }
+int FallModul::NewSt18(ORMIKSt18*& record) {
+  Log("NewSt18");
+  if (!record) return -1;
+  m_fall.m_setSt18.Append(record);
+  return StoreDeep(record);
+}
+int FallModul::DeleteSt18(long position, CRuntimeClass* c) {
+  Log("DeleteSt18 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setSt18, position);
+}
+int FallModul::StoreSt18(ORMIKSt18* r) { Log("StoreSt18"); return StoreOrFail(r); }
+int FallModul::ZuordnungChangedSt18(ORMIKSt18*) { Log("ZuordnungChangedSt18"); return 0; }
+
+int FallModul::NewBBW2(ORMIKBBW2*& selection) {
+  Log("NewBBW2");
+  if (m_nNewAnswer != 0) return m_nNewAnswer;
+  selection = NewReturnRecord<ORMIKBBW2>(GetProjectBase(), m_fall.m_setBBW2, "Grundvermögen - ");
+  return 0;
+}
+int FallModul::DeleteBBW2(long position, CRuntimeClass* c) {
+  Log("DeleteBBW2 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setBBW2, position);
+}
+int FallModul::StoreBBW2(ORMIKBBW2* r) { Log("StoreBBW2"); return StoreOrFail(r); }
+int FallModul::ConnectBBW2(ORMIKBBW2*) { Log("ConnectBBW2"); return 0; }
+int FallModul::DisconnectBBW2(ORMIKBBW2*) { Log("DisconnectBBW2"); return 0; }
+int FallModul::DeleteBBW2a(ORMIKBBW2*, long building, CRuntimeClass* c) {
+  Log("DeleteBBW2a " + std::to_string(building) + " " + ClassName(c));
+  return 0;
+}
+
+int FallModul::NewBBW20(ORMIKBBW20*& selection) {
+  Log("NewBBW20");
+  if (m_nNewAnswer != 0) return m_nNewAnswer;
+  selection = NewReturnRecord<ORMIKBBW20>(GetProjectBase(), m_fall.m_setBBW20, "Land- und Forstwirtschaft - ");
+  return 0;
+}
+int FallModul::DeleteBBW20(long position, CRuntimeClass* c) {
+  Log("DeleteBBW20 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setBBW20, position);
+}
+int FallModul::StoreBBW20(ORMIKBBW20* r) { Log("StoreBBW20"); return StoreOrFail(r); }
+int FallModul::DeleteBBW20b(ORMIKBBW20*, long sheet, CRuntimeClass* c) {
+  Log("DeleteBBW20b " + std::to_string(sheet) + " " + ClassName(c));
+  return 0;
+}
+
+int FallModul::NewBBW202009(ORMIKBBW202009* record) {
+  Log("NewBBW202009");
+  if (!record) return -1;
+  m_fall.m_setBBW202009.Append(record);
+  return StoreDeep(record);
+}
+int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
+  Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setBBW202009, position);
+}
+int FallModul::StoreBBW202009(ORMIKBBW202009* r) { Log("StoreBBW202009"); return StoreOrFail(r); }
+
+int FallModul::NewBV2009(ORMIKBV2009* record) {
+  Log("NewBV2009");
+  if (!record) return -1;
+  m_fall.m_setBV2009.Append(record);
+  return StoreDeep(record);
+}
+int FallModul::DeleteBV2009(long position, CRuntimeClass* c) {
+  Log("DeleteBV2009 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setBV2009, position);
+}
+int FallModul::StoreBV2009(ORMIKBV2009* r) { Log("StoreBV2009"); return StoreOrFail(r); }
+int FallModul::ZuordnungChangedBV2009(ORMIKBV2009*) { Log("ZuordnungChangedBV2009"); return 0; }
+int FallModul::ProviderOperationA() { Log("ProviderOperationA"); return 0; }
+int FallModul::StoreSW2009(ORMIKBV2009* owner) { Log("StoreSW2009"); return StoreOrFail(owner); }
+
+int FallModul::NewBBW70(ORMIKBBW70* record) {
+  Log("NewBBW70");
+  if (!record) return -1;
+  m_fall.m_setBBW70.Append(record);
+  return StoreDeep(record);
+}
+int FallModul::DeleteBBW70(long position, CRuntimeClass* c) {
+  Log("DeleteBBW70 " + std::to_string(position) + " " + ClassName(c));
+  return DeleteAt(m_fall.m_setBBW70, position);
+}
+int FallModul::StoreBBW70(ORMIKBBW70* r) { Log("StoreBBW70"); return StoreOrFail(r); }
+
+ORMIKSt12Set* FallModul::GetSt12Set() { return &m_fall.m_setSt12; }
+ORMIKSt18Set* FallModul::GetSt18Set() { return &m_fall.m_setSt18; }
+ORMIKBBW2Set* FallModul::GetBBW2Set() { return &m_fall.m_setBBW2; }
+ORMIKBBW20Set* FallModul::GetBBW20Set() { return &m_fall.m_setBBW20; }
+ORMIKBV2009Set* FallModul::GetBV2009Set() { return &m_fall.m_setBV2009; }
+int FallModul::ProviderOperationB() { Log("ProviderOperationB"); return 0; }
+ORMIKBBW202009Set* FallModul::GetBBW202009Set() { return &m_fall.m_setBBW202009; }
+ORMIKBBW70Set* FallModul::GetBBW70Set() { return &m_fall.m_setBBW70; }
+StFormularDatum* FallModul::GetFormularDatum() { return &m_fall.m_FormularDatum; }
+
+int FallModul::GetFallDaten(ORMIKStamm& out) {
+  Log("GetFallDaten");
+  if (m_fall.m_bFallDatenFehlen) return -1;
+  out = m_fall.m_Stamm;
+  return 0;
+}
+
+// The case matches a version vector when its edition is that version or a later one.
+int FallModul::IsVersionMatch(std::vector<int>& version) {
+  return m_fall.m_Edition >= version ? 1 : -1;
+}
+
+int FallModul::IsVersionMatchLafo12() {
+  std::vector<int> lafo12{3, 7, 91, 0};
+  return IsVersionMatch(lafo12);
+}
+
+bool FallModul::EnumErwerber(long i, ORMIKErwerber*& out) {
+  if (i < 0 || i >= static_cast<long>(m_fall.m_Erwerber.size())) return false;
+  out = new ORMIKErwerber(GetProjectBase());
+  out->CopyFieldsFrom(*m_fall.m_Erwerber[static_cast<size_t>(i)]);
+  out->Remember();
+  return true;
+}
+
+void FallModul::UpdateOpenViews() { HostLog::Add("UpdateOpenViews"); }
+
+int FallModul::DoProjektSpeichern(bool save) {
+  HostLog::Add(std::string("DoProjektSpeichern ") + (save ? "1" : "0"));
+  return 0;
+}

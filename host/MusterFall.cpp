@@ -1,0 +1,69 @@
+#include "host/MusterFall.h"
+
+#include "host/FallModul.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW202009.h"
+#include "records/ORMIKBBW70.h"
+#include "records/ORMIKBV2009.h"
+#include "records/ORMIKSt12.h"
+#include "records/ORMIKSt18.h"
+
+namespace {
+template <class T>
+T* Add(Fall& fall, MapSet& set, const char* itemName, const char* bezeichnung) {
+  auto* rec = new T(fall.GetBase());
+  auto* item = new ERBVermoegensgegenstand(fall.GetBase());
+  item->m_Bezeichnung = itemName;
+  rec->m_setVermoegensgegenstand.Append(item);
+  if constexpr (requires { rec->m_Bezeichnung; }) rec->m_Bezeichnung = bezeichnung;
+  set.Append(rec);
+  return rec;
+}
+}  // namespace
+
+void MusterFall::Fuellen(Fall& fall) {
+  ORMIKStamm& s = fall.m_Stamm;
+  s.m_Schenkung = 0;
+  s.m_Nummer = 4711;
+  s.m_Stichtag = PtDate(2010, 3, 15);
+  s.m_Geburtsdatum = PtDate(1940, 6, 1);
+  s.m_Name = "Muster";
+  s.m_Vorname = "Max";
+  s.m_Strasse = "Hauptstraße 1";
+  s.m_Plz = "12345";
+  s.m_Ort = "Musterstadt";
+  s.m_Finanzamt = "Finanzamt Musterstadt";
+  s.m_Aktenzeichen = "12/345";
+  s.m_WohnsitzFinanzamtNr = "2345";
+  s.m_Steuernummer = "123/456/78901";
+  s.m_SteuerID = "12345678901";
+  s.m_Kopfzusatz = "Standard";
+  s.m_NameErwerber = "Erbe";
+  s.m_VornameErwerber = "Eva";
+  fall.m_FormularDatum.m_Datum = PtDate(2010, 9, 30);
+
+  auto* erbin = new ORMIKErwerber(fall.GetBase());
+  erbin->m_Name = "Erbe";
+  erbin->m_Vorname = "Eva";
+  erbin->Store(1, 0);
+  fall.m_Erwerber.push_back(erbin);
+
+  auto* haus = Add<ORMIKBBW2>(fall, fall.m_setBBW2, "Grundvermögen - Musterstadt,  Gartenweg 5", "");
+  haus->m_Plz = "12345";
+  haus->m_Ort = "Musterstadt";
+  haus->m_Strasse = "Gartenweg";
+  haus->m_Hausnummer = "5";
+  Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Schreinerei Muster", "Schreinerei Muster");
+  Add<ORMIKSt18>(fall, fall.m_setSt18, "Anteilsbewertung - Muster Holz GmbH", "Muster Holz GmbH");
+  Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
+  Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Land- und Forstwirtschaft - Waldstück Muster", "Waldstück Muster");
+  Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
+  Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
+
+  for (MapSet* set : std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18,
+                                                    &fall.m_setBBW20, &fall.m_setBBW202009, &fall.m_setBV2009,
+                                                    &fall.m_setBBW70})
+    for (auto* rec : set->Elements()) FallModul::StoreDeep(rec);
+}

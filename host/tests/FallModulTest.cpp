@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "frame/ORMIKApp.h"
+#include "kvmodule/HostLog.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKErwerber.h"
+#include "records/ORMIKSt12.h"
+#include "testkit/ModulFixture.h"
+
+namespace {
+class FallModulTest : public ModulFixture {
+ protected:
+  ORMIKApp& App() { return GetModul(); }
+};
+class LeererFallTest : public ModulFixture {
+ protected:
+  LeererFallTest() : ModulFixture(false) {}
+};
+}  // namespace
+
+TEST_F(FallModulTest, NewAppendsARecordWithItsAssetItemAndStoresIt) {
+  ORMIKBBW2* neu = nullptr;
+  long before = App().GetBBW2Set()->GetNum();
+  ASSERT_EQ(App().NewBBW2(neu), 0);
+  ASSERT_NE(neu, nullptr);
+  EXPECT_EQ(App().GetBBW2Set()->GetNum(), before + 1);
+  EXPECT_TRUE(neu->IsStored());
+  EXPECT_EQ(neu->m_setVermoegensgegenstand.GetNum(), 1);
+
+  GetModul().SetNewAnswer(-1);
+  ORMIKBBW2* refused = nullptr;
+  EXPECT_EQ(App().NewBBW2(refused), -1);
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_EQ(App().GetBBW2Set()->GetNum(), before + 1);
+}
+
+TEST_F(FallModulTest, DeleteRemovesTheRecordAtThePosition) {
+  ORMIKSt12* zweiter = nullptr;
+  App().NewSt12(zweiter);
+  ASSERT_EQ(App().GetSt12Set()->GetNum(), 2);
+  ORMIKSt12* erster = App().GetSt12Set()->At(0);
+  App().DeleteSt12(0, RUNTIME_CLASS(CObject));
+  ASSERT_EQ(App().GetSt12Set()->GetNum(), 1);
+  EXPECT_EQ(App().GetSt12Set()->At(0), zweiter);
+  EXPECT_FALSE(erster->IsStored());
+  EXPECT_EQ(HostLog::With("Provider DeleteSt12"), std::vector<std::string>{"Provider DeleteSt12 0 CObject"});
+}
+
+TEST_F(FallModulTest, StoreWritesTheRecordAndCanBeMadeToFail) {
+  ORMIKBBW2* haus = App().GetBBW2Set()->At(0);
+  haus->m_Ort = "Neustadt";
+  EXPECT_EQ(App().StoreBBW2(haus), 0);
+  haus->m_Ort = "Altstadt";
+  haus->Revert();
+  EXPECT_EQ(haus->m_Ort, "Neustadt");
+
+  GetModul().SetStoreFails(true);
+  haus->m_Ort = "Altstadt";
+  EXPECT_NE(App().StoreBBW2(haus), 0);
+  haus->Revert();
+  EXPECT_EQ(haus->m_Ort, "Neustadt");
+  EXPECT_NE(App().StoreBBW2(nullptr), 0);
+}
+
+TEST_F(FallModulTest, MasterDataVersionMatchAndAcquirers) {
+  ORMIKStamm stamm;
+  ASSERT_EQ(App().GetFallDaten(stamm), 0);
+  EXPECT_EQ(stamm.m_Aktenzeichen, "12/345");
+  EXPECT_EQ(stamm.m_Stichtag, PtDate(2010, 3, 15));
+  EXPECT_EQ(stamm.GetReportArt(), 19);
+  stamm.m_Schenkung = 2;
+  EXPECT_EQ(stamm.GetReportArt(), 24) << "any non-zero value is a gift";
+
+  struct Case {
+    std::vector<int> edition;
+    std::vector<int> version;
+    int answer;
+  } cases[] = {
+      {{3, 7, 91, 0}, {3, 7, 91, 0}, 1}, {{3, 7, 91, 0}, {3, 2, 2, 0}, 1}, {{3, 7, 91, 0}, {3, 11, 0, 0}, -1},
+      {{3, 11, 0, 0}, {3, 11, 0, 0}, 1}, {{3, 11, 0, 0}, {4, 0, 80, 0}, -1}, {{4, 0, 80, 0}, {3, 11, 0, 0}, 1},
+  };
+  for (auto& c : cases) {
+    GetFall().m_Edition = c.edition;
+    EXPECT_EQ(App().IsVersionMatch(c.version), c.answer) << c.version[1];
+  }
+
+  ORMIKErwerber* copy = nullptr;
+  ASSERT_TRUE(App().EnumErwerber(0, copy));
+  EXPECT_EQ(copy->m_Name, "Erbe");
+  EXPECT_EQ(copy->GetPinCount(), 1) << "handed out pinned";
+  copy->Forget();
+  ORMIKErwerber* none = nullptr;
+  EXPECT_FALSE(App().EnumErwerber(1, none));
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(LeererFallTest, EverySetExistsAndIsEmpty) {
+  ORMIKApp& app = GetModul();
+  for (MapSet* set : std::initializer_list<MapSet*>{app.GetSt12Set(), app.GetSt18Set(), app.GetBBW2Set(),
+                                                    app.GetBBW20Set(), app.GetBV2009Set(), app.GetBBW202009Set(),
+                                                    app.GetBBW70Set()}) {
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->GetNum(), 0);
+  }
+  GetFall().m_bFallDatenFehlen = true;
+  ORMIKStamm stamm;
+  EXPECT_NE(app.GetFallDaten(stamm), 0);
+  EXPECT_TRUE(stamm.m_Stichtag.IsEmpty()) << "the master data stay empty";
+}

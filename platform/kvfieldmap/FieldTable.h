@@ -1,0 +1,80 @@
+// The field table of a record class: every persistent field once, with name, type and member.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <vector>
+#include "ptdb/PtDate.h"
+#include "ptdb/PtString.h"
+
+class MapBase;
+class MapSet;
+class FormularDimensionMapBase;
+
+enum class FieldType { Bool, U8, I16, U16, I32, U32, I64, Double, Text, Date, Embedded, Ref, Set };
+
+struct FieldDesc {
+  const char* name;
+  FieldType type;
+  int count;        // elements of an array field, 1 for a single value
+  size_t elemSize;  // bytes between two elements
+  void* (*address)(MapBase&);
+};
+
+class FieldTable {
+ public:
+  FieldTable(const FieldTable* base, std::initializer_list<FieldDesc> fields) : m_base(base), m_fields(fields) {}
+  const FieldTable* Base() const { return m_base; }
+  const std::vector<FieldDesc>& Own() const { return m_fields; }
+  // All fields of the class, base class fields first.
+  std::vector<const FieldDesc*> All() const;
+  const FieldDesc* Find(const std::string& name) const;
+
+ private:
+  const FieldTable* m_base;
+  std::vector<FieldDesc> m_fields;
+};
+
+namespace fieldmap_detail {
+template <typename M>
+struct MemberOf;
+template <typename C, typename T>
+struct MemberOf<T C::*> {
+  using Class = C;
+  using Type = T;
+};
+
+template <typename E>
+constexpr FieldType TypeOf() {
+  if constexpr (std::is_same_v<E, bool>) return FieldType::Bool;
+  else if constexpr (std::is_same_v<E, uint8_t>) return FieldType::U8;
+  else if constexpr (std::is_same_v<E, int16_t>) return FieldType::I16;
+  else if constexpr (std::is_same_v<E, uint16_t>) return FieldType::U16;
+  else if constexpr (std::is_same_v<E, int32_t>) return FieldType::I32;
+  else if constexpr (std::is_same_v<E, uint32_t>) return FieldType::U32;
+  else if constexpr (std::is_same_v<E, int64_t>) return FieldType::I64;
+  else if constexpr (std::is_same_v<E, double>) return FieldType::Double;
+  else if constexpr (std::is_same_v<E, PtString>) return FieldType::Text;
+  else if constexpr (std::is_same_v<E, PtDate>) return FieldType::Date;
+  else if constexpr (std::is_pointer_v<E>) {
+    static_assert(std::is_base_of_v<FormularDimensionMapBase, std::remove_pointer_t<E>>, "a reference field points to a record");
+    return FieldType::Ref;
+  } else if constexpr (std::is_base_of_v<MapSet, E>) return FieldType::Set;
+  else {
+    static_assert(std::is_base_of_v<MapBase, E>, "unsupported field type");
+    return FieldType::Embedded;
+  }
+}
+}  // namespace fieldmap_detail
+
+template <auto Member>
+FieldDesc MapField(const char* name) {
+  using Info = fieldmap_detail::MemberOf<decltype(Member)>;
+  using T = typename Info::Type;
+  using E = std::remove_all_extents_t<T>;
+  return FieldDesc{name, fieldmap_detail::TypeOf<E>(), static_cast<int>(sizeof(T) / sizeof(E)), sizeof(E),
+                   [](MapBase& b) -> void* { return &(static_cast<typename Info::Class&>(b).*Member); }};
+}
+
+// One row of a field table: MAP_FIELD(ORMIKBBW2, m_Ort).
+#define MAP_FIELD(cls, member) MapField<&cls::member>(#member)

@@ -1,0 +1,55 @@
+#include "kvfieldmap/FormularDimensionMapBase.h"
+
+#include "ptdb/PtBase.h"
+
+namespace {
+long g_pins = 0;
+long g_overReleases = 0;
+}
+
+IMPLEMENT_DYNAMIC(FormularDimensionMapBase, MapBase)
+
+FormularDimensionMapBase::FormularDimensionMapBase(PtBase* base) : PtObject(base) {}
+
+FormularDimensionMapBase::~FormularDimensionMapBase() { g_pins -= m_pins; }
+
+int FormularDimensionMapBase::Store(int, int) {
+  PtBase* base = GetBase();
+  if (!base || m_deleted || base->StoreFails()) return -1;
+  base->Put(*this, EncodeFields());
+  return 0;
+}
+
+bool FormularDimensionMapBase::IsStored() const { return GetBase() && GetBase()->IsStored(GetObjectId()); }
+
+void FormularDimensionMapBase::Revert() {
+  const PtBase::Stored* stored = GetBase() ? GetBase()->Get(GetObjectId()) : nullptr;
+  if (stored) DecodeFields(stored->state);
+  else ClearFields();
+}
+
+void FormularDimensionMapBase::Delete() {
+  if (GetBase()) GetBase()->Erase(GetObjectId());
+  m_deleted = true;
+}
+
+void FormularDimensionMapBase::Remember() {
+  ++m_pins;
+  ++g_pins;
+}
+
+void FormularDimensionMapBase::Forget() {
+  if (m_pins == 0) {
+    ++g_overReleases;
+    return;
+  }
+  --m_pins;
+  --g_pins;
+}
+
+long FormularDimensionMapBase::OutstandingPins() { return g_pins; }
+long FormularDimensionMapBase::OverReleases() { return g_overReleases; }
+void FormularDimensionMapBase::ResetCounters() {
+  g_pins = 0;
+  g_overReleases = 0;
+}

@@ -1,0 +1,39 @@
+// A persistent record of a case: stored into and reverted from its case database, pinned while in use.
+#pragma once
+#include "kvfieldmap/MapBase.h"
+#include "ptdb/PtObject.h"
+
+class FormularDimensionMapBase : public MapBase, public PtObject {
+  DECLARE_DYNAMIC(FormularDimensionMapBase)
+ public:
+  explicit FormularDimensionMapBase(PtBase* base);
+  ~FormularDimensionMapBase() override;
+
+  const char* GetPersistentClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+
+  // Writes the record's state into its database; 0 on success, non-zero when the database refused.
+  virtual int Store(int commit, int flags);
+  // Back to the last stored state (the fields' zero values when the record was never stored).
+  virtual void Revert();
+  void Discard() { Revert(); }
+  // Removes the record from its database; the object itself stays valid until the database closes.
+  virtual void Delete();
+  bool IsDeleted() const { return m_deleted; }
+  bool IsStored() const;
+
+  void Remember();
+  void Forget();
+  int GetPinCount() const { return m_pins; }
+
+  // Process-wide balance: pins taken and not released, and releases without a pin.
+  static long OutstandingPins();
+  static long OverReleases();
+  static void ResetCounters();
+
+ protected:
+  PtBase* LookupBase() const override { return GetBase(); }
+
+ private:
+  int m_pins = 0;
+  bool m_deleted = false;
+};

@@ -1,0 +1,48 @@
+// A record whose fields are described by its class's field table.
+#pragma once
+#include <set>
+#include <string>
+#include "kvfieldmap/FieldTable.h"
+#include "mfc/CObject.h"
+
+class MapBase : public CObject {
+  DECLARE_DYNAMIC(MapBase)
+ public:
+  MapBase() = default;
+  MapBase(const MapBase&) = delete;
+  MapBase& operator=(const MapBase&) = delete;
+
+  virtual const FieldTable& GetFieldTable() const;
+  static const FieldTable& StaticFieldTable();
+
+  // Amounts typed as 0 are told apart from empty amounts by this flag, by field name or address.
+  bool GetGetippteNullFlag(const char* fieldName) const;
+  bool GetGetippteNullFlag(const void* fieldAddress) const;
+  void SetGetippteNullFlag(const char* fieldName, bool typed);
+  void SetGetippteNullFlag(const void* fieldAddress, bool typed);
+
+  // A value that rests on a publication this system does not have is "not known".
+  bool IsNichtBekannt(const void* fieldAddress) const;
+  void SetNichtBekannt(const void* fieldAddress, bool unknown);
+
+  // Field values as text, the form in which the case database keeps a record.
+  std::string EncodeFields() const;
+  // Reads fields back; references and sets are resolved among the database's live objects.
+  void DecodeFields(const std::string& encoded);
+  // Every field to its zero value: empty texts and dates, 0, null references, empty sets.
+  void ClearFields();
+  // Copies every field of a record of the same class (sets and references by pointer).
+  void CopyFieldsFrom(const MapBase& other);
+
+  // The key of one field element ("m_Miete[3]"), empty when the address is no field of the record.
+  std::string FieldKey(const void* fieldAddress) const;
+
+ protected:
+  // The database in which references and set elements are looked up while decoding.
+  virtual class PtBase* LookupBase() const { return nullptr; }
+
+ private:
+  std::string KeyOf(const char* fieldName) const;
+  std::set<std::string> m_typedZero;
+  std::set<std::string> m_notKnown;
+};

@@ -1,0 +1,64 @@
+#include "kvfieldmap/MapSet.h"
+
+#include <algorithm>
+
+namespace {
+long g_outstanding = 0;
+long g_ungetsWithoutGet = 0;
+}
+
+MapSet::~MapSet() { g_outstanding -= m_outstanding; }
+
+int MapSet::baseGet(FormularDimensionMapBase*& out, long pos, int mode) {
+  out = nullptr;
+  long index = pos;
+  if (mode == SeekRelative) index = m_lastFetched + pos;
+  else if (mode == SeekFromEnd) index = GetNum() - 1 - pos;
+  else if (mode != SeekFromStart) return ErrorPastEnd;
+  if (index < 0 || index >= GetNum()) return ErrorPastEnd;
+  out = m_elems[static_cast<size_t>(index)];
+  m_lastFetched = index;
+  ++m_outstanding;
+  ++g_outstanding;
+  return 0;
+}
+
+void MapSet::baseUnget(FormularDimensionMapBase* elem) {
+  if (!elem) return;
+  if (m_outstanding == 0) {
+    ++g_ungetsWithoutGet;
+    return;
+  }
+  --m_outstanding;
+  --g_outstanding;
+}
+
+void MapSet::Append(FormularDimensionMapBase* elem) {
+  if (elem) m_elems.push_back(elem);
+}
+
+int MapSet::Delete() {
+  if (m_lastFetched < 0 || m_lastFetched >= GetNum()) return ErrorPastEnd;
+  m_elems.erase(m_elems.begin() + m_lastFetched);
+  m_lastFetched = -1;
+  return 0;
+}
+
+int MapSet::RemoveAt(long pos) {
+  if (pos < 0 || pos >= GetNum()) return ErrorPastEnd;
+  m_elems.erase(m_elems.begin() + pos);
+  if (m_lastFetched >= pos) m_lastFetched = -1;
+  return 0;
+}
+
+long MapSet::IndexOf(const FormularDimensionMapBase* elem) const {
+  auto it = std::find(m_elems.begin(), m_elems.end(), elem);
+  return it == m_elems.end() ? -1 : static_cast<long>(it - m_elems.begin());
+}
+
+long MapSet::AllOutstandingGets() { return g_outstanding; }
+long MapSet::UngetsWithoutGet() { return g_ungetsWithoutGet; }
+void MapSet::ResetCounters() {
+  g_outstanding = 0;
+  g_ungetsWithoutGet = 0;
+}

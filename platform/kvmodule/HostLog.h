@@ -1,0 +1,13 @@
+// The host's record of the calls a module makes into it, in order, for tests and the demo to read.
+#pragma once
+#include <string>
+#include <vector>
+
+class HostLog {
+ public:
+  static void Add(const std::string& entry);
+  static const std::vector<std::string>& Entries();
+  // Entries that begin with the prefix ("OpenDocumentSpecial").
+  static std::vector<std::string> With(const std::string& prefix);
+  static void Clear();
+};

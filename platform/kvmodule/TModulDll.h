@@ -1,0 +1,75 @@
+// The host's module model: the base of every module object that the host application talks to.
+#pragma once
+#include "kvmodule/TExchangeHandler.h"
+#include "mfc/CObject.h"
+
+class PtBase;
+
+class TModulDll : public CObject {
+ public:
+  TModulDll(UINT modulId, int flags, PtBase* projectBase);
+  ~TModulDll() override;
+
+  virtual int GetName();
+  virtual int GetVersionInfo();
+  virtual int CreateExchangeHandler(TExchangeHandler*& handler) {
+    handler = new TExchangeHandler(this);
+    return 0;
+  }
+  virtual int DeleteExchangeHandler(TExchangeHandler*& handler) {
+    delete handler;
+    handler = nullptr;
+    return 0;
+  }
+  virtual int StartFormular();
+  virtual int ShowFormular();
+  virtual int OnTerminate();
+  virtual int PureOperation1() = 0;
+  virtual int DefaultOperation1() { return 0; }
+  virtual int ActivateProjekt();
+  virtual int DeActivateProjekt();
+  virtual int PureOperation2() = 0;
+  virtual int InitTreeManager();
+  virtual int DeInitTreeManager();
+  virtual int HandleWorkId(int workId);
+  virtual int IsCommandAllowed(UINT id);
+  virtual int HandleMainMenu(UINT id);
+  virtual int HandleMainMenuUI(UINT id, BOOL* enable);
+  virtual int PureOperation3() = 0;
+  virtual int ChangeMandant();
+  virtual int PureOperation4() = 0;
+  virtual int OnAppMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual int PureOperation5() = 0;
+  virtual int PureOperation6() = 0;
+  virtual int PureOperation7() = 0;
+  virtual int PureOperation8() = 0;
+  virtual int OnRenameMandantenNr();
+  virtual int OnPrepareObj();
+  virtual int HandleLink();
+  virtual int GetGUIObject();
+  virtual int DefaultOperation2() { return 0; }
+  virtual int DoCommand(UINT id);
+  virtual int OnStammdatenAktion();
+  virtual int GetNumDDEItem();
+  virtual int CreateDDEItem();
+  virtual int OnGetToolbarIds();
+  virtual int OnGetMenuTree();
+  virtual int OnWirtschaftsjahrChange();
+  virtual int OnVeranlagungsjahrChange();
+  virtual int OnBarPropertyChange(LPCSTR name, void* value);
+  virtual int OnBarPropertyChange(LPCSTR name, LPCSTR value);
+  virtual int HandleScheduledLink();
+
+  // The project database of the case the module works on.
+  PtBase* GetProjectBase() const { return m_pProjectBase; }
+  UINT GetModulId() const { return m_nModulId; }
+
+ private:
+  UINT m_nModulId;
+  int m_nFlags;
+  PtBase* m_pProjectBase;
+};
+
+// The module object the host is working with (the last one built, until it is destroyed).
+TModulDll* GetCurrentModul();
+void SetCurrentModul(TModulDll* modul);

@@ -1,0 +1,88 @@
+#include "kvtax/SteuerModul.h"
+
+#include <string>
+
+#include "kvmodule/HostLog.h"
+
+SteuerModul::SteuerModul(UINT modulId, int flags, PtBase* projectBase) : TModulDll(modulId, flags, projectBase) {}
+SteuerModul::~SteuerModul() = default;
+
+int SteuerModul::HandleWorkId(int workId) {
+  HostLog::Add("SteuerModul::HandleWorkId " + std::to_string(workId));
+  return 1;
+}
+
+int SteuerModul::ResetProjektTree() {
+  HostLog::Add("ResetProjektTree");
+  return 0;
+}
+
+#define STEUERMODUL_DEFAULT(name) \
+  int SteuerModul::name() { return 0; }
+STEUERMODUL_DEFAULT(StartFormular)
+STEUERMODUL_DEFAULT(ShowFormular)
+STEUERMODUL_DEFAULT(OnTerminate)
+STEUERMODUL_DEFAULT(ActivateProjekt)
+STEUERMODUL_DEFAULT(DeActivateProjekt)
+STEUERMODUL_DEFAULT(InitTreeManager)
+STEUERMODUL_DEFAULT(DeInitTreeManager)
+STEUERMODUL_DEFAULT(ChangeMandant)
+STEUERMODUL_DEFAULT(OnRenameMandantenNr)
+STEUERMODUL_DEFAULT(GetIEmbedded)
+STEUERMODUL_DEFAULT(RefreshEmbeddedUI)
+STEUERMODUL_DEFAULT(GetAktAlternative)
+STEUERMODUL_DEFAULT(FillTree)
+STEUERMODUL_DEFAULT(SetModulResourcen)
+STEUERMODUL_DEFAULT(SetModulResourcen2)
+STEUERMODUL_DEFAULT(ResetModulResourcen)
+STEUERMODUL_DEFAULT(LoadSteuerMenu)
+STEUERMODUL_DEFAULT(LoadSteuerAccelTable)
+STEUERMODUL_DEFAULT(DeletePrevMainToolbar)
+STEUERMODUL_DEFAULT(LoadSteuerToolbar)
+STEUERMODUL_DEFAULT(DockControlBarAt)
+STEUERMODUL_DEFAULT(LoadSteuerWordToolbar)
+STEUERMODUL_DEFAULT(LoadSteuerPageToolbar)
+STEUERMODUL_DEFAULT(LoadSteuerComboToolbar)
+STEUERMODUL_DEFAULT(LoadSteuerAlternativenToolbar)
+STEUERMODUL_DEFAULT(LoadSteuerNextPrevFieldToolbar)
+STEUERMODUL_DEFAULT(UnLoadSteuerWordToolbar)
+STEUERMODUL_DEFAULT(UnLoadSteuerPageToolbar)
+STEUERMODUL_DEFAULT(UnLoadSteuerComboToolbar)
+STEUERMODUL_DEFAULT(UnLoadSteuerAlternativenToolbar)
+STEUERMODUL_DEFAULT(UnLoadSteuerNextPrevFieldToolbar)
+STEUERMODUL_DEFAULT(PrintWindow)
+STEUERMODUL_DEFAULT(GetTemplate)
+STEUERMODUL_DEFAULT(GetCTKDXProtokollInfo)
+STEUERMODUL_DEFAULT(GetNewCTKDXProtokoll)
+STEUERMODUL_DEFAULT(ShowListenDlg)
+STEUERMODUL_DEFAULT(ExcelErlaeuterungen)
+STEUERMODUL_DEFAULT(OpenDocument)
+STEUERMODUL_DEFAULT(OpenDocumentWithFormParams)
+STEUERMODUL_DEFAULT(OpenDocumentSpecial)
+STEUERMODUL_DEFAULT(OpenDocumentWithFormParamsSpecial)
+STEUERMODUL_DEFAULT(SpezProjJahr)
+STEUERMODUL_DEFAULT(IsMantelbogen)
+STEUERMODUL_DEFAULT(SupportFarbig)
+STEUERMODUL_DEFAULT(SupportExtLink)
+STEUERMODUL_DEFAULT(GetLoadedMapObjects)
+STEUERMODUL_DEFAULT(GetMandAllgInfos)
+STEUERMODUL_DEFAULT(GetAbwSammlung)
+STEUERMODUL_DEFAULT(SelbstverwalterLoadedMapObjectsList)
+STEUERMODUL_DEFAULT(GetFuncGebuehrenvorschlag)
+STEUERMODUL_DEFAULT(GetFuncGebuehrenvorschlagParam)
+STEUERMODUL_DEFAULT(HaveToDoXALISUebernahme)
+STEUERMODUL_DEFAULT(DoXALISUebernahme)
+STEUERMODUL_DEFAULT(PreStartJob)
+STEUERMODUL_DEFAULT(GetProperty)
+STEUERMODUL_DEFAULT(ValueChanged)
+STEUERMODUL_DEFAULT(GetFormularZusatzInfo)
+STEUERMODUL_DEFAULT(OnBeginAuswertungsTransaction)
+STEUERMODUL_DEFAULT(OnEndAuswertungsTransaction)
+STEUERMODUL_DEFAULT(ActivateProjekt2)
+STEUERMODUL_DEFAULT(DeActivateProjekt2)
+STEUERMODUL_DEFAULT(GetModulRRCPath2)
+STEUERMODUL_DEFAULT(SetModuleInstance)
+STEUERMODUL_DEFAULT(OnCloseAllDocuments)
+STEUERMODUL_DEFAULT(GetID_HILFE_EXTRA)
+STEUERMODUL_DEFAULT(PrepareForPlivonImport)
+#undef STEUERMODUL_DEFAULT

@@ -1,0 +1,84 @@
+// The host's tax-module base: documents, print registry, toolbars and work ids of a tax module.
+#pragma once
+#include "kvmodule/TModulDll.h"
+
+class SteuerModul : public TModulDll {
+ public:
+  SteuerModul(UINT modulId, int flags, PtBase* projectBase);
+  ~SteuerModul() override;
+
+  int StartFormular() override;
+  int ShowFormular() override;
+  int OnTerminate() override;
+  int ActivateProjekt() override;
+  int DeActivateProjekt() override;
+  int InitTreeManager() override;
+  int DeInitTreeManager() override;
+  // Work ids that a module does not handle itself: the host answers 1 (not handled) and logs the call.
+  int HandleWorkId(int workId) override;
+  int ChangeMandant() override;
+  int OnRenameMandantenNr() override;
+
+  virtual int GetIEmbedded();
+  virtual int RefreshEmbeddedUI();
+  virtual int GetAktAlternative();
+  virtual int PureOperation1() = 0;
+  virtual int PureOperation2() = 0;
+  virtual int FillTree();
+  virtual int SetModulResourcen();
+  virtual int SetModulResourcen2();
+  virtual int ResetModulResourcen();
+  virtual int LoadSteuerMenu();
+  virtual int LoadSteuerAccelTable();
+  virtual int DeletePrevMainToolbar();
+  virtual int LoadSteuerToolbar();
+  virtual int DockControlBarAt();
+  virtual int LoadSteuerWordToolbar();
+  virtual int LoadSteuerPageToolbar();
+  virtual int LoadSteuerComboToolbar();
+  virtual int LoadSteuerAlternativenToolbar();
+  virtual int LoadSteuerNextPrevFieldToolbar();
+  virtual int UnLoadSteuerWordToolbar();
+  virtual int UnLoadSteuerPageToolbar();
+  virtual int UnLoadSteuerComboToolbar();
+  virtual int UnLoadSteuerAlternativenToolbar();
+  virtual int UnLoadSteuerNextPrevFieldToolbar();
+  virtual int ResetProjektTree();
+  virtual int PrintWindow();
+  virtual int GetTemplate();
+  virtual int GetCTKDXProtokollInfo();
+  virtual int GetNewCTKDXProtokoll();
+  virtual int ShowListenDlg();
+  virtual int ExcelErlaeuterungen();
+  virtual int OpenDocument();
+  virtual int OpenDocumentWithFormParams();
+  virtual int OpenDocumentSpecial();
+  virtual int OpenDocumentWithFormParamsSpecial();
+  virtual int SpezProjJahr();
+  virtual int IsMantelbogen();
+  virtual int SupportFarbig();
+  virtual int SupportExtLink();
+  virtual int GetLoadedMapObjects();
+  virtual int GetMandAllgInfos();
+  virtual int GetAbwSammlung();
+  virtual int SelbstverwalterLoadedMapObjectsList();
+  virtual int GetFuncGebuehrenvorschlag();
+  virtual int GetFuncGebuehrenvorschlagParam();
+  virtual int HaveToDoXALISUebernahme();
+  virtual int DoXALISUebernahme();
+  virtual int PreStartJob();
+  virtual int GetProperty();
+  virtual int ValueChanged();
+  virtual int GetFormularZusatzInfo();
+  virtual int OnBeginAuswertungsTransaction();
+  virtual int OnEndAuswertungsTransaction();
+  virtual int ActivateProjekt2();
+  virtual int DeActivateProjekt2();
+  virtual int PureOperation3() = 0;
+  virtual int PureOperation4() = 0;
+  virtual int GetModulRRCPath2();
+  virtual int SetModuleInstance();
+  virtual int OnCloseAllDocuments();
+  virtual int GetID_HILFE_EXTRA();
+  virtual int PrepareForPlivonImport();
+};

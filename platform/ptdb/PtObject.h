@@ -1,0 +1,23 @@
+// A persistent object: lives in one case database, which knows it by an id.
+#pragma once
+#include <cstdint>
+
+class PtBase;
+
+class PtObject {
+ public:
+  explicit PtObject(PtBase* base);
+  virtual ~PtObject();
+  PtObject(const PtObject&) = delete;
+  PtObject& operator=(const PtObject&) = delete;
+
+  PtBase* GetBase() const { return m_base; }
+  uint32_t GetObjectId() const { return m_id; }
+  // Class name under which the database stores the object (its run-time class name).
+  virtual const char* GetPersistentClassName() const = 0;
+
+ private:
+  friend class PtBase;
+  PtBase* m_base;
+  uint32_t m_id = 0;
+};

@@ -1,0 +1,14 @@
+#include "records/ERBVermoegensgegenstand.h"
+
+IMPLEMENT_DYNAMIC(ERBVermoegensgegenstand, FormularDimensionMapBase)
+
+ERBVermoegensgegenstand::ERBVermoegensgegenstand(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ERBVermoegensgegenstand::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ERBVermoegensgegenstand, m_Bezeichnung),
+                                     MAP_FIELD(ERBVermoegensgegenstand, m_Wert)});
+  return table;
+}
+
+const FieldTable& ERBVermoegensgegenstand::GetFieldTable() const { return StaticFieldTable(); }

@@ -1,0 +1,14 @@
+// The Feststellungserklärung of a parent return, with its acquirers.
+#pragma once
+#include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/ORMIKErwerberSet.h"
+
+class ORMIKBBW1 : public FormularDimensionMapBase {
+  DECLARE_DYNAMIC(ORMIKBBW1)
+ public:
+  explicit ORMIKBBW1(PtBase* base);
+  const FieldTable& GetFieldTable() const override;
+  static const FieldTable& StaticFieldTable();
+
+  ORMIKErwerberSet m_setErwerber;
+};

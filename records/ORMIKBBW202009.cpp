@@ -1,0 +1,15 @@
+#include "records/ORMIKBBW202009.h"
+
+IMPLEMENT_DYNAMIC(ORMIKBBW202009, FormularDimensionMapBase)
+
+ORMIKBBW202009::ORMIKBBW202009(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKBBW202009::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKBBW202009, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKBBW202009, m_objBBW1),
+                                     MAP_FIELD(ORMIKBBW202009, m_setVermoegensgegenstand)});
+  return table;
+}
+
+const FieldTable& ORMIKBBW202009::GetFieldTable() const { return StaticFieldTable(); }

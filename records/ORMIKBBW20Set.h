@@ -1,0 +1,7 @@
+// The case's agricultural returns before 2009.
+#pragma once
+#include "kvfieldmap/MapSet.h"
+
+class ORMIKBBW20;
+
+class ORMIKBBW20Set : public MapSetOf<ORMIKBBW20, MapSet> {};

@@ -1,0 +1,13 @@
+#include "records/ORMIKBBW20a.h"
+
+IMPLEMENT_DYNAMIC(ORMIKBBW20a, FormularDimensionMapBase)
+
+ORMIKBBW20a::ORMIKBBW20a(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKBBW20a::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKBBW20a, m_Bezeichnung)});
+  return table;
+}
+
+const FieldTable& ORMIKBBW20a::GetFieldTable() const { return StaticFieldTable(); }

@@ -1,0 +1,13 @@
+// The annex Sondernutzungen of an agricultural return before 2009.
+#pragma once
+#include "kvfieldmap/FormularDimensionMapBase.h"
+
+class ORMIKBBW20a : public FormularDimensionMapBase {
+  DECLARE_DYNAMIC(ORMIKBBW20a)
+ public:
+  explicit ORMIKBBW20a(PtBase* base);
+  const FieldTable& GetFieldTable() const override;
+  static const FieldTable& StaticFieldTable();
+
+  PtString m_Bezeichnung{};
+};

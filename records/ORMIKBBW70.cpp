@@ -1,0 +1,15 @@
+#include "records/ORMIKBBW70.h"
+
+IMPLEMENT_DYNAMIC(ORMIKBBW70, FormularDimensionMapBase)
+
+ORMIKBBW70::ORMIKBBW70(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKBBW70::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKBBW70, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKBBW70, m_objBBW1),
+                                     MAP_FIELD(ORMIKBBW70, m_setVermoegensgegenstand)});
+  return table;
+}
+
+const FieldTable& ORMIKBBW70::GetFieldTable() const { return StaticFieldTable(); }

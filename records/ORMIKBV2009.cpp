@@ -1,0 +1,15 @@
+#include "records/ORMIKBV2009.h"
+
+IMPLEMENT_DYNAMIC(ORMIKBV2009, FormularDimensionMapBase)
+
+ORMIKBV2009::ORMIKBV2009(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKBV2009::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKBV2009, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKBV2009, m_objBBW1),
+                                     MAP_FIELD(ORMIKBV2009, m_setVermoegensgegenstand)});
+  return table;
+}
+
+const FieldTable& ORMIKBV2009::GetFieldTable() const { return StaticFieldTable(); }

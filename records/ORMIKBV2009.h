@@ -1,0 +1,17 @@
+// The business-asset return from 2009.
+#pragma once
+#include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/ORMIKBBW1.h"
+#include "records/ERBVermoegensgegenstandQSet.h"
+
+class ORMIKBV2009 : public FormularDimensionMapBase {
+  DECLARE_DYNAMIC(ORMIKBV2009)
+ public:
+  explicit ORMIKBV2009(PtBase* base);
+  const FieldTable& GetFieldTable() const override;
+  static const FieldTable& StaticFieldTable();
+
+  PtString m_Bezeichnung{};
+  ORMIKBBW1* m_objBBW1{};
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+};

@@ -1,0 +1,7 @@
+// The case's business-asset returns from 2009.
+#pragma once
+#include "kvfieldmap/MapSet.h"
+
+class ORMIKBV2009;
+
+class ORMIKBV2009Set : public MapSetOf<ORMIKBV2009, MapSet> {};

@@ -1,0 +1,13 @@
+#include "records/ORMIKEW2009.h"
+
+IMPLEMENT_DYNAMIC(ORMIKEW2009, FormularDimensionMapBase)
+
+ORMIKEW2009::ORMIKEW2009(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKEW2009::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKEW2009, m_Bezeichnung)});
+  return table;
+}
+
+const FieldTable& ORMIKEW2009::GetFieldTable() const { return StaticFieldTable(); }

@@ -1,0 +1,20 @@
+// The record of an Anlage Betriebsvermögen (law before 2009).
+#pragma once
+#include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/ORMIKBBW1.h"
+#include "records/ERBVermoegensgegenstandQSet.h"
+
+class ORMIKSt12 : public FormularDimensionMapBase {
+  DECLARE_DYNAMIC(ORMIKSt12)
+ public:
+  explicit ORMIKSt12(PtBase* base);
+  const FieldTable& GetFieldTable() const override;
+  static const FieldTable& StaticFieldTable();
+
+  PtString m_Bezeichnung{};
+  PtString m_Ort{};
+  uint16_t m_ZugeordnetAnteilsbewertung{};
+  uint16_t m_TeilEinerBeteiligung{};
+  ORMIKBBW1* m_objBBW1{};
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+};

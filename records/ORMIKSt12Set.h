@@ -1,0 +1,7 @@
+// The case's Anlagen Betriebsvermögen.
+#pragma once
+#include "kvfieldmap/MapSet.h"
+
+class ORMIKSt12;
+
+class ORMIKSt12Set : public MapSetOf<ORMIKSt12, MapSet> {};

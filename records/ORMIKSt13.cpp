@@ -1,0 +1,13 @@
+#include "records/ORMIKSt13.h"
+
+IMPLEMENT_DYNAMIC(ORMIKSt13, FormularDimensionMapBase)
+
+ORMIKSt13::ORMIKSt13(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKSt13::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKSt13, m_Bezeichnung)});
+  return table;
+}
+
+const FieldTable& ORMIKSt13::GetFieldTable() const { return StaticFieldTable(); }

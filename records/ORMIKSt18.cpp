@@ -1,0 +1,15 @@
+#include "records/ORMIKSt18.h"
+
+IMPLEMENT_DYNAMIC(ORMIKSt18, FormularDimensionMapBase)
+
+ORMIKSt18::ORMIKSt18(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKSt18::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKSt18, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKSt18, m_objBBW1),
+                                     MAP_FIELD(ORMIKSt18, m_setVermoegensgegenstand)});
+  return table;
+}
+
+const FieldTable& ORMIKSt18::GetFieldTable() const { return StaticFieldTable(); }

@@ -1,0 +1,17 @@
+// The record of an Anlage Anteilsbewertung (law before 2009).
+#pragma once
+#include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/ORMIKBBW1.h"
+#include "records/ERBVermoegensgegenstandQSet.h"
+
+class ORMIKSt18 : public FormularDimensionMapBase {
+  DECLARE_DYNAMIC(ORMIKSt18)
+ public:
+  explicit ORMIKSt18(PtBase* base);
+  const FieldTable& GetFieldTable() const override;
+  static const FieldTable& StaticFieldTable();
+
+  PtString m_Bezeichnung{};
+  ORMIKBBW1* m_objBBW1{};
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+};

@@ -1,0 +1,30 @@
+#include "testkit/ModulFixture.h"
+
+#include "host/ModulLader.h"
+#include "host/MusterFall.h"
+#include "kvmodule/HostLog.h"
+#include "kvfieldmap/MapSet.h"
+
+void ModulFixture::SetUp() {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  m_fall = std::make_unique<Fall>();
+  if (m_bMuster) MusterFall::Fuellen(*m_fall);
+  m_modul = std::make_unique<FallModul>(*m_fall);
+  HostLog::Clear();
+  MapSet::ResetCounters();
+  FormularDimensionMapBase::ResetCounters();
+}
+
+void ModulFixture::TearDown() {
+  ExpectBalanced();
+  m_modul.reset();
+  m_fall.reset();
+}
+
+void ModulFixture::ExpectBalanced() const {
+  EXPECT_EQ(MapSet::AllOutstandingGets(), 0) << "a baseGet was not given back";
+  EXPECT_EQ(MapSet::UngetsWithoutGet(), 0) << "a baseUnget without its get";
+  EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 0) << "a Remember was not released";
+  EXPECT_EQ(FormularDimensionMapBase::OverReleases(), 0) << "a Forget without its Remember";
+}

@@ -1,0 +1,27 @@
+// A test at the desk: the module loaded as the host loads it, over a case of its own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/Fall.h"
+#include "host/FallModul.h"
+
+class ModulFixture : public ::testing::Test {
+ protected:
+  // A fresh case: the sample case when `muster` is true, otherwise an empty one.
+  explicit ModulFixture(bool muster = true) : m_bMuster(muster) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  Fall& GetFall() { return *m_fall; }
+  FallModul& GetModul() { return *m_modul; }
+
+  // Every get was given back and every pin released since the test began.
+  void ExpectBalanced() const;
+
+ private:
+  bool m_bMuster;
+  std::unique_ptr<Fall> m_fall;
+  std::unique_ptr<FallModul> m_modul;
+};
