@@ -4,6 +4,9 @@
 #include "host/MusterFall.h"
 #include "kvmodule/HostLog.h"
 #include "kvfieldmap/MapSet.h"
+#include "kvform32/CNLayouts.h"
+#include "mfc/UserAgent.h"
+#include "ptdb/PtDate.h"
 
 void ModulFixture::SetUp() {
   ModulLader lader;
@@ -11,13 +14,19 @@ void ModulFixture::SetUp() {
   m_fall = std::make_unique<Fall>();
   if (m_bMuster) MusterFall::Fuellen(*m_fall);
   m_modul = std::make_unique<FallModul>(*m_fall);
+  m_desk = std::make_unique<Desk>(&m_user);
+  AfxClearShownMessageBoxes();
   HostLog::Clear();
   MapSet::ResetCounters();
   FormularDimensionMapBase::ResetCounters();
 }
 
 void ModulFixture::TearDown() {
+  m_desk.reset();
+  m_user.VerifyDone();
   ExpectBalanced();
+  CNLayouts::ForgetAll();
+  PtDate::ResetToday();
   m_modul.reset();
   m_fall.reset();
 }

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "host/Fall.h"
+#include "host/Desk.h"
 #include "host/FallModul.h"
+#include "testkit/Hands.h"
+#include "testkit/ScriptedUser.h"
 
 class ModulFixture : public ::testing::Test {
  protected:
@@ -16,6 +19,8 @@ class ModulFixture : public ::testing::Test {
 
   Fall& GetFall() { return *m_fall; }
   FallModul& GetModul() { return *m_modul; }
+  ScriptedUser& User() { return m_user; }
+  Desk& GetDesk() { return *m_desk; }
 
   // Every get was given back and every pin released since the test began.
   void ExpectBalanced() const;
@@ -24,4 +29,6 @@ class ModulFixture : public ::testing::Test {
   bool m_bMuster;
   std::unique_ptr<Fall> m_fall;
   std::unique_ptr<FallModul> m_modul;
+  ScriptedUser m_user;
+  std::unique_ptr<Desk> m_desk;
 };

@@ -2,6 +2,12 @@
 
 #include "kvmodule/HostLog.h"
 
+#include <string>
+
+#include "kvdoc/CTDocMsg.h"
+#include "mfc/CDocument.h"
+#include "mfc/DocumentRegistry.h"
+
 namespace {
 TModulDll* g_current = nullptr;
 }
@@ -48,3 +54,9 @@ int TModulDll::OnVeranlagungsjahrChange() { return 0; }
 int TModulDll::OnBarPropertyChange(LPCSTR, void*) { return 0; }
 int TModulDll::OnBarPropertyChange(LPCSTR, LPCSTR) { return 0; }
 int TModulDll::HandleScheduledLink() { return 0; }
+
+void TModulDll::NotifyAllDocs(CTDocMsg* msg) {
+  if (!msg) return;
+  HostLog::Add("NotifyAllDocs " + std::to_string(msg->m_nEvent));
+  for (CDocument* doc : AfxDocumentRegistry().Documents()) doc->UpdateAllViews(nullptr, msg->m_nEvent, msg);
+}

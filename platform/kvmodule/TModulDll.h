@@ -4,6 +4,7 @@
 #include "mfc/CObject.h"
 
 class PtBase;
+class CTDocMsg;
 
 class TModulDll : public CObject {
  public:
@@ -59,6 +60,9 @@ class TModulDll : public CObject {
   virtual int OnBarPropertyChange(LPCSTR name, void* value);
   virtual int OnBarPropertyChange(LPCSTR name, LPCSTR value);
   virtual int HandleScheduledLink();
+
+  // Sends the document message to every open document; their views get it in OnUpdate.
+  void NotifyAllDocs(CTDocMsg* msg);
 
   // The project database of the case the module works on.
   PtBase* GetProjectBase() const { return m_pProjectBase; }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kvmodule/HostLog.h"
+#include "mfc/CDocument.h"
+#include "mfc/DocumentRegistry.h"
 
 SteuerModul::SteuerModul(UINT modulId, int flags, PtBase* projectBase) : TModulDll(modulId, flags, projectBase) {}
 SteuerModul::~SteuerModul() = default;
@@ -15,6 +17,26 @@ int SteuerModul::HandleWorkId(int workId) {
 int SteuerModul::ResetProjektTree() {
   HostLog::Add("ResetProjektTree");
   return 0;
+}
+
+CDocument* SteuerModul::OpenDocumentSpecial(CRuntimeClass* docClass, CRuntimeClass* frameClass,
+                                             CRuntimeClass* viewClass, ToolBarProperties* toolBar) {
+  std::string entry = "OpenDocumentSpecial";
+  for (CRuntimeClass* c : {docClass, frameClass, viewClass}) entry += std::string(" ") + (c ? c->m_lpszClassName : "-");
+  if (toolBar) entry += " " + toolBar->m_ToolBarLayout.str() + " " + std::to_string(toolBar->m_JumpList.size());
+  HostLog::Add(entry);
+  return AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass);
+}
+
+int SteuerModul::GetOpenDocuments(LPCTSTR className, CPtrArray& out) {
+  CRuntimeClass* wanted = CRuntimeClass::FromName(className);
+  int n = 0;
+  for (CDocument* doc : AfxDocumentRegistry().Documents()) {
+    if (!wanted || !doc->IsKindOf(wanted)) continue;
+    out.Add(doc);
+    ++n;
+  }
+  return n;
 }
 
 #define STEUERMODUL_DEFAULT(name) \
@@ -58,7 +80,6 @@ STEUERMODUL_DEFAULT(ShowListenDlg)
 STEUERMODUL_DEFAULT(ExcelErlaeuterungen)
 STEUERMODUL_DEFAULT(OpenDocument)
 STEUERMODUL_DEFAULT(OpenDocumentWithFormParams)
-STEUERMODUL_DEFAULT(OpenDocumentSpecial)
 STEUERMODUL_DEFAULT(OpenDocumentWithFormParamsSpecial)
 STEUERMODUL_DEFAULT(SpezProjJahr)
 STEUERMODUL_DEFAULT(IsMantelbogen)

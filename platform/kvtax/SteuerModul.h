@@ -1,6 +1,10 @@
 // The host's tax-module base: documents, print registry, toolbars and work ids of a tax module.
 #pragma once
 #include "kvmodule/TModulDll.h"
+#include "kvtax/ToolBarProperties.h"
+#include "mfc/CArrays.h"
+
+class CDocument;
 
 class SteuerModul : public TModulDll {
  public:
@@ -52,7 +56,9 @@ class SteuerModul : public TModulDll {
   virtual int ExcelErlaeuterungen();
   virtual int OpenDocument();
   virtual int OpenDocumentWithFormParams();
-  virtual int OpenDocumentSpecial();
+  // Opens a form: builds document, frame and view from their class records; null when refused.
+  virtual CDocument* OpenDocumentSpecial(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                                         ToolBarProperties* toolBar);
   virtual int OpenDocumentWithFormParamsSpecial();
   virtual int SpezProjJahr();
   virtual int IsMantelbogen();
@@ -81,4 +87,7 @@ class SteuerModul : public TModulDll {
   virtual int OnCloseAllDocuments();
   virtual int GetID_HILFE_EXTRA();
   virtual int PrepareForPlivonImport();
+
+  // The open documents of the class of that name and of classes derived from it; returns the count.
+  int GetOpenDocuments(LPCTSTR className, CPtrArray& out);
 };

@@ -12,6 +12,8 @@ typedef long LONG;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
+typedef intptr_t INT_PTR;
+typedef uintptr_t DWORD_PTR;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef char TCHAR;

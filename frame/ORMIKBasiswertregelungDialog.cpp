@@ -1,0 +1,48 @@
+#include "frame/ORMIKBasiswertregelungDialog.h"
+
+#include "frame/ORMIKDocument.h"
+#include "kvdoc/TDX.h"
+#include "mfc/CView.h"
+#include "records/ORMIKBasiswert.h"
+
+IMPLEMENT_DYNCREATE(ORMIKBasiswertregelungDialog, ORMIKDialog)
+
+BEGIN_MESSAGE_MAP(ORMIKBasiswertregelungDialog, ORMIKDialog)
+ON_COMMAND(IDOK, OnOK)
+END_MESSAGE_MAP()
+
+ORMIKBasiswertregelungDialog::ORMIKBasiswertregelungDialog() : m_pBasiswert(nullptr) {}
+
+ORMIKBasiswertregelungDialog::ORMIKBasiswertregelungDialog(ORMIKDocument* doc, CWnd* parent, ORMIKBasiswert* basiswert)
+    : ORMIKDialog("*BV_BASISWERT12.RRC", parent), m_pBasiswert(basiswert) {
+  SetDocument(doc);
+}
+
+ORMIKBasiswertregelungDialog::~ORMIKBasiswertregelungDialog() = default;
+
+int ORMIKBasiswertregelungDialog::UpdateDocViews(int save) {
+  auto* doc = dynamic_cast<ORMIKDocument*>(GetDocument());
+  if (!doc) return 0;
+  for (CView* view : doc->GetViews()) view->UpdateData(save);
+  return 0;
+}
+
+BOOL ORMIKBasiswertregelungDialog::OnInitDialog() {
+  UpdateDocViews(TRUE);
+  BOOL result = ORMIKDialog::OnInitDialog();
+  SendMessage(WM_ORMIKINIT, 1, 0);
+  SetWindowText("Basiswertregelung");
+  return result;
+}
+
+void ORMIKBasiswertregelungDialog::DoDataExchange(CDataExchange* pDX) {
+  ORMIKDialog::DoDataExchange(pDX);
+  if (!pDX || !m_pBasiswert) return;
+  _TDX_Betrag(pDX, 20992, m_pBasiswert->m_Basiswert);
+  if (pDX->m_bSaveAndValidate) m_pBasiswert->m_Basiswertregelung = m_pBasiswert->m_Basiswert == 0.0 ? 0 : 1;
+}
+
+void ORMIKBasiswertregelungDialog::OnOK() {
+  ORMIKDialog::OnOK();
+  UpdateDocViews(FALSE);
+}

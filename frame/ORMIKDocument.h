@@ -1,0 +1,48 @@
+// The base of every form document: module object, case master data, page switching, version lists.
+#pragma once
+#include <vector>
+#include "frame/ORMIKStamm.h"
+#include "kvform32/CNString.h"
+#include "kvtax/CTSteuerDocument.h"
+#include "ptdb/PtString.h"
+
+class ORMIKApp;
+class PtBase;
+class Mandant;
+class MandantenProjektVj;
+
+class ORMIKDocument : public CTSteuerDocument {
+  DECLARE_DYNCREATE(ORMIKDocument)
+ public:
+  ORMIKDocument();
+  ~ORMIKDocument() override;
+
+  BOOL OnNewDocument() override;
+  void OnCloseDocument() override;
+
+  PtBase* GetProjectBase() const;
+  Mandant* GetMandant() const;
+  MandantenProjektVj* GetMandantenProjektVj() const;
+  void UserModified(int modified);
+  // Shows page `page` of the form; 0 when it already is the current page.
+  int GoToPage(const char* formKey, int page);
+  // Closes the first open document whose frame reports that class name; 1 when one was closed.
+  int CloseAnlage(CNString docClassName);
+
+  static void GetMatchVersion(std::vector<int>& version);
+  static void GetMatchVersion2012(std::vector<int>& version);
+  static void GetMatchVersion2016(std::vector<int>& version);
+  static void GetMatchVersion_7_2016(std::vector<int>& version);
+
+  ORMIKApp* m_objApp;
+  UINT m_ToolbarId;
+  UINT m_AuswahlComboId;
+  ORMIKStamm m_Stamm;
+  PtString m_Finanzamt;
+  PtString m_Aktenzeichen;
+
+  // The module object (also for the views and dialogs of the document).
+  ORMIKApp* GetORMIKApp() const { return m_objApp; }
+
+  DECLARE_MESSAGE_MAP()
+};

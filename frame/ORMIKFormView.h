@@ -1,0 +1,48 @@
+// The base of every form view: shared commands, the edition layer, results, Ja/Nein pairs, header.
+#pragma once
+#include "kvtax/CTSteuerFormView.h"
+#include "ptdb/PtDate.h"
+
+class ORMIKApp;
+class ORMIKDocument;
+
+class ORMIKFormView : public CTSteuerAccelFormView {
+  DECLARE_DYNCREATE(ORMIKFormView)
+ public:
+  explicit ORMIKFormView(const char* layout = "");
+  ~ORMIKFormView() override;
+
+  BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, CWnd* parent, UINT id) override;
+  void OnInitialPageUpdate() override;
+  UINT Get_ID_CTRL_BERATERNR() override { return 10021; }
+  int DoAction(LPCTSTR text1, LPCTSTR text2, CNActionKeyDesc* key) override;
+
+  void OnActivateJumptoCombo();
+  void OnVkNext();
+  void OnVkPrior();
+  void OnVkHome();
+  void OnVkEnd();
+  void OnStore();
+  void OnSelect();
+
+  void SetResultItem(int id, const double& value);
+  void SetResultItem(int id, const PtDate& date);
+  bool ToggleJaNein(unsigned long clicked, unsigned long partner);
+  static unsigned short CheckState(bool state, unsigned short mask);
+  void UpdateYesNo(unsigned amountItem, unsigned flagItem, unsigned checkItem);
+  int TDX_CheckWithNumber(CDataExchange* pDX, unsigned id, unsigned short& flag);
+  int ShowFormularHeader(ORMIKDocument* doc);
+
+  ORMIKDocument* GetORMIKDocument() const;
+
+ protected:
+  ORMIKApp* GetORMIKApp() const { return m_objApp; }
+
+  ORMIKApp* m_objApp;
+  CString m_MaskeSteuernummer;
+
+ private:
+  void ScrollIfRange(UINT code);
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,32 @@
+#include "host/Desk.h"
+
+#include "kvdoc/CTMDIChildWnd.h"
+#include "kvtax/SteuerModul.h"
+#include "mfc/CDocument.h"
+#include "mfc/CView.h"
+#include "mfc/DocumentRegistry.h"
+
+Desk::Desk(UserAgent* agent) : m_previous(AfxSetUserAgent(agent)) {
+  m_mainWnd.CreateHandle();
+  m_mainWnd.SetWindowText("Steuerkanzlei");
+}
+
+Desk::~Desk() {
+  CloseAll();
+  AfxSetUserAgent(m_previous);
+}
+
+CDocument* Desk::Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass) {
+  if (!frameClass) frameClass = RUNTIME_CLASS(CTMDIChildWnd);
+  auto* modul = dynamic_cast<SteuerModul*>(GetCurrentModul());
+  if (modul) return modul->OpenDocumentSpecial(docClass, frameClass, viewClass, nullptr);
+  return AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass);
+}
+
+bool Desk::Close(CDocument* doc) { return AfxDocumentRegistry().CloseDocument(doc); }
+
+void Desk::CloseAll() { AfxDocumentRegistry().CloseAll(); }
+
+std::vector<CDocument*> Desk::OpenDocuments() const { return AfxDocumentRegistry().Documents(); }
+
+CView* Desk::FirstView(CDocument* doc) { return doc && !doc->GetViews().empty() ? doc->GetViews().front() : nullptr; }

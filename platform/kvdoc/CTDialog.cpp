@@ -1,0 +1,3 @@
+#include "kvdoc/CTDialog.h"
+
+IMPLEMENT_DYNAMIC(CTDialog, CNDialog)

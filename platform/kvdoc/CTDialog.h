@@ -1,0 +1,9 @@
+// The host's dialog: a form-engine dialog whose items are reached by id.
+#pragma once
+#include "kvform32/CNDialog.h"
+
+class CTDialog : public CNDialog {
+  DECLARE_DYNAMIC(CTDialog)
+ public:
+  using CNDialog::CNDialog;
+};

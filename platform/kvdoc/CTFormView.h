@@ -1,0 +1,13 @@
+// The host's form view: item access by id and the form engine's action keys.
+#pragma once
+#include "kvform32/CNActionKeyDesc.h"
+#include "kvform32/CNFormView.h"
+
+class CTFormView : public CNFormView {
+  DECLARE_DYNAMIC(CTFormView)
+ public:
+  explicit CTFormView(const char* layout = "") : CNFormView(layout) {}
+  virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, CWnd* parent, UINT id);
+  // An action key that no one handled; 0 means not handled.
+  virtual int DoAction(LPCTSTR text1, LPCTSTR text2, CNActionKeyDesc* key);
+};

@@ -1,0 +1,3 @@
+#include "kvdoc/CTMDIChildWnd.h"
+
+IMPLEMENT_DYNCREATE(CTMDIChildWnd, CMDIChildWnd)

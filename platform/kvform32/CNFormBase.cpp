@@ -1,0 +1,111 @@
+#include "kvform32/CNFormBase.h"
+
+CNFormBase::CNFormBase(const char* layout) { SetLayoutName(layout); }
+
+CNFormBase::~CNFormBase() = default;
+
+void CNFormBase::SetLayoutName(const char* layout) {
+  m_layout = layout ? layout : "";
+  m_pDecl = CNLayouts::Find(m_layout.str());
+  m_pages.clear();
+}
+
+int CNFormBase::GetPageCount() const { return m_pDecl ? static_cast<int>(m_pDecl->pages.size()) : 0; }
+
+bool CNFormBase::SetPage(int page) {
+  if (page < 1) return false;
+  if (m_pDecl && page > GetPageCount()) return false;
+  if (page != m_nPage) m_nFocusId = 0;
+  m_nPage = page;
+  return true;
+}
+
+CNFormBase::Page& CNFormBase::CurrentPage() { return m_pages[m_nPage]; }
+
+const CNItemDecl* CNFormBase::Declared(UINT id) const {
+  if (!m_pDecl || m_nPage < 1 || m_nPage > GetPageCount()) return nullptr;
+  for (const CNItemDecl& d : m_pDecl->pages[static_cast<size_t>(m_nPage - 1)])
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
+CNItemBase* CNFormBase::FindItemOfKind(UINT id, ItemKind kind) {
+  Page& page = CurrentPage();
+  auto it = page.find(id);
+  if (it != page.end()) return it->second.get();
+  if (m_pDecl) {
+    const CNItemDecl* d = Declared(id);
+    if (!d) return nullptr;
+    return (page[id] = std::make_unique<CNItemBase>(id, d->kind, d->layer)).get();
+  }
+  return (page[id] = std::make_unique<CNItemBase>(id, kind)).get();
+}
+
+CNItemBase* CNFormBase::FindItem(UINT id) { return FindItemOfKind(id, ItemKind::Unknown); }
+
+bool CNFormBase::HasItem(UINT id) const {
+  if (m_pDecl) return Declared(id) != nullptr;
+  auto p = m_pages.find(m_nPage);
+  return p != m_pages.end() && p->second.count(id) != 0;
+}
+
+std::vector<UINT> CNFormBase::GetItemIds() const {
+  std::vector<UINT> ids;
+  if (m_pDecl && m_nPage >= 1 && m_nPage <= GetPageCount()) {
+    for (const CNItemDecl& d : m_pDecl->pages[static_cast<size_t>(m_nPage - 1)]) ids.push_back(d.id);
+    return ids;
+  }
+  auto p = m_pages.find(m_nPage);
+  if (p != m_pages.end())
+    for (const auto& [id, item] : p->second) ids.push_back(id);
+  return ids;
+}
+
+BOOL CNFormBase::EnableFormItem(UINT id, BOOL enable) {
+  CNItemBase* item = FindItem(id);
+  if (!item) return FALSE;
+  item->Enable(enable != FALSE);
+  return TRUE;
+}
+
+void CNFormBase::SetLayer(int layer, int on) { m_layers[layer] = on != 0; }
+
+bool CNFormBase::IsLayerOn(int layer) const {
+  auto it = m_layers.find(layer);
+  return it != m_layers.end() && it->second;
+}
+
+CString CNFormBase::GetXItemText(UINT id) {
+  CNItemBase* item = FindItem(id);
+  return item ? item->GetText() : CString();
+}
+
+void CNFormBase::SetXItemText(UINT id, LPCTSTR text) {
+  if (CNItemBase* item = FindItem(id)) item->SetText(text);
+}
+
+BOOL CNFormBase::GetXItemMark(UINT id) {
+  CNItemBase* item = FindItemOfKind(id, ItemKind::Mark);
+  return item && item->GetMark() ? TRUE : FALSE;
+}
+
+void CNFormBase::SetXItemMark(UINT id, BOOL mark) {
+  if (CNItemBase* item = FindItemOfKind(id, ItemKind::Mark)) item->SetMark(mark != FALSE);
+}
+
+CListBox CNFormBase::GetListBox(UINT id) {
+  CNItemBase* item = FindItemOfKind(id, ItemKind::List);
+  return CListBox(item ? &item->GetListData() : nullptr);
+}
+
+CComboBox CNFormBase::GetComboBox(UINT id) {
+  CNItemBase* item = FindItemOfKind(id, ItemKind::Combo);
+  return CComboBox(item ? &item->GetListData() : nullptr);
+}
+
+void CNFormBase::TickInGroup(CNItemBase& item) {
+  item.SetMark(true);
+  if (!item.GetGroup()) return;
+  for (auto& [id, other] : CurrentPage())
+    if (other.get() != &item && other->GetGroup() == item.GetGroup()) other->SetMark(false);
+}

@@ -1,0 +1,57 @@
+// The items of a form or dialog, page by page, on its layout; item ids are unique within a page.
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+#include "kvform32/CNItemBase.h"
+#include "kvform32/CNLayouts.h"
+
+class CNFormBase {
+ public:
+  explicit CNFormBase(const char* layout = "");
+  virtual ~CNFormBase();
+
+  const CString& GetLayoutName() const { return m_layout; }
+  void SetLayoutName(const char* layout);
+  bool IsDeclared() const { return m_pDecl != nullptr; }
+  int GetPageCount() const;
+
+  // The item on the current page; on an open layout it comes into being with an unknown kind.
+  CNItemBase* FindItem(UINT id);
+  // As FindItem, but an item of an open layout that comes into being takes the kind.
+  CNItemBase* FindItemOfKind(UINT id, ItemKind kind);
+  bool HasItem(UINT id) const;
+  std::vector<UINT> GetItemIds() const;
+  BOOL EnableFormItem(UINT id, BOOL enable);
+  void SetLayer(int layer, int on);
+  bool IsLayerOn(int layer) const;
+
+  // Shows page n (from 1); false when a declared layout has no such page.
+  bool SetPage(int page);
+  int GetPage() const { return m_nPage; }
+
+  CString GetXItemText(UINT id);
+  void SetXItemText(UINT id, LPCTSTR text);
+  BOOL GetXItemMark(UINT id);
+  void SetXItemMark(UINT id, BOOL mark);
+  // The item that has the keyboard focus on the form (0: none).
+  void SetItemFocus(UINT id) { m_nFocusId = id; }
+  UINT GetFocusItemId() const { return m_nFocusId; }
+  // Ticks the item and unticks the other marks of its group.
+  void TickInGroup(CNItemBase& item);
+
+  CListBox GetListBox(UINT id);
+  CComboBox GetComboBox(UINT id);
+
+ private:
+  using Page = std::map<UINT, std::unique_ptr<CNItemBase>>;
+  Page& CurrentPage();
+  const CNItemDecl* Declared(UINT id) const;
+
+  CString m_layout;
+  const CNLayoutDecl* m_pDecl = nullptr;
+  std::map<int, Page> m_pages;
+  std::map<int, bool> m_layers;
+  int m_nPage = 1;
+  UINT m_nFocusId = 0;
+};

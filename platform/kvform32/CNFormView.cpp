@@ -1,0 +1,3 @@
+#include "kvform32/CNFormView.h"
+
+IMPLEMENT_DYNAMIC(CNFormView, CScrollView)

@@ -1,0 +1,53 @@
+// One item of a form page: its kind, text, mark, state and, for lists and combos, its rows.
+#pragma once
+#include "mfc/CListBox.h"
+#include "mfc/CString.h"
+
+enum class ItemKind { Unknown, Text, Amount, Percent, Date, Integer, Mark, Static, Button, List, Combo, Grid, Radio };
+
+const char* ItemKindName(ItemKind kind);
+
+class CNItemBase {
+ public:
+  CNItemBase(UINT id, ItemKind kind, int layer = 0) : m_nID(id), m_kind(kind), m_nLayer(layer) {}
+  virtual ~CNItemBase() = default;
+
+  UINT GetID() const { return m_nID; }
+  ItemKind GetKind() const { return m_kind; }
+  // True when the item is of the kind; an item of an open layout takes the kind of its first typed use.
+  bool IsOfKind(ItemKind kind);
+
+  const CString& GetText() const { return m_text; }
+  void SetText(const CString& text) { m_text = text; }
+  bool GetMark() const { return m_bMark; }
+  void SetMark(bool mark) { m_bMark = mark; }
+  bool IsEnabled() const { return m_bEnabled; }
+  void Enable(bool enable) { m_bEnabled = enable; }
+  bool IsVisible() const { return m_bVisible; }
+  void Show(bool visible) { m_bVisible = visible; }
+  int GetFontWeight() const { return m_nFontWeight; }
+  void SetFontWeight(int weight) { m_nFontWeight = weight; }
+  // The layer of the layout the item belongs to (0: always shown).
+  int GetLayer() const { return m_nLayer; }
+  AfxListData& GetListData() { return m_list; }
+  // Marks bound to one field with different values form a group: ticking one unticks the others.
+  const void* GetGroup() const { return m_pGroup; }
+  void SetGroup(const void* field) { m_pGroup = field; }
+
+ private:
+  UINT m_nID;
+  ItemKind m_kind;
+  int m_nLayer;
+  CString m_text;
+  bool m_bMark = false;
+  bool m_bEnabled = true;
+  bool m_bVisible = true;
+  int m_nFontWeight = 400;
+  AfxListData m_list;
+  const void* m_pGroup = nullptr;
+};
+
+// The form engine's static text items.
+struct CNStatic {
+  static bool Is(CNItemBase* item) { return item && item->IsOfKind(ItemKind::Static); }
+};

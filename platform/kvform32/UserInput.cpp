@@ -1,0 +1,77 @@
+#include "kvform32/UserInput.h"
+
+#include "kvform32/CNFormBase.h"
+#include "mfc/Messages.h"
+
+namespace {
+
+CNFormBase* Form(CWnd& wnd) { return dynamic_cast<CNFormBase*>(&wnd); }
+
+CNItemBase* Usable(CWnd& wnd, UINT id, std::string* why) {
+  auto* form = Form(wnd);
+  CNItemBase* item = form ? form->FindItem(id) : nullptr;
+  std::string reason;
+  if (!form) reason = "the window has no form items";
+  else if (!item) reason = "no item " + std::to_string(id) + " on the page";
+  else if (!item->IsEnabled()) reason = "item " + std::to_string(id) + " is disabled";
+  else if (!item->IsVisible()) reason = "item " + std::to_string(id) + " is hidden";
+  if (reason.empty()) return item;
+  if (why) *why = reason;
+  return nullptr;
+}
+
+void Notify(CWnd& wnd, UINT id, UINT code) { wnd.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0); }
+
+}  // namespace
+
+namespace UserInput {
+
+bool Type(CWnd& wnd, UINT id, const char* text, std::string* why) {
+  CNItemBase* item = Usable(wnd, id, why);
+  if (!item) return false;
+  Form(wnd)->SetItemFocus(id);
+  item->SetText(text);
+  Notify(wnd, id, EN_CHANGE);
+  wnd.SendMessage(WM_FIELDCHANGED, id, 0);
+  Notify(wnd, id, EN_KILLFOCUS);
+  AfxPumpMessages();
+  return true;
+}
+
+bool Click(CWnd& wnd, UINT id, std::string* why) {
+  CNItemBase* item = Usable(wnd, id, why);
+  if (!item) return false;
+  Form(wnd)->SetItemFocus(id);
+  bool grouped = item->GetGroup() != nullptr;
+  if (item->GetKind() == ItemKind::Radio || (grouped && item->IsOfKind(ItemKind::Mark))) {
+    Form(wnd)->TickInGroup(*item);
+  } else if (item->GetKind() == ItemKind::Mark || item->GetKind() == ItemKind::Unknown) {
+    item->IsOfKind(ItemKind::Mark);
+    item->SetMark(!item->GetMark());
+  }
+  Notify(wnd, id, BN_CLICKED);
+  AfxPumpMessages();
+  return true;
+}
+
+bool Press(CWnd& wnd, UINT id) {
+  Notify(wnd, id, 0);
+  AfxPumpMessages();
+  return true;
+}
+
+bool Select(CWnd& wnd, UINT id, int row, bool doubleClick, std::string* why) {
+  CNItemBase* item = Usable(wnd, id, why);
+  if (!item) return false;
+  CListBox list(&item->GetListData());
+  if (list.SetCurSel(row) == LB_ERR) {
+    if (why) *why = "row " + std::to_string(row) + " is not in list " + std::to_string(id);
+    return false;
+  }
+  Notify(wnd, id, LBN_SELCHANGE);
+  if (doubleClick) Notify(wnd, id, LBN_DBLCLK);
+  AfxPumpMessages();
+  return true;
+}
+
+}  // namespace UserInput

@@ -1,0 +1,20 @@
+// What a person does with the items of a form or dialog, with the notifications the host sends.
+#pragma once
+#include <string>
+#include "mfc/CWnd.h"
+
+class CNFormBase;
+
+namespace UserInput {
+// Types the text into the item and leaves it: EN_CHANGE, then the field-changed message 7286 and
+// EN_KILLFOCUS. False (with the reason) when the item is missing, disabled or hidden.
+bool Type(CWnd& wnd, UINT id, const char* text, std::string* why = nullptr);
+// Clicks a mark (it toggles), a radio (it becomes the one ticked of its group) or a button.
+bool Click(CWnd& wnd, UINT id, std::string* why = nullptr);
+// Presses a button or a command such as IDOK.
+bool Press(CWnd& wnd, UINT id);
+// Selects row `row` of a list or combo (LBN_SELCHANGE); a double click also sends LBN_DBLCLK.
+bool Select(CWnd& wnd, UINT id, int row, bool doubleClick = false, std::string* why = nullptr);
+// The field-changed message of the host, wParam the item id.
+constexpr UINT WM_FIELDCHANGED = 7286;
+}  // namespace UserInput

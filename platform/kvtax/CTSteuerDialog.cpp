@@ -1,0 +1,3 @@
+#include "kvtax/CTSteuerDialog.h"
+
+IMPLEMENT_DYNAMIC(CTSteuerDialog, CTDialog)

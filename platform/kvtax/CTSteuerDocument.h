@@ -1,0 +1,24 @@
+// The host's tax-module document: the store operation, the current page, the mode and page changes.
+#pragma once
+#include "kvdoc/CTDocument.h"
+
+class CTDocBasis : public CTDocument {
+  DECLARE_DYNAMIC(CTDocBasis)
+ public:
+  // Stores the document's record; 1 when stored.
+  virtual int OnStoreObject();
+};
+
+class CTSteuerDocument : public CTDocBasis {
+  DECLARE_DYNAMIC(CTSteuerDocument)
+ public:
+  // Shows the form page of the page key ("GRUND09_2,2") in every view; the views first keep what
+  // was typed on the old page, the new page is loaded once the command has returned.
+  // 1 when every view has the page, 0 when a view's layout lacks it.
+  virtual int ChangePage(const char* pageKey, int show);
+
+  int m_AktSeite = 1;
+  int m_Modus = 0;
+  // The print page being set up (its index in the page info), -1 outside printing.
+  int m_nDruckPosition = -1;
+};

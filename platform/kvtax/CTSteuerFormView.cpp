@@ -1,0 +1,39 @@
+#include "kvtax/CTSteuerFormView.h"
+
+IMPLEMENT_DYNAMIC(CTSteuerFormView, CTFormView)
+IMPLEMENT_DYNAMIC(CTSteuerAccelFormView, CTSteuerFormView)
+
+void CTSteuerFormView::OnInitialUpdate() {
+  OnInitialPageUpdate();
+  UpdateData(FALSE);
+}
+
+void CTSteuerFormView::OnInitialPageUpdate() {}
+
+void CTSteuerFormView::ShowPage(int page) {
+  if (!SetPage(page)) return;
+  OnInitialPageUpdate();
+  UpdateData(FALSE);
+}
+
+void CTSteuerFormView::SetFormularInfo(LPCTSTR formKey, int pages) {
+  m_formKey = formKey;
+  m_nPages = pages;
+}
+
+BOOL CTSteuerFormView::OnCommand(WPARAM wParam, LPARAM lParam) { return CTFormView::OnCommand(wParam, lParam); }
+
+void CTSteuerFormView::DoDataExchange(CDataExchange* pDX) { CTFormView::DoDataExchange(pDX); }
+
+LRESULT CTSteuerFormView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SHOWPAGE) {
+    ShowPage(static_cast<int>(wParam));
+    return 0;
+  }
+  return CTFormView::WindowProc(message, wParam, lParam);
+}
+
+void CTSteuerAccelFormView::OnInitialUpdate() {
+  InitFormularInfo();
+  CTSteuerFormView::OnInitialUpdate();
+}

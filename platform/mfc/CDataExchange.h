@@ -1,0 +1,12 @@
+// The direction and window of one data exchange between a form and its fields.
+#pragma once
+#include "win/WinTypes.h"
+
+class CWnd;
+
+class CDataExchange {
+ public:
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+  BOOL m_bSaveAndValidate;  // TRUE: items into fields; FALSE: fields into items
+  CWnd* m_pDlgWnd;
+};

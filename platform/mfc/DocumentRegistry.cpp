@@ -1,0 +1,97 @@
+#include "mfc/DocumentRegistry.h"
+
+#include <algorithm>
+
+#include "mfc/CDocument.h"
+#include "mfc/CFrameWnd.h"
+#include "mfc/CView.h"
+
+DocumentRegistry& AfxDocumentRegistry() {
+  static DocumentRegistry registry;
+  return registry;
+}
+
+CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass) {
+  if (!docClass || !viewClass) return nullptr;
+  auto* doc = dynamic_cast<CDocument*>(docClass->CreateObject());
+  if (!doc) return nullptr;
+  CObject* frameObj = frameClass ? frameClass->CreateObject() : nullptr;
+  auto* frame = dynamic_cast<CFrameWnd*>(frameObj);
+  if (!frame) {
+    delete frameObj;
+    frame = new CMDIChildWnd;
+  }
+  auto* view = dynamic_cast<CView*>(viewClass->CreateObject());
+  if (!view) {
+    delete frame;
+    delete doc;
+    return nullptr;
+  }
+  frame->CreateHandle();
+  view->CreateHandle();
+  doc->AddView(view);
+  view->m_pFrame = frame;
+  view->SetParent(frame);
+  frame->SetActiveView(view);
+  frame->SetDocument(doc);
+  if (!doc->OnNewDocument()) {
+    doc->RemoveView(view);
+    delete view;
+    delete frame;
+    delete doc;
+    return nullptr;
+  }
+  m_frames.push_back({frame, view, doc, CString(doc->GetRuntimeClass()->m_lpszClassName)});
+  m_pActive = frame;
+  view->OnInitialUpdate();
+  AfxPumpMessages();
+  return doc;
+}
+
+void DocumentRegistry::AddFrame(CFrameWnd* frame, CView* view, CDocument* doc) {
+  m_frames.push_back({frame, view, doc, CString(doc->GetRuntimeClass()->m_lpszClassName)});
+}
+
+void DocumentRegistry::CloseFramesOf(CDocument* doc) {
+  std::vector<OpenFrame> closing;
+  for (const OpenFrame& f : m_frames)
+    if (f.document == doc) closing.push_back(f);
+  m_frames.erase(std::remove_if(m_frames.begin(), m_frames.end(), [doc](const OpenFrame& f) { return f.document == doc; }),
+                 m_frames.end());
+  for (const OpenFrame& f : closing) {
+    if (m_pActive == f.frame) m_pActive = nullptr;
+    delete f.view;
+    delete f.frame;
+  }
+}
+
+bool DocumentRegistry::CloseDocument(CDocument* doc) {
+  if (!IsOpen(doc)) return false;
+  if (!doc->SaveModified()) return false;
+  doc->OnCloseDocument();
+  return true;
+}
+
+void DocumentRegistry::CloseAll() {
+  while (!m_frames.empty()) {
+    CDocument* doc = m_frames.front().document;
+    doc->OnCloseDocument();
+    if (IsOpen(doc)) CloseFramesOf(doc);  // a document that stayed alive loses its frames all the same
+  }
+}
+
+std::vector<CDocument*> DocumentRegistry::Documents() const {
+  std::vector<CDocument*> docs;
+  for (const OpenFrame& f : m_frames)
+    if (std::find(docs.begin(), docs.end(), f.document) == docs.end()) docs.push_back(f.document);
+  return docs;
+}
+
+bool DocumentRegistry::IsOpen(const CDocument* doc) const {
+  return std::any_of(m_frames.begin(), m_frames.end(), [doc](const OpenFrame& f) { return f.document == doc; });
+}
+
+void DocumentRegistry::Activate(CDocument* doc) {
+  for (const OpenFrame& f : m_frames)
+    if (f.document == doc) m_pActive = f.frame;
+}

@@ -1,0 +1,44 @@
+// The application's open documents and their frames, as the document manager keeps them.
+#pragma once
+#include <memory>
+#include <vector>
+#include "mfc/CString.h"
+
+class CDocument;
+class CFrameWnd;
+class CView;
+struct CRuntimeClass;
+
+struct OpenFrame {
+  CFrameWnd* frame = nullptr;
+  CView* view = nullptr;
+  CDocument* document = nullptr;
+  CString docClassName;  // the runtime-class name of the document the frame shows
+};
+
+class DocumentRegistry {
+ public:
+  // Creates document, frame and view from their class records, runs OnNewDocument and the
+  // view's initial update, and adds the frame to the open frames; null when the document refuses.
+  CDocument* OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass);
+  // Adds a frame for an existing document (a second view on it).
+  void AddFrame(CFrameWnd* frame, CView* view, CDocument* doc);
+  // Destroys the frames and views that show the document.
+  void CloseFramesOf(CDocument* doc);
+  // The user closes a document: the save question first, then the close.
+  bool CloseDocument(CDocument* doc);
+  void CloseAll();
+
+  const std::vector<OpenFrame>& Frames() const { return m_frames; }
+  std::vector<CDocument*> Documents() const;
+  bool IsOpen(const CDocument* doc) const;
+  // The frame that was activated last.
+  CFrameWnd* GetActiveFrame() const { return m_pActive; }
+  void Activate(CDocument* doc);
+
+ private:
+  std::vector<OpenFrame> m_frames;
+  CFrameWnd* m_pActive = nullptr;
+};
+
+DocumentRegistry& AfxDocumentRegistry();

@@ -1,0 +1,24 @@
+// What a person does at the desk, as test steps that fail with the reason when the item refuses.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kvform32/UserInput.h"
+
+inline void TypeInto(CWnd& wnd, UINT id, const char* text) {
+  std::string why;
+  EXPECT_TRUE(UserInput::Type(wnd, id, text, &why)) << why;
+}
+
+inline void ClickOn(CWnd& wnd, UINT id) {
+  std::string why;
+  EXPECT_TRUE(UserInput::Click(wnd, id, &why)) << why;
+}
+
+inline void PressButton(CWnd& wnd, UINT id) { UserInput::Press(wnd, id); }
+
+inline void SelectRow(CWnd& wnd, UINT id, int row, bool doubleClick = false) {
+  std::string why;
+  EXPECT_TRUE(UserInput::Select(wnd, id, row, doubleClick, &why)) << why;
+}
