@@ -6,6 +6,9 @@
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/ORMIKBBW70.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKGrundstueck.h"
+#include "records/ORMIKRaum.h"
 #include "records/ORMIKBV2009.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
@@ -55,6 +58,40 @@ void MusterFall::Fuellen(Fall& fall) {
   haus->m_Ort = "Musterstadt";
   haus->m_Strasse = "Gartenweg";
   haus->m_Hausnummer = "5";
+  haus->m_Gemarkung = "Musterstadt";
+  haus->m_Flur = "3";
+  haus->m_Flurstueck = "117/2";
+  haus->m_Bebauung = 16;
+  haus->m_Bewertungsverfahren = 1;
+  haus->m_Grundstuecksart = 2;
+  auto* gebaeude = new ORMIKGebaeude(fall.GetBase());
+  gebaeude->m_Form2007 = 1;
+  gebaeude->m_Bezugsfertigkeit = PtDate(1985, 1, 1);
+  gebaeude->m_Bruttogrundflaeche = 420;
+  gebaeude->m_AnzahlGaragen = 2;
+  gebaeude->m_GaragenmieteUeblich = 60;
+  gebaeude->m_GaragenmieteVereinbart = 55;
+  struct Mietzeile {
+    const char* lage;
+    int32_t flaeche;
+    double satz, vereinbart;
+  } mieten[] = {{"EG links", 85, 7.0, 580}, {"EG rechts", 70, 7.0, 0}, {"OG", 110, 6.5, 700}};
+  for (const Mietzeile& m : mieten) {
+    auto* raum = new ORMIKRaum(fall.GetBase());
+    raum->m_Angabe1Text = m.lage;
+    raum->m_LageplanNr = m.lage;
+    raum->m_AngabeZahl = m.flaeche;
+    raum->m_ArtDerAusstattung = 16;
+    raum->m_objMietermittlung[0].m_AngabeBetrag = m.satz;
+    raum->m_objMietermittlung[0].m_VereinbarteMiete = m.vereinbart;
+    gebaeude->m_setRaum.Append(raum);
+  }
+  haus->m_setGebaeude.Append(gebaeude);
+  auto* parzelle = new ORMIKGrundstueck(fall.GetBase());
+  parzelle->m_Grundstuecksflaeche = 640;
+  parzelle->m_Bodenrichtwert = 180;
+  haus->m_setGrundstueck.Append(parzelle);
+  haus->Berechnen(s.m_Stichtag);
   Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Schreinerei Muster", "Schreinerei Muster");
   Add<ORMIKSt18>(fall, fall.m_setSt18, "Anteilsbewertung - Muster Holz GmbH", "Muster Holz GmbH");
   Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");

@@ -9,6 +9,9 @@ class ERBVermoegensgegenstand : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
+  void Calc();
+  static PtString NameGrundvermoegen(const PtString& ort, const PtString& strasse, const PtString& hausnummer);
+
   PtString m_Bezeichnung{};
   double m_Wert{};
 };

@@ -8,7 +8,8 @@ const FieldTable& ORMIKBBW70::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKBBW70, m_Bezeichnung),
                                      MAP_FIELD(ORMIKBBW70, m_objBBW1),
-                                     MAP_FIELD(ORMIKBBW70, m_setVermoegensgegenstand)});
+                                     MAP_FIELD(ORMIKBBW70, m_setVermoegensgegenstand),
+                                     MAP_FIELD(ORMIKBBW70, m_objBasiswert)});
   return table;
 }
 

@@ -3,6 +3,7 @@
 #include "kvfieldmap/FormularDimensionMapBase.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ERBVermoegensgegenstandQSet.h"
+#include "records/ORMIKBasiswert.h"
 
 class ORMIKBBW70 : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKBBW70)
@@ -14,4 +15,5 @@ class ORMIKBBW70 : public FormularDimensionMapBase {
   PtString m_Bezeichnung{};
   ORMIKBBW1* m_objBBW1{};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ORMIKBasiswert m_objBasiswert;
 };

@@ -8,7 +8,8 @@ const FieldTable& ORMIKBV2009::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKBV2009, m_Bezeichnung),
                                      MAP_FIELD(ORMIKBV2009, m_objBBW1),
-                                     MAP_FIELD(ORMIKBV2009, m_setVermoegensgegenstand)});
+                                     MAP_FIELD(ORMIKBV2009, m_setVermoegensgegenstand),
+                                     MAP_FIELD(ORMIKBV2009, m_objBasiswert)});
   return table;
 }
 

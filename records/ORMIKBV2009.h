@@ -3,6 +3,7 @@
 #include "kvfieldmap/FormularDimensionMapBase.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ERBVermoegensgegenstandQSet.h"
+#include "records/ORMIKBasiswert.h"
 
 class ORMIKBV2009 : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKBV2009)
@@ -14,4 +15,5 @@ class ORMIKBV2009 : public FormularDimensionMapBase {
   PtString m_Bezeichnung{};
   ORMIKBBW1* m_objBBW1{};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ORMIKBasiswert m_objBasiswert;
 };

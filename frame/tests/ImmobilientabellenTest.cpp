@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/Aussenanlagenliste.h"
+#include "frame/Gebaeudearten2009.h"
+#include "frame/Gebaeudearten2016.h"
+
+// The tables are constants of the compiler, ready before any code of the module runs.
+static_assert(Gebaeudearten2009[5].m_Gesamtnutzungsdauer[2] == ' ');
+static_assert(Gebaeudearten2016Zeilen == 47 && Gebaeudearten2009Zeilen == 35 && AussenanlagenlisteZeilen == 30);
+
+TEST(Immobilientabellen, Aussenanlagenliste) {
+  struct Row {
+    int index;
+    const char *name, *rhk2009, *rhk2016;
+  } rows[] = {
+      {0, "", "", ""},
+      {5, "Einfriedungsmauer aus Ziegelstein, 24 cm dick (bis 2m hoch)", "145", "150"},
+      {8, "Einfriedungsmauer aus Ziegelstein, 36,5 cm dick (bis 2m hoch)", "205", "215"},
+      {29, "Schwimmbecken mit mehr als 50 m² Fläche (gehoben)", "810", "850"},
+  };
+  for (const Row& r : rows) {
+    const AussenanlagenZeile& z = Aussenanlagenliste[r.index];
+    EXPECT_EQ(std::string(z.m_Bezeichnung), r.name) << r.index;
+    EXPECT_EQ(std::string(z.m_Regelherstellungskosten2009), r.rhk2009) << r.index;
+    EXPECT_EQ(std::string(z.m_Regelherstellungskosten2016), r.rhk2016) << r.index;
+  }
+}
+
+TEST(Immobilientabellen, Gebaeudearten2016) {
+  struct Row {
+    int index;
+    const char *name, *dauer, *klasse;
+  } rows[] = {
+      {0, "", "70", ""},
+      {5, "Mietwohngrundstück", "70", ""},
+      {8, "Banken und ähnliche Geschäftshäuser (mit Wohnanteil) ", "60", "5.2"},
+      {46, "ehemalige landwirtschaftliche Mehrzweckhallen, u.Ä.", "30", "18.2"},
+  };
+  for (const Row& r : rows) {
+    const Gebaeudeart2016Zeile& z = Gebaeudearten2016[r.index];
+    EXPECT_EQ(std::string(z.m_Gebaeudeart), r.name) << r.index;
+    EXPECT_EQ(std::string(z.m_Gesamtnutzungsdauer), r.dauer) << r.index;
+    EXPECT_EQ(std::string(z.m_Gebaeudeklasse), r.klasse) << r.index;
+  }
+}
+
+TEST(Immobilientabellen, Gebaeudearten2009) {
+  struct Row {
+    int index;
+    const char *name, *dauer;
+  } rows[] = {
+      {0, "", "80"},
+      {5, "Hochschule (Universität)", "70 "},
+      {8, "Verwaltungsgebäude", "60"},
+      {34, "Carport", "50"},
+  };
+  for (const Row& r : rows) {
+    const Gebaeudeart2009Zeile& z = Gebaeudearten2009[r.index];
+    EXPECT_EQ(std::string(z.m_Gebaeudeart), r.name) << r.index;
+    EXPECT_EQ(std::string(z.m_Gesamtnutzungsdauer), r.dauer) << r.index;
+  }
+}
+
+TEST(Immobilientabellen, AStoredIndexBeyondTheLastRowReadsAsRowZero) {
+  EXPECT_STREQ(Gebaeudeart2009(35).m_Gebaeudeart, "");
+  EXPECT_STREQ(Gebaeudeart2009(35).m_Gesamtnutzungsdauer, "80");
+  EXPECT_STREQ(Gebaeudeart2016(47).m_Gesamtnutzungsdauer, "70");
+  EXPECT_STREQ(Gebaeudeart2016(0xFFFFFFFFu).m_Gebaeudeklasse, "");
+  EXPECT_STREQ(AussenanlagenZeileZu(30).m_Bezeichnung, "");
+  EXPECT_STREQ(Gebaeudeart2016(32).m_Gebaeudeart, "Carports");
+  EXPECT_STREQ(AussenanlagenZeileZu(29).m_Regelherstellungskosten2016, "850");
+}

@@ -1,0 +1,13 @@
+// A return record that carries its value into the main return through an asset item.
+#pragma once
+
+class MapSet;
+
+class ERBVermoegensquelle {
+ public:
+  virtual ~ERBVermoegensquelle() = default;
+  // The reference set that holds the record's asset item (element 0 is used).
+  virtual const MapSet* GetVermoegensgegenstandSet() const = 0;
+  // The value that the asset item carries: the record's value times the share in it.
+  virtual double GetVermoegenswert() const = 0;
+};

@@ -1,0 +1,15 @@
+#include "records/ORMIKAussenAnlagen.h"
+
+IMPLEMENT_DYNAMIC(ORMIKAussenAnlagen, FormularDimensionMapBase)
+
+ORMIKAussenAnlagen::ORMIKAussenAnlagen(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKAussenAnlagen::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKAussenAnlagen, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKAussenAnlagen, m_Baujahr),
+                                     MAP_FIELD(ORMIKAussenAnlagen, m_Groesse)});
+  return table;
+}
+
+const FieldTable& ORMIKAussenAnlagen::GetFieldTable() const { return StaticFieldTable(); }

@@ -1,0 +1,7 @@
+// A dialog's working copy of a property's outdoor facilities.
+#pragma once
+#include "kvfieldmap/MapSet.h"
+
+class ORMIKAussenAnlagen;
+
+class ORMIKAussenAnlagenDSet : public MapSetOf<ORMIKAussenAnlagen, DependMapSet> {};

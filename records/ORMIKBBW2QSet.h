@@ -1,0 +1,7 @@
+// References to properties held in the case's set.
+#pragma once
+#include "kvfieldmap/MapSet.h"
+
+class ORMIKBBW2;
+
+class ORMIKBBW2QSet : public MapSetOf<ORMIKBBW2, QRefMapSet> {};

@@ -1,0 +1,16 @@
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
+
+PtString ORMIKBBW2::GetVermoegensgegenstandName() const {
+  return ERBVermoegensgegenstand::NameGrundvermoegen(m_Ort, m_Strasse, m_Hausnummer);
+}
+
+const MapSet* ORMIKBBW2::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }
+
+// The property's Grundbesitzwert times the share in it (a denominator of 0 is the whole property); a value that is
+// not known carries 0.
+double ORMIKBBW2::GetVermoegenswert() const {
+  if (IsNichtBekannt(&m_Grundbesitzwert)) return 0.0;
+  if (m_AnteilNenner == 0) return m_Grundbesitzwert;
+  return m_Grundbesitzwert * m_AnteilZaehler / m_AnteilNenner;
+}

@@ -1,0 +1,18 @@
+#include "records/ORMIKGebaeudeSonderfall.h"
+
+IMPLEMENT_DYNAMIC(ORMIKGebaeudeSonderfall, FormularDimensionMapBase)
+
+ORMIKGebaeudeSonderfall::ORMIKGebaeudeSonderfall(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKGebaeudeSonderfall::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKGebaeudeSonderfall, m_Nummer),
+                                     MAP_FIELD(ORMIKGebaeudeSonderfall, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKGebaeudeSonderfall, m_WertA),
+                                     MAP_FIELD(ORMIKGebaeudeSonderfall, m_WertB),
+                                     MAP_FIELD(ORMIKGebaeudeSonderfall, m_Ergebnis),
+                                     MAP_FIELD(ORMIKGebaeudeSonderfall, m_Eigennutzung)});
+  return table;
+}
+
+const FieldTable& ORMIKGebaeudeSonderfall::GetFieldTable() const { return StaticFieldTable(); }

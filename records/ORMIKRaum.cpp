@@ -1,0 +1,22 @@
+#include "records/ORMIKRaum.h"
+
+IMPLEMENT_DYNAMIC(ORMIKRaum, FormularDimensionMapBase)
+
+ORMIKRaum::ORMIKRaum(PtBase* base) : FormularDimensionMapBase(base) {}
+
+const FieldTable& ORMIKRaum::StaticFieldTable() {
+  static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKRaum, m_Angabe1Text),
+                                     MAP_FIELD(ORMIKRaum, m_Angabe2Text),
+                                     MAP_FIELD(ORMIKRaum, m_Angabe3Text),
+                                     MAP_FIELD(ORMIKRaum, m_LageplanNr),
+                                     MAP_FIELD(ORMIKRaum, m_AngabeZahl),
+                                     MAP_FIELD(ORMIKRaum, m_Eigengewerblich),
+                                     MAP_FIELD(ORMIKRaum, m_ArtDerAusstattung),
+                                     MAP_FIELD(ORMIKRaum, m_AngabeZahl2),
+                                     MAP_FIELD(ORMIKRaum, m_AngabeZahl3),
+                                     MAP_FIELD(ORMIKRaum, m_objMietermittlung)});
+  return table;
+}
+
+const FieldTable& ORMIKRaum::GetFieldTable() const { return StaticFieldTable(); }

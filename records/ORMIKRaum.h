@@ -1,0 +1,25 @@
+// One row of a building's rent table.
+#pragma once
+#include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/ORMIKMietermittlung.h"
+
+class ORMIKRaum : public FormularDimensionMapBase {
+  DECLARE_DYNAMIC(ORMIKRaum)
+ public:
+  explicit ORMIKRaum(PtBase* base);
+  const FieldTable& GetFieldTable() const override;
+  static const FieldTable& StaticFieldTable();
+
+  bool HatEintrag() const;
+
+  PtString m_Angabe1Text{};
+  PtString m_Angabe2Text{};
+  PtString m_Angabe3Text{};
+  PtString m_LageplanNr{};
+  int32_t m_AngabeZahl{};
+  uint32_t m_Eigengewerblich{};
+  uint32_t m_ArtDerAusstattung{};
+  int32_t m_AngabeZahl2{};
+  int32_t m_AngabeZahl3{};
+  ORMIKMietermittlung m_objMietermittlung[3];
+};

@@ -1,0 +1,21 @@
+#include "records/ORMIKRaum.h"
+
+namespace {
+bool HatEintrag(const ORMIKMietermittlung& m) {
+  return !m.m_AngabeText.IsEmpty() || m.m_AngabeBetrag != 0.0 || m.m_UeblicheMiete != 0.0 ||
+         m.m_VereinbarteMiete != 0.0 || m.m_Angabe1Zahl != 0 || m.m_Angabe2Zahl != 0 || m.m_Angabe3Zahl != 0 ||
+         m.GetGetippteNullFlag(&m.m_UeblicheMiete) || m.GetGetippteNullFlag(&m.m_VereinbarteMiete);
+}
+}  // namespace
+
+// A row holds an entry when any of its texts, numbers, marks or rent parts was filled in.
+bool ORMIKRaum::HatEintrag() const {
+  if (!m_Angabe1Text.IsEmpty() || !m_Angabe2Text.IsEmpty() || !m_Angabe3Text.IsEmpty() || !m_LageplanNr.IsEmpty())
+    return true;
+  if (m_AngabeZahl != 0 || m_Eigengewerblich != 0 || m_ArtDerAusstattung != 0 || m_AngabeZahl2 != 0 ||
+      m_AngabeZahl3 != 0)
+    return true;
+  for (const ORMIKMietermittlung& m : m_objMietermittlung)
+    if (::HatEintrag(m)) return true;
+  return false;
+}

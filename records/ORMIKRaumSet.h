@@ -1,0 +1,7 @@
+// The rent rows of a building.
+#pragma once
+#include "kvfieldmap/MapSet.h"
+
+class ORMIKRaum;
+
+class ORMIKRaumSet : public MapSetOf<ORMIKRaum, MapSet> {};

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Writes the record classes and set headers of the data library from records.def.
+
+Run from anywhere: python3 records/genrecords.py. The generated headers and sources are committed, so the build
+never runs this script; run it after every change of records.def and commit both.
+
+records.def, one statement a line ('#' starts a comment line):
+  record NAME [: BASE[, MIXIN...]]   a persistent record (BASE FormularDimensionMapBase, the default) or an embedded
+                                     part (BASE MapBase: no database of its own, lives inside its owner)
+  doc TEXT                           the one line that says what the class is
+  include HEADER                     an extra header the class declaration needs
+  field TYPE[N] NAME [NAME...]       fields in record order; N makes each an array of N elements
+  method DECLARATION                 a member function declared in the class (defined in its own source file)
+  end                                closes the record
+  set NAME ELEMENT KIND DOC...       a set header: KIND is MapSet, QRefMapSet or DependMapSet
+
+Field types: bool u8 i16 u16 i32 u32 i64 double text date, ref:CLASS (pointer to a record), embed:CLASS (an
+embedded part), set:SETCLASS (a record set member).
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+SCALARS = {
+    "bool": "bool", "u8": "uint8_t", "i16": "int16_t", "u16": "uint16_t", "i32": "int32_t", "u32": "uint32_t",
+    "i64": "int64_t", "double": "double", "text": "PtString", "date": "PtDate",
+}
+SET_HEADERS = {"MapSet", "QRefMapSet", "DependMapSet"}
+
+
+class Record:
+    def __init__(self, name, bases):
+        self.name = name
+        self.base = bases[0]
+        self.mixins = bases[1:]
+        self.doc = ""
+        self.includes = []
+        self.fields = []  # (cpp type, name, count, kind, header)
+        self.methods = []
+
+    @property
+    def embedded(self):
+        return self.base == "MapBase"
+
+
+def parse(path):
+    records, sets, cur = [], [], None
+    for lineno, raw in enumerate(open(path, encoding="utf-8"), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        word, _, rest = line.partition(" ")
+        rest = rest.strip()
+        try:
+            if word == "record":
+                m = re.fullmatch(r"(\w+)\s*(?::\s*(.+))?", rest)
+                bases = [b.strip() for b in (m.group(2) or "FormularDimensionMapBase").split(",")]
+                cur = Record(m.group(1), bases)
+            elif word == "doc":
+                cur.doc = rest
+            elif word == "include":
+                cur.includes.append(rest)
+            elif word == "field":
+                tspec, *names = rest.split()
+                m = re.fullmatch(r"([\w:]+?)(?:\[(\d+)\])?", tspec)
+                kind, count = m.group(1), int(m.group(2) or 1)
+                if kind in SCALARS:
+                    cpp, header, fk = SCALARS[kind], None, "value"
+                else:
+                    fk, cls = kind.split(":")
+                    header = "records/%s.h" % cls
+                    cpp = cls + "*" if fk == "ref" else cls
+                if not names:
+                    raise ValueError("field without a name")
+                for n in names:
+                    cur.fields.append((cpp, n, count, fk, header))
+            elif word == "method":
+                cur.methods.append(rest)
+            elif word == "end":
+                records.append(cur)
+                cur = None
+            elif word == "set":
+                name, elem, kind, doc = rest.split(None, 3)
+                if kind not in SET_HEADERS:
+                    raise ValueError("unknown set kind " + kind)
+                sets.append((name, elem, kind, doc))
+            else:
+                raise ValueError("unknown statement " + word)
+        except (AttributeError, ValueError) as e:
+            sys.exit("%s:%d: %s" % (path, lineno, e))
+    return records, sets
+
+
+def header(r):
+    out = ["// " + r.doc, "#pragma once"]
+    out.append('#include "kvfieldmap/%s.h"' % ("MapBase" if r.embedded else "FormularDimensionMapBase"))
+    seen = set()
+    for inc in [h for _, _, _, _, h in r.fields if h] + r.includes:
+        if inc not in seen and inc != "records/%s.h" % r.name:
+            seen.add(inc)
+            out.append('#include "%s"' % inc)
+    out.append("")
+    bases = ", ".join("public " + b for b in [r.base] + r.mixins)
+    out.append("class %s : %s {" % (r.name, bases))
+    out.append("  DECLARE_DYNAMIC(%s)" % r.name)
+    out.append(" public:")
+    out.append("  %s;" % ("%s()" % r.name if r.embedded else "explicit %s(PtBase* base)" % r.name))
+    out.append("  const FieldTable& GetFieldTable() const override;")
+    out.append("  static const FieldTable& StaticFieldTable();")
+    if r.methods:
+        out.append("")
+        out += ["  %s;" % m.rstrip(";") for m in r.methods]
+    out.append("")
+    for cpp, n, count, fk, _ in r.fields:
+        arr = "[%d]" % count if count > 1 else ""
+        init = "" if fk in ("embed", "set") else "{}"
+        out.append("  %s %s%s%s;" % (cpp, n, arr, init))
+    out.append("};")
+    return "\n".join(out) + "\n"
+
+
+def source(r):
+    out = ['#include "records/%s.h"' % r.name, ""]
+    out.append("IMPLEMENT_DYNAMIC(%s, %s)" % (r.name, r.base))
+    out.append("")
+    if r.embedded:
+        out.append("%s::%s() = default;" % (r.name, r.name))
+    else:
+        out.append("%s::%s(PtBase* base) : FormularDimensionMapBase(base) {}" % (r.name, r.name))
+    out.append("")
+    out.append("const FieldTable& %s::StaticFieldTable() {" % r.name)
+    rows = ["                                     MAP_FIELD(%s, %s)" % (r.name, n) for _, n, _, _, _ in r.fields]
+    out.append("  static const FieldTable table(&MapBase::StaticFieldTable(), {")
+    out.append(",\n".join(rows) + "});")
+    out.append("  return table;")
+    out.append("}")
+    out.append("")
+    out.append("const FieldTable& %s::GetFieldTable() const { return StaticFieldTable(); }" % r.name)
+    return "\n".join(out) + "\n"
+
+
+def set_header(name, elem, kind, doc):
+    return "\n".join([
+        "// " + doc, "#pragma once", '#include "kvfieldmap/MapSet.h"', "", "class %s;" % elem, "",
+        "class %s : public MapSetOf<%s, %s> {};" % (name, elem, kind)]) + "\n"
+
+
+def write(path, text):
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != text:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        print("wrote", os.path.relpath(path, HERE))
+
+
+def main():
+    records, sets = parse(os.path.join(HERE, "records.def"))
+    for r in records:
+        write(os.path.join(HERE, r.name + ".h"), header(r))
+        write(os.path.join(HERE, r.name + ".cpp"), source(r))
+    for s in sets:
+        write(os.path.join(HERE, s[0] + ".h"), set_header(*s))
+
+
+if __name__ == "__main__":
+    main()
