@@ -6,6 +6,8 @@ ORMIKBBW1::ORMIKBBW1(PtBase* base) : FormularDimensionMapBase(base) {}
 
 const FieldTable& ORMIKBBW1::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
+                                     MAP_FIELD(ORMIKBBW1, m_Finanzamt),
+                                     MAP_FIELD(ORMIKBBW1, m_Aktenzeichen),
                                      MAP_FIELD(ORMIKBBW1, m_setErwerber)});
   return table;
 }

@@ -10,5 +10,7 @@ class ORMIKBBW1 : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
+  PtString m_Finanzamt{};
+  PtString m_Aktenzeichen{};
   ORMIKErwerberSet m_setErwerber;
 };

@@ -1,0 +1,15 @@
+// Renders a report's pages as plain text: header lines, then each placed object's texts in layout order, then
+// the footer lines.
+#pragma once
+#include <string>
+#include <vector>
+#include "kvprint/RepTranskript.h"
+
+class RepTextRenderer {
+ public:
+  // One text per kept page.
+  static std::vector<std::string> Seiten(const RepTranskript& transkript);
+  static std::string Seite(const RepSeite& seite);
+  // All pages, each opened by a rule line, and the errors at the end.
+  static std::string Text(const RepTranskript& transkript);
+};

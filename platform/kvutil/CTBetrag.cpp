@@ -1,0 +1,37 @@
+#include "kvutil/CTBetrag.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double Skala(int nachkommastellen) { return std::pow(10.0, std::clamp(nachkommastellen, 0, 12)); }
+
+// The value in steps of the decimals, snapped to a whole step when it lies within the tolerance of one.
+double Geschnappt(double betrag, double skala) {
+  double schritte = betrag * skala;
+  double ganz = std::nearbyint(schritte);
+  if (std::fabs(betrag - ganz / skala) < CTBetrag::Toleranz) return ganz;
+  return schritte;
+}
+
+// No "-0" for an amount that rounds to zero.
+double OhneNegativeNull(double v) { return v == 0.0 ? 0.0 : v; }
+}  // namespace
+
+double CTBetrag::dAbRunden(int nachkommastellen) const {
+  double skala = Skala(nachkommastellen);
+  return OhneNegativeNull(std::floor(Geschnappt(m_dBetrag, skala)) / skala);
+}
+
+double CTBetrag::dAufRunden(int nachkommastellen) const {
+  double skala = Skala(nachkommastellen);
+  return OhneNegativeNull(std::ceil(Geschnappt(m_dBetrag, skala)) / skala);
+}
+
+double CTBetrag::dKaufmaennischRunden(int nachkommastellen) const {
+  double skala = Skala(nachkommastellen);
+  double s = Geschnappt(m_dBetrag, skala);
+  // A half step within the tolerance counts as a half step (2.675 is 2.67499999... in binary).
+  double r = std::floor(std::fabs(s) + 0.5 + Toleranz * skala);
+  return OhneNegativeNull(std::copysign(r, s) / skala);
+}

@@ -1,0 +1,32 @@
+#include "kvutil/HostStrings.h"
+
+#include <iterator>
+
+namespace {
+struct HostString {
+  UINT id;
+  const char* text;
+};
+
+// The host's resources, ordered by id.
+constexpr HostString kStrings[] = {
+    {31220, "Soll das Grundstück \"%s\" wirklich gelöscht werden?"},  // delete question of the property selection
+    {32600, "Erbschaft- und Schenkungsteuer"},  // footer of every printout, followed by " zum " and the Stichtag
+};
+}  // namespace
+
+bool LoadHostString(UINT id, CString& text) {
+  for (const HostString& s : kStrings) {
+    if (s.id != id) continue;
+    text = s.text;
+    return true;
+  }
+  text.Empty();
+  return false;
+}
+
+CString GetHostString(UINT id) {
+  CString text;
+  LoadHostString(id, text);
+  return text;
+}

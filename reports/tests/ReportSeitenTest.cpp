@@ -1,0 +1,127 @@
+#include "kvprint/RepTextRenderer.h"
+#include "reports/tests/CTORMIKTestListeReport.h"
+#include "reports/tests/CTORMIKTestTeileReport.h"
+#include "reports/tests/ReportTestFall.h"
+
+using ReportSeitenTest = ReportTestFall;
+
+namespace {
+const std::vector<double> kAchtWerte{100, 200, 300, 400, 500.4, 600, 700, 800};
+
+std::string SummeAuf(const RepSeite& seite) {
+  auto listen = seite.Finde("Liste");
+  return listen.empty() ? std::string("-") : listen.back()->Text("Summenzeile/Summe");
+}
+}  // namespace
+
+// Spacers 2 lines, the list's title and sum 2 lines: a page of 8 lines holds four rows.
+TEST_F(ReportSeitenTest, RowThatDoesNotFitPrintsFirstOnNextPageAndCountsOnce) {
+  DeclareListe("*TESTLISTE", 8);
+  const DruckAuftrag& a =
+      m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(kAchtWerte));
+
+  ASSERT_TRUE(a.ok) << a.text;
+  ASSERT_EQ(a.transkript.seiten.size(), 2u);
+  const RepSeite& s1 = a.transkript.seiten[0];
+  const RepSeite& s2 = a.transkript.seiten[1];
+  EXPECT_EQ(Zeilen(s1), (std::vector<std::string>{"Posten 1", "Posten 2", "Posten 3", "Posten 4"}));
+  EXPECT_EQ(Zeilen(s2), (std::vector<std::string>{"Posten 5", "Posten 6", "Posten 7", "Posten 8"}));
+  EXPECT_FALSE(s1.komplett);
+  EXPECT_TRUE(s2.komplett);
+  // The row that did not fit was emptied, not half printed.
+  EXPECT_EQ(s1.aufrufe, (std::vector<std::string>{"Arrange Abstand_Kopf 0", "Arrange Abstand_Fuss 2", "Arrange Liste 1",
+                                                  "passt nicht Liste/Listzeile", "ClearObj Liste/Listzeile"}));
+  EXPECT_EQ(s2.Finde("Liste/Listzeile")[0]->Text("Spalte 2"), "500");
+  // The title heads every page, the sum closes the last one, with every row once.
+  for (const RepSeite* s : {&s1, &s2}) EXPECT_EQ(s->Finde("Liste")[0]->Text("Titelzeile"), "Wirtschaftsgüter des Betriebs\nSchreinerei Muster");
+  EXPECT_EQ(SummeAuf(s1), "");
+  EXPECT_EQ(SummeAuf(s2), "3.600");
+  EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 0);
+}
+
+TEST_F(ReportSeitenTest, ListsThatFitEndOnOnePageWithRowIndexBackAtZero) {
+  struct Fall {
+    std::vector<double> werte;
+    size_t zeilen;
+    const char* summe;
+  };
+  for (const Fall& f : {Fall{{}, 0, "0"}, Fall{{1, 2, 3, 4}, 4, "10"}}) {
+    DeclareListe("*TESTLISTE", 8);
+    const DruckAuftrag& a =
+        m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(f.werte));
+    ASSERT_TRUE(a.ok);
+    ASSERT_EQ(a.transkript.seiten.size(), 1u) << f.zeilen << " rows";
+    EXPECT_EQ(Zeilen(a.transkript.seiten[0]).size(), f.zeilen);
+    EXPECT_EQ(a.transkript.seiten[0].Finde("Liste")[0]->Text("Titelzeile"), "Wirtschaftsgüter des Betriebs\nSchreinerei Muster");
+    EXPECT_EQ(SummeAuf(a.transkript.seiten[0]), f.summe);
+    EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 0);
+  }
+}
+
+TEST_F(ReportSeitenTest, PrintoutEndedEarlyDoesNotMakeTheNextStartInTheMiddle) {
+  DeclareListe("*TESTLISTE", 8);
+  m_treiber.SetSeitenLimit(1);
+  const DruckAuftrag& abgebrochen =
+      m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(kAchtWerte));
+  EXPECT_FALSE(abgebrochen.ok);
+  EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 4);
+
+  m_treiber.SetSeitenLimit(ToReport::StandardSeitenLimit);
+  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12({7, 8}));
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(Zeilen(a.transkript.seiten[0]), (std::vector<std::string>{"Posten 1", "Posten 2"}));
+  EXPECT_EQ(SummeAuf(a.transkript.seiten[0]), "15");
+}
+
+TEST_F(ReportSeitenTest, PartsStartOnTheirOwnPageAndALongPartContinues) {
+  RepLayouts::Declare("*TEILE", {6, true, {{"Body", 1, {{"Abschnitt", 1, {}}}}}});
+  const DruckAuftrag& a =
+      m_treiber.Drucke<CTORMIKTestTeileReport>("*TEILE", m_info, &Stamm(), NeueSt12({}), 7);
+
+  ASSERT_TRUE(a.ok) << a.text;
+  // Open spacers take a line each: a page holds the section title and three lines.
+  std::vector<std::vector<std::string>> erwartet{
+      {"Teil 1"}, {"Teil 2", "Zeile 1 von 7", "Zeile 2 von 7", "Zeile 3 von 7"},
+      {"Teil 2", "Zeile 4 von 7", "Zeile 5 von 7", "Zeile 6 von 7"}, {"Teil 2", "Zeile 7 von 7"}, {"Teil 3"}};
+  ASSERT_EQ(a.transkript.seiten.size(), erwartet.size()) << a.text;
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    const RepSeite& s = a.transkript.seiten[i];
+    std::vector<std::string> texte{s.Finde("Body/Abschnitt").at(0)->Text("Titel")};
+    for (const RepPlatzierung* z : s.Finde("Body/Abschnitt/Listzeile")) texte.push_back(z->Text("Text"));
+    EXPECT_EQ(texte, erwartet[i]) << "page " << i + 1;
+    // Only the first part sets the title; later pages hold no text of the body itself.
+    auto body = s.Finde("Body");
+    EXPECT_EQ(body.empty() ? "" : body[0]->Text("Titelzeile"), i == 0 ? "Anlage in drei Teilen" : "") << "page " << i + 1;
+  }
+  EXPECT_EQ(CTORMIKTestTeileReport::GetTeil(), 0);
+}
+
+TEST_F(ReportSeitenTest, PagesRenderAsTextThatAPersonCanRead) {
+  DeclareListe("*TESTLISTE", 8);
+  Stamm().m_Kopfzusatz = "Kanzlei Beispiel";
+  m_info.SetDatum({2011, 4, 3});
+  const DruckAuftrag& a =
+      m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12({1234.5, 10}));
+
+  ASSERT_EQ(a.seiten.size(), 1u);
+  EXPECT_EQ(a.seiten[0],
+            "Kanzlei Beispiel\n"
+            "Anlage Betriebsvermögen\n"
+            "Muster, Max\n"
+            "Erbe, Erna\n"
+            "Hauptstraße 1\n"
+            "70173\n"
+            "Stuttgart\n"
+            "AZ: 12/345\n"
+            "FA: Stuttgart I\n"
+            "03.04.2011\n"
+            "Seite 1\n"
+            "\n"
+            "Wirtschaftsgüter des Betriebs\n"
+            "Schreinerei Muster\n"
+            "Posten 1  1.235\n"
+            "Posten 2  10\n"
+            "Summe  1.245\n"
+            "\n"
+            "Erbschaft- und Schenkungsteuer zum 15.03.2010\n");
+}
