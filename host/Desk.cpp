@@ -9,6 +9,7 @@
 Desk::Desk(UserAgent* agent) : m_previous(AfxSetUserAgent(agent)) {
   m_mainWnd.CreateHandle();
   m_mainWnd.SetWindowText("Steuerkanzlei");
+  AfxSetMainWnd(&m_mainWnd);
 }
 
 Desk::~Desk() {

@@ -6,6 +6,8 @@
 #include "kvfieldmap/MapSet.h"
 #include "kvform32/CNLayouts.h"
 #include "mfc/UserAgent.h"
+#include "kvtax/TaskDebug.h"
+#include "plivon/PlivonIntegration.h"
 #include "ptdb/PtDate.h"
 
 void ModulFixture::SetUp() {
@@ -27,6 +29,9 @@ void ModulFixture::TearDown() {
   ExpectBalanced();
   CNLayouts::ForgetAll();
   PtDate::ResetToday();
+  SetTaskDebugLevel(0);
+  ClearTaskDebugLines();
+  KVUTIL::SetEmbedded(false);
   m_modul.reset();
   m_fall.reset();
 }

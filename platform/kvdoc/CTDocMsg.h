@@ -2,11 +2,13 @@
 #pragma once
 #include "mfc/CObject.h"
 
+class CDocument;
+
 class CTDocMsg : public CObject {
  public:
   CTDocMsg() = default;
-  CTDocMsg(int event, CObject* sender = nullptr, void* data = nullptr) : m_nEvent(event), m_pSender(sender), m_pData(data) {}
+  CTDocMsg(int event, CDocument* document = nullptr, int flag = 0) : m_nEvent(event), m_pDocument(document), m_nFlag(flag) {}
   int m_nEvent = 0;
-  CObject* m_pSender = nullptr;
-  void* m_pData = nullptr;
+  CDocument* m_pDocument = nullptr;  // the document the event is about, null for all
+  int m_nFlag = 0;
 };

@@ -69,6 +69,11 @@ bool Select(CWnd& wnd, UINT id, int row, bool doubleClick, std::string* why) {
     return false;
   }
   Notify(wnd, id, LBN_SELCHANGE);
+  // A combo closes its list with the choice taken and is then left.
+  if (item->GetKind() == ItemKind::Combo) {
+    Notify(wnd, id, CBN_SELENDOK);
+    Notify(wnd, id, CBN_KILLFOCUS);
+  }
   if (doubleClick) Notify(wnd, id, LBN_DBLCLK);
   AfxPumpMessages();
   return true;

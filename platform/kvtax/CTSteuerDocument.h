@@ -19,6 +19,8 @@ class CTSteuerDocument : public CTDocBasis {
 
   int m_AktSeite = 1;
   int m_Modus = 0;
-  // The print page being set up (its index in the page info), -1 outside printing.
-  int m_nDruckPosition = -1;
+  // The print position while a page is set up: the entry of the page info (-1 outside printing)
+  // and the page within that entry, both counted from 0.
+  int m_nDruckEintrag = -1;
+  int m_nDruckSeite = 0;
 };

@@ -13,7 +13,7 @@ void SetTaskDebugLevel(int level) { g_level = level; }
 
 void TaskDebugOut(const char* file, int line, const char* function) {
   if (g_level <= 0) return;
-  Lines().push_back(std::string(file ? file : "") + "(" + std::to_string(line) + "): " + (function ? function : ""));
+  Lines().push_back(std::string(file ? file : "") + ", " + std::to_string(line) + ": " + (function ? function : "") + "\n");
 }
 
 const std::vector<std::string>& TaskDebugLines() { return Lines(); }

@@ -5,7 +5,7 @@
 
 int GetTaskDebugLevel();
 void SetTaskDebugLevel(int level);
-// Writes "file(line): function" when the level is above 0.
+// Writes "file, line: function" and a line feed when the level is above 0.
 void TaskDebugOut(const char* file, int line, const char* function);
 const std::vector<std::string>& TaskDebugLines();
 void ClearTaskDebugLines();

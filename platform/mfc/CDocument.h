@@ -5,7 +5,7 @@
 #include "mfc/CString.h"
 
 class CView;
-typedef void* POSITION;
+#include "mfc/CPtrList.h"
 
 class CDocument : public CCmdTarget {
   DECLARE_DYNAMIC(CDocument)

@@ -20,6 +20,7 @@ std::set<CWnd*>& LiveWindows() {
   return live;
 }
 CWnd* g_focus = nullptr;
+CWnd* g_mainWnd = nullptr;
 intptr_t g_nextHandle = 0x10000;
 }  // namespace
 
@@ -36,6 +37,7 @@ void CWnd::CreateHandle() {
 }
 
 void CWnd::DestroyHandle() {
+  if (g_mainWnd == this) g_mainWnd = nullptr;
   if (g_focus == this) g_focus = nullptr;
   LiveWindows().erase(this);
   auto& q = Queue();
@@ -120,3 +122,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_VSCROLL) OnVScroll(LOWORD(wParam));
   return 0;
 }
+
+CWnd* AfxGetMainWnd() { return g_mainWnd; }
+void AfxSetMainWnd(CWnd* wnd) { g_mainWnd = wnd; }

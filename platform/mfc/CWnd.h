@@ -58,5 +58,9 @@ class CWnd : public CCmdTarget {
   int m_lastScrollCode = -1;
 };
 
+// The application's main window (null before the host made one).
+CWnd* AfxGetMainWnd();
+void AfxSetMainWnd(CWnd* wnd);
+
 // Delivers every posted message, as the message loop does once a handler has returned.
 void AfxPumpMessages();

@@ -13,6 +13,8 @@
 #define LBN_SELCHANGE 1
 #define LBN_DBLCLK 2
 #define CBN_SELCHANGE 1
+#define CBN_KILLFOCUS 4
+#define CBN_SELENDOK 9
 
 #define SB_VERT 1
 #define SB_PAGEUP 2

@@ -1,0 +1,249 @@
+#include "esbbw2/src/ORMIKBBW2Document.h"
+
+#include <cstdio>
+
+#include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
+#include "frame/ORMIKApp.h"
+#include "kvtax/TaskDebug.h"
+#include "mfc/CView.h"
+#include "mfc/UserAgent.h"
+#include "plivon/PlivonIntegration.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW1.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW2Set.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKRaum.h"
+#include "records/Rechtsstand.h"
+
+IMPLEMENT_DYNCREATE(ORMIKBBW2Document, ORMIKDocument)
+
+BEGIN_MESSAGE_MAP(ORMIKBBW2Document, ORMIKDocument)
+ON_COMMAND(10902, OnSeite1)
+ON_COMMAND(10903, OnSeite2)
+ON_COMMAND(10904, OnSeite3)
+ON_COMMAND(10905, OnSeite4)
+ON_COMMAND(10441, OnStamm)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr PtDate DatumAb2002{2002, 1, 1};
+const char* const kTraceQuelle = "esbbw2/src/esbbw2d";
+
+// The print page format of a form key: "GRUND09_%c,%d", or "BBW2%c_%c,%d" for the old law.
+std::string SeitenFormat(const CString& formKey) { return formKey.str() + "_%c,%d"; }
+
+CString SeitenKey(const CString& formKey, int page) {
+  char key[81];
+  std::snprintf(key, sizeof key, SeitenFormat(formKey).c_str(), static_cast<char>('0' + page), page);
+  return CString(key);
+}
+
+
+}  // namespace
+
+ORMIKBBW2Document::ORMIKBBW2Document() : m_objBBW2(nullptr) {
+  SetTitle("Grundstück");
+  TaskDebugOut(kTraceQuelle, 62, "ORMIKBBW2Document");
+}
+
+ORMIKBBW2Document::~ORMIKBBW2Document() { TaskDebugOut(kTraceQuelle, 73, "~ORMIKBBW2Document"); }
+
+CString ORMIKBBW2Document::GetFormularKey() const {
+  const PtDate& stichtag = m_Stamm.m_Stichtag;
+  if (IstRechtAb(stichtag, DatumAb2009)) {
+    std::vector<int> version;
+    ORMIKDocument::GetMatchVersion(version);
+    return (m_objApp && m_objApp->IsVersionMatch(version) >= 0) ? "GRUND12" : "GRUND09";
+  }
+  if (stichtag >= DatumAb2007) return "GRUND";
+  CString key;
+  key.Format("BBW2%c", stichtag >= DatumAb2002 ? 'E' : 'D');
+  return key;
+}
+
+int ORMIKBBW2Document::SetORMIKBBW2(int) {
+  m_objBBW2 = m_objApp ? m_objApp->m_objAktBBW2 : nullptr;
+  return 0;
+}
+
+void ORMIKBBW2Document::UpdateFinanzamtAktenzeichen() {
+  ORMIKBBW1* fest = m_objBBW2 ? m_objBBW2->m_objBBW1 : nullptr;
+  if (IstRechtAb(m_Stamm.m_Stichtag, DatumAb2007)) {
+    if (!fest) return;
+    if (fest->m_Finanzamt.IsEmpty()) fest->m_Finanzamt = m_Stamm.m_Finanzamt;
+    if (fest->m_Aktenzeichen.IsEmpty()) fest->m_Aktenzeichen = m_Stamm.m_Aktenzeichen;
+    m_Finanzamt = fest->m_Finanzamt;
+    m_Aktenzeichen = fest->m_Aktenzeichen;
+    return;
+  }
+  m_Finanzamt = m_Stamm.m_Finanzamt;
+  m_Aktenzeichen = m_Stamm.m_Aktenzeichen;
+  if (m_objBBW2 && m_objBBW2->m_ZurFeststellung && fest) {
+    m_Finanzamt = fest->m_Finanzamt;
+    m_Aktenzeichen = fest->m_Aktenzeichen;
+  }
+}
+
+BOOL ORMIKBBW2Document::OnNewDocument() {
+  if (m_Modus == 1) return TRUE;
+  m_objBBW2 = m_objApp ? m_objApp->m_objAktBBW2 : nullptr;
+  UpdateFinanzamtAktenzeichen();
+  if (!m_objBBW2) return ORMIKDocument::OnNewDocument();
+
+  const PtDate& stichtag = m_Stamm.m_Stichtag;
+  ORMIKGebaeude* haus = nullptr;
+  if (m_objBBW2->m_setGebaeude.baseGet(haus, 0, MapSet::SeekFromStart) == 0 && haus) {
+    bool ab2009 = IstRechtAb(stichtag, DatumAb2009);
+    bool ab2007 = !ab2009 && stichtag >= DatumAb2007;
+    long zeilen = ab2009 ? 10 : 16;
+    long anzahl = haus->m_setRaum.GetNum();
+    if ((ab2007 || ab2009) && anzahl < zeilen) {
+      // Only a building still in the pre-2007 layout is converted, so a second opening keeps its counts.
+      if (haus->HatFormAlt2007()) {
+        haus->ConvertOldFormsTo2007();
+        haus->m_GarageAngabe = m_objBBW2->m_ZahlangabeAlt1;
+        haus->m_CarportAngabe = m_objBBW2->m_ZahlangabeAlt2;
+      }
+      for (; anzahl < zeilen; ++anzahl) {
+        auto* raum = new ORMIKRaum(GetProjectBase());
+        raum->Store(1, 0);
+        haus->m_setRaum.Append(raum);
+      }
+    }
+    if (ab2009) {
+      ORMIKRaum* raum = nullptr;
+      for (long pos = haus->m_setRaum.GetNum() - 1; pos >= zeilen; --pos) {
+        if (haus->m_setRaum.baseGet(raum, pos, MapSet::SeekFromStart) != 0) continue;
+        haus->m_setRaum.baseUnget(raum);
+        if (raum->HatEintrag()) continue;  // a row with an entry stays
+        raum->Delete();
+        haus->m_setRaum.RemoveAt(pos);
+      }
+    }
+    haus->Store(1, 0);
+    m_objBBW2->m_setGebaeude.baseUnget(haus);
+  }
+
+  ORMIKErbbaurecht& erbbau = m_objBBW2->m_objErbbaurecht;
+  // The end of the term needs a valuation date to count from.
+  if (erbbau.m_LaufzeitJahre != 0 && erbbau.m_Ende.IsEmpty() && stichtag.IsValid()) {
+    PtDate ende = stichtag.AddYears(static_cast<int>(erbbau.m_LaufzeitJahre & 0xFFFF));
+    if (ende.IsValid()) {
+      erbbau.m_Ende = ende;
+      erbbau.m_LaufzeitJahre = 0;
+    }
+  }
+
+  if (m_objBBW2->m_Vorgabetext.IsEmpty()) m_objBBW2->m_Vorgabetext = m_Stamm.m_Vorgabetext;
+  if (!m_objBBW2->m_Vorgabetext.IsEmpty()) m_objBBW2->Store(1, 0);
+  return ORMIKDocument::OnNewDocument();
+}
+
+void ORMIKBBW2Document::OnSeite(int page) { GoToPage(GetFormularKey(), page); }
+void ORMIKBBW2Document::OnSeite1() { OnSeite(1); }
+void ORMIKBBW2Document::OnSeite2() { OnSeite(2); }
+void ORMIKBBW2Document::OnSeite3() { OnSeite(3); }
+void ORMIKBBW2Document::OnSeite4() { OnSeite(4); }
+
+namespace {
+CString StammTitel(const ORMIKBBW2& rec) {
+  CString title("Anlage Grundstückswert - ");
+  switch (rec.m_Bebauung) {
+    case 1: title += "Unbebautes Grundstück"; break;
+    case 16: title += "Bebautes Grundstück"; break;
+    case 256: title += "Grundstück im Zustand der Bebauung"; break;
+    case 4096: title += "Anderes Grundstück"; break;
+    default: break;
+  }
+  if (rec.m_Bebauung == 1) return title;
+  switch (rec.m_Bewertungsverfahren) {
+    case 1: title += " - Ertragswertverfahren"; break;
+    case 16: title += " - Bewertung in Sonderfällen"; break;
+    case 256: title += " - Mischverfahren"; break;
+    default: break;
+  }
+  return title;
+}
+}  // namespace
+
+void ORMIKBBW2Document::OnStamm() {
+  PtString layout = IstRechtAb(m_Stamm.m_Stichtag, DatumAb2009) ? "*GVSTAMM12.RRC" : "*BBWA.RRC";
+  CWnd* main = AfxGetMainWnd();
+  ORMIKBBW2AuswahlGrundstueckDialog dlg(this, main, layout);
+  if (dlg.DoModal() != IDOK || !m_objBBW2) return;
+  CString oldTitle = GetTitle();
+  CString newTitle = StammTitel(*m_objBBW2);
+  SetTitle(newTitle);
+  if (KVUTIL::IsEmbedded() && newTitle != oldTitle)
+    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle, newTitle);
+  m_objBBW2->Store(1, 0);
+  if (m_objApp) m_objApp->UpdateOpenViews();
+}
+
+BOOL ORMIKBBW2Document::GetDocInfo(CNDocInfo& info) {
+  info << "Grundstück BBW2";
+  for (const char* seite : {"Seite 1", "Seite 2", "Seite 3", "Seite 4"}) info.AddPage(seite);
+  return TRUE;
+}
+
+BOOL ORMIKBBW2Document::GetDocPageInfo(CNPageInfo& info) {
+  ORMIKBBW2Set* set = m_objApp ? m_objApp->GetBBW2Set() : nullptr;
+  if (!set) return TRUE;
+  std::vector<int> version;
+  ORMIKDocument::GetMatchVersion2016(version);
+  ORMIKBBW2* rec = nullptr;
+  for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
+    if (m_objApp->IsVersionMatch(version) < 0) {
+      CString entry(rec->m_Ort.str());
+      if (!rec->m_Strasse.IsEmpty()) entry += CString(", ") + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str();
+      info << entry;
+    }
+    set->baseUnget(rec);
+  }
+  return TRUE;
+}
+
+BOOL ORMIKBBW2Document::PrtSetupPage(int) {
+  ORMIKBBW2* kept = m_objBBW2;
+  ORMIKBBW2Set* set = m_objApp ? m_objApp->GetBBW2Set() : nullptr;
+  int entry = m_nDruckEintrag;
+  int page = m_nDruckSeite;
+  ORMIKBBW2* rec = nullptr;
+  if (!set || set->baseGet(rec, entry, MapSet::SeekFromStart) != 0 || !rec) {
+    m_objBBW2 = kept;
+    return FALSE;
+  }
+  m_objBBW2 = rec;
+  UpdateFinanzamtAktenzeichen();
+  ChangePage(SeitenKey(GetFormularKey(), page + 1), 0);
+  set->baseUnget(rec);
+  m_objBBW2 = kept;
+  return TRUE;
+}
+
+int ORMIKBBW2Document::OnStoreObject() {
+  TaskDebugOut(kTraceQuelle, 242, "ORMIKBBW2Document::OnStoreObject");
+  if (!m_objBBW2) return 0;
+  if (m_objApp && m_objApp->StoreBBW2(m_objBBW2) != 0) {
+    // Nothing was written: the document stays modified and the user learns it.
+    AfxMessageBox("Das Grundstück konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  ERBVermoegensgegenstand* item = nullptr;
+  if (m_objBBW2->m_setVermoegensgegenstand.baseGet(item, 0, MapSet::SeekFromStart) == 0 && item) {
+    item->Calc();
+    item->Store(1, 0);
+    m_objBBW2->m_setVermoegensgegenstand.baseUnget(item);
+  }
+  SetModifiedFlag(FALSE);
+  return 1;
+}
+
+BOOL ORMIKBBW2Document::SaveModified() {
+  if (!IsModified()) return TRUE;
+  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  OnStoreObject();
+  return TRUE;
+}
