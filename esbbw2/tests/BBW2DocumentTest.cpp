@@ -11,23 +11,10 @@
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2Set.h"
 
-// A form view that only shows the page it is on, so the document can be opened on the desk.
-class LeereBBW2View : public ORMIKFormView {
-  DECLARE_DYNCREATE(LeereBBW2View)
-};
-IMPLEMENT_DYNCREATE(LeereBBW2View, ORMIKFormView)
-
 namespace {
 
 class BBW2DocumentTest : public BBW2Fixture {
  protected:
-  ORMIKBBW2Document* Open(ORMIKBBW2* rec) {
-    GetModul().m_objAktBBW2 = rec;
-    auto* doc = dynamic_cast<ORMIKBBW2Document*>(
-        GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(LeereBBW2View)));
-    EXPECT_NE(doc, nullptr);
-    return doc;
-  }
   ORMIKBBW2Document* OpenAndClose(ORMIKBBW2* rec) {
     ORMIKBBW2Document* doc = Open(rec);
     GetDesk().Close(doc);

@@ -2,6 +2,8 @@
 
 #include "records/ERBVermoegensgegenstand.h"
 
+IMPLEMENT_DYNCREATE(LeereBBW2View, ORMIKFormView)
+
 ORMIKBBW2* BBW2Fixture::AddProperty(const char* ort, const char* strasse, const char* nr) {
   ORMIKBBW2* rec = nullptr;
   GetModul().NewBBW2(rec);
@@ -23,4 +25,11 @@ ORMIKGebaeude* BBW2Fixture::GiveBuilding(ORMIKBBW2* rec, int rows, int filledFro
   rec->m_setGebaeude.Append(haus);
   FallModul::StoreDeep(rec);
   return haus;
+}
+
+ORMIKBBW2Document* BBW2Fixture::Open(ORMIKBBW2* rec, CRuntimeClass* view) {
+  GetModul().m_objAktBBW2 = rec;
+  auto* doc = dynamic_cast<ORMIKBBW2Document*>(GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), view));
+  EXPECT_NE(doc, nullptr);
+  return doc;
 }
