@@ -64,15 +64,18 @@ TEST_F(BBW2AuswahlTest, ModesListTheirPropertiesAndHideManagement) {
 
 TEST_F(BBW2AuswahlTest, DeletingTheFirstLineKeepsListAndRecordsInStep) {
   ORMIKBBW2* chosen = nullptr;
-  int rc = Run(1, [this](CDialog& d) {
-    User().ExpectMessageBox(Question("Musterstadt, Gartenweg 5"), IDYES);
-    SelectRow(d, 20010, 0);
-    PressButton(d, 11202);
-    EXPECT_EQ(List(d).GetCount(), 2);
-    EXPECT_EQ(List(d).GetCurSel(), -1) << "no line before the first";
-    SelectRow(d, 20010, 1);
-    PressButton(d, 11200);
-  }, &chosen);
+  int rc = Run(
+      1,
+      [this](CDialog& d) {
+        User().ExpectMessageBox(Question("Musterstadt, Gartenweg 5"), IDYES);
+        SelectRow(d, 20010, 0);
+        PressButton(d, 11202);
+        EXPECT_EQ(List(d).GetCount(), 2);
+        EXPECT_EQ(List(d).GetCurSel(), -1) << "no line before the first";
+        SelectRow(d, 20010, 1);
+        PressButton(d, 11200);
+      },
+      &chosen);
   EXPECT_EQ(rc, IDOK);
   EXPECT_EQ(chosen, drittes) << "the former third line yields the former third record";
   EXPECT_EQ(HostLog::With("Provider DeleteBBW2"), std::vector<std::string>{"Provider DeleteBBW2 0 ORMIKBBW2Document"});
@@ -93,10 +96,13 @@ TEST_F(BBW2AuswahlTest, NoAnswerNoSelectionAndTheLastLineGone) {
   EXPECT_EQ(GetModul().GetBBW2Set()->GetNum(), 3);
 
   ORMIKBBW2* chosen = zweites;
-  int rc = Run(1, [](CDialog& d) {
-    List(d).SetCurSel(-1);
-    PressButton(d, 11200);
-  }, &chosen);
+  int rc = Run(
+      1,
+      [](CDialog& d) {
+        List(d).SetCurSel(-1);
+        PressButton(d, 11200);
+      },
+      &chosen);
   EXPECT_EQ(rc, IDOK);
   EXPECT_EQ(chosen, nullptr) << "OK without a line hands back no record";
 
@@ -115,13 +121,16 @@ TEST_F(BBW2AuswahlTest, NoAnswerNoSelectionAndTheLastLineGone) {
 TEST_F(BBW2AuswahlTest, NeuRefusedKeepsTheDialogAndAcceptedEndsItWithTheNewRecord) {
   GetModul().SetNewAnswer(-1);
   ORMIKBBW2* chosen = nullptr;
-  Run(1, [this](CDialog& d) {
-    PressButton(d, 11201);
-    EXPECT_FALSE(dynamic_cast<ORMIKBBW2AuswahlDialog&>(d).HasEnded());
-    EXPECT_EQ(List(d).GetCount(), 3);
-    GetModul().SetNewAnswer(0);
-    PressButton(d, 11201);
-  }, &chosen);
+  Run(
+      1,
+      [this](CDialog& d) {
+        PressButton(d, 11201);
+        EXPECT_FALSE(dynamic_cast<ORMIKBBW2AuswahlDialog&>(d).HasEnded());
+        EXPECT_EQ(List(d).GetCount(), 3);
+        GetModul().SetNewAnswer(0);
+        PressButton(d, 11201);
+      },
+      &chosen);
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(GetModul().GetBBW2Set()->GetNum(), 4);
   EXPECT_EQ(GetModul().GetBBW2Set()->At(3), chosen);
@@ -132,7 +141,9 @@ TEST_F(BBW2AuswahlTest, DoubleClickActsAsOKAndKeepsAnExistingFeststellung) {
   auto* fest = new ORMIKBBW1(GetFall().GetBase());
   zweites->m_objBBW1 = fest;
   ORMIKBBW2* chosen = nullptr;
-  EXPECT_EQ(Run(0, [](CDialog& d) { SelectRow(d, 20010, 1, true); }, &chosen), IDOK);
+  EXPECT_EQ(Run(
+                0, [](CDialog& d) { SelectRow(d, 20010, 1, true); }, &chosen),
+            IDOK);
   EXPECT_EQ(chosen, zweites);
   EXPECT_EQ(chosen->m_objBBW1, fest);
 }

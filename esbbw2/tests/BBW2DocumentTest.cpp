@@ -3,9 +3,9 @@
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/tests/BBW2Fixture.h"
 #include "frame/ORMIKFormView.h"
-#include "mfc/CView.h"
 #include "kvmodule/HostLog.h"
 #include "kvtax/TaskDebug.h"
+#include "mfc/CView.h"
 #include "plivon/PlivonIntegration.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
@@ -32,9 +32,9 @@ TEST_F(BBW2DocumentTest, RentTableTakesTheShapeOfTheLaw) {
     long expected;
     bool converted;
   } cases[] = {
-      {PtDate(2008, 3, 15), 8, 0, 16, true},    {PtDate(2009, 1, 1), 12, 0, 10, false},
-      {PtDate(2009, 1, 1), 12, 12, 11, false},  {PtDate(2009, 1, 1), 7, 0, 10, true},
-      {PtDate(2006, 12, 31), 8, 0, 8, false},   {PtDate(), 12, 0, 10, false},
+      {PtDate(2008, 3, 15), 8, 0, 16, true},   {PtDate(2009, 1, 1), 12, 0, 10, false},
+      {PtDate(2009, 1, 1), 12, 12, 11, false}, {PtDate(2009, 1, 1), 7, 0, 10, true},
+      {PtDate(2006, 12, 31), 8, 0, 8, false},  {PtDate(), 12, 0, 10, false},
   };
   for (const Case& c : cases) {
     SetStichtag(c.stichtag);
@@ -88,8 +88,8 @@ TEST_F(BBW2DocumentTest, FormKeysPagesAndPrintSetup) {
     PtDate stichtag;
     std::vector<int> edition;
     const char* key;
-  } cases[] = {{PtDate(2008, 3, 1), {3, 7, 91, 0}, "GRUND_3,3"},  {PtDate(2001, 3, 1), {3, 7, 91, 0}, "BBW2D_3,3"},
-               {PtDate(2004, 6, 1), {3, 7, 91, 0}, "BBW2E_3,3"},  {PtDate(2010, 3, 15), {3, 0, 0, 0}, "GRUND09_3,3"},
+  } cases[] = {{PtDate(2008, 3, 1), {3, 7, 91, 0}, "GRUND_3,3"},    {PtDate(2001, 3, 1), {3, 7, 91, 0}, "BBW2D_3,3"},
+               {PtDate(2004, 6, 1), {3, 7, 91, 0}, "BBW2E_3,3"},    {PtDate(2010, 3, 15), {3, 0, 0, 0}, "GRUND09_3,3"},
                {PtDate(2010, 3, 15), {3, 7, 91, 0}, "GRUND12_3,3"}, {PtDate(), {3, 7, 91, 0}, "GRUND12_3,3"}};
   for (const Case& c : cases) {
     SetStichtag(c.stichtag);

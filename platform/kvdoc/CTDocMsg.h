@@ -12,3 +12,9 @@ class CTDocMsg : public CObject {
   CDocument* m_pDocument = nullptr;  // the document the event is about, null for all
   int m_nFlag = 0;
 };
+
+// A document message that the host sends in the course of one of its data exchanges.
+class CTMsgContextDataExchange : public CTDocMsg {
+ public:
+  using CTDocMsg::CTDocMsg;
+};

@@ -1,0 +1,289 @@
+#include "esbbw2/src/ORMIKBBW2FormView.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "esbbw2/src/GeholtesElement.h"
+#include "esbbw2/src/ORMIKBBW2Document.h"
+#include "frame/ORMIKApp.h"
+#include "kvdoc/CTDocMsg.h"
+#include "kvdoc/CTMDIChildWnd.h"
+#include "kvdoc/TDX.h"
+#include "kvform32/UserInput.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/Rechtsstand.h"
+
+IMPLEMENT_DYNCREATE(ORMIKBBW2FormView, ORMIKFormView)
+
+BEGIN_MESSAGE_MAP(ORMIKBBW2FormView, ORMIKFormView)
+ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
+ON_COMMAND(10521, Init)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr PtDate DatumAb2002{2002, 1, 1};
+constexpr UINT kToolbarId = 10031;
+// The host's notification that has the record recalculated.
+constexpr UINT kNotifyBerechnen = 0x0414;
+
+const char* Bebauungstext(uint32_t bebauung) {
+  switch (bebauung) {
+    case 1:
+      return "Unbebautes Grundstück";
+    case 16:
+      return "Bebautes Grundstück";
+    case 256:
+      return "Grundstück im Zustand der Bebauung";
+    case 4096:
+      return "Anderes Grundstück";
+    default:
+      return "";
+  }
+}
+
+const char* Verfahrenstext(uint32_t verfahren) {
+  switch (verfahren) {
+    case 1:
+      return " - Ertragswertverfahren";
+    case 2:
+      return " - Vergleichswertverfahren";
+    case 4:
+      return " - Sachwertverfahren";
+    case 16:
+      return " - Bewertung in Sonderfällen";
+    case 256:
+      return " - Mischverfahren";
+    default:
+      return "";
+  }
+}
+}  // namespace
+
+ORMIKBBW2FormView::ORMIKBBW2FormView(const char* layout) : ORMIKFormView(layout ? layout : "*BBW2E_1.RRC") {}
+
+ORMIKBBW2FormView::~ORMIKBBW2FormView() = default;
+
+ORMIKBBW2Document* ORMIKBBW2FormView::GetBBW2Document() const {
+  return dynamic_cast<ORMIKBBW2Document*>(GetDocument());
+}
+
+ORMIKBBW2* ORMIKBBW2FormView::GetBBW2() const {
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  return doc ? doc->GetORMIKBBW2() : nullptr;
+}
+
+ORMIKBBW2FormView::Recht ORMIKBBW2FormView::GetRecht() const {
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  PtDate stichtag = doc ? doc->m_Stamm.m_Stichtag : PtDate();
+  if (IstRechtAb(stichtag, DatumAb2009)) {
+    std::vector<int> version;
+    ORMIKDocument::GetMatchVersion(version);
+    ORMIKApp* app = GetORMIKApp();
+    return app && app->IsVersionMatch(version) >= 0 ? Recht::Ab2012 : Recht::Ab2009;
+  }
+  if (stichtag >= DatumAb2007) return Recht::Ab2007;
+  return stichtag >= DatumAb2002 ? Recht::AltE : Recht::AltD;
+}
+
+const char* ORMIKBBW2FormView::LayoutFuer(Recht recht) {
+  switch (recht) {
+    case Recht::AltD:
+      return "*BBW2D_1.RRC";
+    case Recht::AltE:
+      return "*BBW2E_1.RRC";
+    case Recht::Ab2007:
+      return "*GRUND_1.RRC";
+    case Recht::Ab2009:
+      return "*GRUND09_1.RRC";
+    case Recht::Ab2012:
+      return "*GRUND12_1.RRC";
+  }
+  return "*BBW2E_1.RRC";
+}
+
+CString ORMIKBBW2FormView::Fenstertitel(const ORMIKBBW2& b) {
+  CString titel("Grundstück - ");
+  titel += b.m_Ort.c_str();
+  titel += ", ";
+  titel += b.m_Strasse.c_str();
+  titel += " ";
+  titel += b.m_Hausnummer.c_str();
+  titel += " - ";
+  titel += Bebauungstext(b.m_Bebauung);
+  if (b.m_Bebauung != 1) titel += Verfahrenstext(b.m_Bewertungsverfahren);
+  return titel;
+}
+
+void ORMIKBBW2FormView::OnInitialUpdate() {
+  SetLayoutName(LayoutFuer(GetRecht()));
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  ORMIKBBW2* bbw2 = GetBBW2();
+  ORMIKGebaeude* haus = nullptr;
+  if (bbw2) {
+    {
+      GeholtesElement<ORMIKGebaeude> g(bbw2->m_setGebaeude, 0);
+      haus = g.get();
+      if (haus) haus->Remember();
+    }
+    if (haus && bbw2->m_Bewertungsverfahren == 4) haus->ErmittleRegelherstellungskosten(doc->m_Stamm.m_Stichtag);
+    doc->SetTitle(Fenstertitel(*bbw2));
+  }
+  CTSteuerAccelFormView::OnInitialUpdate();
+  if (!bbw2) return;
+  // Only the items that the page of the law draws.
+  for (UINT id : {22355u, 22361u, 22362u, 22363u})
+    if (HasItem(id)) EnableFormItem(id, bbw2->m_Selbstgenutzt != 0);
+  if (haus) {
+    if (HasItem(23337)) EnableFormItem(23337, haus->m_Abbruchverpflichtung != 0);
+    haus->Forget();
+  }
+}
+
+void ORMIKBBW2FormView::InitFormularInfo() {
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  SetFormularInfo(doc ? doc->GetFormularKey() : CString(), 4);
+}
+
+void ORMIKBBW2FormView::Init() {}
+
+void ORMIKBBW2FormView::UpdateToolbar() {
+  auto* frame = dynamic_cast<CTMDIChildWnd*>(GetParentFrame());
+  if (!frame || !GetBBW2Document()) return;
+  if (CControlBar* bar = frame->GetControlBar(kToolbarId)) bar->UpdateData(FALSE);
+}
+
+void ORMIKBBW2FormView::DoDataExchange(CDataExchange* pDX) {
+  if (auto* frame = dynamic_cast<CTMDIChildWnd*>(GetParentFrame()))
+    if (CControlBar* bar = frame->GetControlBar(kToolbarId)) bar->UpdateData(FALSE);
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  if (doc && doc->GetORMIKBBW2()) {
+    Recht recht = GetRecht();
+    bool ab2009 = recht == Recht::Ab2009 || recht == Recht::Ab2012;
+    switch (doc->m_AktSeite) {
+      case 1:
+        ExchangeS1(pDX, doc);
+        break;
+      case 2:
+        ExchangeS2(pDX, doc);
+        break;
+      case 3:
+        if (ab2009) {
+          ExchangeS32009(pDX, doc);
+          break;
+        }
+        ExchangeS3(pDX, doc);
+        if (recht == Recht::Ab2007) ExchangeVerkehrswertAndAnsatz(pDX, doc);
+        break;
+      case 4:
+        if (ab2009) {
+          ExchangeS42009(pDX, doc);
+          ExchangeVerkehrswertAndAnsatz(pDX, doc);
+          break;
+        }
+        ExchangeS4(pDX, doc);
+        if (recht != Recht::Ab2007) ExchangeVerkehrswertAndAnsatz(pDX, doc);
+        break;
+      default:
+        break;
+    }
+  }
+  CTSteuerFormView::DoDataExchange(pDX);
+}
+
+BOOL ORMIKBBW2FormView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  UINT code = HIWORD(wParam);
+  if (code == EN_CHANGE) {
+    if (ORMIKDocument* doc = GetORMIKDocument()) doc->UserModified(1);
+  } else if (code == kNotifyBerechnen) {
+    Berechnen();
+  }
+  return CTSteuerFormView::OnCommand(wParam, lParam);
+}
+
+void ORMIKBBW2FormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
+  if (auto* msg = dynamic_cast<CTDocMsg*>(pHint)) {
+    ORMIKBBW2Document* doc = GetBBW2Document();
+    if (msg->m_nEvent == 3 && doc && doc->m_AktSeite == 1) UpdateData(FALSE);
+    if ((msg->m_nEvent == 3 || msg->m_nEvent == 13) && dynamic_cast<CTMsgContextDataExchange*>(pHint)) return;
+  }
+  CView::OnUpdate(sender, hint, pHint);
+}
+
+void ORMIKBBW2FormView::Berechnen() {
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  if (ORMIKBBW2* bbw2 = GetBBW2()) bbw2->Berechnen(doc->m_Stamm.m_Stichtag);
+}
+
+// --- exchange helpers shared by the pages
+
+void ORMIKBBW2FormView::ExchangeJaNein(CDataExchange* pDX, UINT ja, UINT nein, uint32_t& mask) {
+  bool j = (mask & 1) != 0, n = (mask & 16) != 0;
+  _TDX_Mark(pDX, ja, j);
+  _TDX_Mark(pDX, nein, n);
+  if (pDX->m_bSaveAndValidate) mask = (j ? 1u : 0u) + (n ? 16u : 0u);
+}
+
+void ORMIKBBW2FormView::ExchangeBits(CDataExchange* pDX, const UINT* ids, const int* bits, int count, uint32_t& field) {
+  for (int i = 0; i < count; ++i) {
+    uint32_t bit = 1u << bits[i];
+    bool mark = (field & bit) != 0;
+    _TDX_Mark(pDX, ids[i], mark);
+    if (pDX->m_bSaveAndValidate) field = mark ? (field | bit) : (field & ~bit);
+  }
+}
+
+void ORMIKBBW2FormView::ExchangeMarke(CDataExchange* pDX, UINT id, uint16_t& field) {
+  bool mark = field == 1;
+  _TDX_Mark(pDX, id, mark);
+  if (pDX->m_bSaveAndValidate && HasItem(id)) field = mark ? 1 : 0;
+}
+
+void ORMIKBBW2FormView::ExchangeGanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
+  double d = value;
+  _TDX_Betrag(pDX, id, d);
+  if (!pDX->m_bSaveAndValidate) return;
+  // A typed share or area beyond the field's range is clamped before it becomes a whole number.
+  constexpr double lo = std::numeric_limits<int32_t>::min();
+  constexpr double hi = std::numeric_limits<int32_t>::max();
+  if (std::isnan(d)) d = 0;
+  d = std::trunc(d < lo ? lo : d > hi ? hi : d);
+  value = static_cast<int32_t>(d);
+}
+
+void ORMIKBBW2FormView::ExchangeJahr(CDataExchange* pDX, UINT id, PtDate& date) {
+  if (!pDX->m_bSaveAndValidate) {
+    int32_t jahr = date.year;
+    _TDX_Integer(pDX, id, jahr);
+    return;
+  }
+  CNItemBase* item = FindItemOfKind(id, ItemKind::Integer);
+  if (!item) return;
+  CString text = item->GetText();
+  text.Trim();
+  if (text.IsEmpty()) {
+    date = PtDate();
+    return;
+  }
+  char* ende = nullptr;
+  long jahr = std::strtol(text, &ende, 10);
+  if (!ende || *ende != '\0') return;  // no year: the item keeps its text, the field its value
+  if (jahr == 0) {
+    date = PtDate();
+    return;
+  }
+  if (jahr < 1800 || jahr > 2200) return;
+  date = PtDate(static_cast<uint16_t>(jahr), 1, 1);
+}
+
+void ORMIKBBW2FormView::ZeigeErgebnis(CDataExchange* pDX, UINT id, double value) {
+  if (pDX->m_bSaveAndValidate) return;
+  _TDX_Betrag(pDX, id, value);
+}
+
+void ORMIKBBW2FormView::ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, double value) {
+  if (pDX->m_bSaveAndValidate) return;
+  _TDX_Prozent(pDX, id, value);
+}

@@ -1,0 +1,305 @@
+// Pages 3 and 4 of the Anlage Grundstückswert: special cases, Sachwert, Zivilschutz and Verkehrswert.
+#include <iterator>
+
+#include "esbbw2/src/GeholtesElement.h"
+#include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "frame/Gebaeudearten2009.h"
+#include "kvdoc/TDX.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKGebaeudeSonderfall.h"
+#include "records/ORMIKRaum.h"
+#include "records/Rechtsstand.h"
+
+using namespace BBW2ItemIds;
+
+namespace {
+constexpr uint32_t kErbbaurecht = 4096, kErbbaurechtBelastet = 8192, kFremderGrund = 16384, kFremdesGebaeude = 32768;
+
+bool IstErbbaurechtFall(uint32_t s) { return s == kErbbaurecht || s == kErbbaurechtBelastet; }
+bool IstFremderGrundFall(uint32_t s) { return s == kFremderGrund || s == kFremdesGebaeude; }
+
+void ZeigeMarke(CDataExchange* pDX, UINT id, bool value) {
+  if (!pDX->m_bSaveAndValidate) _TDX_Mark(pDX, id, value);
+}
+
+void ZeigeText(CDataExchange* pDX, UINT id, const char* text) {
+  if (pDX->m_bSaveAndValidate) return;
+  CString t(text);
+  _TDX_Text(pDX, id, t);
+}
+
+constexpr const char* kUnterartenEfh[] = {"",
+                                          "Dachgeschoss ausgebaut mit Keller",
+                                          "Dachgeschoss nicht ausgebaut mit Keller",
+                                          "Flachdach mit Keller",
+                                          "Dachgeschoss ausgebaut ohne Keller",
+                                          "Dachgeschoss nicht ausgebaut ohne Keller",
+                                          "Flachdach ohne Keller"};
+constexpr const char* kUnterartenVerwaltung[] = {"", "ein- bis zweigeschossig nicht unterkellert",
+                                                 "zwei- bis fünfgeschossig", "sechs- und mehrgeschossig"};
+
+// The sub-type text of the building; a stored index outside the list gives the empty text.
+const char* Unterart(const ORMIKGebaeude& haus, uint32_t grundstuecksart) {
+  uint32_t i = haus.m_GebaeudeartDetail;
+  if (haus.m_Gebaeudeart == 1 || grundstuecksart == 8) return i < std::size(kUnterartenEfh) ? kUnterartenEfh[i] : "";
+  if (haus.m_Gebaeudeart == 8) return i < std::size(kUnterartenVerwaltung) ? kUnterartenVerwaltung[i] : "";
+  return "";
+}
+}  // namespace
+
+void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  ORMIKErbbaurecht& e = b.m_objErbbaurecht;
+  bool laden = !pDX->m_bSaveAndValidate;
+  if (laden) ShowFormularHeader(doc);
+  static constexpr UINT sonderfall[4] = {22205, 22210, 22215, 22220};
+  static constexpr int sonderfallBits[4] = {12, 13, 14, 15};
+  ExchangeBits(pDX, sonderfall, sonderfallBits, 4, b.m_Sonderfall);
+  ExchangeJaNein(pDX, 22270, 22275, b.m_Erbbaurecht);
+  ExchangeJaNein(pDX, 22280, 22285, b.m_FremderGrund);
+  ExchangeJaNein(pDX, 22305, 22315, b.m_WohnErbbaurecht);
+  ExchangeJaNein(pDX, 22320, 22325, b.m_TeilErbbaurecht);
+  ExchangeJaNein(pDX, 22330, 22335, b.m_WohnTeilErbbaurecht);
+  static constexpr UINT eigentum[2] = {22290, 22295};
+  static constexpr int eigentumBits[2] = {4, 5};
+  ExchangeBits(pDX, eigentum, eigentumBits, 2, b.m_Eigentumsart);
+  ExchangeJaNein(pDX, 10013, 10012, e.m_Entschaedigung);
+  if (laden)
+    for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
+  _TDX_Betrag(pDX, 22265, b.m_Erbbauzins);
+  _TDX_Betrag(pDX, 22277, b.m_Seite3Betrag);
+  _TDX_Datum(pDX, 20572, e.m_Ende);
+  ExchangeGanzzahlBetrag(pDX, 21485, e.m_AnteilZaehler);
+  ExchangeGanzzahlBetrag(pDX, 21490, e.m_AnteilNenner);
+  _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
+  _TDX_Text(pDX, 20574, b.m_Seite3Text[0]);
+  _TDX_Text(pDX, 20576, b.m_Seite3Text[1]);
+
+  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+  if (haus) {
+    for (int row = 1; row <= Seite3MietzeilenAnzahl; ++row) {
+      GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
+      if (!raum) continue;
+      for (int teil = 1; teil <= 2; ++teil)
+        ExchangeMietermittlung(pDX, Seite3MietteilIds(row, teil).data(), raum->m_objMietermittlung[teil]);
+    }
+    ExchangeMarke(pDX, 22523, haus->m_Seite3Marke[0]);
+    ExchangeMarke(pDX, 22524, haus->m_Seite3Marke[1]);
+    static constexpr UINT summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
+    for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], haus->m_Seite3Summe[i]);
+  }
+  if (!laden) Berechnen();
+}
+
+void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  bool laden = !pDX->m_bSaveAndValidate;
+  Recht recht = GetRecht();
+  bool sachwert = b.m_Bewertungsverfahren == 4;
+  if (laden) ShowFormularHeader(doc);
+  if (recht == Recht::Ab2009)
+    ExchangeErbbaurecht(pDX, doc);
+  else
+    ExchangeErtragswertSonstigeAngaben(pDX, doc);
+
+  if (laden) {
+    for (UINT id :
+         {22370u, 22521u, 20610u, 20611u, 22522u, 20612u, 20613u, 22520u, 20627u, 20628u, 20588u, 11174u, 11179u})
+      EnableFormItem(id, sachwert);
+    static constexpr int felder[] = {kLageplanNr,      kAngabe2Text,    kAngabe1Text,
+                                     kEigengewerblich, kMietAngabeText, kAngabeZahl};
+    for (int row = 1; row <= 10; ++row)
+      for (int feld : felder) {
+        UINT id = MietzeileIds(row)[static_cast<size_t>(feld)];
+        EnableFormItem(id, sachwert);
+        if (!sachwert) SetXItemText(id, "");
+      }
+  }
+
+  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+  if (haus && sachwert) {
+    ExchangeGanzzahlBetrag(pDX, 22370, haus->m_Bruttogrundflaeche);
+    const char* unterart = Unterart(*haus, b.m_Grundstuecksart);
+    const char* typ = Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart;
+    if (recht == Recht::Ab2009) {
+      if (b.m_Grundstuecksart == 8) {
+        ZeigeText(pDX, 20622, unterart);
+        ZeigeText(pDX, 20620, "Wohnungseigentum (wie EFH/ZFH)");
+      } else if (haus->m_Gebaeudeart == 1 || haus->m_Gebaeudeart == 8) {
+        ZeigeText(pDX, 20622, unterart);
+        ZeigeText(pDX, 20620, typ);
+      } else {
+        ZeigeText(pDX, 20620, "");
+        ZeigeText(pDX, 20622, typ);
+      }
+    }
+    // ORMIKGebaeude has no GetGebaeudeartenIndex yet; item 20621 waits for that operation.
+    for (int row = 1; row <= 10; ++row) {
+      GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
+      if (!raum) continue;
+      const Mietzeile& ids = MietzeileIds(row);
+      _TDX_Text(pDX, ids[kLageplanNr], raum->m_LageplanNr);
+      _TDX_Text(pDX, ids[kAngabe2Text], raum->m_Angabe2Text);
+      _TDX_Text(pDX, ids[kAngabe1Text], raum->m_Angabe1Text);
+      unsigned short eigen = raum->m_Eigengewerblich != 0;
+      TDX_CheckWithNumber(pDX, ids[kEigengewerblich], eigen);
+      raum->m_Eigengewerblich = eigen;
+      if (ids[kMietAngabeText]) _TDX_Text(pDX, ids[kMietAngabeText], raum->m_objMietermittlung[0].m_AngabeText);
+      _TDX_Long(pDX, ids[kAngabeZahl], raum->m_AngabeZahl);
+    }
+    _TDX_Integer(pDX, 22521, haus->m_GarageAngabe);
+    _TDX_Integer(pDX, 22522, haus->m_CarportAngabe);
+    _TDX_Integer(pDX, 22520, haus->m_TiefgarageAngabe);
+    _TDX_Integer(pDX, 20610, haus->m_AnzahlGaragen);
+    _TDX_Integer(pDX, 20612, haus->m_AnzahlCarports);
+    _TDX_Integer(pDX, 20627, haus->m_AnzahlTiefgaragen);
+    _TDX_Integer(pDX, 20611, haus->m_BaujahrGarage);
+    _TDX_Integer(pDX, 20613, haus->m_BaujahrCarport);
+    _TDX_Integer(pDX, 20628, haus->m_BaujahrTiefgarage);
+  }
+  if (haus && laden) SetResultItem(22360, sachwert ? static_cast<double>(haus->m_Flaechensumme) : 0.0);
+  bool aussenanlagen = b.m_setAussenAnlagen.GetNum() > 0;
+  ZeigeMarke(pDX, 20580, !aussenanlagen && sachwert);
+  ZeigeMarke(pDX, 20582, aussenanlagen && sachwert);
+  _TDX_Betrag(pDX, 20588, b.m_SachwertfaktorEingabe);
+  UpdateSachwertfaktor();
+}
+
+void ORMIKBBW2FormView::ExchangeS4(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+  if (!haus) return;
+  ExchangeJaNein(pDX, 22945, 22950, b.m_Zivilschutz);
+  static constexpr UINT nutzung[3] = {22955, 22960, 22965};
+  static constexpr int bits[3] = {0, 4, 8};
+  ExchangeBits(pDX, nutzung, bits, 3, b.m_ZivilschutzNutzung);
+  if (!pDX->m_bSaveAndValidate)
+    for (UINT id : nutzung) EnableFormItem(id, (b.m_Zivilschutz & 1) != 0);
+}
+
+void ORMIKBBW2FormView::ExchangeS42009(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  if (GetRecht() == Recht::Ab2012) ExchangeErbbaurecht(pDX, doc);
+  ExchangeGebaeudeAufFremdenGrund(pDX, doc);
+  ZeigeMarke(pDX, 18424, b.m_Bebauung == 256);
+  ZeigeMarke(pDX, 18426, b.m_Bebauung != 256);
+  bool zivilschutz = (b.m_Zivilschutz & 1) != 0;
+  _TDX_Mark(pDX, 22945, zivilschutz);
+  if (pDX->m_bSaveAndValidate && HasItem(22945)) b.m_Zivilschutz = zivilschutz ? 1 : 0;
+  _TDX_Betrag(pDX, 22240, b.m_Seite1Betrag[0]);
+}
+
+void ORMIKBBW2FormView::ExchangeErbbaurecht(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  ORMIKErbbaurecht& e = b.m_objErbbaurecht;
+  bool laden = !pDX->m_bSaveAndValidate;
+  bool erbbau = (b.m_Sonderfall & kErbbaurecht) != 0, belastet = (b.m_Sonderfall & kErbbaurechtBelastet) != 0;
+  _TDX_Mark(pDX, 22205, erbbau);
+  _TDX_Mark(pDX, 22210, belastet);
+  ExchangeJaNein(pDX, 10013, 10012, e.m_Entschaedigung);
+  if (laden)
+    for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
+  _TDX_Betrag(pDX, 20600, e.m_Erbbauzins);
+  ExchangeGanzzahlBetrag(pDX, 21485, e.m_AnteilZaehler);
+  ExchangeGanzzahlBetrag(pDX, 21490, e.m_AnteilNenner);
+  _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
+  _TDX_Datum(pDX, 20572, e.m_Ende);
+  if (IstErbbaurechtFall(b.m_Sonderfall)) {
+    _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);
+    _TDX_Text(pDX, 22272, e.m_ErbbaurechtText);
+  }
+  if (laden) {
+    UpdateLiegenschaftszinssatz();
+    return;
+  }
+  // Without a mark checked the special case stays as the kind-of-property dialog set it.
+  if (erbbau || belastet) b.m_Sonderfall = (erbbau ? kErbbaurecht : 0) + (belastet ? kErbbaurechtBelastet : 0);
+  Berechnen();
+}
+
+void ORMIKBBW2FormView::ExchangeErtragswertSonstigeAngaben(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  bool ertragswert = b.m_Bewertungsverfahren == 1;
+  if (ertragswert) {
+    _TDX_Betrag(pDX, 23342, b.m_Bewirtschaftungskosten);
+    _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);
+    _TDX_Betrag(pDX, 22350, b.m_ErtragswertBetrag);
+    GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+    if (haus) ZeigeText(pDX, 20622, Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart);
+  }
+  UpdateBewirtschaftungskosten();
+  UpdateLiegenschaftszinssatz();
+  uint32_t art = b.m_Grundstuecksart;
+  bool klasse = ertragswert && (art == 32 || art == 5 || art == 7);
+  EnableFormItem(11177, klasse);
+  EnableFormItem(11178, klasse);
+}
+
+void ORMIKBBW2FormView::ExchangeGebaeudeAufFremdenGrund(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  ORMIKErbbaurecht& e = b.m_objErbbaurecht;
+  bool laden = !pDX->m_bSaveAndValidate;
+  bool grund = (b.m_Sonderfall & kFremderGrund) != 0, gebaeude = (b.m_Sonderfall & kFremdesGebaeude) != 0;
+  _TDX_Mark(pDX, 22215, grund);
+  _TDX_Mark(pDX, 22220, gebaeude);
+  if (IstFremderGrundFall(b.m_Sonderfall)) {
+    _TDX_Betrag(pDX, 20602, e.m_EntgeltNutzungsrecht);
+    _TDX_Datum(pDX, 20573, e.m_Ende);
+    GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+    if (haus) {
+      _TDX_Mark(pDX, 23335, haus->m_Abbruchverpflichtung, 1);
+      _TDX_Mark(pDX, 23336, haus->m_Abbruchverpflichtung, 0);
+      _TDX_Datum(pDX, 23337, haus->m_DatumAbbruch);
+    }
+    _TDX_Prozent(pDX, 20605, e.m_LiegenschaftszinsEingabe);
+  }
+  UpdateLiegenschaftszinssatz2();
+  if (laden) return;
+  if (grund || gebaeude) b.m_Sonderfall = (grund ? kFremderGrund : 0) + (gebaeude ? kFremdesGebaeude : 0);
+}
+
+void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  bool laden = !pDX->m_bSaveAndValidate;
+  const PtDate& stichtag = doc->m_Stamm.m_Stichtag;
+  bool vor2007 = !IstRechtAb(stichtag, DatumAb2007);
+
+  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+  if (haus) {
+    for (int row = 1; row <= SonderfallzeilenAnzahl; ++row) {
+      GeholtesElement<ORMIKGebaeudeSonderfall> fall(haus->m_setSonderfall, row - 1);
+      if (!fall) continue;
+      const Sonderfallzeile& ids = SonderfallzeileIds(row);
+      _TDX_Integer(pDX, ids[kNummer], fall->m_Nummer);
+      _TDX_Text(pDX, ids[kBezeichnung], fall->m_Bezeichnung);
+      _TDX_Betrag(pDX, ids[kWertA], fall->m_WertA);
+      _TDX_Betrag(pDX, ids[kWertB], fall->m_WertB);
+      _TDX_Betrag(pDX, ids[kErgebnis], fall->m_Ergebnis);
+      TDX_CheckWithNumber(pDX, ids[kEigennutzung], fall->m_Eigennutzung);
+    }
+  }
+
+  static constexpr UINT ansatz[3] = {22930, 22935, 22940};
+  static constexpr int ansatzBits[3] = {0, 4, 8};
+  ExchangeBits(pDX, ansatz, ansatzBits, 3, b.m_AnsatzArt);
+  uint32_t verkehrswert = b.m_AnsatzVerkehrswert;
+  ExchangeJaNein(pDX, 22970, 22975, verkehrswert);
+  ExchangeJaNein(pDX, 22982, 22984, b.m_Nutzungsrecht);
+  _TDX_Betrag(pDX, 22980, b.m_Verkehrswert);
+  _TDX_Text(pDX, 22986, b.m_NutzungsrechtText);
+
+  if (!laden) {
+    // From 2007 the form keeps only the claim itself (bit 0).
+    b.m_AnsatzVerkehrswert = (verkehrswert & 1) + (vor2007 ? (verkehrswert & 16) : 0);
+    return;
+  }
+  uint32_t v = b.m_AnsatzVerkehrswert, n = b.m_Nutzungsrecht;
+  if (vor2007) EnableFormItem(22970, !(v != 0 && !(v & 16)));
+  EnableFormItem(22975, !(v != 0 && !(v & 1)));
+  EnableFormItem(22980, (v & 1) != 0);
+  EnableFormItem(22982, v == 1 && ((n & 16) != 0 || n == 0));
+  EnableFormItem(22984, v == 1 && ((n & 1) != 0 || n == 0));
+  EnableFormItem(22986, n == 1 && v == 1);
+}
