@@ -8,6 +8,7 @@ const FieldTable& ORMIKBBW1::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKBBW1, m_Finanzamt),
                                      MAP_FIELD(ORMIKBBW1, m_Aktenzeichen),
+                                     MAP_FIELD(ORMIKBBW1, m_EinheitswertAktenzeichen),
                                      MAP_FIELD(ORMIKBBW1, m_setErwerber)});
   return table;
 }

@@ -12,5 +12,6 @@ class ORMIKBBW1 : public FormularDimensionMapBase {
 
   PtString m_Finanzamt{};
   PtString m_Aktenzeichen{};
+  PtString m_EinheitswertAktenzeichen{};
   ORMIKErwerberSet m_setErwerber;
 };

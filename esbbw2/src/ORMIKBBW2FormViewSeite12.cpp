@@ -207,7 +207,7 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   } else {
     _TDX_Integer(pDX, 22260, b.m_BaujahrAlt);
   }
-  // ORMIKBBW1 keeps no Einheitswert-Aktenzeichen yet; item 19628 waits for that field.
+  if (b.m_objBBW1) _TDX_Text(pDX, 19628, b.m_objBBW1->m_EinheitswertAktenzeichen);
 
   if (laden) return;
   GeholtesElement<ERBVermoegensgegenstand> posten(b.m_setVermoegensgegenstand, 0);

@@ -6,6 +6,7 @@
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "kvutil/HostStrings.h"
 #include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW1.h"
 
 namespace {
 
@@ -168,6 +169,24 @@ TEST_F(BBW2FormViewTest, PageOneStoresAddressMarksAndTheAssetItemName) {
   EXPECT_EQ(Haus().m_ZurFeststellung, 1);
   EXPECT_EQ(posten->m_Bezeichnung, "Grundvermögen - Neustadt,  Ringstraße 5");
   EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(BBW2FormViewTest, PageOneShowsTheFeststellungserklaerung) {
+  auto* fest = new ORMIKBBW1(GetFall().GetBase());
+  fest->m_Aktenzeichen = "99/001";
+  fest->m_Finanzamt = "Finanzamt Musterstadt";
+  fest->m_EinheitswertAktenzeichen = "EW 12";
+  fest->Store(1, 0);
+  Haus().m_objBBW1 = fest;
+  ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
+  EXPECT_EQ(view.GetXItemText(16210), "99/001");
+  EXPECT_EQ(view.GetXItemText(10091), "Finanzamt Musterstadt");
+  EXPECT_EQ(view.GetXItemText(19628), "EW 12");
+  TypeInto(view, 19628, "EW 13");
+  view.SetXItemText(16210, "00/000");
+  Store(view);
+  EXPECT_EQ(fest->m_EinheitswertAktenzeichen, "EW 13");
+  EXPECT_EQ(fest->m_Aktenzeichen, "99/001") << "the file number is shown, not stored";
 }
 
 TEST_F(BBW2FormViewTest, MoreThanTwoParcelsShowTheOverflowLineAndAreNeverWrittenBack) {

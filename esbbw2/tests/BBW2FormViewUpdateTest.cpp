@@ -110,6 +110,19 @@ TEST_F(BBW2FormViewUpdateTest, IndicatorMarksTellAnEnteredValueFromNone) {
   TypeInto(sach, 20588, "1,2");
   EXPECT_TRUE(sach.GetXItemMark(20586));
   EXPECT_FALSE(sach.GetXItemMark(20584));
+  GetDesk().CloseAll();
+
+  Haus().m_Sonderfall = 32768;
+  ORMIKBBW2FormView& fremd = Open(PtDate(2010, 3, 15));
+  GoTo(fremd, 4);
+  EXPECT_TRUE(fremd.GetXItemMark(22220));
+  EXPECT_TRUE(fremd.GetXItemMark(20591)) << "no Liegenschaftszinssatz entered";
+  TypeInto(fremd, 20605, "4,5");
+  EXPECT_TRUE(fremd.GetXItemMark(20593));
+  EXPECT_FALSE(fremd.GetXItemMark(20591));
+  Store(fremd);
+  EXPECT_EQ(Haus().m_objErbbaurecht.m_LiegenschaftszinsEingabe, 4.5);
+  EXPECT_EQ(Haus().m_Sonderfall, 32768u);
 }
 
 TEST_F(BBW2FormViewUpdateTest, ModernisationPointsWithBothWeightTables) {

@@ -81,8 +81,8 @@ void Ertragswert(Seite& s) {
 Seite Seite1(Fassung f) {
   Seite s;
   Add(s, ItemKind::Text,
-      {16210, 10091, 10160, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145, 18400,
-       18410, 18420});
+      {16210, 10091, 10160, 19628, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145,
+       18400, 18410, 18420});
   for (int row = 1; row <= GrundstueckszeilenAnzahl; ++row) {
     const Grundstueckszeile& ids = GrundstueckszeileIds(row);
     Add(s, ItemKind::Integer, {ids[kFlaeche], ids[kFlaeche2]});
