@@ -192,3 +192,22 @@ TEST_F(BBW2FormViewUpdateTest, EveryHandlerIsBalancedAndSafeWithoutABuilding) {
       }
   }
 }
+
+TEST_F(BBW2FormViewUpdateTest, RecalculatingMarksNothingModifiedAndWithoutARecordNothingHappens) {
+  ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
+  GoTo(view, 2);
+  view.SendMessage(7286, 22527, 0);
+  EXPECT_FALSE(Doc().IsModified()) << "only the user's edit marks the document modified";
+  GetDesk().CloseAll();
+
+  GetModul().m_objAktBBW2 = nullptr;
+  CDocument* doc = GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView));
+  auto& leer = *dynamic_cast<ORMIKBBW2FormView*>(Desk::FirstView(doc));
+  EXPECT_EQ(leer.GetLayoutName(), "*GRUND12_1.RRC");
+  HostLog::Clear();
+  for (const auto& [id, handler] : ORMIKBBW2FormView::FeldAenderungen()) leer.SendMessage(7286, id, 0);
+  leer.UpdateModernisierungpunkte(true, 1);
+  PressButton(leer, 10033);
+  EXPECT_EQ(Auffrischungen(), 0u);
+  EXPECT_EQ(leer.GetXItemText(10100), "");
+}
