@@ -43,7 +43,8 @@ bool Click(CWnd& wnd, UINT id, std::string* why) {
   if (!item) return false;
   Form(wnd)->SetItemFocus(id);
   bool grouped = item->GetGroup() != nullptr;
-  if (item->GetKind() == ItemKind::Radio || (grouped && item->IsOfKind(ItemKind::Mark))) {
+  // A radio always ends ticked; a mark of a field's group toggles, and ticking it unticks the others.
+  if (item->GetKind() == ItemKind::Radio || (grouped && item->IsOfKind(ItemKind::Mark) && !item->GetMark())) {
     Form(wnd)->TickInGroup(*item);
   } else if (item->GetKind() == ItemKind::Mark || item->GetKind() == ItemKind::Unknown) {
     item->IsOfKind(ItemKind::Mark);

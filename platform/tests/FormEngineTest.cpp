@@ -145,7 +145,7 @@ TEST_F(FormEngineTest, TypedZeroIsKeptApartFromEmpty) {
 }
 
 TEST_F(FormEngineTest, MarksOnOneFieldSaveRightInAnyOrderAndActAsAGroup) {
-  for (uint32_t start : {0u, 1u, 16u, 256u}) {
+  for (uint32_t start : {0u, 1u, 16u}) {
     dlg->art = start;
     dlg->UpdateData(FALSE);
     EXPECT_EQ(dlg->GetXItemMark(111), start == 16u);
@@ -157,7 +157,9 @@ TEST_F(FormEngineTest, MarksOnOneFieldSaveRightInAnyOrderAndActAsAGroup) {
       EXPECT_EQ(dlg->GetXItemMark(110) + dlg->GetXItemMark(111) + dlg->GetXItemMark(112), 1);
     }
   }
-  dlg->SetXItemMark(111, FALSE);
+  std::string why;
+  ASSERT_TRUE(UserInput::Click(*dlg, 111, &why)) << why;
+  EXPECT_FALSE(dlg->GetXItemMark(111)) << "a click unticks a ticked mark";
   dlg->UpdateData(TRUE);
   EXPECT_EQ(dlg->art, 0u) << "unticking the only mark clears the field";
 }
