@@ -19,6 +19,9 @@ class CNDialog : public CDialog, public CNFormBase {
   void SetDocument(CNDocument* doc) { m_pDocument = doc; }
   CNDocument* GetDocument() const { return m_pDocument; }
 
+ protected:
+  void CreateItems() override { CreateDeclaredItems(this); }
+
  private:
   CNDocument* m_pDocument = nullptr;
 };

@@ -109,3 +109,12 @@ void CNFormBase::TickInGroup(CNItemBase& item) {
   for (auto& [id, other] : CurrentPage())
     if (other.get() != &item && other->GetGroup() == item.GetGroup()) other->SetMark(false);
 }
+
+int CNFormBase::CreateItem(CNItemBase*, const char*, CRect, CWnd*, UINT, DWORD) { return 0; }
+
+void CNFormBase::CreateDeclaredItems(CWnd* parent) {
+  for (UINT id : GetItemIds()) {
+    CNItemBase* item = FindItem(id);
+    CreateItem(item, ItemKindName(item->GetKind()), CRect(0, 0, 400, 300), parent, id, 0);
+  }
+}

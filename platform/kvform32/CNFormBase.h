@@ -5,6 +5,9 @@
 #include <vector>
 #include "kvform32/CNItemBase.h"
 #include "kvform32/CNLayouts.h"
+#include "mfc/CRect.h"
+
+class CWnd;
 
 class CNFormBase {
  public:
@@ -39,6 +42,12 @@ class CNFormBase {
   UINT GetFocusItemId() const { return m_nFocusId; }
   // Ticks the item and unticks the other marks of its group.
   void TickInGroup(CNItemBase& item);
+
+  // The host's hook for the items of a declared page as the window is built: an owner makes its own
+  // window for an item here (a tab sheet for item 20000) and answers 1; 0 leaves the item to the engine.
+  virtual int CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id, DWORD style);
+  // Runs CreateItem for every declared item of the current page.
+  void CreateDeclaredItems(CWnd* parent);
 
   CListBox GetListBox(UINT id);
   CComboBox GetComboBox(UINT id);

@@ -15,6 +15,7 @@ const char* ItemKindName(ItemKind kind) {
     case ItemKind::Combo: return "combo";
     case ItemKind::Grid: return "grid";
     case ItemKind::Radio: return "radio";
+    case ItemKind::Sheet: return "sheet";
   }
   return "?";
 }

@@ -3,7 +3,9 @@
 #include "mfc/CListBox.h"
 #include "mfc/CString.h"
 
-enum class ItemKind { Unknown, Text, Amount, Percent, Date, Integer, Mark, Static, Button, List, Combo, Grid, Radio };
+class CWnd;
+
+enum class ItemKind { Unknown, Text, Amount, Percent, Date, Integer, Mark, Static, Button, List, Combo, Grid, Radio, Sheet };
 
 const char* ItemKindName(ItemKind kind);
 
@@ -33,6 +35,9 @@ class CNItemBase {
   // Marks bound to one field with different values form a group: ticking one unticks the others.
   const void* GetGroup() const { return m_pGroup; }
   void SetGroup(const void* field) { m_pGroup = field; }
+  // The window the form's owner made for the item (a tab sheet, a grid), null for plain items.
+  void LinkWnd(CWnd* wnd) { m_pWnd = wnd; }
+  CWnd* GetLinkedWnd() const { return m_pWnd; }
 
  private:
   UINT m_nID;
@@ -45,6 +50,7 @@ class CNItemBase {
   int m_nFontWeight = 400;
   AfxListData m_list;
   const void* m_pGroup = nullptr;
+  CWnd* m_pWnd = nullptr;
 };
 
 // The form engine's static text items.

@@ -1,6 +1,7 @@
 #include "kvform32/UserInput.h"
 
 #include "kvform32/CNFormBase.h"
+#include "kvform32/CNPropertySheet.h"
 #include "mfc/Messages.h"
 
 namespace {
@@ -76,6 +77,21 @@ bool Select(CWnd& wnd, UINT id, int row, bool doubleClick, std::string* why) {
     Notify(wnd, id, CBN_KILLFOCUS);
   }
   if (doubleClick) Notify(wnd, id, LBN_DBLCLK);
+  AfxPumpMessages();
+  return true;
+}
+
+bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why) {
+  CNItemBase* item = Usable(wnd, sheetItem, why);
+  auto* sheet = item ? dynamic_cast<CNPropertySheet*>(item->GetLinkedWnd()) : nullptr;
+  std::string reason;
+  if (item && !sheet) reason = "item " + std::to_string(sheetItem) + " holds no property sheet";
+  else if (sheet && !sheet->GetTabControl()->IsTabEnabled(page)) reason = "tab " + std::to_string(page) + " is off";
+  else if (sheet && !sheet->SetActivePage(page, 1)) reason = "page " + std::to_string(page) + " cannot be shown";
+  if (!sheet || !reason.empty()) {
+    if (why && !reason.empty()) *why = reason;
+    return false;
+  }
   AfxPumpMessages();
   return true;
 }

@@ -15,6 +15,8 @@ bool Click(CWnd& wnd, UINT id, std::string* why = nullptr);
 bool Press(CWnd& wnd, UINT id);
 // Selects row `row` of a list or combo (LBN_SELCHANGE); a double click also sends LBN_DBLCLK.
 bool Select(CWnd& wnd, UINT id, int row, bool doubleClick = false, std::string* why = nullptr);
+// Clicks tab `page` of the property sheet that stands in item `sheetItem`; false when the tab is off.
+bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why = nullptr);
 // The field-changed message of the host, wParam the item id.
 constexpr UINT WM_FIELDCHANGED = 7286;
 }  // namespace UserInput
