@@ -1,9 +1,9 @@
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
 
-#include <climits>
-#include <cmath>
+#include <cstdlib>
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "frame/GanzzahlBetrag.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/TDX.h"
 #include "mfc/CView.h"
@@ -61,13 +61,6 @@ const char* const kDatenverlust =
     "Auf Grund der geänderten Wertermittlungsmethode kann es zu Datenverlusten kommen. Bitte prüfen Sie Ihre Eingaben "
     "und beachten Sie bitte, dass verknüpfte Anlagen gegebenenfalls nicht mehr verbunden sind und/oder geöffnet "
     "werden können.";
-
-int32_t TruncatedShare(double value) {
-  double t = std::trunc(value);
-  if (t < static_cast<double>(INT32_MIN)) return INT32_MIN;
-  if (t > static_cast<double>(INT32_MAX)) return INT32_MAX;
-  return static_cast<int32_t>(t);
-}
 
 }  // namespace
 
@@ -173,9 +166,8 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
     art.SetCurSel(GrundstuecksartIndex(r.m_Grundstuecksart));
   }
 
-  double zaehler = r.m_AnteilZaehler, nenner = r.m_AnteilNenner;
-  _TDX_Betrag(pDX, 21485, zaehler);
-  _TDX_Betrag(pDX, 21490, nenner);
+  TDX_GanzzahlBetrag(pDX, 21485, r.m_AnteilZaehler);
+  TDX_GanzzahlBetrag(pDX, 21490, r.m_AnteilNenner);
   _TDX_Betrag(pDX, 22235, r.m_SelbstermittelterGrundstueckswert);
   _TDX_Betrag(pDX, 16455, r.m_Eingabebetrag);
   _TDX_Betrag(pDX, 20606, r.m_Vergleichswert);
@@ -206,8 +198,6 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
   if (GetXItemMark(20822)) r.m_InlandEuEwr = 2;
   Liegenschaftszinsen(r.m_Grundstuecksart, r.m_AnteilGewerblich, r.m_Liegenschaftszins, r.m_Liegenschaftszins2);
   if (r.m_LiegenschaftszinsEingabe != 0.0) r.m_Liegenschaftszins = r.m_LiegenschaftszinsEingabe;
-  r.m_AnteilZaehler = TruncatedShare(zaehler);
-  r.m_AnteilNenner = TruncatedShare(nenner);
 }
 
 void ORMIKBBW2AuswahlGrundstueckDialog::DoDataExchange(CDataExchange* pDX) {

@@ -7,6 +7,7 @@
 
 #include "esbbw2/src/GeholtesElement.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "frame/GanzzahlBetrag.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
@@ -242,15 +243,7 @@ void ORMIKBBW2FormView::ExchangeMarke(CDataExchange* pDX, UINT id, uint16_t& fie
 }
 
 void ORMIKBBW2FormView::ExchangeGanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
-  double d = value;
-  _TDX_Betrag(pDX, id, d);
-  if (!pDX->m_bSaveAndValidate) return;
-  // A typed share or area beyond the field's range is clamped before it becomes a whole number.
-  constexpr double lo = std::numeric_limits<int32_t>::min();
-  constexpr double hi = std::numeric_limits<int32_t>::max();
-  if (std::isnan(d)) d = 0;
-  d = std::trunc(d < lo ? lo : d > hi ? hi : d);
-  value = static_cast<int32_t>(d);
+  TDX_GanzzahlBetrag(pDX, id, value);
 }
 
 void ORMIKBBW2FormView::ExchangeJahr(CDataExchange* pDX, UINT id, PtDate& date) {

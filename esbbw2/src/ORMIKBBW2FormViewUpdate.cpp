@@ -10,6 +10,7 @@
 #include "esbbw2/src/Modernisierungspunkte.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "frame/GanzzahlBetrag.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/TDX.h"
 #include "records/ORMIKBBW2.h"
@@ -23,12 +24,7 @@ using namespace BBW2ItemIds;
 namespace {
 double Betrag(CString text) { return ParseBetrag(text); }
 
-int32_t Ganzzahl(CString text) {
-  double d = std::trunc(ParseBetrag(text));
-  constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-  if (std::isnan(d)) return 0;
-  return static_cast<int32_t>(d < lo ? lo : d > hi ? hi : d);
-}
+int32_t Ganzzahl(CString text) { return GanzzahlAusBetrag(ParseBetrag(text)); }
 }  // namespace
 
 const std::map<UINT, ORMIKBBW2FormView::Aenderung>& ORMIKBBW2FormView::FeldAenderungen() {
