@@ -242,6 +242,25 @@ void ORMIKBBW2FormView::ExchangeMarke(CDataExchange* pDX, UINT id, uint16_t& fie
   if (pDX->m_bSaveAndValidate && HasItem(id)) field = mark ? 1 : 0;
 }
 
+void ORMIKBBW2FormView::ZeigeMarke(CDataExchange* pDX, UINT id, bool value) {
+  if (!pDX->m_bSaveAndValidate) _TDX_Mark(pDX, id, value);
+}
+
+void ORMIKBBW2FormView::ZeigeText(CDataExchange* pDX, UINT id, const char* text) {
+  if (pDX->m_bSaveAndValidate) return;
+  CString t(text);
+  _TDX_Text(pDX, id, t);
+}
+
+void ORMIKBBW2FormView::ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurecht& e) {
+  ExchangeJaNein(pDX, 10013, 10012, e.m_Entschaedigung);
+  if (!pDX->m_bSaveAndValidate)
+    for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
+  ExchangeGanzzahlBetrag(pDX, 21485, e.m_AnteilZaehler);
+  ExchangeGanzzahlBetrag(pDX, 21490, e.m_AnteilNenner);
+  _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
+}
+
 void ORMIKBBW2FormView::ExchangeGanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
   TDX_GanzzahlBetrag(pDX, id, value);
 }

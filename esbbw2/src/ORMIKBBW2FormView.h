@@ -7,6 +7,7 @@
 #include "frame/ORMIKFormView.h"
 
 class ORMIKBBW2;
+class ORMIKErbbaurecht;
 class ORMIKBBW2Document;
 class ORMIKGebaeude;
 class ORMIKGrundstueck;
@@ -117,6 +118,11 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   // A computed value: loading only, so that nothing typed lands in a field the calculation owns.
   void ZeigeErgebnis(CDataExchange* pDX, UINT id, double value);
   void ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, double value);
+  // A flag or a text shown in an item; nothing is stored from it.
+  static void ZeigeMarke(CDataExchange* pDX, UINT id, bool value);
+  static void ZeigeText(CDataExchange* pDX, UINT id, const char* text);
+  // The Entschädigung question and the share of the Erbbaurecht, as both Erbbaurecht blocks show them.
+  void ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurecht& e);
 
  private:
   static unsigned UeblicheMieteItem(int row) { return BBW2ItemIds::MietzeileIds(row)[BBW2ItemIds::kUeblicheMiete]; }

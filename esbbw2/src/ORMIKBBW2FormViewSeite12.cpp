@@ -21,16 +21,6 @@ namespace {
 constexpr UINT kStringMehrZeilen = 31222;
 constexpr UINT kSeite1Marken[12] = {18240, 18270, 18280, 18290, 18250, 18260, 18292, 18294, 18442, 18296, 18298, 18288};
 
-// Shows a flag in a mark; nothing is stored from it.
-void ZeigeMarke(CDataExchange* pDX, UINT id, bool value) {
-  if (!pDX->m_bSaveAndValidate) _TDX_Mark(pDX, id, value);
-}
-
-void ZeigeText(CDataExchange* pDX, UINT id, const char* text) {
-  if (pDX->m_bSaveAndValidate) return;
-  CString t(text);
-  _TDX_Text(pDX, id, t);
-}
 
 // Row items that a layout does not have are 0 and take part in no exchange.
 void Text(CDataExchange* pDX, UINT id, PtString& v) {

@@ -20,15 +20,6 @@ constexpr uint32_t kErbbaurecht = 4096, kErbbaurechtBelastet = 8192, kFremderGru
 bool IstErbbaurechtFall(uint32_t s) { return s == kErbbaurecht || s == kErbbaurechtBelastet; }
 bool IstFremderGrundFall(uint32_t s) { return s == kFremderGrund || s == kFremdesGebaeude; }
 
-void ZeigeMarke(CDataExchange* pDX, UINT id, bool value) {
-  if (!pDX->m_bSaveAndValidate) _TDX_Mark(pDX, id, value);
-}
-
-void ZeigeText(CDataExchange* pDX, UINT id, const char* text) {
-  if (pDX->m_bSaveAndValidate) return;
-  CString t(text);
-  _TDX_Text(pDX, id, t);
-}
 
 constexpr const char* kUnterartenEfh[] = {"",
                                           "Dachgeschoss ausgebaut mit Keller",
@@ -65,15 +56,10 @@ void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   static constexpr UINT eigentum[2] = {22290, 22295};
   static constexpr int eigentumBits[2] = {4, 5};
   ExchangeBits(pDX, eigentum, eigentumBits, 2, b.m_Eigentumsart);
-  ExchangeJaNein(pDX, 10013, 10012, e.m_Entschaedigung);
-  if (laden)
-    for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
+  ExchangeErbbauAnteil(pDX, e);
   _TDX_Betrag(pDX, 22265, b.m_Erbbauzins);
   _TDX_Betrag(pDX, 22277, b.m_Seite3Betrag);
   _TDX_Datum(pDX, 20572, e.m_Ende);
-  ExchangeGanzzahlBetrag(pDX, 21485, e.m_AnteilZaehler);
-  ExchangeGanzzahlBetrag(pDX, 21490, e.m_AnteilNenner);
-  _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
   _TDX_Text(pDX, 20574, b.m_Seite3Text[0]);
   _TDX_Text(pDX, 20576, b.m_Seite3Text[1]);
 
@@ -198,13 +184,8 @@ void ORMIKBBW2FormView::ExchangeErbbaurecht(CDataExchange* pDX, ORMIKBBW2Documen
   bool erbbau = (b.m_Sonderfall & kErbbaurecht) != 0, belastet = (b.m_Sonderfall & kErbbaurechtBelastet) != 0;
   _TDX_Mark(pDX, 22205, erbbau);
   _TDX_Mark(pDX, 22210, belastet);
-  ExchangeJaNein(pDX, 10013, 10012, e.m_Entschaedigung);
-  if (laden)
-    for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
   _TDX_Betrag(pDX, 20600, e.m_Erbbauzins);
-  ExchangeGanzzahlBetrag(pDX, 21485, e.m_AnteilZaehler);
-  ExchangeGanzzahlBetrag(pDX, 21490, e.m_AnteilNenner);
-  _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
+  ExchangeErbbauAnteil(pDX, e);
   _TDX_Datum(pDX, 20572, e.m_Ende);
   if (IstErbbaurechtFall(b.m_Sonderfall)) {
     _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);
