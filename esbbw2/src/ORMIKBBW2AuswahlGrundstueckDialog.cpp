@@ -105,12 +105,24 @@ bool ORMIKBBW2AuswahlGrundstueckDialog::Nach2001() const {
 
 void ORMIKBBW2AuswahlGrundstueckDialog::Liegenschaftszinsen(uint32_t art, double anteilGewerblich, double& zins,
                                                              double& zins2) {
+  // § 188 Abs. 2 and § 193 Abs. 4 BewG: a commercial share of up to 50 percent is the lower rate.
+  bool ueberwiegendGewerblich = anteilGewerblich > 50.0;
   switch (art) {
     case 1: zins = 5.0; zins2 = 3.0; return;
     case 2:
     case 3: zins = 5.0; zins2 = 5.0; return;
-    case 4: zins = anteilGewerblich < 50.0 ? 5.5 : 6.0; zins2 = 5.5; return;
-    default: zins = 6.5; zins2 = 6.5; return;
+    case 4:
+      zins = ueberwiegendGewerblich ? 6.0 : 5.5;
+      zins2 = ueberwiegendGewerblich ? 6.0 : 5.5;
+      return;
+    default: break;
+  }
+  zins = 6.5;
+  switch (art) {
+    // One- and two-family houses and Wohnungseigentum built like them (§ 193 Abs. 4 Nr. 1).
+    case 8: case 9: case 16: case 17: case 18: case 19: case 20: zins2 = 3.0; return;
+    case 7: zins2 = 5.5; return;  // sonstige bebaute Grundstücke (§ 193 Abs. 4 Nr. 3)
+    default: zins2 = 6.5; return;
   }
 }
 
