@@ -16,7 +16,10 @@ inline void ClickOn(CWnd& wnd, UINT id) {
   EXPECT_TRUE(UserInput::Click(wnd, id, &why)) << why;
 }
 
-inline void PressButton(CWnd& wnd, UINT id) { UserInput::Press(wnd, id); }
+inline void PressButton(CWnd& wnd, UINT id) {
+  std::string why;
+  EXPECT_TRUE(UserInput::Press(wnd, id, &why)) << why;
+}
 
 inline void SelectRow(CWnd& wnd, UINT id, int row, bool doubleClick = false) {
   std::string why;

@@ -5,6 +5,7 @@
 #include "kvmodule/HostLog.h"
 #include "kvfieldmap/MapSet.h"
 #include "kvform32/CNLayouts.h"
+#include "kvprint/RepLayouts.h"
 #include "mfc/UserAgent.h"
 #include "kvtax/TaskDebug.h"
 #include "plivon/PlivonIntegration.h"
@@ -28,6 +29,7 @@ void ModulFixture::TearDown() {
   m_user.VerifyDone();
   ExpectBalanced();
   CNLayouts::ForgetAll();
+  RepLayouts::ForgetAll();
   PtDate::ResetToday();
   SetTaskDebugLevel(0);
   ClearTaskDebugLines();

@@ -30,7 +30,7 @@ void ScriptedUser::OnDialog(CDialog& dialog) {
   if (!dialog.HasEnded()) ADD_FAILURE() << "the script left dialog \"" << title << "\" open";
 }
 
-int ScriptedUser::OnMessageBox(const CString& text, const CString&, UINT) {
+int ScriptedUser::OnMessageBox(const CString& text, const CString&, UINT type) {
   if (m_steps.empty() || m_steps.front().dialog || m_steps.front().text != text.str()) {
     ADD_FAILURE() << "unexpected message box \"" << text.str() << "\""
                   << (m_steps.empty() ? std::string() : ", expected \"" + m_steps.front().text + "\"");
@@ -38,5 +38,7 @@ int ScriptedUser::OnMessageBox(const CString& text, const CString&, UINT) {
   }
   int answer = m_steps.front().answer;
   m_steps.pop_front();
+  if (!IsAnswerOf(type, answer))
+    ADD_FAILURE() << "the script answers " << answer << " to \"" << text.str() << "\", which has no such button";
   return answer;
 }

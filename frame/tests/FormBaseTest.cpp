@@ -296,3 +296,8 @@ TEST_F(FormBaseTest, AnUnexpectedMessageBoxFailsTheTestWithItsText) {
   User().ExpectMessageBox("Wollen sie die Verbindung wirklich trennen?", IDNO);
   EXPECT_EQ(AfxMessageBox("Wollen sie die Verbindung wirklich trennen?", MB_YESNO), IDNO);
 }
+
+TEST_F(FormBaseTest, AScriptedAnswerMustBeOneOfTheBoxsButtons) {
+  User().ExpectMessageBox("Gespeichert.", IDYES);
+  EXPECT_NONFATAL_FAILURE(AfxMessageBox("Gespeichert.", MB_OK), "which has no such button");
+}

@@ -1,6 +1,7 @@
 #include "kvdoc/TDX.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "kvfieldmap/MapBase.h"
 #include "kvform32/CNFormBase.h"
+#include "kvutil/StrmFmt.h"
 #include "mfc/CWnd.h"
 
 namespace {
@@ -40,6 +42,7 @@ void ExchangeWhole(CDataExchange* pDX, UINT id, T& value) {
   }
   // Whole-number fields keep to their range: a typed amount beyond it is clamped.
   double d = std::round(ParseBetrag(item->GetText()));
+  if (!std::isfinite(d)) d = 0;
   double lo = static_cast<double>(std::numeric_limits<T>::min());
   double hi = static_cast<double>(std::numeric_limits<T>::max());
   value = static_cast<T>(d < lo ? lo : d > hi ? hi : d);
@@ -48,8 +51,12 @@ void ExchangeWhole(CDataExchange* pDX, UINT id, T& value) {
 void ExchangeDecimal(CDataExchange* pDX, UINT id, double& value, ItemKind kind, int decimals) {
   CNItemBase* item = Item(pDX, id, kind);
   if (!item) return;
-  if (pDX->m_bSaveAndValidate) value = ParseBetrag(item->GetText());
-  else item->SetText(value == 0.0 ? CString() : FormatBetrag(value, decimals));
+  // An item the person did not touch keeps the field's value, so showing fewer decimals loses none.
+  if (pDX->m_bSaveAndValidate) {
+    if (!item->IsUntouched()) value = ParseBetrag(item->GetText());
+    return;
+  }
+  item->SetLoadedText(value == 0.0 ? CString() : FormatBetrag(value, decimals));
 }
 
 }  // namespace
@@ -83,7 +90,7 @@ bool ParseDateString(LPCTSTR text, PtDate& out) {
   char tail = 0;
   if (!text || std::sscanf(text, "%u.%u.%u%c", &d, &m, &y, &tail) != 3) return false;
   if (y < 100) y += y < 50 ? 2000 : 1900;
-  if (y > 9999 || m < 1 || m > 12 || d < 1) return false;
+  if (y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return false;
   // 29 February of a common year becomes 28 February.
   if (m == 2 && d == 29 && !PtDate::IsLeapYear(static_cast<int>(y))) d = 28;
   PtDate date(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
@@ -92,11 +99,8 @@ bool ParseDateString(LPCTSTR text, PtDate& out) {
   return true;
 }
 
-CString FormatBetrag(double value, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return MakeFormatString(buf);
-}
+// Rounded as the printouts round, so a form and its printout show the same figures.
+CString FormatBetrag(double value, int decimals) { return CString(StrmFmt(value, 1, decimals).str()); }
 
 double ParseBetrag(LPCTSTR text) {
   std::string s;
@@ -113,7 +117,8 @@ double ParseBetrag(LPCTSTR text) {
     if (ch == '.' && (hasComma || points > 1 || thousands)) continue;
     c += ch == ',' ? '.' : ch;
   }
-  return std::strtod(c.c_str(), nullptr);
+  double value = std::strtod(c.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
 }
 
 void _TDX_Text(CDataExchange* pDX, UINT id, PtString& value) {
@@ -137,9 +142,10 @@ void _TDX_BetragNullMap(CDataExchange* pDX, UINT id, double& value, MapBase& rec
   if (!item) return;
   if (!pDX->m_bSaveAndValidate) {
     bool typedZero = value == 0.0 && record.GetGetippteNullFlag(&value);
-    item->SetText(value == 0.0 && !typedZero ? CString() : FormatBetrag(value, 2));
+    item->SetLoadedText(value == 0.0 && !typedZero ? CString() : FormatBetrag(value, 2));
     return;
   }
+  if (item->IsUntouched()) return;
   CString text = item->GetText();
   text.Trim();
   value = ParseBetrag(text);
@@ -152,12 +158,14 @@ void _TDX_Double(CDataExchange* pDX, UINT id, double& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
   if (pDX->m_bSaveAndValidate) {
-    value = ParseBetrag(item->GetText());
+    if (!item->IsUntouched()) value = ParseBetrag(item->GetText());
     return;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  item->SetText(value == 0.0 ? CString() : MakeFormatString(buf));
+  // The shortest digits that read back as the same number, never in exponent form.
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  std::string digits = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
+  item->SetLoadedText(value == 0.0 ? CString() : MakeFormatString(digits.c_str()));
 }
 
 void _TDX_Datum(CDataExchange* pDX, UINT id, PtDate& value) {

@@ -11,7 +11,8 @@ IMPLEMENT_DYNAMIC(FormularDimensionMapBase, MapBase)
 
 FormularDimensionMapBase::FormularDimensionMapBase(PtBase* base) : PtObject(base) {}
 
-FormularDimensionMapBase::~FormularDimensionMapBase() { g_pins -= m_pins; }
+// A record that dies pinned stays counted: the pin was never released.
+FormularDimensionMapBase::~FormularDimensionMapBase() = default;
 
 int FormularDimensionMapBase::Store(int, int) {
   PtBase* base = GetBase();

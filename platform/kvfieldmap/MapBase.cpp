@@ -184,7 +184,12 @@ std::string MapBase::FieldKey(const void* fieldAddress) const {
     auto* first = static_cast<const char*>(f->address(*self));
     size_t bytes = f->elemSize * static_cast<size_t>(f->count);
     if (a < first || a >= first + bytes) continue;
-    return ElementKey(*f, static_cast<int>(static_cast<size_t>(a - first) / f->elemSize));
+    int element = static_cast<int>(static_cast<size_t>(a - first) / f->elemSize);
+    if (f->type != FieldType::Embedded) return ElementKey(*f, element);
+    // A field of an embedded part is keyed by the part and its own field ("m_objErbbaurecht.m_Erbbauzins").
+    auto* part = reinterpret_cast<const MapBase*>(first + static_cast<size_t>(element) * f->elemSize);
+    std::string inner = part->FieldKey(fieldAddress);
+    return inner.empty() ? std::string() : ElementKey(*f, element) + "." + inner;
   }
   return {};
 }
@@ -192,8 +197,12 @@ std::string MapBase::FieldKey(const void* fieldAddress) const {
 std::string MapBase::KeyOf(const char* fieldName) const {
   if (!fieldName) return {};
   std::string name(fieldName);
-  std::string plain = name.substr(0, name.find('['));
-  return GetFieldTable().Find(plain) ? name : std::string();
+  std::string plain = name.substr(0, name.find_first_of("[."));
+  const FieldDesc* f = GetFieldTable().Find(plain);
+  if (!f) return {};
+  size_t dot = name.find('.');
+  if (dot == std::string::npos) return f->type == FieldType::Embedded ? std::string() : name;
+  return f->type == FieldType::Embedded ? name : std::string();
 }
 
 bool MapBase::GetGetippteNullFlag(const char* fieldName) const { return m_typedZero.count(KeyOf(fieldName)) != 0; }

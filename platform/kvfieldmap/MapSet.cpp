@@ -7,17 +7,18 @@ long g_outstanding = 0;
 long g_ungetsWithoutGet = 0;
 }
 
-MapSet::~MapSet() { g_outstanding -= m_outstanding; }
+// A set that dies with gets outstanding stays counted: the get was never given back.
+MapSet::~MapSet() = default;
 
 int MapSet::baseGet(FormularDimensionMapBase*& out, long pos, int mode) {
   out = nullptr;
   long index = pos;
-  if (mode == SeekRelative) index = m_lastFetched + pos;
+  if (mode == SeekRelative) index = m_cursor + pos;
   else if (mode == SeekFromEnd) index = GetNum() - 1 - pos;
   else if (mode != SeekFromStart) return ErrorPastEnd;
   if (index < 0 || index >= GetNum()) return ErrorPastEnd;
   out = m_elems[static_cast<size_t>(index)];
-  m_lastFetched = index;
+  m_lastFetched = m_cursor = index;
   ++m_outstanding;
   ++g_outstanding;
   return 0;
@@ -40,6 +41,8 @@ void MapSet::Append(FormularDimensionMapBase* elem) {
 int MapSet::Delete() {
   if (m_lastFetched < 0 || m_lastFetched >= GetNum()) return ErrorPastEnd;
   m_elems.erase(m_elems.begin() + m_lastFetched);
+  // The next relative get returns the element that followed the deleted one; nothing is fetched now.
+  m_cursor = m_lastFetched - 1;
   m_lastFetched = -1;
   return 0;
 }
@@ -47,7 +50,9 @@ int MapSet::Delete() {
 int MapSet::RemoveAt(long pos) {
   if (pos < 0 || pos >= GetNum()) return ErrorPastEnd;
   m_elems.erase(m_elems.begin() + pos);
-  if (m_lastFetched >= pos) m_lastFetched = -1;
+  if (m_lastFetched == pos) m_lastFetched = -1;
+  else if (m_lastFetched > pos) --m_lastFetched;
+  if (m_cursor >= pos) --m_cursor;
   return 0;
 }
 

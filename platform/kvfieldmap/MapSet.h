@@ -25,10 +25,13 @@ class MapSet : public CObject {
   int Delete();
   // Removes the element at the position from the set; 0 on success.
   int RemoveAt(long pos);
-  void RemoveAll() { m_elems.clear(); m_lastFetched = -1; }
+  void RemoveAll() { m_elems.clear(); m_lastFetched = m_cursor = -1; }
   long IndexOf(const FormularDimensionMapBase* elem) const;
   const std::vector<FormularDimensionMapBase*>& Elements() const { return m_elems; }
-  void AssignElements(std::vector<FormularDimensionMapBase*> elems) { m_elems = std::move(elems); m_lastFetched = -1; }
+  void AssignElements(std::vector<FormularDimensionMapBase*> elems) {
+    m_elems = std::move(elems);
+    m_lastFetched = m_cursor = -1;
+  }
 
   long OutstandingGets() const { return m_outstanding; }
   static long AllOutstandingGets();
@@ -37,7 +40,8 @@ class MapSet : public CObject {
 
  private:
   std::vector<FormularDimensionMapBase*> m_elems;
-  long m_lastFetched = -1;
+  long m_lastFetched = -1;  // the element a Delete removes
+  long m_cursor = -1;       // where a relative seek counts from
   long m_outstanding = 0;
 };
 

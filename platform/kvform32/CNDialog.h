@@ -20,7 +20,11 @@ class CNDialog : public CDialog, public CNFormBase {
   CNDocument* GetDocument() const { return m_pDocument; }
 
  protected:
-  void CreateItems() override { CreateDeclaredItems(this); }
+  // Every run of the dialog starts from the layout, as the host builds the controls anew.
+  void CreateItems() override {
+    ResetItems();
+    CreateDeclaredItems(this);
+  }
 
  private:
   CNDocument* m_pDocument = nullptr;

@@ -12,6 +12,12 @@ void CNFormBase::SetLayoutName(const char* layout) {
 
 int CNFormBase::GetPageCount() const { return m_pDecl ? static_cast<int>(m_pDecl->pages.size()) : 0; }
 
+void CNFormBase::ResetItems() {
+  m_pages.clear();
+  m_layers.clear();
+  m_nFocusId = 0;
+}
+
 bool CNFormBase::SetPage(int page) {
   if (page < 1) return false;
   if (m_pDecl && page > GetPageCount()) return false;

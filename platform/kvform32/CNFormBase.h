@@ -29,6 +29,8 @@ class CNFormBase {
   void SetLayer(int layer, int on);
   bool IsLayerOn(int layer) const;
 
+  // Forgets every item and layer state: the form is built anew from its layout.
+  void ResetItems();
   // Shows page n (from 1); false when a declared layout has no such page.
   bool SetPage(int page);
   int GetPage() const { return m_nPage; }

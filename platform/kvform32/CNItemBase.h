@@ -20,6 +20,13 @@ class CNItemBase {
   bool IsOfKind(ItemKind kind);
 
   const CString& GetText() const { return m_text; }
+  // The text the last load wrote; an item whose text is still that was not touched by the person.
+  const CString& GetLoadedText() const { return m_loadedText; }
+  void SetLoadedText(const CString& text) {
+    m_text = text;
+    m_loadedText = text;
+  }
+  bool IsUntouched() const { return m_text == m_loadedText; }
   void SetText(const CString& text) { m_text = text; }
   bool GetMark() const { return m_bMark; }
   void SetMark(bool mark) { m_bMark = mark; }
@@ -44,6 +51,7 @@ class CNItemBase {
   ItemKind m_kind;
   int m_nLayer;
   CString m_text;
+  CString m_loadedText;
   bool m_bMark = false;
   bool m_bEnabled = true;
   bool m_bVisible = true;

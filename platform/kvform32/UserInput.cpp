@@ -16,6 +16,8 @@ CNItemBase* Usable(CWnd& wnd, UINT id, std::string* why) {
   else if (!item) reason = "no item " + std::to_string(id) + " on the page";
   else if (!item->IsEnabled()) reason = "item " + std::to_string(id) + " is disabled";
   else if (!item->IsVisible()) reason = "item " + std::to_string(id) + " is hidden";
+  else if (item->GetLayer() != 0 && !form->IsLayerOn(item->GetLayer()))
+    reason = "item " + std::to_string(id) + " lies on layer " + std::to_string(item->GetLayer()) + ", which is off";
   if (reason.empty()) return item;
   if (why) *why = reason;
   return nullptr;
@@ -32,9 +34,10 @@ bool Type(CWnd& wnd, UINT id, const char* text, std::string* why) {
   if (!item) return false;
   Form(wnd)->SetItemFocus(id);
   item->SetText(text);
+  // A handler may close the window; what follows goes only to a window that still exists.
   Notify(wnd, id, EN_CHANGE);
-  wnd.SendMessage(WM_FIELDCHANGED, id, 0);
-  Notify(wnd, id, EN_KILLFOCUS);
+  if (wnd.GetSafeHwnd()) wnd.SendMessage(WM_FIELDCHANGED, id, 0);
+  if (wnd.GetSafeHwnd()) Notify(wnd, id, EN_KILLFOCUS);
   AfxPumpMessages();
   return true;
 }
@@ -56,7 +59,10 @@ bool Click(CWnd& wnd, UINT id, std::string* why) {
   return true;
 }
 
-bool Press(CWnd& wnd, UINT id) {
+bool Press(CWnd& wnd, UINT id, std::string* why) {
+  // A command without an item of its own (IDOK on an open layout, a menu command) always goes through.
+  auto* form = Form(wnd);
+  if (form && form->HasItem(id) && !Usable(wnd, id, why)) return false;
   Notify(wnd, id, 0);
   AfxPumpMessages();
   return true;

@@ -11,8 +11,8 @@ namespace UserInput {
 bool Type(CWnd& wnd, UINT id, const char* text, std::string* why = nullptr);
 // Clicks a mark (it toggles), a radio (it becomes the one ticked of its group) or a button.
 bool Click(CWnd& wnd, UINT id, std::string* why = nullptr);
-// Presses a button or a command such as IDOK.
-bool Press(CWnd& wnd, UINT id);
+// Presses a button or a command such as IDOK; false when the button is there but disabled or hidden.
+bool Press(CWnd& wnd, UINT id, std::string* why = nullptr);
 // Selects row `row` of a list or combo (LBN_SELCHANGE); a double click also sends LBN_DBLCLK.
 bool Select(CWnd& wnd, UINT id, int row, bool doubleClick = false, std::string* why = nullptr);
 // Clicks tab `page` of the property sheet that stands in item `sheetItem`; false when the tab is off.

@@ -58,5 +58,6 @@ int TModulDll::HandleScheduledLink() { return 0; }
 void TModulDll::NotifyAllDocs(CTDocMsg* msg) {
   if (!msg) return;
   HostLog::Add("NotifyAllDocs " + std::to_string(msg->m_nEvent));
-  for (CDocument* doc : AfxDocumentRegistry().Documents()) doc->UpdateAllViews(nullptr, msg->m_nEvent, msg);
+  for (CDocument* doc : AfxDocumentRegistry().Documents())
+    if (AfxDocumentRegistry().IsOpen(doc)) doc->UpdateAllViews(nullptr, msg->m_nEvent, msg);
 }

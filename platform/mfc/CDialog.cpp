@@ -23,6 +23,7 @@ INT_PTR CDialog::DoModal() {
   AfxPumpMessages();
   if (!m_bEnded) AfxGetUserAgent()->OnDialog(*this);
   // A person always ends a modal dialog; one left open counts as closed with the window's cross.
+  if (!m_bEnded) SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (!m_bEnded) EndDialog(IDCANCEL);
   m_bRunning = false;
   DestroyHandle();

@@ -57,9 +57,10 @@ CView* CDocument::GetNextView(POSITION& pos) const {
 }
 
 void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* pHint) {
+  // A view's update may close another view; only views still on the document get the update.
   auto views = m_views;
   for (CView* v : views)
-    if (v != sender) v->OnUpdate(sender, hint, pHint);
+    if (v != sender && std::find(m_views.begin(), m_views.end(), v) != m_views.end()) v->OnUpdate(sender, hint, pHint);
 }
 
 CView::CView() = default;

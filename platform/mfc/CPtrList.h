@@ -1,6 +1,6 @@
-// The host's list of pointers, walked by positions.
+// The host's list of pointers, walked by positions; a position stays valid while other elements go.
 #pragma once
-#include <vector>
+#include <list>
 #include "mfc/CObject.h"
 
 typedef void* POSITION;
@@ -8,38 +8,51 @@ typedef void* POSITION;
 class CPtrList : public CObject {
  public:
   explicit CPtrList(int blockSize = 10) : m_nBlockSize(blockSize) {}
-  int GetCount() const { return static_cast<int>(m_items.size()); }
-  bool IsEmpty() const { return m_items.empty(); }
+  ~CPtrList() override { RemoveAll(); }
+  CPtrList(const CPtrList&) = delete;
+  CPtrList& operator=(const CPtrList&) = delete;
+
+  int GetCount() const { return static_cast<int>(m_nodes.size()); }
+  bool IsEmpty() const { return m_nodes.empty(); }
   POSITION AddTail(void* p) {
-    m_items.push_back(p);
-    return Pos(m_items.size() - 1);
+    m_nodes.push_back(new Node{p, m_nodes.end()});
+    auto it = std::prev(m_nodes.end());
+    (*it)->self = it;
+    return *it;
   }
-  POSITION GetHeadPosition() const { return m_items.empty() ? nullptr : Pos(0); }
+  POSITION GetHeadPosition() const { return m_nodes.empty() ? nullptr : m_nodes.front(); }
   // The position of the element with that index, null outside the list.
   POSITION FindIndex(int index) const {
-    return (index >= 0 && index < GetCount()) ? Pos(static_cast<size_t>(index)) : nullptr;
+    if (index < 0 || index >= GetCount()) return nullptr;
+    auto it = m_nodes.begin();
+    std::advance(it, index);
+    return *it;
   }
-  void* GetAt(POSITION pos) const { return Valid(pos) ? m_items[Index(pos)] : nullptr; }
+  void* GetAt(POSITION pos) const { return pos ? static_cast<Node*>(pos)->data : nullptr; }
   void* GetNext(POSITION& pos) const {
-    if (!Valid(pos)) {
-      pos = nullptr;
-      return nullptr;
-    }
-    size_t i = Index(pos);
-    pos = i + 1 < m_items.size() ? Pos(i + 1) : nullptr;
-    return m_items[i];
+    if (!pos) return nullptr;
+    Node* n = static_cast<Node*>(pos);
+    auto next = std::next(n->self);
+    pos = next == m_nodes.end() ? nullptr : *next;
+    return n->data;
   }
   void RemoveAt(POSITION pos) {
-    if (Valid(pos)) m_items.erase(m_items.begin() + static_cast<long>(Index(pos)));
+    if (!pos) return;
+    Node* n = static_cast<Node*>(pos);
+    m_nodes.erase(n->self);
+    delete n;
   }
-  void RemoveAll() { m_items.clear(); }
+  void RemoveAll() {
+    for (Node* n : m_nodes) delete n;
+    m_nodes.clear();
+  }
   int GetBlockSize() const { return m_nBlockSize; }
 
  private:
-  static POSITION Pos(size_t i) { return reinterpret_cast<POSITION>(i + 1); }
-  static size_t Index(POSITION p) { return reinterpret_cast<size_t>(p) - 1; }
-  bool Valid(POSITION p) const { return p && Index(p) < m_items.size(); }
-
+  struct Node {
+    void* data;
+    std::list<Node*>::iterator self;
+  };
   int m_nBlockSize;
-  std::vector<void*> m_items;
+  std::list<Node*> m_nodes;
 };

@@ -14,10 +14,22 @@ std::vector<ShownMessageBox>& Shown() {
 
 void NonInteractiveAgent::OnDialog(CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); }
 
+// Without a person nothing is confirmed: a question gets No or Cancel, a notice its OK.
 int NonInteractiveAgent::OnMessageBox(const CString&, const CString&, UINT type) {
   switch (type & MB_TYPEMASK) {
-    case MB_YESNO: return IDYES;
-    default: return IDOK;
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    default: return IDCANCEL;
+  }
+}
+
+bool IsAnswerOf(UINT type, int answer) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OK: return answer == IDOK;
+    case MB_OKCANCEL: return answer == IDOK || answer == IDCANCEL;
+    case MB_YESNOCANCEL: return answer == IDYES || answer == IDNO || answer == IDCANCEL;
+    case MB_YESNO: return answer == IDYES || answer == IDNO;
+    default: return true;
   }
 }
 

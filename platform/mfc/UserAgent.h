@@ -15,7 +15,10 @@ class UserAgent {
   virtual int OnMessageBox(const CString& text, const CString& caption, UINT type) = 0;
 };
 
-// Answers without a person: dialogs are cancelled, message boxes get their first button.
+// Whether the answer is one of the buttons the box of that type shows.
+bool IsAnswerOf(UINT type, int answer);
+
+// Answers without a person: dialogs are cancelled, questions get No or Cancel, notices OK.
 class NonInteractiveAgent : public UserAgent {
  public:
   void OnDialog(CDialog& dialog) override;

@@ -94,9 +94,15 @@ TEST(DisplayForm, FormatAndItsExactInverse) {
   struct Parse {
     const char* typed;
     double value;
-  } typed[] = {{"1.234,56", 1234.56}, {"1234.56", 1234.56}, {"1.234", 1234}, {"1,5", 1.5}, {"", 0}, {" -12,30 ", -12.3}};
+  } typed[] = {{"1.234,56", 1234.56}, {"1234.56", 1234.56}, {"1.234", 1234}, {"1,5", 1.5}, {"", 0},
+               {" -12,30 ", -12.3},   {"nan", 0},           {"inf", 0}};
   for (const Parse& p : typed) EXPECT_DOUBLE_EQ(ParseBetrag(p.typed), p.value) << p.typed;
   EXPECT_EQ(FormatBetrag(1234.5), "1.234,50");
+  EXPECT_EQ(FormatBetrag(2.675), "2,68") << "rounded as the printouts round";
+  EXPECT_EQ(FormatBetrag(-0.001), "0,00");
+  PtDate d(2011, 5, 5);
+  EXPECT_FALSE(ParseDateString("257.1.2020", d));
+  EXPECT_EQ(d, PtDate(2011, 5, 5));
   EXPECT_EQ(ConvertDateToString(PtDate(2010, 3, 15)), "15.03.2010");
 }
 
@@ -179,14 +185,67 @@ TEST_F(FormEngineTest, TypingSendsChangeFieldChangedAndKillFocusInOrder) {
   EXPECT_EQ(dlg->seen, std::vector<std::string>{"ok"}) << "the derived handler before the base map";
 }
 
-TEST(ModalDialog, WithoutAPersonItIsCancelledAndMessageBoxesGetTheirFirstButton) {
+TEST(ModalDialog, WithoutAPersonItIsCancelledAndNothingIsConfirmed) {
   AfxSetUserAgent(nullptr);
   CNDialog dlg("*OFFEN.RRC", nullptr);
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   AfxClearShownMessageBoxes();
-  EXPECT_EQ(AfxMessageBox("Soll der Erwerber wirklich gelöscht werden?", MB_YESNO), IDYES);
-  ASSERT_EQ(AfxShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(AfxMessageBox("Soll der Erwerber wirklich gelöscht werden?", MB_YESNO), IDNO);
+  EXPECT_EQ(AfxMessageBox("Weiter?", MB_OKCANCEL), IDCANCEL);
+  EXPECT_EQ(AfxMessageBox("Gespeichert.", MB_OK), IDOK);
+  ASSERT_EQ(AfxShownMessageBoxes().size(), 3u);
   EXPECT_EQ(AfxShownMessageBoxes()[0].text, "Soll der Erwerber wirklich gelöscht werden?");
-  EXPECT_EQ(AfxShownMessageBoxes()[0].answer, IDYES);
+  EXPECT_EQ(AfxShownMessageBoxes()[0].answer, IDNO);
   EXPECT_NE(dlg.FindItem(4711), nullptr) << "an open layout makes its items on first use";
+}
+
+TEST_F(FormEngineTest, AnItemNobodyTouchedKeepsEveryDecimalOfItsField) {
+  dlg->prozent = 33.333333;
+  dlg->betrag = 0.125;
+  dlg->UpdateData(FALSE);
+  EXPECT_EQ(dlg->GetXItemText(104), "33,33");
+  EXPECT_EQ(dlg->GetXItemText(101), "0,13");
+  dlg->UpdateData(TRUE);
+  EXPECT_DOUBLE_EQ(dlg->prozent, 33.333333) << "opening and storing a form changes no data";
+  EXPECT_DOUBLE_EQ(dlg->betrag, 0.125);
+  dlg->SetXItemText(104, "33,33");
+  dlg->SetXItemText(101, "0,13 ");
+  dlg->UpdateData(TRUE);
+  EXPECT_DOUBLE_EQ(dlg->betrag, 0.13) << "what the person typed is stored";
+}
+
+TEST_F(FormEngineTest, DisabledButtonsAndItemsOfALayerThatIsOffRefuseThePerson) {
+  CNLayouts::Declare("*EINGABE.RRC", {{{{101, ItemKind::Amount}, {300, ItemKind::Button}, {301, ItemKind::Text, 10}}}});
+  EingabeDialog d;
+  d.CreateHandle();
+  std::string why;
+  d.EnableFormItem(300, FALSE);
+  EXPECT_FALSE(UserInput::Press(d, 300, &why));
+  EXPECT_EQ(why, "item 300 is disabled");
+  EXPECT_TRUE(UserInput::Press(d, IDCANCEL)) << "a command without an item goes through";
+  EXPECT_FALSE(UserInput::Type(d, 301, "x", &why));
+  EXPECT_EQ(why, "item 301 lies on layer 10, which is off");
+  d.SetLayer(10, 1);
+  EXPECT_TRUE(UserInput::Type(d, 301, "x", &why)) << why;
+}
+
+namespace {
+class ZeilenDialog : public CNDialog {
+ public:
+  ZeilenDialog() : CNDialog("*ZEILEN.RRC", nullptr) {}
+  BOOL OnInitDialog() override {
+    GetListBox(20010).AddString("Zeile");
+    return CNDialog::OnInitDialog();
+  }
+};
+}  // namespace
+
+TEST(ModalDialog, EveryRunStartsFromTheLayout) {
+  AfxSetUserAgent(nullptr);
+  ZeilenDialog dlg;
+  dlg.DoModal();
+  dlg.EnableFormItem(11200, FALSE);
+  dlg.DoModal();
+  EXPECT_EQ(dlg.GetListBox(20010).GetCount(), 1) << "the rows are not filled twice";
+  EXPECT_TRUE(dlg.FindItem(11200)->IsEnabled());
 }

@@ -3,6 +3,7 @@
 #include "mfc/AfxModule.h"
 #include "mfc/CArrays.h"
 #include "mfc/CObject.h"
+#include "mfc/CPtrList.h"
 #include "mfc/CString.h"
 
 class TierDoc : public CObject {
@@ -68,4 +69,21 @@ TEST(Arrays, GrowAndBounds) {
   w.Add(5);
   w.RemoveAll();
   EXPECT_TRUE(w.IsEmpty());
+}
+
+TEST(PtrList, PositionsStayValidWhileElementsAreRemoved) {
+  CPtrList list;
+  int v[4];
+  for (int& x : v) list.AddTail(&x);
+  // The host's loop: keep the position, step on, remove the kept one.
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    POSITION cur = pos;
+    list.GetNext(pos);
+    list.RemoveAt(cur);
+  }
+  EXPECT_TRUE(list.IsEmpty());
+  for (int& x : v) list.AddTail(&x);
+  list.RemoveAt(list.FindIndex(1));
+  EXPECT_EQ(list.GetAt(list.FindIndex(1)), &v[2]);
+  EXPECT_EQ(list.FindIndex(3), nullptr);
 }

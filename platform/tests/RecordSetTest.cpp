@@ -19,6 +19,17 @@ class Zimmer : public FormularDimensionMapBase {
 };
 IMPLEMENT_DYNAMIC(Zimmer, FormularDimensionMapBase)
 
+class Teil : public MapBase {
+ public:
+  const FieldTable& GetFieldTable() const override { return StaticFieldTable(); }
+  static const FieldTable& StaticFieldTable() {
+    static const FieldTable t(&MapBase::StaticFieldTable(), {MAP_FIELD(Teil, m_Zins), MAP_FIELD(Teil, m_Anteil)});
+    return t;
+  }
+  double m_Zins = 0;
+  double m_Anteil = 0;
+};
+
 class Haus : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(Haus)
  public:
@@ -28,7 +39,7 @@ class Haus : public FormularDimensionMapBase {
     static const FieldTable t(&FormularDimensionMapBase::StaticFieldTable(),
                               {MAP_FIELD(Haus, m_Ort), MAP_FIELD(Haus, m_Baujahr), MAP_FIELD(Haus, m_Miete),
                                MAP_FIELD(Haus, m_Art), MAP_FIELD(Haus, m_Stichtag), MAP_FIELD(Haus, m_objHauptraum),
-                               MAP_FIELD(Haus, m_setZimmer)});
+                               MAP_FIELD(Haus, m_setZimmer), MAP_FIELD(Haus, m_objTeil)});
     return t;
   }
   PtString m_Ort;
@@ -38,6 +49,7 @@ class Haus : public FormularDimensionMapBase {
   PtDate m_Stichtag;
   Zimmer* m_objHauptraum = nullptr;
   MapSetOf<Zimmer> m_setZimmer;
+  Teil m_objTeil;
 };
 IMPLEMENT_DYNAMIC(Haus, FormularDimensionMapBase)
 
@@ -184,4 +196,51 @@ TEST_F(RecordSetTest, FailingStoreIsReportedAndKeepsTheOldState) {
   h.Delete();
   EXPECT_FALSE(h.IsStored());
   EXPECT_NE(h.Store(1, 0), 0) << "a deleted record is not written again";
+}
+
+TEST_F(RecordSetTest, FlagsOfAnEmbeddedPartStayWithTheirField) {
+  Haus h(&base);
+  h.SetGetippteNullFlag(&h.m_objTeil.m_Zins, true);
+  EXPECT_TRUE(h.GetGetippteNullFlag("m_objTeil.m_Zins"));
+  EXPECT_FALSE(h.GetGetippteNullFlag(&h.m_objTeil.m_Anteil)) << "the part's other field is not flagged";
+  EXPECT_FALSE(h.GetGetippteNullFlag("m_objTeil")) << "the part as a whole is no field to flag";
+  h.SetNichtBekannt(&h.m_objTeil.m_Anteil, true);
+  ASSERT_EQ(h.Store(1, 0), 0);
+  h.SetGetippteNullFlag("m_objTeil.m_Zins", false);
+  h.SetNichtBekannt(&h.m_objTeil.m_Anteil, false);
+  h.Revert();
+  EXPECT_TRUE(h.GetGetippteNullFlag(&h.m_objTeil.m_Zins));
+  EXPECT_TRUE(h.IsNichtBekannt(&h.m_objTeil.m_Anteil));
+}
+
+TEST_F(RecordSetTest, AWalkThatDeletesVisitsEveryElementOnceAndLostGetsStayCounted) {
+  MapSetOf<Zimmer> set;
+  Zimmer* z[4];
+  for (auto*& e : z) set.Append(e = new Zimmer(&base));
+  std::vector<Zimmer*> seen;
+  Zimmer* got = nullptr;
+  for (int rc = set.baseGet(got, 0); rc == 0; rc = set.baseGet(got, 1, MapSet::SeekRelative)) {
+    seen.push_back(got);
+    set.baseUnget(got);
+    if (got == z[1]) {
+      EXPECT_EQ(set.Delete(), 0);
+      EXPECT_NE(set.Delete(), 0) << "nothing fetched since the delete";
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<Zimmer*>{z[0], z[1], z[2], z[3]}));
+  EXPECT_EQ(set.GetNum(), 3);
+
+  {
+    MapSetOf<Zimmer> kopie;
+    kopie.Append(z[0]);
+    kopie.baseGet(got, 0);
+  }
+  EXPECT_EQ(MapSet::AllOutstandingGets(), 1) << "a set that died with a get outstanding is still counted";
+  {
+    Zimmer pinned(&base);
+    pinned.Remember();
+  }
+  EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 1) << "a record that died pinned is still counted";
+  MapSet::ResetCounters();
+  FormularDimensionMapBase::ResetCounters();
 }
