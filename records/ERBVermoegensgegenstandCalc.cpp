@@ -5,8 +5,8 @@
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ERBVermoegensquelle.h"
 
-// Fills m_Wert from the return record whose asset-item set holds this item. An item that no such record holds
-// (one whose value its caller sets itself, a tax debt for example) keeps its m_Wert.
+// Fills m_Wert, and whether it is known, from the return record whose asset-item set holds this item. An item that
+// no such record holds (one whose value its caller sets itself, a tax debt for example) keeps its m_Wert.
 void ERBVermoegensgegenstand::Calc() {
   PtBase* base = GetBase();
   if (!base) return;
@@ -16,6 +16,7 @@ void ERBVermoegensgegenstand::Calc() {
     const MapSet* set = quelle->GetVermoegensgegenstandSet();
     if (!set || set->GetNum() == 0 || set->Elements().front() != this) continue;
     m_Wert = quelle->GetVermoegenswert();
+    SetNichtBekannt(&m_Wert, quelle->IsVermoegenswertNichtBekannt());
     return;
   }
 }

@@ -10,4 +10,6 @@ class ERBVermoegensquelle {
   virtual const MapSet* GetVermoegensgegenstandSet() const = 0;
   // The value that the asset item carries: the record's value times the share in it.
   virtual double GetVermoegenswert() const = 0;
+  // The record's value is not known (it rests on a value this system cannot compute); the asset item is not known too.
+  virtual bool IsVermoegenswertNichtBekannt() const = 0;
 };

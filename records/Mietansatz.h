@@ -1,25 +1,35 @@
 // Which rent of a rent row counts: the agreed rent, or the usual rent in its place.
 #pragma once
+#include <cmath>
+#include <cstdint>
+
 #include "ptdb/PtDate.h"
 #include "records/Rechtsstand.h"
 
-// The usual rent takes the place of an agreed rent that deviates from it by more than this share (§ 146 Abs. 3,
-// § 186 Abs. 2 BewG).
-inline constexpr double MietabweichungGrenze = 0.2;
+// The usual rent takes the place of an agreed rent that deviates from it by more than 20 percent (§ 146 Abs. 3,
+// § 186 Abs. 2 BewG). Rents are compared in whole cents, as 5 × agreed against 4 or 6 × usual, so that a deviation
+// of exactly 20 percent stays within the limit.
+inline int64_t MieteInCent(double miete) { return std::llround(miete * 100.0); }
+
+inline bool MieteZuNiedrig(double ueblich, double vereinbart) {
+  return 5 * MieteInCent(vereinbart) < 4 * MieteInCent(ueblich);
+}
+
+inline bool MieteZuHoch(double ueblich, double vereinbart) {
+  return 5 * MieteInCent(vereinbart) > 6 * MieteInCent(ueblich);
+}
 
 // From 2007: the usual rent replaces an agreed rent of 0 (eigengenutzt, ungenutzt, unentgeltlich) and one that
 // deviates from it by more than 20 percent either way.
 inline double AngesetzteMieteAb2007(double ueblich, double vereinbart) {
   if (ueblich == 0.0) return vereinbart;
   if (vereinbart == 0.0) return ueblich;
-  bool zuNiedrig = vereinbart < (1.0 - MietabweichungGrenze) * ueblich;
-  bool zuHoch = vereinbart > (1.0 + MietabweichungGrenze) * ueblich;
-  return zuNiedrig || zuHoch ? ueblich : vereinbart;
+  return MieteZuNiedrig(ueblich, vereinbart) || MieteZuHoch(ueblich, vereinbart) ? ueblich : vereinbart;
 }
 
-// Before 2007 the usual rent counted only where the agreed rent stayed below 80 percent of it.
+// Before 2007 the usual rent counted only where the agreed rent stayed more than 20 percent below it.
 inline double AngesetzteMieteVor2007(double ueblich, double vereinbart) {
-  return (1.0 - MietabweichungGrenze) * ueblich > vereinbart ? ueblich : vereinbart;
+  return MieteZuNiedrig(ueblich, vereinbart) ? ueblich : vereinbart;
 }
 
 inline double AngesetzteMiete(const PtDate& stichtag, double ueblich, double vereinbart) {

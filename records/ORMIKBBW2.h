@@ -20,6 +20,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   PtString GetVermoegensgegenstandName() const;
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;
+  bool IsVermoegenswertNichtBekannt() const override;
 
   uint32_t m_GrundstueckJaNein{};
   uint32_t m_Wohnzwecke{};

@@ -10,6 +10,7 @@ class ORMIKErbbaurecht : public MapBase {
   static const FieldTable& StaticFieldTable();
 
   int CalcRestlaufzeit(const PtDate& stichtag) const;
+  bool IsRestlaufzeitNichtBekannt(const PtDate& stichtag) const;
 
   uint32_t m_ErbbaurechtJaNein{};
   uint32_t m_LaufzeitJahre{};

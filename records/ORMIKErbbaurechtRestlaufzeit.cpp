@@ -1,11 +1,13 @@
 #include "records/ORMIKErbbaurecht.h"
+#include "records/VolleJahre.h"
 
-// Whole years from the valuation date to the end of the right (negative once it has ended); 0 without either date.
+// Whole years from the valuation date to the end of the right (negative once it has ended); 0 when it is not known.
 int ORMIKErbbaurecht::CalcRestlaufzeit(const PtDate& stichtag) const {
-  if (stichtag.IsEmpty() || m_Ende.IsEmpty()) return 0;
-  int jahre = m_Ende.year - stichtag.year;
-  bool vorJahrestag = m_Ende.month < stichtag.month || (m_Ende.month == stichtag.month && m_Ende.day < stichtag.day);
-  if (jahre > 0 && vorJahrestag) --jahre;
-  if (jahre < 0 && !vorJahrestag && (m_Ende.month != stichtag.month || m_Ende.day != stichtag.day)) ++jahre;
-  return jahre;
+  if (IsRestlaufzeitNichtBekannt(stichtag)) return 0;
+  return VolleJahre(stichtag, m_Ende);
+}
+
+// Without a valuation date or an end of the right there is no remaining term to count.
+bool ORMIKErbbaurecht::IsRestlaufzeitNichtBekannt(const PtDate& stichtag) const {
+  return stichtag.IsEmpty() || m_Ende.IsEmpty();
 }

@@ -3,13 +3,28 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKRaum.h"
+#include "records/Rechtsstand.h"
+#include "records/VolleJahre.h"
 
 namespace {
 
-// Whole years from a year of completion to the valuation date; 0 without either.
-int32_t JahreSeit(int32_t baujahr, const PtDate& stichtag) {
-  if (baujahr <= 0 || stichtag.IsEmpty() || stichtag.year < baujahr) return 0;
-  return stichtag.year - baujahr;
+// Years from completion to the valuation date, 0 for one completed after it. Until 2008 only the years completed
+// since Bezugsfertigkeit count (§ 146 Abs. 4 BewG); from 2009 the year of the valuation date less the year of
+// completion. A year alone counts from its 1 January.
+int32_t JahreSeit(const PtDate& fertig, const PtDate& stichtag) {
+  int32_t jahre = IstRechtAb(stichtag, DatumAb2009) ? stichtag.year - fertig.year : VolleJahre(fertig, stichtag);
+  return jahre > 0 ? jahre : 0;
+}
+
+// An age needs both dates; without either it is not known.
+void SetzeAlter(ORMIKGebaeude& g, int32_t& alter, const PtDate& fertig, const PtDate& stichtag) {
+  bool bekannt = !fertig.IsEmpty() && !stichtag.IsEmpty();
+  alter = bekannt ? JahreSeit(fertig, stichtag) : 0;
+  g.SetNichtBekannt(&alter, !bekannt);
+}
+
+PtDate Jahresbeginn(int32_t jahr) {
+  return jahr > 0 && jahr <= 9999 ? PtDate(static_cast<uint16_t>(jahr), 1, 1) : PtDate();
 }
 
 // Usual rent of a rent part from its rate: the row's area times the rent per m²; a part without a rate keeps the
@@ -28,7 +43,8 @@ void BerechneUeblicheMiete(ORMIKMietermittlung& teil, int32_t flaeche) {
 //   m_SummeMieten          monthly rents that count: rows, garages, parking spaces, Tiefgaragen, carports
 //   m_Seite3Summe[0..5]    rent parts 2 and 3 of the rows (page 3 until 2008): rates, usual and agreed rents
 //   m_SummeFlaechen        the five areas of the Regelherstellungskosten
-//   m_Alter, m_Alter…garage  years from Bezugsfertigkeit or the garage's year to the valuation date
+//   m_Alter, m_Alter…garage  years from Bezugsfertigkeit or the garage's year to the valuation date; not known
+//                          without either
 //   special-case rows      m_Ergebnis = m_WertA − m_WertB
 // The valuation by the law (Ausgangswert, Vervielfältiger, Alterswertminderung, Gesamtnutzungsdauer, Gebäude-
 // regelherstellungswert) is not computed here.
@@ -60,12 +76,12 @@ void ORMIKGebaeude::Berechnen(const PtDate& stichtag) {
                                             [](ORMIKGebaeudeSonderfall& s) { s.m_Ergebnis = s.m_WertA - s.m_WertB; });
 
   m_SummeFlaechen = m_Flaeche0 + m_Flaeche1 + m_Flaeche2 + m_Flaeche3 + m_Flaeche4;
-  m_Alter = m_Bezugsfertigkeit.IsEmpty() ? 0 : JahreSeit(m_Bezugsfertigkeit.year, stichtag);
-  m_AlterGarage = JahreSeit(m_BaujahrGarage, stichtag);
-  m_AlterHochgarage = JahreSeit(m_BaujahrHochgarage, stichtag);
-  m_AlterTiefgarage = JahreSeit(m_BaujahrTiefgarage, stichtag);
-  m_AlterNfzgarage = JahreSeit(m_BaujahrNfzgarage, stichtag);
-  m_AlterCarport = JahreSeit(m_BaujahrCarport, stichtag);
+  SetzeAlter(*this, m_Alter, m_Bezugsfertigkeit, stichtag);
+  SetzeAlter(*this, m_AlterGarage, Jahresbeginn(m_BaujahrGarage), stichtag);
+  SetzeAlter(*this, m_AlterHochgarage, Jahresbeginn(m_BaujahrHochgarage), stichtag);
+  SetzeAlter(*this, m_AlterTiefgarage, Jahresbeginn(m_BaujahrTiefgarage), stichtag);
+  SetzeAlter(*this, m_AlterNfzgarage, Jahresbeginn(m_BaujahrNfzgarage), stichtag);
+  SetzeAlter(*this, m_AlterCarport, Jahresbeginn(m_BaujahrCarport), stichtag);
 }
 
 // Yearly rent by the rule before 2007: twelve months of the rows' and the garage and parking rents that count,

@@ -9,7 +9,7 @@ class ORMIKGrundstueck : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
-  unsigned short Berechnen(const PtDate& stichtag);
+  unsigned short Berechnen(const PtDate& stichtag, bool sonderfall = false);
 
   uint32_t m_Wertkorrektur{};
   uint16_t m_Umrechnungskoeffizienten{};

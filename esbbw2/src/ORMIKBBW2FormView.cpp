@@ -295,7 +295,15 @@ void ORMIKBBW2FormView::ZeigeErgebnis(CDataExchange* pDX, UINT id, double value)
   _TDX_Betrag(pDX, id, value);
 }
 
-void ORMIKBBW2FormView::ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, double value) {
-  if (pDX->m_bSaveAndValidate) return;
+void ORMIKBBW2FormView::ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, const MapBase& record,
+                                             const double& field) {
+  if (pDX->m_bSaveAndValidate || ZeigeNichtBekannt(id, record, &field)) return;
+  double value = field;
   _TDX_Prozent(pDX, id, value);
+}
+
+bool ORMIKBBW2FormView::ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field) {
+  if (!record.IsNichtBekannt(field)) return false;
+  SetXItemText(id, "nicht bekannt");
+  return true;
 }

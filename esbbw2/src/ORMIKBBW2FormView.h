@@ -6,6 +6,7 @@
 #include "esbbw2/src/BBW2ItemIds.h"
 #include "frame/ORMIKFormView.h"
 
+class MapBase;
 class ORMIKBBW2;
 class ORMIKErbbaurecht;
 class ORMIKBBW2Document;
@@ -117,7 +118,9 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   void ExchangeJahr(CDataExchange* pDX, UINT id, PtDate& date);
   // A computed value: loading only, so that nothing typed lands in a field the calculation owns.
   void ZeigeErgebnis(CDataExchange* pDX, UINT id, double value);
-  void ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, double value);
+  void ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, const MapBase& record, const double& field);
+  // A computed field that the calculation marked not known shows "nicht bekannt" in its item; true when it did.
+  bool ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field);
   // A flag or a text shown in an item; nothing is stored from it.
   static void ZeigeMarke(CDataExchange* pDX, UINT id, bool value);
   static void ZeigeText(CDataExchange* pDX, UINT id, const char* text);

@@ -178,7 +178,7 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   }
   const UINT betraege[3] = {22240, 22245, 22250};
   for (int i = 0; i < 3; ++i) _TDX_Betrag(pDX, betraege[i], b.m_Seite1Betrag[i]);
-  ZeigeErgebnisProzent(pDX, 22255, b.m_Fertigstellungsgrad);
+  ZeigeErgebnisProzent(pDX, 22255, b, b.m_Fertigstellungsgrad);
   _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);
 
   if (ab2009) {

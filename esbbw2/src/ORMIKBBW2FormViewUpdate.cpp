@@ -123,7 +123,7 @@ void ORMIKBBW2FormView::UpdateFertigstellungsgrad() {
   if (!b) return;
   UpdateData(TRUE);
   Berechnen();
-  SetResultItem(22255, b->m_Fertigstellungsgrad);
+  if (!ZeigeNichtBekannt(22255, *b, &b->m_Fertigstellungsgrad)) SetResultItem(22255, b->m_Fertigstellungsgrad);
 }
 
 void ORMIKBBW2FormView::UpdateGebaeudeZeile(int row) {

@@ -85,6 +85,23 @@ TEST_F(BBW2FormViewUpdateTest, CompletionDegreeAndRecalculationNotice) {
   EXPECT_NE(Haus().m_Fertigstellungsgrad, -1.0) << "the host's notice 1044 recalculates";
 }
 
+// Without total construction costs the degree of completion is not known: the form says so instead of a 0.
+TEST_F(BBW2FormViewUpdateTest, CompletionDegreeWithoutTotalCostsReadsNichtBekannt) {
+  const PtDate stichtag(2008, 3, 15);
+  Haus().m_Bebauung = 256;
+  Haus().m_Seite1Betrag[0] = 50000;
+  Haus().Berechnen(stichtag);
+  ORMIKBBW2FormView& view = Open(stichtag);
+  EXPECT_EQ(view.GetXItemText(22255), "nicht bekannt");
+  TypeInto(view, 22245, "200.000,00");
+  EXPECT_EQ(view.GetXItemText(22255), Ergebnis(25.0));
+  TypeInto(view, 22245, "0");
+  EXPECT_EQ(view.GetXItemText(22255), "nicht bekannt");
+  Store(view);
+  EXPECT_TRUE(Haus().IsNichtBekannt(&Haus().m_Fertigstellungsgrad));
+  EXPECT_EQ(Haus().m_Fertigstellungsgrad, 0.0) << "the text is shown, never read back";
+}
+
 TEST_F(BBW2FormViewUpdateTest, IndicatorMarksTellAnEnteredValueFromNone) {
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
   GoTo(view, 3);  // the 2012 forms hold the Ertragswert section on page 3

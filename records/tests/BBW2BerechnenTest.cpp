@@ -4,14 +4,22 @@
 using BBW2Berechnen = ImmobilienFixture;
 
 TEST_F(BBW2Berechnen, CompletionDegreeFromTheConstructionCosts) {
+  const PtDate d2008(2008, 6, 30), d2010(2010, 3, 15);
   struct Case {
+    PtDate stichtag;
     double entstanden, gesamt, grad;
-  } cases[] = {{50000, 200000, 25}, {0, 200000, 0}, {100, 0, 0}, {300, 200, 100}, {-5, 100, 0}};
+    bool bekannt;
+  } cases[] = {
+      {d2010, 50000, 200000, 25, true}, {d2008, 50000, 200000, 25, true}, {d2010, 0, 200000, 0, true},
+      {d2010, 300, 200, 100, true},     {d2010, -5, 100, 0, true},
+      {d2008, 100, 0, 0, false},        {d2010, 100, 0, 0, false},        {d2008, 0, 0, 0, false},  // no total costs
+  };
   for (const Case& c : cases) {
     bbw2->m_Seite1Betrag[0] = c.entstanden;
     bbw2->m_Seite1Betrag[1] = c.gesamt;
-    bbw2->Berechnen(PtDate(2010, 3, 15));
+    bbw2->Berechnen(c.stichtag);
     EXPECT_DOUBLE_EQ(bbw2->m_Fertigstellungsgrad, c.grad) << c.entstanden << " / " << c.gesamt;
+    EXPECT_EQ(bbw2->IsNichtBekannt(&bbw2->m_Fertigstellungsgrad), !c.bekannt) << c.entstanden << " / " << c.gesamt;
   }
 }
 
@@ -32,6 +40,30 @@ TEST_F(BBW2Berechnen, LandValueAndRoundedValueOfAnUnbuiltPropertyByTheLawOfTheDa
     EXPECT_NEAR(bbw2->m_Bodenwert, c.bodenwert, 1e-6) << c.stichtag.ToString();
     EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.grundbesitzwert) << c.stichtag.ToString();
     EXPECT_EQ(bbw2->m_Gesamtgrundstuecksflaeche, 520);
+  }
+}
+
+// Until 2008 the Bodenrichtwert is reduced by 20 percent, by 30 percent for a built property valued as a Sonderfall
+// (and, as the calculation printout has it, by the Mischverfahren).
+TEST_F(BBW2Berechnen, LandValueDeductionUntil2008ByKindAndMethod) {
+  ORMIKGrundstueck* p = Parzelle(1000, 100);
+  struct Case {
+    uint32_t bebauung, verfahren;
+    PtDate stichtag;
+    double bodenwert;
+  } cases[] = {
+      {1, 0, PtDate(2008, 12, 31), 80000},   {1, 16, PtDate(2008, 12, 31), 80000},
+      {16, 1, PtDate(2008, 12, 31), 80000},  {16, 16, PtDate(2008, 12, 31), 70000},
+      {16, 256, PtDate(2001, 6, 1), 70000},  {4096, 16, PtDate(2005, 1, 1), 70000},
+      {16, 16, PtDate(2009, 1, 1), 100000},  {16, 256, PtDate(), 100000},
+  };
+  for (const Case& c : cases) {
+    bbw2->m_Bebauung = c.bebauung;
+    bbw2->m_Bewertungsverfahren = c.verfahren;
+    bbw2->Berechnen(c.stichtag);
+    EXPECT_NEAR(p->m_Bodenwert, c.bodenwert, 1e-6) << c.bebauung << " " << c.verfahren << " " << c.stichtag.ToString();
+    EXPECT_NEAR(bbw2->m_Bodenwert, c.bodenwert, 1e-6) << c.bebauung << " " << c.verfahren;
+    EXPECT_DOUBLE_EQ(p->m_WertGrundUndBoden, 100000);
   }
 }
 
@@ -70,6 +102,7 @@ TEST_F(BBW2Berechnen, CoefficientsFromTheGfzAreNotKnownAndNeitherIsWhatRestsOnTh
   item->m_Wert = 99;
   item->Calc();
   EXPECT_DOUBLE_EQ(item->m_Wert, 0);
+  EXPECT_TRUE(item->IsNichtBekannt(&item->m_Wert));
 
   p->m_Umrechnungskoeffizienten = 1;  // entered coefficients make it known again
   p->m_UmrechnungskoeffizientBewertung = 1.0;
@@ -77,6 +110,67 @@ TEST_F(BBW2Berechnen, CoefficientsFromTheGfzAreNotKnownAndNeitherIsWhatRestsOnTh
   bbw2->Berechnen(PtDate(2010, 1, 1));
   EXPECT_FALSE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
   EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 200000);
+  item->Calc();
+  EXPECT_DOUBLE_EQ(item->m_Wert, 200000);
+  EXPECT_FALSE(item->IsNichtBekannt(&item->m_Wert));
+
+  p->m_UmrechnungskoeffizientRichtwert = 0.0;  // an entered 0 divides nothing: the values are not known
+  bbw2->Berechnen(PtDate(2010, 1, 1));
+  EXPECT_TRUE(p->IsNichtBekannt(&p->m_WertGrundUndBoden));
+  EXPECT_TRUE(p->IsNichtBekannt(&p->m_Bodenwert));
+  EXPECT_FALSE(p->IsNichtBekannt(&p->m_UmrechnungskoeffizientBewertung)) << "the entries stay as typed";
+  EXPECT_DOUBLE_EQ(p->m_UmrechnungskoeffizientBewertung, 1.0);
+  EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
+}
+
+// No kind but the unbebautes Grundstück has its value computed here: the value, and the asset item that carries it
+// into the main return, are not known rather than 0.
+TEST_F(BBW2Berechnen, AValueThatIsNotComputedIsNotKnownAndSoIsItsAssetItem) {
+  Parzelle(500, 100);
+  struct Case {
+    uint32_t bebauung;
+    bool bekannt;
+  } cases[] = {{16, false}, {256, false}, {4096, false}, {0, false}, {1, true}};
+  for (const Case& c : cases) {
+    bbw2->m_Bebauung = c.bebauung;
+    bbw2->Berechnen(PtDate(2010, 3, 15));
+    item->Calc();
+    EXPECT_EQ(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert), !c.bekannt) << c.bebauung;
+    EXPECT_EQ(item->IsNichtBekannt(&item->m_Wert), !c.bekannt) << c.bebauung;
+    EXPECT_DOUBLE_EQ(item->m_Wert, c.bekannt ? 50000 : 0) << c.bebauung;
+  }
+  bbw2->m_Bebauung = 16;
+  bbw2->Berechnen(PtDate(2010, 3, 15));
+  item->Calc();
+  ASSERT_EQ(item->Store(1, 0), 0);
+  item->Revert();
+  EXPECT_TRUE(item->IsNichtBekannt(&item->m_Wert)) << "the stored item stays not known";
+}
+
+// The claimed gemeiner Wert counts only where it is lower than the value determined; with nothing determined the
+// claim stands.
+TEST_F(BBW2Berechnen, TheVerkehrswertCountsWhenLower) {
+  ORMIKGrundstueck* p = Parzelle(500, 100);  // land value 50 000
+  bbw2->m_AnsatzVerkehrswert = 1;
+  struct Case {
+    uint32_t bebauung;
+    uint32_t wertkorrektur;  // 1 without coefficients: land value not known
+    double verkehrswert, grundbesitzwert;
+  } cases[] = {
+      {1, 0, 40000.5, 40000}, {1, 0, 60000, 50000}, {1, 0, 50000, 50000},
+      {1, 1, 40000, 40000},   {16, 0, 250000.75, 250000},
+  };
+  for (const Case& c : cases) {
+    bbw2->m_Bebauung = c.bebauung;
+    p->m_Wertkorrektur = c.wertkorrektur;
+    bbw2->m_Verkehrswert = c.verkehrswert;
+    bbw2->Berechnen(PtDate(2010, 3, 15));
+    EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.grundbesitzwert) << c.bebauung << " " << c.verkehrswert;
+    EXPECT_FALSE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert)) << c.bebauung << " " << c.verkehrswert;
+  }
+  bbw2->m_AnsatzVerkehrswert = 16;  // not claimed
+  bbw2->Berechnen(PtDate(2010, 3, 15));
+  EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
 }
 
 TEST_F(BBW2Berechnen, ValueChoiceAndTheYearlyRentOverAllBuildings) {
@@ -87,16 +181,12 @@ TEST_F(BBW2Berechnen, ValueChoiceAndTheYearlyRentOverAllBuildings) {
   bbw2->m_Bebauung = 16;
   bbw2->Berechnen(PtDate(2010, 3, 15));
   EXPECT_DOUBLE_EQ(bbw2->m_Jahresrohertrag, 12 * 850.0);
-  EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 0);  // built: the legal valuation is not made here
-
-  bbw2->m_AnsatzVerkehrswert = 1;
-  bbw2->m_Verkehrswert = 250000.75;
-  bbw2->Berechnen(PtDate(2010, 3, 15));
-  EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 250000);
+  EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));  // built: the legal valuation is not made here
 
   bbw2->m_SelbstermittelterGrundstueckswert = 199999.9999999;
   bbw2->Berechnen(PtDate(2010, 3, 15));
   EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 200000);  // a value a hair below a euro counts as that euro
+  EXPECT_FALSE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
   bbw2->Berechnen(PtDate(2006, 3, 15));
   EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 200000);
 }
@@ -129,15 +219,18 @@ TEST(Erbbaurecht, RemainingTermInWholeYears) {
   struct Case {
     PtDate ende, stichtag;
     int jahre;
+    bool bekannt;
   } cases[] = {
-      {PtDate(2035, 3, 15), PtDate(2010, 3, 15), 25}, {PtDate(2035, 3, 14), PtDate(2010, 3, 15), 24},
-      {PtDate(2010, 12, 31), PtDate(2010, 3, 15), 0}, {PtDate(2008, 3, 15), PtDate(2010, 3, 15), -2},
-      {PtDate(2008, 6, 1), PtDate(2010, 3, 15), -1},  {PtDate(), PtDate(2010, 3, 15), 0},
-      {PtDate(2035, 3, 15), PtDate(), 0},
+      {PtDate(2035, 3, 15), PtDate(2010, 3, 15), 25, true}, {PtDate(2035, 3, 14), PtDate(2010, 3, 15), 24, true},
+      {PtDate(2010, 12, 31), PtDate(2010, 3, 15), 0, true}, {PtDate(2008, 3, 15), PtDate(2010, 3, 15), -2, true},
+      {PtDate(2008, 6, 1), PtDate(2010, 3, 15), -1, true},  {PtDate(), PtDate(2010, 3, 15), 0, false},
+      {PtDate(2035, 3, 15), PtDate(), 0, false},
   };
   for (const Case& c : cases) {
     ORMIKErbbaurecht e;
     e.m_Ende = c.ende;
     EXPECT_EQ(e.CalcRestlaufzeit(c.stichtag), c.jahre) << c.ende.ToString() << " " << c.stichtag.ToString();
+    EXPECT_EQ(e.IsRestlaufzeitNichtBekannt(c.stichtag), !c.bekannt)
+        << c.ende.ToString() << " " << c.stichtag.ToString();
   }
 }

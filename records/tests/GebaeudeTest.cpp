@@ -12,6 +12,9 @@ TEST(Mietansatz, TheAgreedRentCountsUnlessItDeviatesTooFar) {
       {d2007, 1000, 800, 800},   {d2007, 1000, 799, 1000}, {d2007, 1000, 1200, 1200}, {d2007, 1000, 1201, 1000},
       {d2007, 1000, 0, 1000},    {d2007, 0, 700, 700},     {leer, 1000, 1300, 1000},  {d2006, 1000, 1300, 1300},
       {d2006, 1000, 799, 1000},  {d2006, 1000, 800, 800},  {d2006, 0, 0, 0},
+      // exactly 20 percent in cents is within the limit; one cent beyond is not
+      {d2007, 101, 80.80, 80.80}, {d2007, 101, 80.79, 101},   {d2007, 109, 130.80, 130.80}, {d2007, 109, 130.81, 109},
+      {d2006, 101, 80.80, 80.80}, {d2006, 101, 80.79, 101},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AngesetzteMiete(c.stichtag, c.ueblich, c.vereinbart), c.angesetzt)
@@ -51,7 +54,37 @@ TEST_F(Gebaeude, BerechnenFillsTheUsualRentPerRowAndTheRentAndAreaSums) {
   EXPECT_DOUBLE_EQ(sf->m_Ergebnis, 750);
   EXPECT_EQ(haus->m_Alter, 20);
   EXPECT_EQ(haus->m_AlterGarage, 10);
-  EXPECT_EQ(haus->m_AlterCarport, 0);  // no year given
+  EXPECT_TRUE(haus->IsNichtBekannt(&haus->m_AlterCarport));  // no year given
+}
+
+// Until 2008 the age counts the years completed since Bezugsfertigkeit; from 2009 the calendar years. Without a
+// valuation date or a date of completion the age is not known.
+TEST_F(Gebaeude, AgeOfTheBuildingAndItsGarages) {
+  const PtDate leer;
+  struct Case {
+    PtDate bezugsfertig, stichtag;
+    int32_t baujahrGarage;
+    int32_t alter, alterGarage;
+    bool bekannt, garageBekannt;
+  } cases[] = {
+      {PtDate(1990, 7, 1), PtDate(2008, 6, 30), 2000, 17, 8, true, true},
+      {PtDate(1990, 7, 1), PtDate(2008, 7, 1), 2000, 18, 8, true, true},
+      {PtDate(1990, 7, 1), PtDate(2006, 1, 1), 2006, 15, 0, true, true},
+      {PtDate(1990, 7, 1), PtDate(2010, 6, 30), 2000, 20, 10, true, true},
+      {PtDate(2008, 9, 1), PtDate(2008, 3, 15), 2009, 0, 0, true, true},  // completed after the valuation date
+      {PtDate(1990, 7, 1), leer, 2000, 0, 0, false, false},
+      {leer, PtDate(2008, 3, 15), 0, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    haus->m_Bezugsfertigkeit = c.bezugsfertig;
+    haus->m_BaujahrGarage = c.baujahrGarage;
+    haus->Berechnen(c.stichtag);
+    std::string fall = c.bezugsfertig.ToString() + " " + c.stichtag.ToString();
+    EXPECT_EQ(haus->m_Alter, c.alter) << fall;
+    EXPECT_EQ(haus->IsNichtBekannt(&haus->m_Alter), !c.bekannt) << fall;
+    EXPECT_EQ(haus->m_AlterGarage, c.alterGarage) << fall;
+    EXPECT_EQ(haus->IsNichtBekannt(&haus->m_AlterGarage), !c.garageBekannt) << fall;
+  }
 }
 
 TEST_F(Gebaeude, ConvertOldFormsTo2007RunsOnceAndSurvivesTheStore) {
