@@ -77,9 +77,10 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   SetNichtBekannt(&m_Bodenwert, !bodenwertBekannt);
   m_Gesamtgrundstuecksflaeche = flaeche;
 
+  // A degree of completion belongs to a property im Zustand der Bebauung; there it needs the total costs.
   bool gradBekannt = m_Seite1Betrag[1] > 0.0;
   m_Fertigstellungsgrad = gradBekannt ? Fertigstellungsgrad(m_Seite1Betrag[0], m_Seite1Betrag[1]) : 0.0;
-  SetNichtBekannt(&m_Fertigstellungsgrad, !gradBekannt);
+  SetNichtBekannt(&m_Fertigstellungsgrad, !gradBekannt && m_Bebauung == 256);
 
   bool ermittelt = m_Bebauung == Unbebaut && bodenwertBekannt;
   double wert = ermittelt ? m_Bodenwert : 0.0;

@@ -53,7 +53,9 @@ void ExchangeDecimal(CDataExchange* pDX, UINT id, double& value, ItemKind kind, 
   if (!item) return;
   // An item the person did not touch keeps the field's value, so showing fewer decimals loses none.
   if (pDX->m_bSaveAndValidate) {
-    if (!item->IsUntouched()) value = ParseBetrag(item->GetText());
+    if (item->IsUntouched()) return;
+    value = ParseBetrag(item->GetText());
+    item->MarkSaved();
     return;
   }
   item->SetLoadedText(value == 0.0 ? CString() : FormatBetrag(value, decimals));
@@ -146,6 +148,7 @@ void _TDX_BetragNullMap(CDataExchange* pDX, UINT id, double& value, MapBase& rec
     return;
   }
   if (item->IsUntouched()) return;
+  item->MarkSaved();
   CString text = item->GetText();
   text.Trim();
   value = ParseBetrag(text);
@@ -158,7 +161,9 @@ void _TDX_Double(CDataExchange* pDX, UINT id, double& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
   if (pDX->m_bSaveAndValidate) {
-    if (!item->IsUntouched()) value = ParseBetrag(item->GetText());
+    if (item->IsUntouched()) return;
+    value = ParseBetrag(item->GetText());
+    item->MarkSaved();
     return;
   }
   // The shortest digits that read back as the same number, never in exponent form.

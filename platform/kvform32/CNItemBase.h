@@ -27,6 +27,8 @@ class CNItemBase {
     m_loadedText = text;
   }
   bool IsUntouched() const { return m_text == m_loadedText; }
+  // The field took the item's text: from now on that text is the one the field holds.
+  void MarkSaved() { m_loadedText = m_text; }
   void SetText(const CString& text) { m_text = text; }
   bool GetMark() const { return m_bMark; }
   void SetMark(bool mark) { m_bMark = mark; }

@@ -212,6 +212,9 @@ TEST_F(FormEngineTest, AnItemNobodyTouchedKeepsEveryDecimalOfItsField) {
   dlg->SetXItemText(101, "0,13 ");
   dlg->UpdateData(TRUE);
   EXPECT_DOUBLE_EQ(dlg->betrag, 0.13) << "what the person typed is stored";
+  dlg->SetXItemText(101, "");
+  dlg->UpdateData(TRUE);
+  EXPECT_DOUBLE_EQ(dlg->betrag, 0) << "clearing an item after a save clears its field";
 }
 
 TEST_F(FormEngineTest, DisabledButtonsAndItemsOfALayerThatIsOffRefuseThePerson) {

@@ -14,6 +14,7 @@ TEST_F(BBW2Berechnen, CompletionDegreeFromTheConstructionCosts) {
       {d2010, 300, 200, 100, true},     {d2010, -5, 100, 0, true},
       {d2008, 100, 0, 0, false},        {d2010, 100, 0, 0, false},        {d2008, 0, 0, 0, false},  // no total costs
   };
+  bbw2->m_Bebauung = 256;  // im Zustand der Bebauung
   for (const Case& c : cases) {
     bbw2->m_Seite1Betrag[0] = c.entstanden;
     bbw2->m_Seite1Betrag[1] = c.gesamt;
@@ -21,6 +22,9 @@ TEST_F(BBW2Berechnen, CompletionDegreeFromTheConstructionCosts) {
     EXPECT_DOUBLE_EQ(bbw2->m_Fertigstellungsgrad, c.grad) << c.entstanden << " / " << c.gesamt;
     EXPECT_EQ(bbw2->IsNichtBekannt(&bbw2->m_Fertigstellungsgrad), !c.bekannt) << c.entstanden << " / " << c.gesamt;
   }
+  bbw2->m_Bebauung = 16;
+  bbw2->Berechnen(d2010);
+  EXPECT_FALSE(bbw2->IsNichtBekannt(&bbw2->m_Fertigstellungsgrad)) << "a finished building has no degree to know";
 }
 
 TEST_F(BBW2Berechnen, LandValueAndRoundedValueOfAnUnbuiltPropertyByTheLawOfTheDate) {
