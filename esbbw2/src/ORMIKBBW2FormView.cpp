@@ -144,8 +144,7 @@ void ORMIKBBW2FormView::OnInitialUpdate() {
 }
 
 void ORMIKBBW2FormView::InitFormularInfo() {
-  ORMIKBBW2Document* doc = GetBBW2Document();
-  SetFormularInfo(doc ? doc->GetFormularKey() : CString(), 4);
+  SetFormularInfo({10902, 10903, 10904, 10905}, 4);
 }
 
 void ORMIKBBW2FormView::Init() {}

@@ -17,7 +17,8 @@ using namespace BBW2ItemIds;
 namespace {
 constexpr uint32_t kErbbaurecht = 4096, kErbbaurechtBelastet = 8192, kFremderGrund = 16384, kFremdesGebaeude = 32768;
 
-bool IstErbbaurechtFall(uint32_t s) { return s == kErbbaurecht || s == kErbbaurechtBelastet; }
+// The Erbbaurecht block may store both of its cases at once (12288); either bit makes it an Erbbaurecht case.
+bool IstErbbaurechtFall(uint32_t s) { return (s & (kErbbaurecht | kErbbaurechtBelastet)) != 0 && (s & ~(kErbbaurecht | kErbbaurechtBelastet)) == 0; }
 bool IstFremderGrundFall(uint32_t s) { return s == kFremderGrund || s == kFremdesGebaeude; }
 
 
@@ -257,7 +258,7 @@ void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKB
       _TDX_Text(pDX, ids[kBezeichnung], fall->m_Bezeichnung);
       _TDX_Betrag(pDX, ids[kWertA], fall->m_WertA);
       _TDX_Betrag(pDX, ids[kWertB], fall->m_WertB);
-      _TDX_Betrag(pDX, ids[kErgebnis], fall->m_Ergebnis);
+      ZeigeErgebnis(pDX, ids[kErgebnis], fall->m_Ergebnis);  // A - B, the calculation's
       TDX_CheckWithNumber(pDX, ids[kEigennutzung], fall->m_Eigennutzung);
     }
   }

@@ -223,7 +223,7 @@ void ORMIKBBW2FormView::UpdateLiegenschaftszinssatz() {
   int seite = GetBBW2Document()->m_AktSeite;
   Recht recht = GetRecht();
   int ertragswertSeite = recht == Recht::Ab2009 ? 2 : recht == Recht::Ab2012 ? 3 : 0;
-  bool erbbau = b->m_Sonderfall == 4096 || b->m_Sonderfall == 8192;
+  bool erbbau = (b->m_Sonderfall & (4096 | 8192)) != 0 && (b->m_Sonderfall & ~uint32_t(4096 | 8192)) == 0;
   if ((b->m_Bewertungsverfahren == 1 && seite == ertragswertSeite) || (erbbau && seite >= 3)) {
     UpdateYesNo(20604, 20592, 20590);
     return;

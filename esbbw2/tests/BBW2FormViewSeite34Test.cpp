@@ -41,6 +41,9 @@ TEST_F(BBW2FormViewSeite34Test, ErbbaurechtBlockFrom2009ComposesTheSpecialCase) 
   GoTo(wieder, 3);
   EXPECT_TRUE(wieder.GetXItemMark(22205));
   EXPECT_TRUE(wieder.GetXItemMark(22210));
+  TypeInto(wieder, 20604, "4,5");
+  Store(wieder);
+  EXPECT_DOUBLE_EQ(Haus().m_LiegenschaftszinsEingabe, 4.5) << "both cases at once still show the Erbbaurecht rate";
 }
 
 TEST_F(BBW2FormViewSeite34Test, ShareIsHeldAsPercentOrAsFractionAndClampedToItsRange) {
@@ -170,7 +173,9 @@ TEST_F(BBW2FormViewSeite34Test, SpecialCaseRowsShowTheDifference) {
   TypeInto(view, 23002, "Nießbrauch");
   TypeInto(view, 23009, "x");
   TypeInto(view, 23014, "5");  // row 3 is not kept by the building
+  view.SetXItemText(23008, "5");  // a result item takes no entry
   Store(view);
+  EXPECT_EQ(zeile2.m_Ergebnis, 750.0);
   EXPECT_EQ(zeile2.m_Bezeichnung, "Nießbrauch");
   EXPECT_EQ(zeile2.m_Eigennutzung, 1);
   EXPECT_EQ(Gebaeude().m_setSonderfall.GetNum(), 2);

@@ -36,6 +36,7 @@ TEST_F(BBW2FormViewTest, OpensTheLayoutOfTheCasesLawWithTheWindowTitle) {
     EXPECT_TRUE(view.IsDeclared()) << r.name;
     EXPECT_EQ(Doc().GetTitle(), "Grundstück - Musterstadt, Gartenweg 5 - Bebautes Grundstück - Ertragswertverfahren");
     EXPECT_EQ(view.GetFormularPages(), 4);
+    EXPECT_EQ(view.GetFormularPageCommands(), (std::vector<UINT>{10902, 10903, 10904, 10905}));
     EXPECT_FALSE(Doc().IsModified()) << "opening changes nothing";
     GetDesk().CloseAll();
   }

@@ -16,9 +16,9 @@ void CTSteuerFormView::ShowPage(int page) {
   UpdateData(FALSE);
 }
 
-void CTSteuerFormView::SetFormularInfo(LPCTSTR formKey, int pages) {
-  m_formKey = formKey;
-  m_nPages = pages;
+void CTSteuerFormView::SetFormularInfo(const std::vector<UINT>& pageCommands, int number) {
+  m_pageCommands = pageCommands;
+  m_nPages = number;
 }
 
 BOOL CTSteuerFormView::OnCommand(WPARAM wParam, LPARAM lParam) { return CTFormView::OnCommand(wParam, lParam); }

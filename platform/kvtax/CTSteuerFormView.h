@@ -1,5 +1,6 @@
 // The host's tax-module form view: commands, data exchange, the initial and per-page updates.
 #pragma once
+#include <vector>
 #include "kvdoc/CTFormView.h"
 
 class CTSteuerFormView : public CTFormView {
@@ -12,12 +13,13 @@ class CTSteuerFormView : public CTFormView {
   virtual void OnInitialPageUpdate();
   // Shows page n and loads it (posted by the document's page change).
   void ShowPage(int page);
-  virtual void SetFormularInfo(LPCTSTR formKey, int pages);
+  // The page commands of the form and the number the host keeps with them.
+  virtual void SetFormularInfo(const std::vector<UINT>& pageCommands, int number);
   virtual int OnGetMenuTree() { return 0; }
   virtual UINT Get_ID_CTRL_KANZLEISTEMPEL() { return 0; }
   virtual UINT Get_ID_CTRL_BERATERNR() { return 0; }
 
-  const CString& GetFormularKey() const { return m_formKey; }
+  const std::vector<UINT>& GetFormularPageCommands() const { return m_pageCommands; }
   int GetFormularPages() const { return m_nPages; }
 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -29,7 +31,7 @@ class CTSteuerFormView : public CTFormView {
 
  private:
   int m_nFlags;
-  CString m_formKey;
+  std::vector<UINT> m_pageCommands;
   int m_nPages = 0;
 };
 
