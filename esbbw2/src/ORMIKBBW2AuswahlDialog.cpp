@@ -46,6 +46,7 @@ void ORMIKBBW2AuswahlDialog::init() { m_objBBW2 = nullptr; }
 
 BOOL ORMIKBBW2AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
+  SendMessage(WM_ORMIKINIT, 1, 0);
   if (m_nModus < 1) {
     HideItem(kNeu);
     HideItem(kLoeschen);

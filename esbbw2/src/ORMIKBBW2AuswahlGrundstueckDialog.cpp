@@ -157,16 +157,16 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
     if (art.GetCount() == 0) FillCombo(kGrundstuecksart, kGrundstuecksarten, 8);
     for (int i = 0; i < 4; ++i) {
       SetXItemMark(kKind[i], (r.m_Bebauung & kKindValue[i]) != 0);
-      FindItem(kKind[i])->SetGroup(&r.m_Bebauung);
+      if (CNItemBase* radio = FindItem(kKind[i])) radio->SetGroup(&r.m_Bebauung);
     }
     for (int i = 0; i < 5; ++i) {
       SetXItemMark(kMethod[i], (r.m_Bewertungsverfahren & kMethodValue[i]) != 0);
-      FindItem(kMethod[i])->SetGroup(&r.m_Bewertungsverfahren);
+      if (CNItemBase* radio = FindItem(kMethod[i])) radio->SetGroup(&r.m_Bewertungsverfahren);
     }
     SetXItemMark(20820, (r.m_InlandEuEwr & 1) != 0);
     SetXItemMark(20822, (r.m_InlandEuEwr & 2) != 0);
-    FindItem(20820)->SetGroup(&r.m_InlandEuEwr);
-    FindItem(20822)->SetGroup(&r.m_InlandEuEwr);
+    for (UINT id : {20820u, 20822u})
+      if (CNItemBase* radio = FindItem(id)) radio->SetGroup(&r.m_InlandEuEwr);
     EnableFormItem(kSonderfall, (r.m_Bebauung & 4096) != 0);
     int k = -1;
     if (r.m_Sonderfall != 0) {
@@ -178,6 +178,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
     art.SetCurSel(GrundstuecksartIndex(r.m_Grundstuecksart));
   }
 
+  _TDX_Mark(pDX, 20624, r.m_VergleichswertKennzeichen, static_cast<uint16_t>(1));
   TDX_GanzzahlBetrag(pDX, 21485, r.m_AnteilZaehler);
   TDX_GanzzahlBetrag(pDX, 21490, r.m_AnteilNenner);
   _TDX_Betrag(pDX, 22235, r.m_SelbstermittelterGrundstueckswert);
@@ -187,7 +188,6 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
   if (withBebauteFlaeche) _TDX_Betrag(pDX, 16459, r.m_BebauteFlaeche);
   _TDX_Prozent(pDX, 20604, r.m_LiegenschaftszinsEingabe);
   _TDX_Prozent(pDX, 20614, r.m_AnteilGewerblich);
-  _TDX_Mark(pDX, 20624, r.m_VergleichswertKennzeichen, static_cast<uint16_t>(1));
   ORMIKGebaeude* haus = nullptr;
   if (r.m_setGebaeude.baseGet(haus, 0, MapSet::SeekFromStart) == 0 && haus) {
     _TDX_Integer(pDX, kMonate, haus->m_AnzahlMonate);
@@ -373,6 +373,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::OnOK() {
     if (lost && AfxMessageBox(kDatenverlust, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return;
   }
   ORMIKDialog::OnOK();
+  if (!HasEnded()) return;  // the exchange refused: the dialog stays open and nothing follows
   if (m_pBBW2) {
     ORMIKGebaeude* haus = nullptr;
     for (long i = 0; m_pBBW2->m_setGebaeude.baseGet(haus, i, MapSet::SeekFromStart) == 0 && haus; ++i) {

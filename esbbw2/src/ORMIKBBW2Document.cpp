@@ -112,14 +112,16 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
         haus->m_setRaum.Append(raum);
       }
     }
+    // From 2007 on the table has the 2007 layout, also where no conversion was needed.
+    if (ab2007 || ab2009) haus->m_Form2007 = 1;
     if (ab2009) {
       ORMIKRaum* raum = nullptr;
       for (long pos = haus->m_setRaum.GetNum() - 1; pos >= zeilen; --pos) {
         if (haus->m_setRaum.baseGet(raum, pos, MapSet::SeekFromStart) != 0) continue;
+        bool leer = !raum->HatEintrag();  // a row with an entry stays
+        if (leer) raum->Delete();
         haus->m_setRaum.baseUnget(raum);
-        if (raum->HatEintrag()) continue;  // a row with an entry stays
-        raum->Delete();
-        haus->m_setRaum.RemoveAt(pos);
+        if (leer) haus->m_setRaum.RemoveAt(pos);
       }
     }
     haus->Store(1, 0);
@@ -225,8 +227,8 @@ BOOL ORMIKBBW2Document::PrtSetupPage(int) {
 
 int ORMIKBBW2Document::OnStoreObject() {
   TaskDebugOut(kTraceQuelle, 242, "ORMIKBBW2Document::OnStoreObject");
-  if (!m_objBBW2) return 0;
-  if (m_objApp && m_objApp->StoreBBW2(m_objBBW2) != 0) {
+  if (!m_objBBW2 || !m_objApp) return 0;
+  if (m_objApp->StoreBBW2(m_objBBW2) != 0) {
     // Nothing was written: the document stays modified and the user learns it.
     AfxMessageBox("Das Grundstück konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
     return 0;

@@ -45,6 +45,9 @@ TEST_F(BBW2DocumentTest, RentTableTakesTheShapeOfTheLaw) {
     EXPECT_EQ(haus->m_setRaum.GetNum(), c.expected) << c.stichtag.ToString() << " " << c.rows;
     EXPECT_EQ(haus->m_GarageAngabe == 3, c.converted) << c.stichtag.ToString() << " " << c.rows;
     EXPECT_TRUE(haus->IsStored());
+    if (c.stichtag.IsEmpty() || c.stichtag >= PtDate(2007, 1, 1)) {
+      EXPECT_FALSE(haus->HatFormAlt2007()) << "the table has the 2007 layout now, converted or not";
+    }
     if (c.filledFrom) {
       EXPECT_EQ(haus->m_setRaum.At(10)->m_Angabe1Text, "Laden") << "a row with an entry is kept";
     }
@@ -71,7 +74,8 @@ TEST_F(BBW2DocumentTest, ErbbaurechtEndFromTheRemainingTerm) {
     uint32_t rest;
   } cases[] = {{PtDate(2010, 3, 15), 25, PtDate(2035, 3, 15), 0},
                {PtDate(2012, 2, 29), 1, PtDate(2013, 2, 28), 0},
-               {PtDate(), 25, PtDate(), 25}};
+               {PtDate(), 25, PtDate(), 25},
+               {PtDate(2010, 3, 15), 65535, PtDate(), 65535}};  // beyond the year 9999: nothing written
   for (const Case& c : cases) {
     SetStichtag(c.stichtag);
     First()->m_objErbbaurecht.m_LaufzeitJahre = c.jahre;

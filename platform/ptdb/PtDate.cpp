@@ -20,7 +20,10 @@ bool PtDate::IsValid() const { return year > 0 && day >= 1 && day <= DaysInMonth
 
 PtDate PtDate::AddYears(int years) const {
   if (IsEmpty()) return *this;
-  PtDate d(static_cast<uint16_t>(year + years), month, day);
+  // A year the date cannot hold gives the empty date rather than one that wrapped around.
+  int y = static_cast<int>(year) + years;
+  if (y < 1 || y > 9999) return PtDate();
+  PtDate d(static_cast<uint16_t>(y), month, day);
   if (d.month == 2 && d.day == 29 && !IsLeapYear(d.year)) d.day = 28;
   return d;
 }

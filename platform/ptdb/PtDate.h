@@ -21,7 +21,7 @@ struct PtDate {
 
   static bool IsLeapYear(int year);
   static int DaysInMonth(int year, int month);
-  // The date `years` years later; 29 February becomes 28 February in a common year.
+  // The date `years` years later; 29 February becomes 28 February in a common year; the empty date beyond 9999.
   PtDate AddYears(int years) const;
   // "dd.mm.yyyy", empty for the empty date.
   std::string ToString() const;

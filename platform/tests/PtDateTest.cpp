@@ -13,6 +13,7 @@ TEST(PtDate, OrderValidityAndYears) {
   EXPECT_TRUE(PtDate(2012, 2, 29).IsValid());
   EXPECT_EQ(PtDate(2012, 2, 29).AddYears(1), PtDate(2013, 2, 28));
   EXPECT_EQ(PtDate(2010, 3, 15).AddYears(25), PtDate(2035, 3, 15));
+  EXPECT_TRUE(PtDate(2010, 3, 15).AddYears(65535).IsEmpty()) << "no year that wraps around";
   EXPECT_EQ(PtDate(2010, 3, 5).ToString(), "05.03.2010");
   EXPECT_EQ(empty.ToString(), "");
 }
