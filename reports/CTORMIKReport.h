@@ -44,7 +44,8 @@ class CTORMIKReport : public ToReport {
   // Standard form: nothing without the master data and the record; tax office and file number from the
   // record's Feststellungserklärung where it has them.
   virtual void FillListKopfFuss(trListKopfFussInfo& info);
-  // The record the header belongs to; null leaves the header record at its defaults.
+  // The record the header belongs to; null leaves the header record at its defaults. A report whose header
+  // needs only the master data overrides FillListKopfFuss instead.
   virtual const FormularDimensionMapBase* GetKopfRecord() const { return nullptr; }
   virtual const ORMIKBBW1* GetFeststellung() const { return nullptr; }
   // The text of "Titelzeile": the report's fixed prefix and the record's name.

@@ -10,6 +10,14 @@ void SammleTexte(const _RepObj& obj, const std::string& name, std::vector<RepTex
   }
 }
 
+// The texts of the object's tree outside the branch `ausser`, which goes onto the page on its own.
+void SammleTexteAusser(const _RepObj& obj, const _RepObj* ausser, const std::string& name, std::vector<RepText>& texte) {
+  if (&obj == ausser) return;
+  if (!obj.GetText().empty()) texte.push_back({name, obj.GetOrdnung(), obj.GetText()});
+  for (const auto& child : obj.GetChildren())
+    SammleTexteAusser(*child, ausser, name.empty() ? child->GetName() : name + "/" + child->GetName(), texte);
+}
+
 // A text anywhere in the object's tree, leaving out the branch `ausser`.
 bool HatText(const _RepObj& obj, const _RepObj* ausser) {
   if (&obj == ausser) return false;
@@ -74,6 +82,12 @@ bool Report::SchliessePage() {
   return inhalt;
 }
 
+void Report::LeereTexteAusser(_RepObj& obj, const _RepObj* ausser) {
+  if (&obj == ausser) return;
+  obj.m_text.clear();
+  for (auto& child : obj.m_children) LeereTexteAusser(*child, ausser);
+}
+
 void Report::Protokolliere(const std::string& aufruf) { AktuelleSeite().aufrufe.push_back(aufruf); }
 
 int Report::PrintPage(int, int) {
@@ -89,25 +103,36 @@ bool Report::Platziere(_RepObj& obj, int flag) {
   if (flag != 0 && texte.empty()) return true;
 
   // An object whose lines came onto the page with a child placed before it takes no further room.
-  int bedarf = m_geoeffnet.count(&obj) ? 0 : obj.GetHoehe();
-  std::vector<const _RepObj*> oeffnen;
+  int eigen = m_geoeffnet.count(&obj) ? 0 : obj.GetHoehe();
+  int bedarf = eigen;
+  std::vector<std::pair<_RepObj*, const _RepObj*>> oeffnen;  // parent and the branch below it being placed
   // A parent's lines come onto the page with its first placed child, when it has texts of its own: texts in
   // its tree outside the branch that leads to the placed object.
   const _RepObj* zweig = &obj;
   for (_RepObj* a = obj.GetParent(); a && a != this; zweig = a, a = a->GetParent()) {
     if (m_geoeffnet.count(a) || !HatText(*a, zweig)) continue;
     bedarf += a->GetHoehe();
-    oeffnen.push_back(a);
+    oeffnen.push_back({a, zweig});
   }
   if (m_nBelegt + bedarf > m_nSeitenhoehe) {
     m_bKomplett = false;
     seite.aufrufe.push_back("passt nicht " + obj.GetPfad());
     return false;
   }
-  seite.objekte.push_back({obj.GetPfad(), obj.GetOrdnung(), flag, m_nBelegt, bedarf, std::move(texte)});
-  m_nBelegt += bedarf;
+  // An opened parent's own lines (a section's title) go onto the page now, above what opened it, so that
+  // clearing the section later cannot take them off the page.
+  for (auto it = oeffnen.rbegin(); it != oeffnen.rend(); ++it) {
+    auto [parent, zweig] = *it;
+    std::vector<RepText> eigene;
+    SammleTexteAusser(*parent, zweig, "", eigene);
+    seite.objekte.push_back({parent->GetPfad(), parent->GetOrdnung(), flag, m_nBelegt, parent->GetHoehe(), std::move(eigene)});
+    m_nBelegt += parent->GetHoehe();
+    LeereTexteAusser(*parent, zweig);
+    m_geoeffnet.insert(parent);
+  }
+  seite.objekte.push_back({obj.GetPfad(), obj.GetOrdnung(), flag, m_nBelegt, eigen, std::move(texte)});
+  m_nBelegt += eigen;
   m_geoeffnet.erase(&obj);
-  m_geoeffnet.insert(oeffnen.begin(), oeffnen.end());
   obj.LeereTexte();
   return true;
 }

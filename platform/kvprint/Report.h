@@ -44,6 +44,8 @@ class Report : public RepObj {
  private:
   friend class _RepObj;
   bool Platziere(_RepObj& obj, int flag);
+  // Empties the texts of the object's tree outside the branch `ausser`.
+  static void LeereTexteAusser(_RepObj& obj, const _RepObj* ausser);
   void Erzeuge(_RepObj& parent, const RepObjDecl& decl);
 
   int m_nSeitenhoehe;

@@ -6,11 +6,15 @@
 namespace {
 double Skala(int nachkommastellen) { return std::pow(10.0, std::clamp(nachkommastellen, 0, 12)); }
 
+// The tolerance for steps of that size: 1e-6, but never more than a thousandth of a step, so that many
+// decimals are not snapped away.
+double ToleranzFuer(double skala) { return std::min(CTBetrag::Toleranz, 1e-3 / skala); }
+
 // The value in steps of the decimals, snapped to a whole step when it lies within the tolerance of one.
 double Geschnappt(double betrag, double skala) {
   double schritte = betrag * skala;
   double ganz = std::nearbyint(schritte);
-  if (std::fabs(betrag - ganz / skala) < CTBetrag::Toleranz) return ganz;
+  if (std::fabs(betrag - ganz / skala) < ToleranzFuer(skala)) return ganz;
   return schritte;
 }
 
@@ -32,6 +36,6 @@ double CTBetrag::dKaufmaennischRunden(int nachkommastellen) const {
   double skala = Skala(nachkommastellen);
   double s = Geschnappt(m_dBetrag, skala);
   // A half step within the tolerance counts as a half step (2.675 is 2.67499999... in binary).
-  double r = std::floor(std::fabs(s) + 0.5 + Toleranz * skala);
+  double r = std::floor(std::fabs(s) + 0.5 + ToleranzFuer(skala) * skala);
   return OhneNegativeNull(std::copysign(r, s) / skala);
 }

@@ -10,9 +10,8 @@ StrmFmt::StrmFmt(double wert, int gruppieren, int nachkommastellen) {
   int stellen = std::clamp(nachkommastellen, 0, 10);
   if (!std::isfinite(wert)) wert = 0.0;
   double gerundet = CTBetrag(wert).dKaufmaennischRunden(stellen);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", stellen, std::fabs(gerundet));
-  std::string ziffern(buf);
+  if (!std::isfinite(gerundet)) gerundet = 0.0;
+  std::string ziffern = FormatString("%.*f", stellen, std::fabs(gerundet));
   std::string ganz = ziffern.substr(0, ziffern.find('.'));
   std::string rest = stellen > 0 ? ziffern.substr(ziffern.find('.') + 1) : std::string();
   std::string gruppiert;

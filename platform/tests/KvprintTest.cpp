@@ -143,3 +143,36 @@ TEST_F(KvprintTest, RoundGivesTheValueAtTheDecimals) {
   EXPECT_DOUBLE_EQ(Round(-2.5, 0), -3);
   EXPECT_DOUBLE_EQ(Round(0.1 + 0.2, 1), 0.3);
 }
+
+TEST_F(KvprintTest, ASectionClearedAfterItsFirstRowsKeepsItsTitleOnThePage) {
+  RepLayouts::Declare("*ABSCHNITT", {4, false, {{"Abschnitt", 1, {{"Titel", 0, {}}, {"Zeile", 1, {{"Spalte 1", 0, {}}}}}}}});
+  SeitenReport r("*ABSCHNITT");
+  int zeile = 0;
+  r.m_seite = [&zeile](SeitenReport& rep, int) {
+    RepObj* abschnitt = rep.FindObj("Abschnitt");
+    abschnitt->Set(abschnitt->FindObj("Titel"), "Mieteinnahmen", 1);
+    RepObj* z = abschnitt->FindObj("Zeile");
+    for (; zeile < 5; ++zeile) {
+      z->Set(z->FindObj("Spalte 1"), ("Zeile " + std::to_string(zeile)).c_str(), 1);
+      if (!z->PrintObj(1)) {
+        abschnitt->ClearObj();  // the section ends on this page; its rows so far stay printed
+        rep.PrintPage(0, 0);
+        return true;
+      }
+    }
+    abschnitt->PrintObj(1);
+    rep.PrintPage(0, 0);
+    return false;
+  };
+  r.Print();
+  const auto& seiten = r.GetTranskript().seiten;
+  ASSERT_EQ(seiten.size(), 2u);
+  for (const RepSeite& s : seiten) {
+    auto titel = s.Finde("Abschnitt");
+    ASSERT_EQ(titel.size(), 1u) << "page " << s.nummer;
+    EXPECT_EQ(titel[0]->Text("Titel"), "Mieteinnahmen") << "page " << s.nummer;
+    EXPECT_EQ(titel[0]->y, 0) << "the title stands above the rows";
+  }
+  EXPECT_EQ(seiten[0].Finde("Abschnitt/Zeile").size(), 3u);
+  EXPECT_EQ(seiten[1].Finde("Abschnitt/Zeile").size(), 2u);
+}

@@ -86,3 +86,12 @@ TEST(TPtrListTest, OutOfRangeIndexGivesNull) {
   EXPECT_TRUE(list.RemoveAt(0));
   EXPECT_EQ(list.GetAt(0), &b);
 }
+
+TEST(CTBetragViele, ManyDecimalsAreNotSnappedAwayAndHugeAmountsStayReadable) {
+  EXPECT_DOUBLE_EQ(CTBetrag(0.1234561).dAufRunden(6), 0.123457);
+  EXPECT_DOUBLE_EQ(CTBetrag(0.1234549).dKaufmaennischRunden(5), 0.12345);
+  EXPECT_EQ(StrmFmt(0.1234561, 1, 7).str(), "0,1234561");
+  std::string gross = StrmFmt(1e300, 1, 2).str();
+  EXPECT_EQ(gross.substr(gross.size() - 3), ",00");
+  EXPECT_EQ(gross.find("inf"), std::string::npos);
+}
