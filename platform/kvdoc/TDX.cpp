@@ -48,14 +48,19 @@ void ExchangeWhole(CDataExchange* pDX, UINT id, T& value) {
   value = static_cast<T>(d < lo ? lo : d > hi ? hi : d);
 }
 
+// Saving a number: an item the person did not touch keeps the field's value, so showing fewer decimals
+// loses none; a typed text is read and becomes the text the field holds.
+void SaveNumber(CNItemBase& item, double& value) {
+  if (item.IsUntouched()) return;
+  value = ParseBetrag(item.GetText());
+  item.MarkSaved();
+}
+
 void ExchangeDecimal(CDataExchange* pDX, UINT id, double& value, ItemKind kind, int decimals) {
   CNItemBase* item = Item(pDX, id, kind);
   if (!item) return;
-  // An item the person did not touch keeps the field's value, so showing fewer decimals loses none.
   if (pDX->m_bSaveAndValidate) {
-    if (item->IsUntouched()) return;
-    value = ParseBetrag(item->GetText());
-    item->MarkSaved();
+    SaveNumber(*item, value);
     return;
   }
   item->SetLoadedText(value == 0.0 ? CString() : FormatBetrag(value, decimals));
@@ -161,9 +166,7 @@ void _TDX_Double(CDataExchange* pDX, UINT id, double& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
   if (pDX->m_bSaveAndValidate) {
-    if (item->IsUntouched()) return;
-    value = ParseBetrag(item->GetText());
-    item->MarkSaved();
+    SaveNumber(*item, value);
     return;
   }
   // The shortest digits that read back as the same number, never in exponent form.
