@@ -1,5 +1,6 @@
 // The outdoor facilities with their standard construction costs under the rules from 2009 and from 2016.
 #pragma once
+#include "frame/TabellenZeile.h"
 #include <cstdint>
 
 // One row; every cell is a text, numbers included, as the forms and printouts show them.
@@ -46,6 +47,4 @@ inline constexpr AussenanlagenZeile Aussenanlagenliste[AussenanlagenlisteZeilen]
 };
 
 // The row of a stored index; an index outside the table reads as row 0.
-inline constexpr const AussenanlagenZeile& AussenanlagenZeileZu(uint32_t index) {
-  return Aussenanlagenliste[index < static_cast<uint32_t>(AussenanlagenlisteZeilen) ? index : 0];
-}
+inline constexpr const AussenanlagenZeile& AussenanlagenZeileZu(uint32_t index) { return TabellenZeile(Aussenanlagenliste, index); }

@@ -1,5 +1,6 @@
 // The building types of the 2009 rules with their total useful life.
 #pragma once
+#include "frame/TabellenZeile.h"
 #include <cstdint>
 
 // One row; every cell is a text, numbers included, as the forms and printouts show them.
@@ -50,6 +51,4 @@ inline constexpr Gebaeudeart2009Zeile Gebaeudearten2009[Gebaeudearten2009Zeilen]
 };
 
 // The row of a stored index; an index outside the table reads as row 0.
-inline constexpr const Gebaeudeart2009Zeile& Gebaeudeart2009(uint32_t index) {
-  return Gebaeudearten2009[index < static_cast<uint32_t>(Gebaeudearten2009Zeilen) ? index : 0];
-}
+inline constexpr const Gebaeudeart2009Zeile& Gebaeudeart2009(uint32_t index) { return TabellenZeile(Gebaeudearten2009, index); }

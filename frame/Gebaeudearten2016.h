@@ -1,5 +1,6 @@
 // The building types of the 2016 rules with their total useful life and building-class number.
 #pragma once
+#include "frame/TabellenZeile.h"
 #include <cstdint>
 
 // One row; every cell is a text, numbers included, as the forms and printouts show them.
@@ -63,6 +64,4 @@ inline constexpr Gebaeudeart2016Zeile Gebaeudearten2016[Gebaeudearten2016Zeilen]
 };
 
 // The row of a stored index; an index outside the table reads as row 0.
-inline constexpr const Gebaeudeart2016Zeile& Gebaeudeart2016(uint32_t index) {
-  return Gebaeudearten2016[index < static_cast<uint32_t>(Gebaeudearten2016Zeilen) ? index : 0];
-}
+inline constexpr const Gebaeudeart2016Zeile& Gebaeudeart2016(uint32_t index) { return TabellenZeile(Gebaeudearten2016, index); }
