@@ -44,7 +44,8 @@ void ORMIKFormView::OnInitialPageUpdate() {
   if (m_objApp) {
     std::vector<int> version;
     ORMIKDocument::GetMatchVersion2016(version);
-    SetLayer(10, m_objApp->IsVersionMatch(version) != 0 ? 1 : 0);
+    // The 2016 additions show only where the case matches the 2016 version.
+    SetLayer(10, m_objApp->IsVersionMatch(version) > 0 ? 1 : 0);
   }
   CTSteuerFormView::OnInitialPageUpdate();
 }

@@ -14,6 +14,7 @@ Desk::Desk(UserAgent* agent) : m_previous(AfxSetUserAgent(agent)) {
 
 Desk::~Desk() {
   CloseAll();
+  DiscardAll();
   AfxSetUserAgent(m_previous);
 }
 
@@ -27,6 +28,8 @@ CDocument* Desk::Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntim
 bool Desk::Close(CDocument* doc) { return AfxDocumentRegistry().CloseDocument(doc); }
 
 void Desk::CloseAll() { AfxDocumentRegistry().CloseAll(); }
+
+void Desk::DiscardAll() { AfxDocumentRegistry().DiscardAll(); }
 
 std::vector<CDocument*> Desk::OpenDocuments() const { return AfxDocumentRegistry().Documents(); }
 

@@ -11,7 +11,7 @@ class Desk {
  public:
   // The person who answers dialogs and message boxes (the non-interactive one when null).
   explicit Desk(UserAgent* agent = nullptr);
-  ~Desk();  // closes every document still open
+  ~Desk();  // closes every document still open: each is asked first, what refuses is thrown away
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
@@ -20,7 +20,10 @@ class Desk {
   CDocument* Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass = nullptr);
   // The person closes the document: the save question first; true when it closed.
   bool Close(CDocument* doc);
+  // The person closes every window; a document whose store failed stays open.
   void CloseAll();
+  // Every window closes without its document being asked: unstored edits are thrown away.
+  void DiscardAll();
   std::vector<CDocument*> OpenDocuments() const;
   static CView* FirstView(CDocument* doc);
 

@@ -243,9 +243,9 @@ int ORMIKBBW2Document::OnStoreObject() {
   return 1;
 }
 
+// A store that failed keeps the document open and modified; the person has been told by OnStoreObject.
 BOOL ORMIKBBW2Document::SaveModified() {
-  if (!IsModified()) return TRUE;
+  if (!IsModified() || !m_objBBW2) return TRUE;
   for (CView* view : GetViews()) view->UpdateData(TRUE);
-  OnStoreObject();
-  return TRUE;
+  return OnStoreObject() == 1 ? TRUE : FALSE;
 }

@@ -11,15 +11,15 @@
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
+#include "records/Sonderfall.h"
 
 using namespace BBW2ItemIds;
 
 namespace {
-constexpr uint32_t kErbbaurecht = 4096, kErbbaurechtBelastet = 8192, kFremderGrund = 16384, kFremdesGebaeude = 32768;
-
-// The Erbbaurecht block may store both of its cases at once (12288); either bit makes it an Erbbaurecht case.
-bool IstErbbaurechtFall(uint32_t s) { return (s & (kErbbaurecht | kErbbaurechtBelastet)) != 0 && (s & ~(kErbbaurecht | kErbbaurechtBelastet)) == 0; }
-bool IstFremderGrundFall(uint32_t s) { return s == kFremderGrund || s == kFremdesGebaeude; }
+using Sonderfall::IstErbbaurechtFall;
+using Sonderfall::IstFremderGrundFall;
+constexpr uint32_t kErbbaurecht = Sonderfall::Erbbaurecht, kErbbaurechtBelastet = Sonderfall::ErbbaurechtBelastet;
+constexpr uint32_t kFremderGrund = Sonderfall::FremderGrund, kFremdesGebaeude = Sonderfall::FremdesGebaeude;
 
 
 constexpr const char* kUnterartenEfh[] = {"",

@@ -18,6 +18,7 @@
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
+#include "records/Sonderfall.h"
 
 using namespace BBW2ItemIds;
 
@@ -209,7 +210,7 @@ void ORMIKBBW2FormView::UpdateSachwertfaktor() {
 void ORMIKBBW2FormView::UpdateLiegenschaftszinssatz2() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  if (b->m_Sonderfall == 16384 || b->m_Sonderfall == 32768) {
+  if (Sonderfall::IstFremderGrundFall(b->m_Sonderfall)) {
     UpdateYesNo(20605, 20593, 20591);
     return;
   }
@@ -223,7 +224,7 @@ void ORMIKBBW2FormView::UpdateLiegenschaftszinssatz() {
   int seite = GetBBW2Document()->m_AktSeite;
   Recht recht = GetRecht();
   int ertragswertSeite = recht == Recht::Ab2009 ? 2 : recht == Recht::Ab2012 ? 3 : 0;
-  bool erbbau = (b->m_Sonderfall & (4096 | 8192)) != 0 && (b->m_Sonderfall & ~uint32_t(4096 | 8192)) == 0;
+  bool erbbau = Sonderfall::IstErbbaurechtFall(b->m_Sonderfall);
   if ((b->m_Bewertungsverfahren == 1 && seite == ertragswertSeite) || (erbbau && seite >= 3)) {
     UpdateYesNo(20604, 20592, 20590);
     return;

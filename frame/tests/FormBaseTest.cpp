@@ -256,13 +256,13 @@ class NullAntwortModul : public FallModul {
 };
 }  // namespace
 
-TEST_F(FormBaseTest, LayerTenFollowsTheVersionAnswer) {
-  for (std::vector<int> edition : {std::vector<int>{3, 11, 0, 0}, std::vector<int>{3, 7, 91, 0}}) {
-    GetFall().m_Edition = edition;
-    EXPECT_TRUE(View(Open()).IsLayerOn(10)) << "any answer but 0 switches it on";
-  }
+TEST_F(FormBaseTest, LayerTenIsOnOnlyForACaseOfThe2016Version) {
+  GetFall().m_Edition = {3, 11, 0, 0};
+  EXPECT_TRUE(View(Open()).IsLayerOn(10)) << "a positive answer";
+  GetFall().m_Edition = {3, 7, 91, 0};
+  EXPECT_FALSE(View(Open()).IsLayerOn(10)) << "an older edition shows no 2016 items";
   NullAntwortModul null(GetFall());
-  EXPECT_FALSE(View(Open()).IsLayerOn(10));
+  EXPECT_FALSE(View(Open()).IsLayerOn(10)) << "the answer 0";
   GetDesk().CloseAll();
   SetCurrentModul(&GetModul());
 }

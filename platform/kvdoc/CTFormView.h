@@ -10,4 +10,10 @@ class CTFormView : public CNFormView {
   virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, CWnd* parent, UINT id);
   // An action key that no one handled; 0 means not handled.
   virtual int DoAction(LPCTSTR text1, LPCTSTR text2, CNActionKeyDesc* key);
+  // Every change a person makes marks the document modified: typing, a click on a mark or radio, a
+  // choice in a list or combo; then the command goes its way.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool IsPersonsChange(UINT id, UINT code) const;
 };

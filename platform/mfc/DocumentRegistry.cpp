@@ -73,6 +73,11 @@ bool DocumentRegistry::CloseDocument(CDocument* doc) {
 }
 
 void DocumentRegistry::CloseAll() {
+  for (CDocument* doc : Documents())
+    if (IsOpen(doc)) CloseDocument(doc);
+}
+
+void DocumentRegistry::DiscardAll() {
   while (!m_frames.empty()) {
     CDocument* doc = m_frames.front().document;
     doc->OnCloseDocument();

@@ -27,7 +27,10 @@ class DocumentRegistry {
   void CloseFramesOf(CDocument* doc);
   // The user closes a document: the save question first, then the close.
   bool CloseDocument(CDocument* doc);
+  // Closes every document as the person would, one after the other; a document that refuses stays open.
   void CloseAll();
+  // Closes every document without asking: what was not stored is thrown away.
+  void DiscardAll();
 
   const std::vector<OpenFrame>& Frames() const { return m_frames; }
   std::vector<CDocument*> Documents() const;
