@@ -159,6 +159,7 @@ void ORMIKBBW2FormView::DoDataExchange(CDataExchange* pDX) {
   if (auto* frame = dynamic_cast<CTMDIChildWnd*>(GetParentFrame()))
     if (CControlBar* bar = frame->GetControlBar(kToolbarId)) bar->UpdateData(FALSE);
   ORMIKBBW2Document* doc = GetBBW2Document();
+  m_bAufAbruf = false;
   if (doc && doc->GetORMIKBBW2()) {
     Recht recht = GetRecht();
     bool ab2009 = recht == Recht::Ab2009 || recht == Recht::Ab2012;
@@ -210,6 +211,18 @@ void ORMIKBBW2FormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
     if ((msg->m_nEvent == 3 || msg->m_nEvent == 13) && dynamic_cast<CTMsgContextDataExchange*>(pHint)) return;
   }
   CView::OnUpdate(sender, hint, pHint);
+}
+
+void ORMIKBBW2FormView::Vorbereiten(Hauptgebaeude& haus) {
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  if (!haus.IstNeu() || !doc || !IstRechtAb(doc->m_Stamm.m_Stichtag, DatumAb2007)) return;
+  haus->m_Form2007 = 1;
+  haus.Vorbereitet();
+}
+
+void ORMIKBBW2FormView::SetGeaendert(FormularDimensionMapBase& owner) {
+  owner.Store(1, 0);
+  if (ORMIKDocument* doc = GetORMIKDocument()) doc->UserModified(1);
 }
 
 void ORMIKBBW2FormView::Berechnen() {

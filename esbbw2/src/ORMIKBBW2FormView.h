@@ -4,8 +4,10 @@
 #include <map>
 
 #include "esbbw2/src/BBW2ItemIds.h"
+#include "esbbw2/src/ElementAufAbruf.h"
 #include "frame/ORMIKFormView.h"
 
+class FormularDimensionMapBase;
 class MapBase;
 class ORMIKBBW2;
 class ORMIKErbbaurecht;
@@ -127,12 +129,29 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   // The Entschädigung question and the share of the Erbbaurecht, as both Erbbaurecht blocks show them.
   void ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurecht& e);
 
+  // Rows on demand: the main building of the property and the rows of its sets are shown also before they exist;
+  // what a person types into them creates them through their set, in order.
+  using Hauptgebaeude = ElementAufAbruf<ORMIKGebaeude>;
+  // A new main building takes the layout of the case's law, as the document gives it an existing one.
+  void Vorbereiten(Hauptgebaeude& haus);
+  // After saving: a new element that took an entry joins its set; its owner is stored and the document modified.
+  template <class T>
+  void Behalten(CDataExchange* pDX, ElementAufAbruf<T>& element, FormularDimensionMapBase& owner) {
+    if (element.IstNeu()) m_bAufAbruf = true;
+    if (pDX->m_bSaveAndValidate && element.Aufnehmen()) SetGeaendert(owner);
+  }
+  // A set of the record changed: its owner is stored at once and the document marked modified.
+  void SetGeaendert(FormularDimensionMapBase& owner);
+
  private:
   static unsigned UeblicheMieteItem(int row) { return BBW2ItemIds::MietzeileIds(row)[BBW2ItemIds::kUeblicheMiete]; }
   void UpdateGebaeudeZeile(int row);
   void ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus);
   void ExchangeSeite2Mieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009);
   void ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& bbw2, ORMIKBBW2Document* doc);
+
+  // The page shows a record that does not exist yet, so a typed entry is saved at once to create it.
+  bool m_bAufAbruf = false;
 
   DECLARE_MESSAGE_MAP()
 };

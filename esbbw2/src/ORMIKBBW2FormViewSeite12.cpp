@@ -125,7 +125,8 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   bool laden = !pDX->m_bSaveAndValidate;
   Recht recht = GetRecht();
   bool ab2009 = recht == Recht::Ab2009 || recht == Recht::Ab2012;
-  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
+  Hauptgebaeude haus(b.m_setGebaeude, 0, doc->GetProjectBase());
+  Vorbereiten(haus);
 
   if (laden) {
     ZeigeText(pDX, 16210, doc->m_Aktenzeichen);
@@ -165,7 +166,7 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ExchangeJaNein(pDX, 18380, 18390, b.m_Mitunternehmer);
   _TDX_Mark(pDX, 23305, b.m_Selbstgenutzt, 1);
   _TDX_Mark(pDX, 23306, b.m_Selbstgenutzt, 0);
-  if (haus) {
+  {
     static constexpr UINT marken[9] = {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328};
     static constexpr int bits[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     ExchangeBits(pDX, marken, bits, 9, haus->m_Modernisierungen);
@@ -185,19 +186,18 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
     _TDX_Betrag(pDX, 22355, b.m_SelbstnutzungBetrag1);
     const UINT selbst[3] = {22361, 22362, 22363};
     for (int i = 0; i < 3; ++i) _TDX_Betrag(pDX, selbst[i], b.m_SelbstnutzungBetrag2[i]);
-    if (haus) {
-      _TDX_Mark(pDX, 23335, haus->m_Abbruchverpflichtung, 1);
-      _TDX_Mark(pDX, 23336, haus->m_Abbruchverpflichtung, 0);
-      _TDX_Datum(pDX, 23337, haus->m_DatumAbbruch);
-      if (recht == Recht::Ab2012)
-        ExchangeJahr(pDX, 22260, haus->m_Bezugsfertigkeit);
-      else
-        _TDX_Datum(pDX, 22260, haus->m_Bezugsfertigkeit);
-    }
+    _TDX_Mark(pDX, 23335, haus->m_Abbruchverpflichtung, 1);
+    _TDX_Mark(pDX, 23336, haus->m_Abbruchverpflichtung, 0);
+    _TDX_Datum(pDX, 23337, haus->m_DatumAbbruch);
+    if (recht == Recht::Ab2012)
+      ExchangeJahr(pDX, 22260, haus->m_Bezugsfertigkeit);
+    else
+      _TDX_Datum(pDX, 22260, haus->m_Bezugsfertigkeit);
   } else {
     _TDX_Integer(pDX, 22260, b.m_BaujahrAlt);
   }
   if (b.m_objBBW1) _TDX_Text(pDX, 19628, b.m_objBBW1->m_EinheitswertAktenzeichen);
+  Behalten(pDX, haus, b);
 
   if (laden) return;
   GeholtesElement<ERBVermoegensgegenstand> posten(b.m_setVermoegensgegenstand, 0);
@@ -278,8 +278,10 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   UpdateBewirtschaftungskosten();
   UpdateLiegenschaftszinssatz();
 
-  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
-  if (haus) {
+  PtBase* base = doc->GetProjectBase();
+  Hauptgebaeude haus(b.m_setGebaeude, 0, base);
+  Vorbereiten(haus);
+  {
     _TDX_Integer(pDX, 22990, haus->m_Seite2Zahl);
     _TDX_Datum(pDX, 22260, haus->m_Bezugsfertigkeit);
     _TDX_Datum(pDX, 22340, haus->m_DatumAbschlussBau);
@@ -289,8 +291,9 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
     if (ab2009) {
       if (ertragswert) {
         for (int row = 1; row <= 10; ++row) {
-          GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
-          if (raum) ExchangeRaum2009(pDX, MietzeileIds(row).data(), *raum);
+          ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
+          ExchangeRaum2009(pDX, MietzeileIds(row).data(), *raum);
+          Behalten(pDX, raum, *haus);
         }
         ExchangeSeite2Mieten(pDX, *haus, true);
         ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
@@ -299,8 +302,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
       }
     } else if (recht == Recht::Ab2007) {
       for (int row = 1; row <= MietzeilenAnzahl; ++row) {
-        GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
-        if (!raum) continue;
+        ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
         const Mietzeile& ids = MietzeileIds(row);
         if (row == 1) {
           static constexpr int bits[3] = {0, 4, 8};
@@ -315,12 +317,14 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
         Text(pDX, ids[kAngabe3Text], raum->m_Angabe3Text);
         Text(pDX, ids[kLageplanNr], raum->m_LageplanNr);
         ExchangeMietermittlung(pDX, ids.data() + kMietAngabe1Zahl, raum->m_objMietermittlung[0]);
+        Behalten(pDX, raum, *haus);
       }
       ExchangeSeite2Mieten(pDX, *haus, false);
     } else {
       for (int row = 1; row <= 8; ++row) {
-        GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
-        if (raum) ExchangeS2Raum(pDX, MietzeileIds(row).data(), *raum);
+        ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
+        ExchangeS2Raum(pDX, MietzeileIds(row).data(), *raum);
+        Behalten(pDX, raum, *haus);
       }
       _TDX_Integer(pDX, 22521, b.m_ZahlangabeAlt1);
       _TDX_Integer(pDX, 22522, b.m_ZahlangabeAlt2);
@@ -336,5 +340,6 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
     }
     if (b.m_Bewertungsverfahren == 4) ExchangeRegelherstellungskosten(pDX, *haus);
   }
+  Behalten(pDX, haus, b);
   if (!laden) Berechnen();
 }

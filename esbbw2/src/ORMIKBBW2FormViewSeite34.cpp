@@ -64,19 +64,20 @@ void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   _TDX_Text(pDX, 20574, b.m_Seite3Text[0]);
   _TDX_Text(pDX, 20576, b.m_Seite3Text[1]);
 
-  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
-  if (haus) {
-    for (int row = 1; row <= Seite3MietzeilenAnzahl; ++row) {
-      GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
-      if (!raum) continue;
-      for (int teil = 1; teil <= 2; ++teil)
-        ExchangeMietermittlung(pDX, Seite3MietteilIds(row, teil).data(), raum->m_objMietermittlung[teil]);
-    }
-    ExchangeMarke(pDX, 22523, haus->m_Seite3Marke[0]);
-    ExchangeMarke(pDX, 22524, haus->m_Seite3Marke[1]);
-    static constexpr UINT summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
-    for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], haus->m_Seite3Summe[i]);
+  PtBase* base = doc->GetProjectBase();
+  Hauptgebaeude haus(b.m_setGebaeude, 0, base);
+  Vorbereiten(haus);
+  for (int row = 1; row <= Seite3MietzeilenAnzahl; ++row) {
+    ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
+    for (int teil = 1; teil <= 2; ++teil)
+      ExchangeMietermittlung(pDX, Seite3MietteilIds(row, teil).data(), raum->m_objMietermittlung[teil]);
+    Behalten(pDX, raum, *haus);
   }
+  ExchangeMarke(pDX, 22523, haus->m_Seite3Marke[0]);
+  ExchangeMarke(pDX, 22524, haus->m_Seite3Marke[1]);
+  static constexpr UINT summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
+  for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], haus->m_Seite3Summe[i]);
+  Behalten(pDX, haus, b);
   if (!laden) Berechnen();
 }
 
@@ -105,8 +106,10 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
       }
   }
 
-  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
-  if (haus && sachwert) {
+  PtBase* base = doc->GetProjectBase();
+  Hauptgebaeude haus(b.m_setGebaeude, 0, base);
+  Vorbereiten(haus);
+  if (sachwert) {
     ExchangeGanzzahlBetrag(pDX, 22370, haus->m_Bruttogrundflaeche);
     const char* unterart = Unterart(*haus, b.m_Grundstuecksart);
     const char* typ = Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart;
@@ -124,8 +127,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
     }
     // ORMIKGebaeude has no GetGebaeudeartenIndex yet; item 20621 waits for that operation.
     for (int row = 1; row <= 10; ++row) {
-      GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row - 1);
-      if (!raum) continue;
+      ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
       const Mietzeile& ids = MietzeileIds(row);
       _TDX_Text(pDX, ids[kLageplanNr], raum->m_LageplanNr);
       _TDX_Text(pDX, ids[kAngabe2Text], raum->m_Angabe2Text);
@@ -135,6 +137,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
       raum->m_Eigengewerblich = eigen;
       if (ids[kMietAngabeText]) _TDX_Text(pDX, ids[kMietAngabeText], raum->m_objMietermittlung[0].m_AngabeText);
       _TDX_Long(pDX, ids[kAngabeZahl], raum->m_AngabeZahl);
+      Behalten(pDX, raum, *haus);
     }
     _TDX_Integer(pDX, 22521, haus->m_GarageAngabe);
     _TDX_Integer(pDX, 22522, haus->m_CarportAngabe);
@@ -145,8 +148,9 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
     _TDX_Integer(pDX, 20611, haus->m_BaujahrGarage);
     _TDX_Integer(pDX, 20613, haus->m_BaujahrCarport);
     _TDX_Integer(pDX, 20628, haus->m_BaujahrTiefgarage);
+    Behalten(pDX, haus, b);
   }
-  if (haus && laden) SetResultItem(22360, sachwert ? static_cast<double>(haus->m_Flaechensumme) : 0.0);
+  if (laden) SetResultItem(22360, sachwert ? static_cast<double>(haus->m_Flaechensumme) : 0.0);
   bool aussenanlagen = b.m_setAussenAnlagen.GetNum() > 0;
   ZeigeMarke(pDX, 20580, !aussenanlagen && sachwert);
   ZeigeMarke(pDX, 20582, aussenanlagen && sachwert);
@@ -154,10 +158,9 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
   UpdateSachwertfaktor();
 }
 
+// The Zivilschutz answers belong to the property, so a property without a building keeps them too.
 void ORMIKBBW2FormView::ExchangeS4(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
-  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
-  if (!haus) return;
   ExchangeJaNein(pDX, 22945, 22950, b.m_Zivilschutz);
   static constexpr UINT nutzung[3] = {22955, 22960, 22965};
   static constexpr int bits[3] = {0, 4, 8};
@@ -229,12 +232,12 @@ void ORMIKBBW2FormView::ExchangeGebaeudeAufFremdenGrund(CDataExchange* pDX, ORMI
   if (IstFremderGrundFall(b.m_Sonderfall)) {
     _TDX_Betrag(pDX, 20602, e.m_EntgeltNutzungsrecht);
     _TDX_Datum(pDX, 20573, e.m_Ende);
-    GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
-    if (haus) {
-      _TDX_Mark(pDX, 23335, haus->m_Abbruchverpflichtung, 1);
-      _TDX_Mark(pDX, 23336, haus->m_Abbruchverpflichtung, 0);
-      _TDX_Datum(pDX, 23337, haus->m_DatumAbbruch);
-    }
+    Hauptgebaeude haus(b.m_setGebaeude, 0, doc->GetProjectBase());
+    Vorbereiten(haus);
+    _TDX_Mark(pDX, 23335, haus->m_Abbruchverpflichtung, 1);
+    _TDX_Mark(pDX, 23336, haus->m_Abbruchverpflichtung, 0);
+    _TDX_Datum(pDX, 23337, haus->m_DatumAbbruch);
+    Behalten(pDX, haus, b);
     _TDX_Prozent(pDX, 20605, e.m_LiegenschaftszinsEingabe);
   }
   UpdateLiegenschaftszinssatz2();
@@ -248,11 +251,12 @@ void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKB
   const PtDate& stichtag = doc->m_Stamm.m_Stichtag;
   bool vor2007 = !IstRechtAb(stichtag, DatumAb2007);
 
-  GeholtesElement<ORMIKGebaeude> haus(b.m_setGebaeude, 0);
-  if (haus) {
+  {
+    PtBase* base = doc->GetProjectBase();
+    Hauptgebaeude haus(b.m_setGebaeude, 0, base);
+    Vorbereiten(haus);
     for (int row = 1; row <= SonderfallzeilenAnzahl; ++row) {
-      GeholtesElement<ORMIKGebaeudeSonderfall> fall(haus->m_setSonderfall, row - 1);
-      if (!fall) continue;
+      ElementAufAbruf<ORMIKGebaeudeSonderfall> fall(haus->m_setSonderfall, row - 1, base);
       const Sonderfallzeile& ids = SonderfallzeileIds(row);
       _TDX_Integer(pDX, ids[kNummer], fall->m_Nummer);
       _TDX_Text(pDX, ids[kBezeichnung], fall->m_Bezeichnung);
@@ -260,7 +264,9 @@ void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKB
       _TDX_Betrag(pDX, ids[kWertB], fall->m_WertB);
       ZeigeErgebnis(pDX, ids[kErgebnis], fall->m_Ergebnis);  // A - B, the calculation's
       TDX_CheckWithNumber(pDX, ids[kEigennutzung], fall->m_Eigennutzung);
+      Behalten(pDX, fall, *haus);
     }
+    Behalten(pDX, haus, b);
   }
 
   static constexpr UINT ansatz[3] = {22930, 22935, 22940};

@@ -74,6 +74,8 @@ const std::map<UINT, ORMIKBBW2FormView::Aenderung>& ORMIKBBW2FormView::FeldAende
 }
 
 LRESULT ORMIKBBW2FormView::OnFieldChanged(WPARAM id, LPARAM) {
+  // An entry in a record that does not exist yet creates it now, before anything is recalculated.
+  if (m_bAufAbruf && !GetXItemText(static_cast<UINT>(id)).IsEmpty()) UpdateData(TRUE);
   const auto& table = FeldAenderungen();
   auto it = table.find(static_cast<UINT>(id));
   if (it != table.end()) (this->*(it->second))();

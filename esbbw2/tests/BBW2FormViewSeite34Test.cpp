@@ -172,13 +172,27 @@ TEST_F(BBW2FormViewSeite34Test, SpecialCaseRowsShowTheDifference) {
   EXPECT_EQ(zeile2.m_Ergebnis, 750.0);
   TypeInto(view, 23002, "Nießbrauch");
   TypeInto(view, 23009, "x");
-  TypeInto(view, 23014, "5");  // row 3 is not kept by the building
   view.SetXItemText(23008, "5");  // a result item takes no entry
   Store(view);
   EXPECT_EQ(zeile2.m_Ergebnis, 750.0);
   EXPECT_EQ(zeile2.m_Bezeichnung, "Nießbrauch");
   EXPECT_EQ(zeile2.m_Eigennutzung, 1);
-  EXPECT_EQ(Gebaeude().m_setSonderfall.GetNum(), 2);
+
+  // A row the building does not hold yet comes into being when typed into, with the rows before it.
+  TypeInto(view, 23034, "400");  // row 5, amount A
+  ASSERT_EQ(Gebaeude().m_setSonderfall.GetNum(), 5);
+  EXPECT_EQ(view.GetXItemText(23038), "400,00000");
+  EXPECT_TRUE(Doc().IsModified());
+  TypeInto(view, 23054, "");  // clearing row 7 creates nothing
+  EXPECT_EQ(Gebaeude().m_setSonderfall.GetNum(), 5);
+  Store(view);
+  EXPECT_EQ(Gebaeude().m_setSonderfall.At(4)->m_WertA, 400.0);
+  EXPECT_EQ(Gebaeude().m_setSonderfall.At(2)->m_WertA, 0.0) << "rows 3 and 4 stand empty before it";
+  GetDesk().Close(&Doc());
+  ORMIKBBW2FormView& wieder = Open(PtDate(2010, 3, 15));
+  GoTo(wieder, 4);
+  EXPECT_EQ(wieder.GetXItemText(23034), "400,00");
+  EXPECT_EQ(wieder.GetXItemText(23038), "400,00");
 }
 
 TEST_F(BBW2FormViewSeite34Test, ZivilschutzUntil2008AndFrom2009) {

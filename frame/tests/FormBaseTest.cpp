@@ -63,7 +63,8 @@ class FormBaseTest : public ModulFixture {
     ModulFixture::SetUp();
     CNLayouts::Declare("*MUSTER.RRC", {{{{22000, ItemKind::Text}, {10433, ItemKind::Static}, {23001, ItemKind::Mark},
                                          {23002, ItemKind::Mark}, {23100, ItemKind::Amount}, {23101, ItemKind::Mark},
-                                         {23102, ItemKind::Mark}, {23200, ItemKind::Text}, {22400, ItemKind::Amount}},
+                                         {23102, ItemKind::Mark}, {23200, ItemKind::Text}, {22400, ItemKind::Amount},
+                                         {23300, ItemKind::Combo}},
                                         {{22100, ItemKind::Amount}}}});
   }
   MusterDocument* Open() {
@@ -99,6 +100,22 @@ TEST_F(FormBaseTest, TypingMarksModifiedAndStoreCommandReadsTheFormFirst) {
   EXPECT_EQ(View(doc).DoAction("", "", &store), 1);
   EXPECT_EQ(doc->stored, 2);
   EXPECT_EQ(View(doc).DoAction("", "", &other), 0);
+}
+
+TEST_F(FormBaseTest, EveryChangeAPersonMakesMarksTheDocumentModified) {
+  MusterDocument* doc = Open();
+  MusterView& view = View(doc);
+  view.GetComboBox(23300).AddString("Ja");
+  view.SetXItemMark(23001, TRUE);
+  view.SetXItemText(22000, "vom Modul");
+  EXPECT_FALSE(doc->IsModified()) << "the module's own writes are no change";
+  PressButton(view, 32672);
+  EXPECT_FALSE(doc->IsModified()) << "a command changes no field";
+  ClickOn(view, 23101);
+  EXPECT_TRUE(doc->IsModified()) << "a click on a mark";
+  doc->SetModifiedFlag(FALSE);
+  SelectRow(view, 23300, 0);
+  EXPECT_TRUE(doc->IsModified()) << "a choice in a combo";
 }
 
 TEST_F(FormBaseTest, PageSwitchingBuildsThePageKeyAndKeepsWhatWasTyped) {
