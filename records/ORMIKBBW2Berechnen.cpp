@@ -40,7 +40,7 @@ double Fertigstellungsgrad(double entstanden, double gesamt) {
 
 // Recalculates the property for the valuation date (an empty date counts as the newest law). Fills:
 //   every building         ORMIKGebaeude::Berechnen; under the Sachwertverfahren from 2009 also its
-//                          ErmittleRegelherstellungskosten
+//                          ErmittleRegelherstellungskosten (from 2016 its 2016 form)
 //   every land parcel      ORMIKGrundstueck::Berechnen, as a Sonderfall for a built property valued by method 16
 //                          or 256
 //   m_Bodenwert            sum of the parcels' land values (not known when one of them is not known)
@@ -57,7 +57,9 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   bool sachwert = m_Bewertungsverfahren == Sachwertverfahren && IstRechtAb(stichtag, DatumAb2009);
   FuerJedesElement<ORMIKGebaeude>(m_setGebaeude, [&](ORMIKGebaeude& g) {
     g.Berechnen(stichtag);
-    if (sachwert) g.ErmittleRegelherstellungskosten(stichtag);
+    // The Stichtag chooses the law; from 2016 the building holds the inputs of the 2016 form.
+    if (sachwert && IstRechtAb(stichtag, DatumAb2016)) g.ErmittleRegelherstellungskosten2016(stichtag);
+    else if (sachwert) g.ErmittleRegelherstellungskosten(stichtag);
     monatsmieten += g.m_SummeMieten;
   });
   m_Jahresrohertrag = 12.0 * monatsmieten;

@@ -3,6 +3,7 @@
 #include "kvfieldmap/FormularDimensionMapBase.h"
 #include "records/ORMIKRaumSet.h"
 #include "records/ORMIKGebaeudeSonderfallSet.h"
+#include <optional>
 
 class ORMIKGebaeude : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKGebaeude)
@@ -15,7 +16,9 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   bool HatFormAlt2007() const;
   bool ConvertOldFormsTo2007();
   void ErmittleRegelherstellungskosten(const PtDate& stichtag);
-  void ErmittleRegelherstellungskosten2016();
+  void ErmittleRegelherstellungskosten2016(const PtDate& stichtag = PtDate());
+  std::optional<double> GewichteteRegelherstellungskosten() const;
+  std::optional<double> GewichteteRegelherstellungskosten2016() const;
   double GetAvgJahresmiete() const;
   double GetAvgJahresmiete2007() const;
 

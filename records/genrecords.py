@@ -8,7 +8,7 @@ records.def, one statement a line ('#' starts a comment line):
   record NAME [: BASE[, MIXIN...]]   a persistent record (BASE FormularDimensionMapBase, the default) or an embedded
                                      part (BASE MapBase: no database of its own, lives inside its owner)
   doc TEXT                           the one line that says what the class is
-  include HEADER                     an extra header the class declaration needs
+  include HEADER                     an extra header the class declaration needs (<name> for a standard header)
   field TYPE[N] NAME [NAME...]       fields in record order; N makes each an array of N elements
   method DECLARATION                 a member function declared in the class (defined in its own source file)
   end                                closes the record
@@ -100,7 +100,7 @@ def header(r):
     for inc in [h for _, _, _, _, h in r.fields if h] + r.includes:
         if inc not in seen and inc != "records/%s.h" % r.name:
             seen.add(inc)
-            out.append('#include "%s"' % inc)
+            out.append('#include %s' % (inc if inc.startswith("<") else '"%s"' % inc))
     out.append("")
     bases = ", ".join("public " + b for b in [r.base] + r.mixins)
     out.append("class %s : %s {" % (r.name, bases))

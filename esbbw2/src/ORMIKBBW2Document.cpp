@@ -28,7 +28,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr PtDate DatumAb2002{2002, 1, 1};
 const char* const kTraceQuelle = "esbbw2/src/esbbw2d";
 
 // The print page format of a form key: "GRUND09_%c,%d", or "BBW2%c_%c,%d" for the old law.

@@ -25,7 +25,6 @@ ON_COMMAND(10521, Init)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr PtDate DatumAb2002{2002, 1, 1};
 constexpr UINT kToolbarId = 10031;
 // The host's notification that has the record recalculated.
 constexpr UINT kNotifyBerechnen = 0x0414;

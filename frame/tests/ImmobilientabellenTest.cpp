@@ -5,6 +5,7 @@
 #include "frame/Aussenanlagenliste.h"
 #include "frame/Gebaeudearten2009.h"
 #include "frame/Gebaeudearten2016.h"
+#include "records/recht/Anlage24.h"
 
 // The tables are constants of the compiler, ready before any code of the module runs.
 static_assert(Gebaeudearten2009[5].m_Gesamtnutzungsdauer[2] == ' ');
@@ -71,4 +72,10 @@ TEST(Immobilientabellen, AStoredIndexBeyondTheLastRowReadsAsRowZero) {
   EXPECT_STREQ(AussenanlagenZeileZu(30).m_Bezeichnung, "");
   EXPECT_STREQ(Gebaeudeart2016(32).m_Gebaeudeart, "Carports");
   EXPECT_STREQ(AussenanlagenZeileZu(29).m_Regelherstellungskosten2016, "850");
+}
+
+// The class numbers that the 2016 building types show are those by which the data library reads Anlage 24.
+TEST(Immobilientabellen, Gebaeudeklassen2016AsAnlage24ReadsThem) {
+  for (uint32_t row = 0; row < Gebaeudearten2016Zeilen; ++row)
+    EXPECT_STREQ(Gebaeudearten2016[row].m_Gebaeudeklasse, Anlage24Gebaeudeklasse2016(row)) << row;
 }

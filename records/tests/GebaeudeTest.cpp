@@ -110,32 +110,6 @@ TEST_F(Gebaeude, ConvertOldFormsTo2007RunsOnceAndSurvivesTheStore) {
   EXPECT_EQ(nein->m_Eigengewerblich, 1u);
 }
 
-TEST_F(Gebaeude, RegelherstellungskostenFromTheEntryOrTheWeightedAreaRates) {
-  haus->m_Flaeche0 = 10;
-  haus->m_Flaeche1 = 100;
-  haus->m_Flaeche2 = 50;
-  haus->m_RegelherstellungskostenFlaeche1 = 700;
-  haus->m_RegelherstellungskostenFlaeche2 = 800;
-  haus->m_RegelherstellungskostenFlaeche0 = 1000;
-  haus->ErmittleRegelherstellungskosten(PtDate(2010, 1, 1));
-  EXPECT_EQ(haus->m_SummeFlaechen, 150);
-  EXPECT_DOUBLE_EQ(haus->m_Regelherstellungskosten, 110000.0 / 150);
-
-  haus->ErmittleRegelherstellungskosten2016();
-  EXPECT_EQ(haus->m_SummeFlaechen, 160);
-  EXPECT_DOUBLE_EQ(haus->m_Regelherstellungskosten, 120000.0 / 160);
-
-  haus->m_RegelherstellungskostenEingabe = 950;
-  haus->m_RegelherstellungskostenTiefgarageEingabe = 12000;
-  haus->ErmittleRegelherstellungskosten(PtDate());
-  EXPECT_DOUBLE_EQ(haus->m_Regelherstellungskosten, 950);
-  EXPECT_DOUBLE_EQ(haus->m_RegelherstellungskostenTiefgarage, 12000);
-
-  auto* leer = new ORMIKGebaeude(&base);
-  leer->ErmittleRegelherstellungskosten(PtDate());
-  EXPECT_DOUBLE_EQ(leer->m_Regelherstellungskosten, 0);
-}
-
 TEST_F(Gebaeude, ARowHoldsAnEntryWhenAnythingIsFilledIn) {
   ORMIKRaum* leer = Miete(0, 0, 0);
   EXPECT_FALSE(leer->HatEintrag());

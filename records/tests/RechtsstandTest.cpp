@@ -15,6 +15,9 @@ TEST(Rechtsstand, LawChangeDatesAndTheEmptyDate) {
     EXPECT_EQ(IstRechtAb(c.stichtag, DatumAb2007), c.ab2007) << c.stichtag.ToString();
     EXPECT_EQ(IstRechtAb(c.stichtag, DatumAb2009), c.ab2009) << c.stichtag.ToString();
   }
+  EXPECT_EQ(DatumAb2002, PtDate(2002, 1, 1));
   EXPECT_EQ(DatumAb2007, PtDate(2007, 1, 1));
   EXPECT_EQ(DatumAb2009, PtDate(2009, 1, 1));
+  EXPECT_EQ(DatumAb2012, PtDate(2012, 1, 1));
+  EXPECT_EQ(DatumAb2016, PtDate(2016, 1, 1));
 }
