@@ -10,7 +10,12 @@ HANDLE Handle(intptr_t v) { return reinterpret_cast<HANDLE>(v); }
 // A table of its own for each test; the library's one table is exercised through InitORMIKDLL.
 class TaskTableTest : public ::testing::Test {
  protected:
-  void TearDown() override { win::ResetCurrentProcessHandle(); }
+  // The table's destructor keeps everything, as the library's own does; a test's table is the test's to free.
+  void TearDown() override {
+    win::ResetCurrentProcessHandle();
+    for (int i = 0; i < table.m_nTasks; ++i) delete table.m_pTasks[i];
+    delete[] table.m_pTasks;
+  }
   TORMIKDLL table;
 };
 

@@ -6,7 +6,7 @@
 namespace {
 std::string RunOrmik(const std::string& args, int* status = nullptr) {
   std::string out;
-  FILE* p = popen((std::string(ORMIK_EXE) + " " + args + " 2>&1").c_str(), "r");
+  FILE* p = popen((std::string(ORMIK_EXE) + " " + args).c_str(), "r");
   if (!p) return out;
   char buf[512];
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);

@@ -6,11 +6,8 @@ class CTSteuerDialog : public CTDialog {
   DECLARE_DYNAMIC(CTSteuerDialog)
  public:
   CTSteuerDialog() = default;
-  CTSteuerDialog(UINT templateId, CWnd* parent, int flags) : CTDialog(templateId, parent), m_nFlags(flags) {}
-  CTSteuerDialog(CNFrameDesc* frame, CNDocument* doc, CWnd* parent, int flags)
-      : CTDialog(frame, doc, parent), m_nFlags(flags) {}
-  CTSteuerDialog(const char* layout, CWnd* parent, int flags) : CTDialog(layout, parent), m_nFlags(flags) {}
-
- private:
-  int m_nFlags = 0;
+  CTSteuerDialog(UINT templateId, CWnd* parent, int /*flags*/) : CTDialog(templateId, parent) {}
+  CTSteuerDialog(CNFrameDesc* frame, CNDocument* doc, CWnd* parent, int /*flags*/)
+      : CTDialog(frame, doc, parent) {}
+  CTSteuerDialog(const char* layout, CWnd* parent, int /*flags*/) : CTDialog(layout, parent) {}
 };

@@ -6,7 +6,7 @@
 class CTSteuerFormView : public CTFormView {
   DECLARE_DYNAMIC(CTSteuerFormView)
  public:
-  explicit CTSteuerFormView(const char* layout = "", int flags = 0) : CTFormView(layout), m_nFlags(flags) {}
+  explicit CTSteuerFormView(const char* layout = "", int /*flags*/ = 0) : CTFormView(layout) {}
 
   void OnInitialUpdate() override;
   // Runs once a page has been shown, before its fields are loaded.
@@ -30,7 +30,6 @@ class CTSteuerFormView : public CTFormView {
   static constexpr UINT WM_SHOWPAGE = WM_USER + 0x700;
 
  private:
-  int m_nFlags;
   std::vector<UINT> m_pageCommands;
   int m_nPages = 0;
 };

@@ -26,8 +26,8 @@ class SteuerModul : public TModulDll {
   virtual int GetIEmbedded();
   virtual int RefreshEmbeddedUI();
   virtual int GetAktAlternative();
-  virtual int PureOperation1() = 0;
-  virtual int PureOperation2() = 0;
+  int PureOperation1() override = 0;
+  int PureOperation2() override = 0;
   virtual int FillTree();
   virtual int SetModulResourcen();
   virtual int SetModulResourcen2();
@@ -80,8 +80,8 @@ class SteuerModul : public TModulDll {
   virtual int OnEndAuswertungsTransaction();
   virtual int ActivateProjekt2();
   virtual int DeActivateProjekt2();
-  virtual int PureOperation3() = 0;
-  virtual int PureOperation4() = 0;
+  int PureOperation3() override = 0;
+  int PureOperation4() override = 0;
   virtual int GetModulRRCPath2();
   virtual int SetModuleInstance();
   virtual int OnCloseAllDocuments();

@@ -6,6 +6,13 @@ namespace {
 bool g_initFails = false;
 }
 
+// The host frees the links still in its chain when it ends; the libraries never undo their own.
+AFX_MODULE_STATE::~AFX_MODULE_STATE() {
+  std::vector<CDynLinkLibrary*> links;
+  links.swap(m_libraryList);
+  for (CDynLinkLibrary* link : links) delete link;
+}
+
 AFX_MODULE_STATE* AfxGetModuleState() {
   static AFX_MODULE_STATE state;
   return &state;

@@ -13,6 +13,7 @@ struct AFX_EXTENSION_MODULE {
 class CDynLinkLibrary;
 
 struct AFX_MODULE_STATE {
+  ~AFX_MODULE_STATE();
   HINSTANCE m_hCurrentInstanceHandle = nullptr;
   HINSTANCE m_hCurrentResourceHandle = nullptr;
   std::vector<CDynLinkLibrary*> m_libraryList;
