@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ERBVermoegensgegenstand.h"
 
 IMPLEMENT_DYNAMIC(ERBVermoegensgegenstand, FormularDimensionMapBase)

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The asset item through which a return record enters the main return.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // A particularly valuable outdoor facility of a property (a row of Aussenanlagenliste).
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

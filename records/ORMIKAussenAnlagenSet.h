@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The valuable outdoor facilities of a property.
 #pragma once
 #include "kvfieldmap/MapSet.h"

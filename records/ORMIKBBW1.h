@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The Feststellungserklärung of a parent return, with its acquirers.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

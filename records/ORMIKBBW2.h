@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The record of an Anlage Grundstückswert: one property of the case.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

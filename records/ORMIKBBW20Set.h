@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The case's agricultural returns before 2009.
 #pragma once
 #include "kvfieldmap/MapSet.h"

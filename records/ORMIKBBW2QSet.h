@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // References to properties held in the case's set.
 #pragma once
 #include "kvfieldmap/MapSet.h"

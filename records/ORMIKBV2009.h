@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The business-asset return from 2009.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

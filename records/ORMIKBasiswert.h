@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The Basiswertregelung of a return: its amount and the flag that an amount was entered.
 #pragma once
 #include "kvfieldmap/MapBase.h"

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The Erbbaurecht data embedded in a real-estate or agricultural record.
 #pragma once
 #include "kvfieldmap/MapBase.h"

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // An acquirer (Erwerber) of the case.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

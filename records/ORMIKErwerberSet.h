@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The acquirers of a return.
 #pragma once
 #include "kvfieldmap/MapSet.h"

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // A building of a property: its rent table, special cases, garages and Sachwert data.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // One row of a building's special-case table.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

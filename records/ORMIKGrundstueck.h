@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // A land parcel of a property, with its Bodenrichtwert and land value.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

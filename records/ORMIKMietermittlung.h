@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // One rent-determination part of a rent row: rate, usual and agreed rent.
 #pragma once
 #include "kvfieldmap/MapBase.h"

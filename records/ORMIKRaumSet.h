@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The rent rows of a building.
 #pragma once
 #include "kvfieldmap/MapSet.h"

@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKSW2009.h"
 
 IMPLEMENT_DYNAMIC(ORMIKSW2009, FormularDimensionMapBase)

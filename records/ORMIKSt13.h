@@ -1,3 +1,4 @@
+// Generated from records/records.def by records/genrecords.py; change the table, not this file.
 // The record of an Anlage Aufteilung, owned by an Anlage Betriebsvermögen.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"

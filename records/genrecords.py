@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the record classes and set headers of the data library from records.def.
 
-Run from anywhere: python3 records/genrecords.py. The generated headers and sources are committed, so the build
-never runs this script; run it after every change of records.def and commit both.
+Run from anywhere: python3 records/genrecords.py [--out DIR]. The generated headers and sources are committed, so
+the build never runs this script; run it after every change of records.def and commit both. Each generated file
+opens with the line MARK; --out writes into DIR instead of records/ (the CI compares the two).
 
 records.def, one statement a line ('#' starts a comment line):
   record NAME [: BASE[, MIXIN...]]   a persistent record (BASE FormularDimensionMapBase, the default) or an embedded
@@ -28,6 +29,7 @@ SCALARS = {
     "i64": "int64_t", "double": "double", "text": "PtString", "date": "PtDate",
 }
 SET_HEADERS = {"MapSet", "QRefMapSet", "DependMapSet"}
+MARK = "// Generated from records/records.def by records/genrecords.py; change the table, not this file."
 
 
 class Record:
@@ -94,7 +96,7 @@ def parse(path):
 
 
 def header(r):
-    out = ["// " + r.doc, "#pragma once"]
+    out = [MARK, "// " + r.doc, "#pragma once"]
     out.append('#include "kvfieldmap/%s.h"' % ("MapBase" if r.embedded else "FormularDimensionMapBase"))
     seen = set()
     for inc in [h for _, _, _, _, h in r.fields if h] + r.includes:
@@ -122,7 +124,7 @@ def header(r):
 
 
 def source(r):
-    out = ['#include "records/%s.h"' % r.name, ""]
+    out = [MARK, '#include "records/%s.h"' % r.name, ""]
     out.append("IMPLEMENT_DYNAMIC(%s, %s)" % (r.name, r.base))
     out.append("")
     if r.embedded:
@@ -143,7 +145,7 @@ def source(r):
 
 def set_header(name, elem, kind, doc):
     return "\n".join([
-        "// " + doc, "#pragma once", '#include "kvfieldmap/MapSet.h"', "", "class %s;" % elem, "",
+        MARK, "// " + doc, "#pragma once", '#include "kvfieldmap/MapSet.h"', "", "class %s;" % elem, "",
         "class %s : public MapSetOf<%s, %s> {};" % (name, elem, kind)]) + "\n"
 
 
@@ -152,16 +154,21 @@ def write(path, text):
     if old != text:
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
-        print("wrote", os.path.relpath(path, HERE))
+        print("wrote", os.path.basename(path))
 
 
 def main():
+    out = HERE
+    if sys.argv[1:2] == ["--out"] and len(sys.argv) == 3:
+        out = sys.argv[2]
+    elif len(sys.argv) > 1:
+        sys.exit("usage: genrecords.py [--out DIR]")
     records, sets = parse(os.path.join(HERE, "records.def"))
     for r in records:
-        write(os.path.join(HERE, r.name + ".h"), header(r))
-        write(os.path.join(HERE, r.name + ".cpp"), source(r))
+        write(os.path.join(out, r.name + ".h"), header(r))
+        write(os.path.join(out, r.name + ".cpp"), source(r))
     for s in sets:
-        write(os.path.join(HERE, s[0] + ".h"), set_header(*s))
+        write(os.path.join(out, s[0] + ".h"), set_header(*s))
 
 
 if __name__ == "__main__":
