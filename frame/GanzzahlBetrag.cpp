@@ -1,20 +1,70 @@
 #include "frame/GanzzahlBetrag.h"
 
-#include <cmath>
 #include <limits>
 
 #include "kvdoc/TDX.h"
+#include "kvform32/CNFormBase.h"
+#include "mfc/CWnd.h"
 
-int32_t GanzzahlAusBetrag(double betrag) {
-  constexpr double lo = std::numeric_limits<int32_t>::min();
-  constexpr double hi = std::numeric_limits<int32_t>::max();
-  if (std::isnan(betrag)) return 0;
-  return static_cast<int32_t>(std::trunc(betrag < lo ? lo : betrag > hi ? hi : betrag));
+namespace {
+
+constexpr long long kMin = std::numeric_limits<int32_t>::min();
+constexpr long long kMax = std::numeric_limits<int32_t>::max();
+
+CNItemBase* Item(CDataExchange* pDX, UINT id) {
+  auto* form = pDX ? dynamic_cast<CNFormBase*>(pDX->m_pDlgWnd) : nullptr;
+  return form ? form->FindItemOfKind(id, ItemKind::Amount) : nullptr;
 }
 
+CString Shown(int32_t value) { return value == 0 ? CString() : FormatBetrag(value, 2); }
+
+// What the item holds: the field's value while untouched, else the typed whole number; false for a text that is none.
+bool Read(CNItemBase* item, long long lo, int32_t& value) {
+  if (!item || item->IsUntouched()) return true;
+  long long v = 0;
+  if (!ParseGanzzahl(item->GetText(), lo, kMax, v)) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+}  // namespace
+
 void TDX_GanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
+  CNItemBase* item = Item(pDX, id);
+  if (!item) return;
+  if (!pDX->m_bSaveAndValidate) {
+    item->SetLoadedText(Shown(value));
+    return;
+  }
+  int32_t typed = value;
+  if (!Read(item, kMin, typed)) {
+    RefuseInput(pDX, *item, ErwartetGanzzahl(kMin, kMax), Shown(value));
+    return;
+  }
+  value = typed;
+  item->MarkSaved();
+}
+
+void TDX_Anteil(CDataExchange* pDX, UINT zaehlerId, UINT nennerId, int32_t& zaehler, int32_t& nenner) {
   if (!pDX) return;
-  double d = value;
-  _TDX_Betrag(pDX, id, d);
-  if (pDX->m_bSaveAndValidate) value = GanzzahlAusBetrag(d);
+  CNItemBase* z = Item(pDX, zaehlerId);
+  CNItemBase* n = Item(pDX, nennerId);
+  if (!pDX->m_bSaveAndValidate) {
+    if (z) z->SetLoadedText(Shown(zaehler));
+    if (n) n->SetLoadedText(Shown(nenner));
+    return;
+  }
+  if ((!z || z->IsUntouched()) && (!n || n->IsUntouched())) return;
+  int32_t tz = zaehler, tn = nenner;
+  if (Read(z, 0, tz) && Read(n, 0, tn) && IstAnteil(tz, tn)) {
+    zaehler = tz;
+    nenner = tn;
+    for (CNItemBase* item : {z, n})
+      if (item) item->MarkSaved();
+    return;
+  }
+  CNItemBase* first = z && !z->IsUntouched() ? z : n && !n->IsUntouched() ? n : z ? z : n;
+  RefuseInput(pDX, *first, kErwartetAnteil, first == z ? Shown(zaehler) : Shown(nenner));
+  if (z && z != first) z->SetLoadedText(Shown(zaehler));
+  if (n && n != first) n->SetLoadedText(Shown(nenner));
 }

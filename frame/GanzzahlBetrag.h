@@ -1,9 +1,11 @@
-// Amounts typed into items whose field is a 32-bit whole number (shares, areas).
+// Whole numbers typed into amount items whose field is a 32-bit whole number (shares, areas).
 #pragma once
 #include <cstdint>
 #include "mfc/CDataExchange.h"
 
-// The typed amount as the field keeps it: truncated toward zero, within the field's range.
-int32_t GanzzahlAusBetrag(double betrag);
-// The item shows the number as an amount and stores what was typed as GanzzahlAusBetrag does.
+// The item shows the number as an amount; saving takes a whole number within the field's range and refuses
+// anything else, as every item does.
 void TDX_GanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value);
+// A share typed as numerator and denominator: saved only as a pair that is a share (a numerator from 0 up to a
+// denominator above 0, or both 0); any other pair is refused once and both items show their fields again.
+void TDX_Anteil(CDataExchange* pDX, UINT zaehlerId, UINT nennerId, int32_t& zaehler, int32_t& nenner);

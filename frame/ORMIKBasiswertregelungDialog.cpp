@@ -44,5 +44,8 @@ void ORMIKBasiswertregelungDialog::DoDataExchange(CDataExchange* pDX) {
 
 void ORMIKBasiswertregelungDialog::OnOK() {
   ORMIKDialog::OnOK();
+  if (!HasEnded()) return;  // a refused entry keeps the dialog open
+  auto* doc = dynamic_cast<ORMIKDocument*>(GetDocument());
+  if (doc && m_pBasiswert) doc->UserModified(1);
   UpdateDocViews(FALSE);
 }

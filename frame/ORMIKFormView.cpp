@@ -81,7 +81,7 @@ void ORMIKFormView::OnVkHome() { ScrollIfRange(SB_TOP); }
 void ORMIKFormView::OnVkEnd() { ScrollIfRange(SB_BOTTOM); }
 
 void ORMIKFormView::OnStore() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;  // the person was told what the refused item expects
   if (ORMIKDocument* doc = GetORMIKDocument()) doc->OnStoreObject();
 }
 
@@ -124,8 +124,9 @@ unsigned short ORMIKFormView::CheckState(bool state, unsigned short mask) {
 }
 
 void ORMIKFormView::UpdateYesNo(unsigned amountItem, unsigned flagItem, unsigned checkItem) {
-  CString text = MakeBetragString(GetXItemText(amountItem));
-  bool zero = std::fabs(std::atof(text)) < 0.001;
+  double betrag = 0;
+  if (!ParseBetrag(GetXItemText(amountItem), betrag)) return;  // the item refuses the text when it is saved
+  bool zero = std::fabs(betrag) < 0.001;
   SetXItemMark(flagItem, zero ? FALSE : TRUE);
   SetXItemMark(checkItem, zero ? TRUE : FALSE);
 }

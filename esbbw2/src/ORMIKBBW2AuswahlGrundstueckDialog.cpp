@@ -179,8 +179,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
   }
 
   _TDX_Mark(pDX, 20624, r.m_VergleichswertKennzeichen, static_cast<uint16_t>(1));
-  TDX_GanzzahlBetrag(pDX, 21485, r.m_AnteilZaehler);
-  TDX_GanzzahlBetrag(pDX, 21490, r.m_AnteilNenner);
+  TDX_Anteil(pDX, 21485, 21490, r.m_AnteilZaehler, r.m_AnteilNenner);
   _TDX_Betrag(pDX, 22235, r.m_SelbstermittelterGrundstueckswert);
   _TDX_Betrag(pDX, 16455, r.m_Eingabebetrag);
   _TDX_Betrag(pDX, 20606, r.m_Vergleichswert);

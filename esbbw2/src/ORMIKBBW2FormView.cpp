@@ -267,8 +267,7 @@ void ORMIKBBW2FormView::ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurech
   ExchangeJaNein(pDX, 10013, 10012, e.m_Entschaedigung);
   if (!pDX->m_bSaveAndValidate)
     for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
-  ExchangeGanzzahlBetrag(pDX, 21485, e.m_AnteilZaehler);
-  ExchangeGanzzahlBetrag(pDX, 21490, e.m_AnteilNenner);
+  TDX_Anteil(pDX, 21485, 21490, e.m_AnteilZaehler, e.m_AnteilNenner);
   _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
 }
 
@@ -277,28 +276,25 @@ void ORMIKBBW2FormView::ExchangeGanzzahlBetrag(CDataExchange* pDX, UINT id, int3
 }
 
 void ORMIKBBW2FormView::ExchangeJahr(CDataExchange* pDX, UINT id, PtDate& date) {
+  int32_t jahr = date.year;
   if (!pDX->m_bSaveAndValidate) {
-    int32_t jahr = date.year;
     _TDX_Integer(pDX, id, jahr);
     return;
   }
   CNItemBase* item = FindItemOfKind(id, ItemKind::Integer);
-  if (!item) return;
+  if (!item || item->IsUntouched()) return;
   CString text = item->GetText();
   text.Trim();
-  if (text.IsEmpty()) {
+  int typed = 0;
+  if (text.IsEmpty() || text == "0") {
     date = PtDate();
+  } else if (ParseJahr(text, typed)) {
+    date = PtDate(static_cast<uint16_t>(typed), 1, 1);
+  } else {
+    RefuseInput(pDX, *item, kErwartetJahr, jahr == 0 ? CString() : CString(std::to_string(jahr)));
     return;
   }
-  char* ende = nullptr;
-  long jahr = std::strtol(text, &ende, 10);
-  if (!ende || *ende != '\0') return;  // no year: the item keeps its text, the field its value
-  if (jahr == 0) {
-    date = PtDate();
-    return;
-  }
-  if (jahr < 1800 || jahr > 2200) return;
-  date = PtDate(static_cast<uint16_t>(jahr), 1, 1);
+  item->MarkSaved();
 }
 
 void ORMIKBBW2FormView::ZeigeErgebnis(CDataExchange* pDX, UINT id, double value) {

@@ -22,12 +22,6 @@
 
 using namespace BBW2ItemIds;
 
-namespace {
-double Betrag(CString text) { return ParseBetrag(text); }
-
-int32_t Ganzzahl(CString text) { return GanzzahlAusBetrag(ParseBetrag(text)); }
-}  // namespace
-
 const std::map<UINT, ORMIKBBW2FormView::Aenderung>& ORMIKBBW2FormView::FeldAenderungen() {
   static const std::map<UINT, Aenderung> table = [] {
     using V = ORMIKBBW2FormView;
@@ -142,8 +136,9 @@ void ORMIKBBW2FormView::UpdateGebaeude(int row, unsigned amountA, unsigned amoun
   if (row >= 0 && row < SonderfallzeilenAnzahl) {
     GeholtesElement<ORMIKGebaeudeSonderfall> fall(haus->m_setSonderfall, row);
     if (fall) {
-      fall->m_WertA = Betrag(GetXItemText(amountA));
-      fall->m_WertB = Betrag(GetXItemText(amountB));
+      CDataExchange dx(this, TRUE);
+      _TDX_Betrag(&dx, amountA, fall->m_WertA);
+      _TDX_Betrag(&dx, amountB, fall->m_WertB);
       fall->m_Ergebnis = fall->m_WertA - fall->m_WertB;
       SetResultItem(static_cast<int>(result), fall->m_Ergebnis);
     }
@@ -154,7 +149,8 @@ void ORMIKBBW2FormView::UpdateGebaeude(int row, unsigned amountA, unsigned amoun
 void ORMIKBBW2FormView::UpdateVerkehrswert() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  b->m_Verkehrswert = Betrag(GetXItemText(22980));
+  CDataExchange dx(this, TRUE);
+  _TDX_Betrag(&dx, 22980, b->m_Verkehrswert);
   Berechnen();
 }
 
@@ -162,27 +158,30 @@ void ORMIKBBW2FormView::UpdateErbbaurechtanteil() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
   ORMIKErbbaurecht& e = b->m_objErbbaurecht;
-  double prozent = Betrag(GetXItemText(10015));
-  int32_t zaehler = Ganzzahl(GetXItemText(21485));
-  int32_t nenner = Ganzzahl(GetXItemText(21490));
-  CString ende = GetXItemText(20572);
-  ende.Trim();
-  if (ende.IsEmpty())
-    e.m_Ende = PtDate();
-  else
-    ParseDateString(ende, e.m_Ende);
+  CDataExchange dx(this, TRUE);
+  _TDX_Datum(&dx, 20572, e.m_Ende);
   // The share is held either as percent or as fraction; the one typed last wins.
-  if (FormatBetrag(prozent, 2) != FormatBetrag(e.m_AnteilProzent, 2)) {
-    SetXItemText(21485, "");
-    SetXItemText(21490, "");
-    e.m_AnteilZaehler = 0;
-    e.m_AnteilNenner = 0;
-    e.m_AnteilProzent = prozent;
-  } else if (zaehler != e.m_AnteilZaehler || nenner != e.m_AnteilNenner) {
-    SetXItemText(10015, "");
-    e.m_AnteilZaehler = zaehler;
-    e.m_AnteilNenner = nenner;
-    e.m_AnteilProzent = 0;
+  CNItemBase* prozent = FindItemOfKind(10015, ItemKind::Percent);
+  if (prozent && !prozent->IsUntouched()) {
+    double alt = e.m_AnteilProzent;
+    _TDX_Prozent(&dx, 10015, e.m_AnteilProzent);
+    if (FormatBetrag(alt, 2) != FormatBetrag(e.m_AnteilProzent, 2)) {
+      for (UINT id : {21485u, 21490u})
+        if (CNItemBase* item = FindItemOfKind(id, ItemKind::Amount)) item->SetLoadedText(CString());
+      e.m_AnteilZaehler = 0;
+      e.m_AnteilNenner = 0;
+    }
+  } else {
+    CNItemBase* nenner = FindItemOfKind(21490, ItemKind::Amount);
+    CString nennerText = nenner ? nenner->GetText() : CString();
+    // A numerator typed before its denominator waits for it.
+    if (nennerText.Trim().IsEmpty() && e.m_AnteilNenner == 0) return;
+    int32_t zaehler = e.m_AnteilZaehler, nennerAlt = e.m_AnteilNenner;
+    TDX_Anteil(&dx, 21485, 21490, e.m_AnteilZaehler, e.m_AnteilNenner);
+    if (zaehler != e.m_AnteilZaehler || nennerAlt != e.m_AnteilNenner) {
+      if (prozent) prozent->SetLoadedText(CString());
+      e.m_AnteilProzent = 0;
+    }
   }
   Berechnen();
 }

@@ -1,5 +1,6 @@
 #include "kvdoc/TDX.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -13,6 +14,7 @@
 #include "kvform32/CNFormBase.h"
 #include "kvutil/StrmFmt.h"
 #include "mfc/CWnd.h"
+#include "mfc/UserAgent.h"
 
 namespace {
 
@@ -32,41 +34,118 @@ std::string Grouped(const std::string& digits) {
   return out;
 }
 
+std::string Trimmed(LPCTSTR text) {
+  std::string s(text ? text : "");
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!s.empty() && blank(s.back())) s.pop_back();
+  size_t i = 0;
+  while (i < s.size() && blank(s[i])) ++i;
+  return s.substr(i);
+}
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number typed in German form, taken apart: sign, the digits before the comma (groups joined), the decimals.
+struct Zahl {
+  bool negativ = false;
+  std::string ganz;
+  std::string nachkomma;
+};
+
+bool Zerlege(const std::string& s, Zahl& z) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) z.negativ = s[i++] == '-';
+  size_t komma = s.find(',', i);
+  std::string vorne = s.substr(i, komma == std::string::npos ? std::string::npos : komma - i);
+  if (komma != std::string::npos) {
+    z.nachkomma = s.substr(komma + 1);
+    if (!AllDigits(z.nachkomma)) return false;
+  }
+  // Either plain digits or groups: one to three digits, then groups of three behind points.
+  size_t punkt = vorne.find('.');
+  if (punkt == std::string::npos) {
+    z.ganz = vorne;
+    return AllDigits(vorne);
+  }
+  if (punkt == 0 || punkt > 3) return false;
+  for (size_t p = punkt; p < vorne.size(); p += 4)
+    if (vorne[p] != '.' || vorne.size() < p + 4) return false;
+  for (char c : vorne)
+    if (c != '.') z.ganz += c;
+  return AllDigits(z.ganz);
+}
+
 template <typename T>
 void ExchangeWhole(CDataExchange* pDX, UINT id, T& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Integer);
   if (!item) return;
+  CString shown = value == 0 ? CString() : CString(std::to_string(value));
   if (!pDX->m_bSaveAndValidate) {
-    item->SetText(value == 0 ? CString() : CString(std::to_string(value)));
+    item->SetLoadedText(shown);
     return;
   }
-  // Whole-number fields keep to their range: a typed amount beyond it is clamped.
-  double d = std::round(ParseBetrag(item->GetText()));
-  if (!std::isfinite(d)) d = 0;
-  double lo = static_cast<double>(std::numeric_limits<T>::min());
-  double hi = static_cast<double>(std::numeric_limits<T>::max());
-  value = static_cast<T>(d < lo ? lo : d > hi ? hi : d);
+  if (item->IsUntouched()) return;
+  constexpr long long lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  long long v = 0;
+  if (!ParseGanzzahl(item->GetText(), lo, hi, v)) {
+    RefuseInput(pDX, *item, ErwartetGanzzahl(lo, hi), shown);
+    return;
+  }
+  value = static_cast<T>(v);
+  item->MarkSaved();
 }
 
-// Saving a number: an item the person did not touch keeps the field's value, so showing fewer decimals
-// loses none; a typed text is read and becomes the text the field holds.
-void SaveNumber(CNItemBase& item, double& value) {
-  if (item.IsUntouched()) return;
-  value = ParseBetrag(item.GetText());
+// A number item: an item the person did not touch keeps the field's value, so showing fewer decimals loses none;
+// a typed text is read strictly and becomes the text the field holds.
+bool SaveNumber(CDataExchange* pDX, CNItemBase& item, double& value, ItemKind kind, const CString& shown) {
+  if (item.IsUntouched()) return false;
+  double v = 0;
+  bool ok = ParseBetrag(item.GetText(), v);
+  if (ok && kind == ItemKind::Percent) ok = v >= 0 && v <= 100;
+  if (!ok) {
+    RefuseInput(pDX, item, kind == ItemKind::Percent ? kErwartetProzent : kErwartetBetrag, shown);
+    return false;
+  }
+  value = v;
   item.MarkSaved();
+  return true;
 }
 
 void ExchangeDecimal(CDataExchange* pDX, UINT id, double& value, ItemKind kind, int decimals) {
   CNItemBase* item = Item(pDX, id, kind);
   if (!item) return;
-  if (pDX->m_bSaveAndValidate) {
-    SaveNumber(*item, value);
-    return;
-  }
-  item->SetLoadedText(value == 0.0 ? CString() : FormatBetrag(value, decimals));
+  CString shown = value == 0.0 ? CString() : FormatBetrag(value, decimals);
+  if (pDX->m_bSaveAndValidate) SaveNumber(pDX, *item, value, kind, shown);
+  else item->SetLoadedText(shown);
 }
 
 }  // namespace
+
+const char* const kErwartetBetrag =
+    "Bitte geben Sie einen Betrag ein, zum Beispiel 1.234,56 (höchstens 999.999.999.999,99).";
+const char* const kErwartetProzent = "Bitte geben Sie einen Prozentsatz von 0 bis 100 ein, zum Beispiel 12,5.";
+const char* const kErwartetDatum =
+    "Bitte geben Sie ein Datum als TT.MM.JJJJ ein, einen Tag der Jahre 1800 bis 2200.";
+const char* const kErwartetJahr = "Bitte geben Sie ein Jahr von 1800 bis 2200 ein.";
+const char* const kErwartetAnteil =
+    "Bitte geben Sie den Anteil als Bruch ein: einen Nenner über 0 und einen Zähler von 0 bis zum Nenner, "
+    "oder lassen Sie beide leer.";
+
+CString ErwartetGanzzahl(long long lo, long long hi) {
+  auto text = [](long long n) {
+    std::string digits = std::to_string(n < 0 ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n));
+    return (n < 0 ? "-" : "") + Grouped(digits);
+  };
+  return CString("Bitte geben Sie eine ganze Zahl von " + text(lo) + " bis " + text(hi) + " ein.");
+}
+
+void RefuseInput(CDataExchange* pDX, CNItemBase& item, const char* expects, const CString& shown) {
+  AfxMessageBox(expects, MB_OK | MB_ICONEXCLAMATION);
+  item.SetLoadedText(shown);
+  if (pDX) pDX->Fail();
+}
 
 CString MakeFormatString(LPCTSTR cText) {
   std::string s(cText ? cText : "");
@@ -92,15 +171,33 @@ CString MakeBetragString(LPCTSTR display) {
 
 CString ConvertDateToString(const PtDate& date) { return CString(date.ToString()); }
 
+int VierstelligesJahr(int zweistellig) { return zweistellig < 10 ? 2000 + zweistellig : 1900 + zweistellig; }
+
+bool ParseJahr(LPCTSTR text, int& out) {
+  std::string s = Trimmed(text);
+  if (!AllDigits(s) || (s.size() != 2 && s.size() != 4)) return false;
+  int jahr = std::stoi(s);
+  if (s.size() == 2) jahr = VierstelligesJahr(jahr);
+  if (jahr < 1800 || jahr > 2200) return false;
+  out = jahr;
+  return true;
+}
+
 bool ParseDateString(LPCTSTR text, PtDate& out) {
-  unsigned d = 0, m = 0, y = 0;
-  char tail = 0;
-  if (!text || std::sscanf(text, "%u.%u.%u%c", &d, &m, &y, &tail) != 3) return false;
-  if (y < 100) y += y < 50 ? 2000 : 1900;
-  if (y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+  std::string s = Trimmed(text);
+  if (s.find_first_of(" \t") != std::string::npos) return false;
+  size_t p1 = s.find('.');
+  size_t p2 = p1 == std::string::npos ? p1 : s.find('.', p1 + 1);
+  if (p2 == std::string::npos) return false;
+  std::string d = s.substr(0, p1), m = s.substr(p1 + 1, p2 - p1 - 1);
+  int y = 0;
+  if (!AllDigits(d) || !AllDigits(m) || d.size() > 2 || m.size() > 2 || !ParseJahr(s.substr(p2 + 1).c_str(), y))
+    return false;
+  int tag = std::stoi(d), monat = std::stoi(m);
+  if (monat < 1 || monat > 12 || tag < 1 || tag > 31) return false;
   // 29 February of a common year becomes 28 February.
-  if (m == 2 && d == 29 && !PtDate::IsLeapYear(static_cast<int>(y))) d = 28;
-  PtDate date(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
+  if (monat == 2 && tag == 29 && !PtDate::IsLeapYear(y)) tag = 28;
+  PtDate date(static_cast<uint16_t>(y), static_cast<uint8_t>(monat), static_cast<uint8_t>(tag));
   if (!date.IsValid()) return false;
   out = date;
   return true;
@@ -109,23 +206,40 @@ bool ParseDateString(LPCTSTR text, PtDate& out) {
 // Rounded as the printouts round, so a form and its printout show the same figures.
 CString FormatBetrag(double value, int decimals) { return CString(StrmFmt(value, 1, decimals).str()); }
 
-double ParseBetrag(LPCTSTR text) {
-  std::string s;
-  for (const char* p = text ? text : ""; *p; ++p)
-    if (!std::isspace(static_cast<unsigned char>(*p))) s += *p;
-  // A comma is the decimal comma and points group; without a comma a single point is decimal.
-  bool hasComma = s.find(',') != std::string::npos;
-  size_t points = 0;
-  for (char c : s) points += c == '.';
-  size_t dot = s.find('.');
-  bool thousands = points == 1 && s.size() - dot == 4;  // "1.234" is the display form of 1234
-  std::string c;
-  for (char ch : s) {
-    if (ch == '.' && (hasComma || points > 1 || thousands)) continue;
-    c += ch == ',' ? '.' : ch;
+bool ParseBetrag(LPCTSTR text, double& out) {
+  std::string s = Trimmed(text);
+  if (s.empty()) {
+    out = 0;
+    return true;
   }
-  double value = std::strtod(c.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
+  Zahl z;
+  if (!Zerlege(s, z)) return false;
+  std::string c = (z.negativ ? "-" : "") + z.ganz + (z.nachkomma.empty() ? "" : "." + z.nachkomma);
+  double v = std::strtod(c.c_str(), nullptr);
+  if (!std::isfinite(v) || std::fabs(v) > kBetragMax) return false;
+  out = v == 0 ? 0.0 : v;
+  return true;
+}
+
+bool ParseGanzzahl(LPCTSTR text, long long lo, long long hi, long long& out) {
+  std::string s = Trimmed(text);
+  long long v = 0;
+  if (!s.empty()) {
+    Zahl z;
+    if (!Zerlege(s, z) || z.nachkomma.find_first_not_of('0') != std::string::npos) return false;
+    size_t erste = z.ganz.find_first_not_of('0');
+    std::string ziffern = erste == std::string::npos ? "0" : z.ganz.substr(erste);
+    if (ziffern.size() > 18) return false;
+    v = std::stoll(ziffern);
+    if (z.negativ) v = -v;
+  }
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool IstAnteil(long long zaehler, long long nenner) {
+  return (zaehler == 0 && nenner == 0) || (nenner > 0 && zaehler >= 0 && zaehler <= nenner);
 }
 
 void _TDX_Text(CDataExchange* pDX, UINT id, PtString& value) {
@@ -147,16 +261,15 @@ void _TDX_Betrag(CDataExchange* pDX, UINT id, double& value) { ExchangeDecimal(p
 void _TDX_BetragNullMap(CDataExchange* pDX, UINT id, double& value, MapBase& record) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
+  bool typedZero = value == 0.0 && record.GetGetippteNullFlag(&value);
+  CString shown = value == 0.0 && !typedZero ? CString() : FormatBetrag(value, 2);
   if (!pDX->m_bSaveAndValidate) {
-    bool typedZero = value == 0.0 && record.GetGetippteNullFlag(&value);
-    item->SetLoadedText(value == 0.0 && !typedZero ? CString() : FormatBetrag(value, 2));
+    item->SetLoadedText(shown);
     return;
   }
-  if (item->IsUntouched()) return;
-  item->MarkSaved();
+  if (!SaveNumber(pDX, *item, value, ItemKind::Amount, shown)) return;
   CString text = item->GetText();
   text.Trim();
-  value = ParseBetrag(text);
   record.SetGetippteNullFlag(&value, !text.IsEmpty() && value == 0.0);
 }
 
@@ -165,32 +278,33 @@ void _TDX_Prozent(CDataExchange* pDX, UINT id, double& value) { ExchangeDecimal(
 void _TDX_Double(CDataExchange* pDX, UINT id, double& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
-  if (pDX->m_bSaveAndValidate) {
-    SaveNumber(*item, value);
-    return;
-  }
   // The shortest digits that read back as the same number, never in exponent form.
   char buf[400];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   std::string digits = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
-  item->SetLoadedText(value == 0.0 ? CString() : MakeFormatString(digits.c_str()));
+  CString shown = value == 0.0 ? CString() : MakeFormatString(digits.c_str());
+  if (pDX->m_bSaveAndValidate) SaveNumber(pDX, *item, value, ItemKind::Amount, shown);
+  else item->SetLoadedText(shown);
 }
 
 void _TDX_Datum(CDataExchange* pDX, UINT id, PtDate& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Date);
   if (!item) return;
+  CString shown = ConvertDateToString(value);
   if (!pDX->m_bSaveAndValidate) {
-    item->SetText(ConvertDateToString(value));
+    item->SetLoadedText(shown);
     return;
   }
+  if (item->IsUntouched()) return;
   CString text = item->GetText();
   text.Trim();
-  if (text.IsEmpty()) {
-    value = PtDate();
+  PtDate date;
+  if (!text.IsEmpty() && !ParseDateString(text, date)) {
+    RefuseInput(pDX, *item, kErwartetDatum, shown);
     return;
   }
-  // A text that is no date leaves the field as it was.
-  ParseDateString(text, value);
+  value = date;
+  item->MarkSaved();
 }
 
 void _TDX_Integer(CDataExchange* pDX, UINT id, int32_t& value) { ExchangeWhole(pDX, id, value); }

@@ -6,6 +6,7 @@
 #include "ptdb/PtDate.h"
 #include "ptdb/PtString.h"
 
+class CNItemBase;
 class MapBase;
 
 // "1234.50000" -> "1.234,50000": German grouping and decimal comma, every digit kept.
@@ -14,15 +15,41 @@ CString MakeFormatString(LPCTSTR cText);
 CString MakeBetragString(LPCTSTR display);
 // "dd.mm.yyyy", empty for the empty date.
 CString ConvertDateToString(const PtDate& date);
-// Reads "dd.mm.yyyy" (also "d.m.yy" with 19xx/20xx); false for a text that is no date.
+
+// Strict readers of typed texts; blanks around the text are ignored, anything else that is not the form is refused.
+// A real day "d.m.yyyy" or "d.m.yy" with a year from 1800 to 2200; 29 February of a common year becomes 28 February.
 bool ParseDateString(LPCTSTR text, PtDate& out);
+// The year 1800 to 2200 that four digits give, or two digits as the host reads them.
+bool ParseJahr(LPCTSTR text, int& out);
+// The host's reading of a two-digit year: below 10 from 2000, from 10 to 99 from 1900.
+int VierstelligesJahr(int zweistellig);
+// An amount in German form: optional sign, digits in optional "." groups of three, optional "," decimals, at most
+// 999.999.999.999,99 in size; the empty text is 0.
+bool ParseBetrag(LPCTSTR text, double& out);
+constexpr double kBetragMax = 999999999999.99;
+// A whole number in the same form (decimals only zeros) from lo to hi; the empty text is 0.
+bool ParseGanzzahl(LPCTSTR text, long long lo, long long hi, long long& out);
+// A share: a numerator from 0 up to a denominator above 0, or both 0.
+bool IstAnteil(long long zaehler, long long nenner);
+
+// What an item of each kind expects, as the person is told when a typed text is refused.
+extern const char* const kErwartetBetrag;
+extern const char* const kErwartetProzent;
+extern const char* const kErwartetDatum;
+extern const char* const kErwartetJahr;
+extern const char* const kErwartetAnteil;
+CString ErwartetGanzzahl(long long lo, long long hi);
+
+// The one answer to a typed text that an item cannot take: a message box tells the person what the item expects,
+// the item shows the field's value again (`shown`), the field keeps it, and the exchange (when there is one) fails.
+void RefuseInput(CDataExchange* pDX, CNItemBase& item, const char* expects, const CString& shown);
+
 // An amount in its display form with the decimals given ("1.234,50" for 2).
 CString FormatBetrag(double value, int decimals = 2);
-// Reads a typed amount: "1.234,56" and "1234.56" alike; empty text is 0.
-double ParseBetrag(LPCTSTR text);
 
 // Each exchanges one item of the window's current page with one field; an item that does not
-// exist is left alone either way. A zero number loads as an empty text.
+// exist is left alone either way. A zero number loads as an empty text. Saving reads the item strictly: an item the
+// person did not touch keeps the field's value, a text the item cannot take is refused (RefuseInput).
 void _TDX_Text(CDataExchange* pDX, UINT id, PtString& value);
 void _TDX_Text(CDataExchange* pDX, UINT id, CString& value);
 void _TDX_Betrag(CDataExchange* pDX, UINT id, double& value);

@@ -7,6 +7,9 @@ class CWnd;
 class CDataExchange {
  public:
   CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+  // An item refused what was typed: the exchange goes on, UpdateData then answers FALSE.
+  void Fail() { m_bFailed = TRUE; }
   BOOL m_bSaveAndValidate;  // TRUE: items into fields; FALSE: fields into items
   CWnd* m_pDlgWnd;
+  BOOL m_bFailed = FALSE;
 };

@@ -83,7 +83,7 @@ void AfxPumpMessages() {
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   DoDataExchange(&dx);
-  return TRUE;
+  return !dx.m_bFailed;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

@@ -91,12 +91,22 @@ TEST(DisplayForm, FormatAndItsExactInverse) {
     EXPECT_EQ(MakeFormatString(c.c), c.display);
     EXPECT_EQ(MakeBetragString(c.display), c.c);
   }
+  // German form only: the "C" form, exponents, hex and words are no amount.
   struct Parse {
     const char* typed;
+    bool ok;
     double value;
-  } typed[] = {{"1.234,56", 1234.56}, {"1234.56", 1234.56}, {"1.234", 1234}, {"1,5", 1.5}, {"", 0},
-               {" -12,30 ", -12.3},   {"nan", 0},           {"inf", 0}};
-  for (const Parse& p : typed) EXPECT_DOUBLE_EQ(ParseBetrag(p.typed), p.value) << p.typed;
+  } typed[] = {{"1.234,56", true, 1234.56}, {"1.234", true, 1234},   {"1,5", true, 1.5},
+               {"", true, 0},               {" -12,30 ", true, -12.3}, {"+7", true, 7},
+               {"999.999.999.999,99", true, 999999999999.99},          {"1234.56", false, 0},
+               {"12.34", false, 0},         {"1.2345", false, 0},       {"1.000.000.000.000", false, 0},
+               {"999.999.999.999,991", false, 0},                       {"1,2,3", false, 0},
+               {"1 234", false, 0},         {"12,", false, 0}};
+  for (const Parse& p : typed) {
+    double v = -1;
+    EXPECT_EQ(ParseBetrag(p.typed, v), p.ok) << p.typed;
+    EXPECT_DOUBLE_EQ(v, p.ok ? p.value : -1) << p.typed;
+  }
   EXPECT_EQ(FormatBetrag(1234.5), "1.234,50");
   EXPECT_EQ(FormatBetrag(2.675), "2,68") << "rounded as the printouts round";
   EXPECT_EQ(FormatBetrag(-0.001), "0,00");
@@ -124,15 +134,21 @@ TEST_F(FormEngineTest, LoadShowsDisplayFormsAndSaveReadsThemBack) {
     const char* text;
   } typed[] = {{101, "2.500,75"}, {102, "29.02.2011"}, {103, "99999"}, {104, "12,5"}};
   for (const Typed& t : typed) dlg->SetXItemText(t.id, t.text);
-  dlg->UpdateData(TRUE);
+  AfxSetUserAgent(nullptr);
+  AfxClearShownMessageBoxes();
+  EXPECT_FALSE(dlg->UpdateData(TRUE)) << "an exchange with a refused item fails";
   EXPECT_DOUBLE_EQ(dlg->betrag, 2500.75);
   EXPECT_EQ(dlg->datum, PtDate(2011, 2, 28)) << "29 February of a common year becomes 28 February";
-  EXPECT_EQ(dlg->kurz, 32767) << "clamped to the field's range";
+  EXPECT_EQ(dlg->kurz, 12) << "a number beyond the field's range is refused";
+  ASSERT_EQ(AfxShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(AfxShownMessageBoxes()[0].text, "Bitte geben Sie eine ganze Zahl von -32.768 bis 32.767 ein.");
+  EXPECT_EQ(dlg->GetXItemText(103), "12") << "the item shows the field again";
   EXPECT_DOUBLE_EQ(dlg->prozent, 12.5);
 
   dlg->SetXItemText(102, "32.13.2010");
   dlg->UpdateData(TRUE);
   EXPECT_EQ(dlg->datum, PtDate(2011, 2, 28)) << "a text that is no date leaves the field";
+  EXPECT_EQ(dlg->GetXItemText(102), "28.02.2011");
   dlg->SetXItemText(102, "");
   dlg->UpdateData(TRUE);
   EXPECT_TRUE(dlg->datum.IsEmpty());
