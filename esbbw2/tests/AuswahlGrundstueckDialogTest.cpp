@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kvdoc/TDX.h"
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueck2016Dialog.h"
 #include "esbbw2/tests/BBW2Fixture.h"
 #include "mfc/CView.h"
@@ -143,8 +144,8 @@ TEST_F(AuswahlGrundstueckTest, SharesMonthsAndBuildingTypes) {
   haus->m_Gebaeudeart = 1;
   SetStichtag(PtDate(2001, 6, 1));
   RunBare([](CDialog& d) {
-    TypeInto(d, 21485, "1,9");
-    TypeInto(d, 21490, "3,7");
+    TypeInto(d, 21485, "1");
+    TypeInto(d, 21490, "3,00");
     TypeInto(d, 10120, "40");
     EXPECT_EQ(Form(d).GetXItemText(10120), "36");
     SelectRow(d, 20622, 5);  // Geschäftsgrundstück
@@ -159,16 +160,21 @@ TEST_F(AuswahlGrundstueckTest, SharesMonthsAndBuildingTypes) {
 
   haus->m_Gebaeudeart = 1;
   First()->m_Grundstuecksart = 1;
-  RunBare<ORMIKBBW2AuswahlGrundstueck2016Dialog>([](CDialog& d) {
+  RunBare<ORMIKBBW2AuswahlGrundstueck2016Dialog>([this](CDialog& d) {
     EXPECT_EQ(Form(d).GetComboBox(20622).GetCount(), 14);
     EXPECT_EQ(Form(d).GetComboBox(20622).GetText(11), "Geschäftsgrundstück");
     TypeInto(d, 21485, "99999999999");
     SelectRow(d, 20622, 11);
+    User().ExpectMessageBox(kErwartetAnteil, IDOK);
+    PressButton(d, IDOK);
+    EXPECT_FALSE(d.HasEnded()) << "a refused share keeps the dialog open";
+    EXPECT_EQ(Form(d).GetXItemText(21485), "1,00") << "the item shows the field again";
+    TypeInto(d, 21485, "2");
     PressButton(d, IDOK);
   });
   EXPECT_EQ(First()->m_Grundstuecksart, 5u);
   EXPECT_EQ(haus->m_Gebaeudeart, 1u) << "the 2016 dialog leaves the type";
-  EXPECT_EQ(First()->m_AnteilZaehler, INT32_MAX) << "a typed share is clamped to the field's range";
+  EXPECT_EQ(First()->m_AnteilZaehler, 2);
 }
 
 TEST_F(AuswahlGrundstueckTest, AChangedMethodAsksFirstOnlyWithADocument) {

@@ -46,7 +46,7 @@ TEST_F(BBW2FormViewSeite34Test, ErbbaurechtBlockFrom2009ComposesTheSpecialCase) 
   EXPECT_DOUBLE_EQ(Haus().m_LiegenschaftszinsEingabe, 4.5) << "both cases at once still show the Erbbaurecht rate";
 }
 
-TEST_F(BBW2FormViewSeite34Test, ShareIsHeldAsPercentOrAsFractionAndClampedToItsRange) {
+TEST_F(BBW2FormViewSeite34Test, ShareIsHeldAsPercentOrAsFractionAndRefusedOutsideItsRange) {
   ORMIKErbbaurecht& e = Haus().m_objErbbaurecht;
   e.m_Entschaedigung = 16;
   ORMIKBBW2FormView& gesperrt = Open(PtDate(2010, 3, 15), Edition2009());
@@ -74,12 +74,20 @@ TEST_F(BBW2FormViewSeite34Test, ShareIsHeldAsPercentOrAsFractionAndClampedToItsR
   EXPECT_EQ(e.m_AnteilZaehler, 1);
   EXPECT_EQ(e.m_AnteilNenner, 3);
 
-  TypeInto(view, 21490, "99.999.999.999");
-  EXPECT_EQ(e.m_AnteilNenner, std::numeric_limits<int32_t>::max());
-  TypeInto(view, 21485, "2,7");
+  for (const char* kein : {"99.999.999.999", "0", "-3"}) {
+    User().ExpectMessageBox(kErwartetAnteil, IDOK);
+    TypeInto(view, 21490, kein);
+    EXPECT_EQ(view.GetXItemText(21490), "3,00") << kein;
+  }
+  for (const char* kein : {"5", "2,7", "-1"}) {
+    User().ExpectMessageBox(kErwartetAnteil, IDOK);
+    TypeInto(view, 21485, kein);
+    EXPECT_EQ(view.GetXItemText(21485), "1,00") << kein;
+  }
+  TypeInto(view, 21485, "3");
   Store(view);
-  EXPECT_EQ(e.m_AnteilZaehler, 2) << "stored as its whole part";
-  EXPECT_EQ(e.m_AnteilNenner, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(e.m_AnteilZaehler, 3) << "the whole right";
+  EXPECT_EQ(e.m_AnteilNenner, 3);
   TypeInto(view, 20572, "31.12.2060");
   EXPECT_EQ(e.m_Ende, PtDate(2060, 12, 31)) << "the end date goes in at once";
 }
@@ -98,6 +106,10 @@ TEST_F(BBW2FormViewSeite34Test, SachwertPageFrom2009ShowsTypeAndAreas) {
   EXPECT_TRUE(view.GetXItemMark(20580)) << "no outdoor facilities";
   TypeInto(view, 22370, "512,9");
   TypeInto(view, 20610, "2");
+  User().ExpectMessageBox("Bitte geben Sie eine ganze Zahl von -2.147.483.648 bis 2.147.483.647 ein.", IDOK);
+  Store(view);
+  EXPECT_EQ(view.GetXItemText(22370), "420,00") << "a fraction of a square metre is refused";
+  TypeInto(view, 22370, "512,00");
   Store(view);
   EXPECT_EQ(Gebaeude().m_Bruttogrundflaeche, 512);
   EXPECT_EQ(Gebaeude().m_AnzahlGaragen, 2);

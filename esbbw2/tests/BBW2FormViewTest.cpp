@@ -219,21 +219,23 @@ TEST_F(BBW2FormViewTest, YearOfCompletionOnThe2012Forms) {
     const char* text;
     PtDate stored;
     const char* shown;
+    bool refused;
   } faelle[] = {
-      {"1998", PtDate(1998, 1, 1), "1998"},
-      {" 2010 ", PtDate(2010, 1, 1), " 2010 "},
-      {"", PtDate(), ""},
-      {"0", PtDate(), "0"},
-      {"1799", PtDate(2010, 1, 1), "1799"},
-      {"2201", PtDate(2010, 1, 1), "2201"},
-      {"19x8", PtDate(2010, 1, 1), "19x8"},
+      {"1998", PtDate(1998, 1, 1), "1998", false},  {" 2010 ", PtDate(2010, 1, 1), " 2010 ", false},
+      {"", PtDate(), "", false},                    {"0", PtDate(), "0", false},
+      {"05", PtDate(2005, 1, 1), "05", false},      {"85", PtDate(1985, 1, 1), "85", false},
+      {"1799", PtDate(2010, 1, 1), "2010", true},   {"2201", PtDate(2010, 1, 1), "2010", true},
+      {"19x8", PtDate(2010, 1, 1), "2010", true},   {"198", PtDate(2010, 1, 1), "2010", true},
+      {"1.998", PtDate(2010, 1, 1), "2010", true},
   };
   for (const Fall& f : faelle) {
     Gebaeude().m_Bezugsfertigkeit = PtDate(2010, 1, 1);
+    view.UpdateData(FALSE);
     TypeInto(view, 22260, f.text);
-    view.UpdateData(TRUE);
+    if (f.refused) User().ExpectMessageBox(kErwartetJahr, IDOK);
+    EXPECT_EQ(view.UpdateData(TRUE), !f.refused) << f.text;
     EXPECT_EQ(Gebaeude().m_Bezugsfertigkeit, f.stored) << f.text;
-    EXPECT_EQ(view.GetXItemText(22260), f.shown) << "the item keeps its text: " << f.text;
+    EXPECT_EQ(view.GetXItemText(22260), f.shown) << f.text;
   }
   GetDesk().CloseAll();
   Gebaeude().m_Bezugsfertigkeit = PtDate(1985, 1, 1);

@@ -137,7 +137,21 @@ TEST_F(SharedDialogsTest, BasiswertSetsTheFlagFromTheAmountAndRefreshesTheViews)
     EXPECT_EQ(doc->bemerkung, c.typed) << "the form was read into the record when the dialog opened";
     EXPECT_EQ(view.GetXItemMark(20990), c.flag == 1) << "page 1 shows the new flag at once";
   }
-  EXPECT_FALSE(doc->IsModified()) << "the dialog leaves the modified flag to its caller";
+  EXPECT_TRUE(doc->IsModified()) << "OK marks the document modified";
+  doc->SetModifiedFlag(FALSE);
+
+  User().ExpectDialog("Basiswertregelung", [this](CDialog& d) {
+    TypeInto(d, 20992, "12abc");
+    User().ExpectMessageBox(kErwartetBetrag, IDOK);
+    PressButton(d, IDOK);
+    EXPECT_FALSE(d.HasEnded()) << "a mistyped Basiswert keeps the dialog open";
+    EXPECT_EQ(dynamic_cast<CNDialog&>(d).GetXItemText(20992), "-5,00");
+    PressButton(d, IDCANCEL);
+  });
+  ORMIKBasiswertregelungDialog vertippt(doc, &view, &doc->basiswert);
+  EXPECT_EQ(vertippt.DoModal(), IDCANCEL);
+  EXPECT_DOUBLE_EQ(doc->basiswert.m_Basiswert, -5) << "not read as 0";
+  EXPECT_FALSE(doc->IsModified());
 
   view.SetXItemText(20991, "vor dem Abbruch");
   User().ExpectDialog("Basiswertregelung", [](CDialog& d) {
