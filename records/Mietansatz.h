@@ -1,15 +1,15 @@
 // Which rent of a rent row counts: the agreed rent, or the usual rent in its place.
 #pragma once
 #include <cmath>
-#include <cstdint>
 
 #include "ptdb/PtDate.h"
 #include "records/Rechtsstand.h"
 
 // The usual rent takes the place of an agreed rent that deviates from it by more than 20 percent (§ 146 Abs. 3,
 // § 186 Abs. 2 BewG). Rents are compared in whole cents, as 5 × agreed against 4 or 6 × usual, so that a deviation
-// of exactly 20 percent stays within the limit.
-inline int64_t MieteInCent(double miete) { return std::llround(miete * 100.0); }
+// of exactly 20 percent stays within the limit. Cents are whole doubles: exact for every rent a form can hold,
+// and no overflow for an area times a rate or a huge stored rent.
+inline double MieteInCent(double miete) { return std::round(miete * 100.0); }
 
 inline bool MieteZuNiedrig(double ueblich, double vereinbart) {
   return 5 * MieteInCent(vereinbart) < 4 * MieteInCent(ueblich);

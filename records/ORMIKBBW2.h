@@ -131,6 +131,6 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   double m_Liegenschaftszins{};
   double m_BewirtschaftungskostenProzent{};
   int32_t m_Bodenwertflaeche{};
-  int32_t m_Gesamtgrundstuecksflaeche{};
+  int64_t m_Gesamtgrundstuecksflaeche{};
   int32_t m_Restnutzungsdauer{};
 };

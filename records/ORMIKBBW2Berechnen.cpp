@@ -48,7 +48,8 @@ double Fertigstellungsgrad(double entstanden, double gesamt) {
 //   m_Fertigstellungsgrad  from the construction costs m_Seite1Betrag[0] and [1]; not known without total costs
 //   m_Jahresrohertrag      twelve months of the rents that count, over all buildings
 //   m_Grundbesitzwert      the self-determined value; else the value determined here, or the claimed Verkehrswert
-//                          where that is lower or nothing is determined (§ 138 Abs. 4, § 198 BewG); rounded down as
+//                          where that is lower (§ 138 Abs. 4, § 198 BewG); not known while nothing can be determined,
+//                          since a lower value needs one to compare with; rounded down as
 //                          Abrunden does. Only an unbebautes Grundstück has a value determined here (its land
 //                          value); the Ertragswert and Sachwert valuation of built properties is not made here, so
 //                          their value is not known.
@@ -65,7 +66,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   m_Jahresrohertrag = 12.0 * monatsmieten;
 
   double bodenwert = 0.0;
-  int32_t flaeche = 0;
+  int64_t flaeche = 0;
   bool bodenwertBekannt = true;
   bool sonderfall = m_Bebauung != Unbebaut &&
                     (m_Bewertungsverfahren == Sonderfall || m_Bewertungsverfahren == Mischverfahren);
@@ -90,7 +91,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   SetNichtBekannt(&m_Grundbesitzwert, false);
   if (m_SelbstermittelterGrundstueckswert != 0.0) {
     m_Grundbesitzwert = Abrunden(m_SelbstermittelterGrundstueckswert, stichtag);
-  } else if (verkehrswert && (!ermittelt || m_Verkehrswert < wert)) {
+  } else if (verkehrswert && ermittelt && m_Verkehrswert < wert) {
     m_Grundbesitzwert = Abrunden(m_Verkehrswert, stichtag);
   } else if (ermittelt) {
     m_Grundbesitzwert = Abrunden(wert, stichtag);

@@ -81,7 +81,7 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   PtDate m_DatumAbbruch{};
   int32_t m_Bruttogrundflaeche{};
   int32_t m_FlaecheAngabe{};
-  int32_t m_Flaechensumme{};
+  int64_t m_Flaechensumme{};
   ORMIKRaumSet m_setRaum;
   ORMIKGebaeudeSonderfallSet m_setSonderfall;
   int32_t m_Flaeche0{};
@@ -89,7 +89,7 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   int32_t m_Flaeche2{};
   int32_t m_Flaeche3{};
   int32_t m_Flaeche4{};
-  int32_t m_SummeFlaechen{};
+  int64_t m_SummeFlaechen{};
   int32_t m_Alter{};
   int32_t m_Gesamtnutzungsdauer{};
   int32_t m_AlterGarage{};

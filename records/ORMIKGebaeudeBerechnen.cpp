@@ -38,7 +38,7 @@ void BerechneUeblicheMiete(ORMIKMietermittlung& teil, int32_t flaeche) {
 
 // Fills, from the rent rows, garages and special cases:
 //   per rent row  m_objMietermittlung[0].m_UeblicheMiete (area × rate, where a rate is given)
-//   m_Flaechensumme        the rows' areas
+//   m_Flaechensumme        the rows' areas (64-bit: no sum of stored areas overflows)
 //   m_Mietsumme[0..2]      the rows' usual rents, agreed rents, and the rents that count (Mietansatz.h)
 //   m_SummeMieten          monthly rents that count: rows, garages, parking spaces, Tiefgaragen, carports
 //   m_Seite3Summe[0..5]    rent parts 2 and 3 of the rows (page 3 until 2008): rates, usual and agreed rents
@@ -75,7 +75,7 @@ void ORMIKGebaeude::Berechnen(const PtDate& stichtag) {
   FuerJedesElement<ORMIKGebaeudeSonderfall>(m_setSonderfall,
                                             [](ORMIKGebaeudeSonderfall& s) { s.m_Ergebnis = s.m_WertA - s.m_WertB; });
 
-  m_SummeFlaechen = m_Flaeche0 + m_Flaeche1 + m_Flaeche2 + m_Flaeche3 + m_Flaeche4;
+  m_SummeFlaechen = int64_t{m_Flaeche0} + m_Flaeche1 + m_Flaeche2 + m_Flaeche3 + m_Flaeche4;
   SetzeAlter(*this, m_Alter, m_Bezugsfertigkeit, stichtag);
   SetzeAlter(*this, m_AlterGarage, Jahresbeginn(m_BaujahrGarage), stichtag);
   SetzeAlter(*this, m_AlterHochgarage, Jahresbeginn(m_BaujahrHochgarage), stichtag);

@@ -1,7 +1,5 @@
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
@@ -25,11 +23,11 @@ void Setze(ORMIKGebaeude& g, double& feld, const Satz& satz) {
 // A typed rate comes first.
 Satz Eingabe(double eingabe, const Satz& satz) { return eingabe != 0.0 ? Satz(eingabe) : satz; }
 
-int32_t Summe(std::initializer_list<int32_t> flaechen) {
+// The areas' sum in 64 bits, so that no areas a building can hold overflow it.
+int64_t Summe(std::initializer_list<int32_t> flaechen) {
   int64_t summe = 0;
   for (int32_t f : flaechen) summe += f;
-  return static_cast<int32_t>(std::clamp<int64_t>(summe, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return summe;
 }
 
 // Σ area × rate in the given order; not known when an area that is given has no known rate.
@@ -44,10 +42,10 @@ Satz Gewichtet(std::initializer_list<std::pair<int32_t, const double*>> teile, c
 }
 
 // The rate per m² of the areas weighted by their rates; without areas the rate of the `ohneFlaechen` standard.
-Satz Durchschnitt(const Satz& gewichtet, int32_t flaechen, const Satz& ohneFlaechen) {
+Satz Durchschnitt(const Satz& gewichtet, int64_t flaechen, const Satz& ohneFlaechen) {
   if (flaechen <= 0) return ohneFlaechen;
   if (!gewichtet) return std::nullopt;
-  return *gewichtet / flaechen;
+  return *gewichtet / static_cast<double>(flaechen);
 }
 
 // The Ausstattung of the first rent row (1 gut, 16 mittel, 256 einfach), which the forms from 2009 give a

@@ -312,6 +312,7 @@ void _TDX_Integer(CDataExchange* pDX, UINT id, int16_t& value) { ExchangeWhole(p
 void _TDX_Integer(CDataExchange* pDX, UINT id, uint16_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Long(CDataExchange* pDX, UINT id, int32_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Long(CDataExchange* pDX, UINT id, uint32_t& value) { ExchangeWhole(pDX, id, value); }
+void _TDX_Long(CDataExchange* pDX, UINT id, int64_t& value) { ExchangeWhole(pDX, id, value); }
 
 void _TDX_Mark(CDataExchange* pDX, UINT id, bool& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Mark);

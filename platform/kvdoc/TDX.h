@@ -63,6 +63,7 @@ void _TDX_Integer(CDataExchange* pDX, UINT id, int16_t& value);
 void _TDX_Integer(CDataExchange* pDX, UINT id, uint16_t& value);
 void _TDX_Long(CDataExchange* pDX, UINT id, int32_t& value);
 void _TDX_Long(CDataExchange* pDX, UINT id, uint32_t& value);
+void _TDX_Long(CDataExchange* pDX, UINT id, int64_t& value);
 void _TDX_Mark(CDataExchange* pDX, UINT id, bool& value);
 // A mark that stands for one value of a field: ticked exactly when the field holds it.
 void _TDX_Mark(CDataExchange* pDX, UINT id, uint16_t& field, uint16_t value);

@@ -151,8 +151,8 @@ TEST_F(BBW2Berechnen, AValueThatIsNotComputedIsNotKnownAndSoIsItsAssetItem) {
   EXPECT_TRUE(item->IsNichtBekannt(&item->m_Wert)) << "the stored item stays not known";
 }
 
-// The claimed gemeiner Wert counts only where it is lower than the value determined; with nothing determined the
-// claim stands.
+// The claimed gemeiner Wert counts only where it is lower than the value determined; while nothing can be determined
+// the value stays not known, claim or not.
 TEST_F(BBW2Berechnen, TheVerkehrswertCountsWhenLower) {
   ORMIKGrundstueck* p = Parzelle(500, 100);  // land value 50 000
   bbw2->m_AnsatzVerkehrswert = 1;
@@ -160,9 +160,10 @@ TEST_F(BBW2Berechnen, TheVerkehrswertCountsWhenLower) {
     uint32_t bebauung;
     uint32_t wertkorrektur;  // 1 without coefficients: land value not known
     double verkehrswert, grundbesitzwert;
+    bool bekannt;
   } cases[] = {
-      {1, 0, 40000.5, 40000}, {1, 0, 60000, 50000}, {1, 0, 50000, 50000},
-      {1, 1, 40000, 40000},   {16, 0, 250000.75, 250000},
+      {1, 0, 40000.5, 40000, true}, {1, 0, 60000, 50000, true}, {1, 0, 50000, 50000, true},
+      {1, 1, 40000, 0, false},      {16, 0, 250000.75, 0, false},
   };
   for (const Case& c : cases) {
     bbw2->m_Bebauung = c.bebauung;
@@ -170,7 +171,7 @@ TEST_F(BBW2Berechnen, TheVerkehrswertCountsWhenLower) {
     bbw2->m_Verkehrswert = c.verkehrswert;
     bbw2->Berechnen(PtDate(2010, 3, 15));
     EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.grundbesitzwert) << c.bebauung << " " << c.verkehrswert;
-    EXPECT_FALSE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert)) << c.bebauung << " " << c.verkehrswert;
+    EXPECT_EQ(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert), !c.bekannt) << c.bebauung << " " << c.verkehrswert;
   }
   bbw2->m_AnsatzVerkehrswert = 16;  // not claimed
   bbw2->Berechnen(PtDate(2010, 3, 15));
@@ -225,8 +226,10 @@ TEST(Erbbaurecht, RemainingTermInWholeYears) {
     int jahre;
     bool bekannt;
   } cases[] = {
-      {PtDate(2035, 3, 15), PtDate(2010, 3, 15), 25, true}, {PtDate(2035, 3, 14), PtDate(2010, 3, 15), 24, true},
-      {PtDate(2010, 12, 31), PtDate(2010, 3, 15), 0, true}, {PtDate(2008, 3, 15), PtDate(2010, 3, 15), -2, true},
+      {PtDate(2048, 12, 31), PtDate(2009, 1, 1), 40, true}, {PtDate(2048, 12, 30), PtDate(2009, 1, 1), 39, true},
+      {PtDate(2035, 3, 15), PtDate(2010, 3, 15), 25, true}, {PtDate(2035, 3, 14), PtDate(2010, 3, 15), 25, true},
+      {PtDate(2035, 3, 13), PtDate(2010, 3, 15), 24, true}, {PtDate(2012, 2, 28), PtDate(2008, 2, 29), 4, true},
+      {PtDate(2010, 12, 31), PtDate(2010, 3, 15), 0, true}, {PtDate(2008, 3, 14), PtDate(2010, 3, 15), -2, true},
       {PtDate(2008, 6, 1), PtDate(2010, 3, 15), -1, true},  {PtDate(), PtDate(2010, 3, 15), 0, false},
       {PtDate(2035, 3, 15), PtDate(), 0, false},
   };
