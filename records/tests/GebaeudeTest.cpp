@@ -15,6 +15,8 @@ TEST(Mietansatz, TheAgreedRentCountsUnlessItDeviatesTooFar) {
       // exactly 20 percent in cents is within the limit; one cent beyond is not
       {d2007, 101, 80.80, 80.80}, {d2007, 101, 80.79, 101},   {d2007, 109, 130.80, 130.80}, {d2007, 109, 130.81, 109},
       {d2006, 101, 80.80, 80.80}, {d2006, 101, 80.79, 101},
+      // rents far beyond any whole-cent integer: compared without overflow
+      {d2007, 1e17, 1e17, 1e17},  {d2007, 1e17, 7e16, 1e17},   {d2007, 2e21, 1e12, 2e21},   {d2006, 1e17, 1e17, 1e17},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AngesetzteMiete(c.stichtag, c.ueblich, c.vereinbart), c.angesetzt)
