@@ -37,6 +37,8 @@ void ORMIKDocument::OnCloseDocument() {
 
 void ORMIKDocument::UserModified(int modified) { SetModifiedFlag(modified); }
 
+bool ORMIKDocument::ZeigtDatensatz(const FormularDimensionMapBase*, long) const { return false; }
+
 int ORMIKDocument::GoToPage(const char* formKey, int page) {
   if (page == m_AktSeite) return 0;
   CString pattern(formKey);

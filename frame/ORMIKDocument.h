@@ -7,6 +7,7 @@
 #include "ptdb/PtString.h"
 
 class ORMIKApp;
+class FormularDimensionMapBase;
 class PtBase;
 class Mandant;
 class MandantenProjektVj;
@@ -43,6 +44,9 @@ class ORMIKDocument : public CTSteuerDocument {
 
   // The module object (also for the views and dialogs of the document).
   ORMIKApp* GetORMIKApp() const { return m_objApp; }
+  // Whether the document shows the record (and, where its form shows one part of it, that part), so that the
+  // provider can close the forms of a record it deletes.
+  virtual bool ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const;
 
   DECLARE_MESSAGE_MAP()
 };

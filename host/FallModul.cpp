@@ -3,7 +3,11 @@
 #include <set>
 #include <string>
 
+#include "frame/ORMIKDocument.h"
 #include "kvmodule/HostLog.h"
+#include "mfc/DocumentRegistry.h"
+#include "mfc/UserAgent.h"
+#include "records/ORMIKGebaeude.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
@@ -32,23 +36,65 @@ void StoreReachable(FormularDimensionMapBase* rec, std::set<FormularDimensionMap
   }
 }
 
-// A new return record enters the case with its asset item, as the data library's records do.
+// Removes a record and what its own sets hold from the case database; records it only refers to stay.
+void DeleteDeep(FormularDimensionMapBase* rec, std::set<FormularDimensionMapBase*>& seen) {
+  if (!rec || !seen.insert(rec).second) return;
+  for (const FieldDesc* f : rec->GetFieldTable().All()) {
+    if (f->type != FieldType::Set) continue;
+    for (int i = 0; i < f->count; ++i) {
+      auto* set = reinterpret_cast<MapSet*>(static_cast<char*>(f->address(*rec)) + static_cast<size_t>(i) * f->elemSize);
+      if (dynamic_cast<QRefMapSet*>(set)) continue;
+      for (auto* e : set->Elements()) DeleteDeep(e, seen);
+    }
+  }
+  rec->Delete();
+}
+
+void DeleteDeep(FormularDimensionMapBase* rec) {
+  std::set<FormularDimensionMapBase*> seen;
+  DeleteDeep(rec, seen);
+}
+
+// The case takes a new record only when it could be stored; otherwise nothing of it stays and the person is told.
+int TakeIntoCase(MapSet& set, FormularDimensionMapBase* rec) {
+  if (!rec) return -1;
+  set.Append(rec);
+  if (FallModul::StoreDeep(rec) == 0) return 0;
+  set.RemoveAt(set.GetNum() - 1);
+  DeleteDeep(rec);
+  AfxMessageBox("Der neue Datensatz konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
+  return -1;
+}
+
+// A new return record enters the case with its asset item, as the data library's records do; null when the case
+// could not take it.
 template <class T>
 T* NewReturnRecord(PtBase* base, MapSet& set, const char* name) {
   auto* rec = new T(base);
   auto* item = new ERBVermoegensgegenstand(base);
   item->m_Bezeichnung = name;
   rec->m_setVermoegensgegenstand.Append(item);
-  set.Append(rec);
-  FallModul::StoreDeep(rec);
-  return rec;
+  if (TakeIntoCase(set, rec) == 0) return rec;
+  delete item;
+  delete rec;
+  return nullptr;
 }
 
-int DeleteAt(MapSet& set, long position) {
+// The open forms of a record that is deleted close without storing: what they show is gone with it.
+void CloseFormsOf(CRuntimeClass* documentClass, const FormularDimensionMapBase* rec, long teil) {
+  for (CDocument* doc : AfxDocumentRegistry().Documents()) {
+    auto* form = dynamic_cast<ORMIKDocument*>(doc);
+    if (!form || (documentClass && !doc->IsKindOf(documentClass)) || !form->ZeigtDatensatz(rec, teil)) continue;
+    doc->OnCloseDocument();
+  }
+}
+
+int DeleteAt(MapSet& set, long position, CRuntimeClass* documentClass) {
   FormularDimensionMapBase* rec = nullptr;
   if (set.baseGet(rec, position, MapSet::SeekFromStart) != 0) return -1;
   set.baseUnget(rec);
-  rec->Delete();
+  CloseFormsOf(documentClass, rec, -1);
+  DeleteDeep(rec);
   return set.RemoveAt(position);
 }
 
@@ -72,11 +118,11 @@ int FallModul::StoreDeep(FormularDimensionMapBase* record) {
 int FallModul::NewSt12(ORMIKSt12*& selection) {
   Log("NewSt12");
   selection = NewReturnRecord<ORMIKSt12>(GetProjectBase(), m_fall.m_setSt12, "Betriebsvermögen - ");
-  return 0;
+  return selection ? 0 : -1;
 }
 int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
   Log("DeleteSt12 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setSt12, position);
+  return DeleteAt(m_fall.m_setSt12, position, c);
 }
 int FallModul::StoreSt12(ORMIKSt12* r) { Log("StoreSt12"); return StoreOrFail(r); }
 int FallModul::ConnectSt12(ORMIKSt12*) { Log("ConnectSt12"); return 0; }
@@ -85,13 +131,11 @@ int FallModul::StoreSt13(ORMIKSt12* owner) { Log("StoreSt13"); return StoreOrFai
 int FallModul::DeleteSt13(ORMIKSt12*, CRuntimeClass* c) { Log(std::string("DeleteSt13 ") + ClassName(c)); return 0; }
 int FallModul::NewSt18(ORMIKSt18*& record) {
   Log("NewSt18");
-  if (!record) return -1;
-  m_fall.m_setSt18.Append(record);
-  return StoreDeep(record);
+  return TakeIntoCase(m_fall.m_setSt18, record);
 }
 int FallModul::DeleteSt18(long position, CRuntimeClass* c) {
   Log("DeleteSt18 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setSt18, position);
+  return DeleteAt(m_fall.m_setSt18, position, c);
 }
 int FallModul::StoreSt18(ORMIKSt18* r) { Log("StoreSt18"); return StoreOrFail(r); }
 int FallModul::ZuordnungChangedSt18(ORMIKSt18*) { Log("ZuordnungChangedSt18"); return 0; }
@@ -99,30 +143,39 @@ int FallModul::ZuordnungChangedSt18(ORMIKSt18*) { Log("ZuordnungChangedSt18"); r
 int FallModul::NewBBW2(ORMIKBBW2*& selection) {
   Log("NewBBW2");
   if (m_nNewAnswer != 0) return m_nNewAnswer;
-  selection = NewReturnRecord<ORMIKBBW2>(GetProjectBase(), m_fall.m_setBBW2, "Grundvermögen - ");
+  ORMIKBBW2* neu = NewReturnRecord<ORMIKBBW2>(GetProjectBase(), m_fall.m_setBBW2, "Grundvermögen - ");
+  if (!neu) return -1;
+  selection = neu;
   return 0;
 }
 int FallModul::DeleteBBW2(long position, CRuntimeClass* c) {
   Log("DeleteBBW2 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW2, position);
+  return DeleteAt(m_fall.m_setBBW2, position, c);
 }
 int FallModul::StoreBBW2(ORMIKBBW2* r) { Log("StoreBBW2"); return StoreOrFail(r); }
 int FallModul::ConnectBBW2(ORMIKBBW2*) { Log("ConnectBBW2"); return 0; }
 int FallModul::DisconnectBBW2(ORMIKBBW2*) { Log("DisconnectBBW2"); return 0; }
-int FallModul::DeleteBBW2a(ORMIKBBW2*, long building, CRuntimeClass* c) {
+// A further building of the property (position 1 on; 0 is the main building) with its rows.
+int FallModul::DeleteBBW2a(ORMIKBBW2* owner, long building, CRuntimeClass* c) {
   Log("DeleteBBW2a " + std::to_string(building) + " " + ClassName(c));
-  return 0;
+  if (!owner || building < 1 || building >= owner->m_setGebaeude.GetNum()) return -1;
+  CloseFormsOf(c, owner, building);
+  DeleteDeep(owner->m_setGebaeude.At(building));
+  owner->m_setGebaeude.RemoveAt(building);
+  return StoreDeep(owner);
 }
 
 int FallModul::NewBBW20(ORMIKBBW20*& selection) {
   Log("NewBBW20");
   if (m_nNewAnswer != 0) return m_nNewAnswer;
-  selection = NewReturnRecord<ORMIKBBW20>(GetProjectBase(), m_fall.m_setBBW20, "Land- und Forstwirtschaft - ");
+  ORMIKBBW20* neu = NewReturnRecord<ORMIKBBW20>(GetProjectBase(), m_fall.m_setBBW20, "Land- und Forstwirtschaft - ");
+  if (!neu) return -1;
+  selection = neu;
   return 0;
 }
 int FallModul::DeleteBBW20(long position, CRuntimeClass* c) {
   Log("DeleteBBW20 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW20, position);
+  return DeleteAt(m_fall.m_setBBW20, position, c);
 }
 int FallModul::StoreBBW20(ORMIKBBW20* r) { Log("StoreBBW20"); return StoreOrFail(r); }
 int FallModul::DeleteBBW20b(ORMIKBBW20*, long sheet, CRuntimeClass* c) {
@@ -132,25 +185,21 @@ int FallModul::DeleteBBW20b(ORMIKBBW20*, long sheet, CRuntimeClass* c) {
 
 int FallModul::NewBBW202009(ORMIKBBW202009* record) {
   Log("NewBBW202009");
-  if (!record) return -1;
-  m_fall.m_setBBW202009.Append(record);
-  return StoreDeep(record);
+  return TakeIntoCase(m_fall.m_setBBW202009, record);
 }
 int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW202009, position);
+  return DeleteAt(m_fall.m_setBBW202009, position, c);
 }
 int FallModul::StoreBBW202009(ORMIKBBW202009* r) { Log("StoreBBW202009"); return StoreOrFail(r); }
 
 int FallModul::NewBV2009(ORMIKBV2009* record) {
   Log("NewBV2009");
-  if (!record) return -1;
-  m_fall.m_setBV2009.Append(record);
-  return StoreDeep(record);
+  return TakeIntoCase(m_fall.m_setBV2009, record);
 }
 int FallModul::DeleteBV2009(long position, CRuntimeClass* c) {
   Log("DeleteBV2009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBV2009, position);
+  return DeleteAt(m_fall.m_setBV2009, position, c);
 }
 int FallModul::StoreBV2009(ORMIKBV2009* r) { Log("StoreBV2009"); return StoreOrFail(r); }
 int FallModul::ZuordnungChangedBV2009(ORMIKBV2009*) { Log("ZuordnungChangedBV2009"); return 0; }
@@ -159,13 +208,11 @@ int FallModul::StoreSW2009(ORMIKBV2009* owner) { Log("StoreSW2009"); return Stor
 
 int FallModul::NewBBW70(ORMIKBBW70* record) {
   Log("NewBBW70");
-  if (!record) return -1;
-  m_fall.m_setBBW70.Append(record);
-  return StoreDeep(record);
+  return TakeIntoCase(m_fall.m_setBBW70, record);
 }
 int FallModul::DeleteBBW70(long position, CRuntimeClass* c) {
   Log("DeleteBBW70 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW70, position);
+  return DeleteAt(m_fall.m_setBBW70, position, c);
 }
 int FallModul::StoreBBW70(ORMIKBBW70* r) { Log("StoreBBW70"); return StoreOrFail(r); }
 

@@ -242,6 +242,10 @@ int ORMIKBBW2Document::OnStoreObject() {
   return 1;
 }
 
+bool ORMIKBBW2Document::ZeigtDatensatz(const FormularDimensionMapBase* record, long) const {
+  return record && record == m_objBBW2;
+}
+
 // A store that failed keeps the document open and modified; the person has been told by OnStoreObject.
 BOOL ORMIKBBW2Document::SaveModified() {
   if (!IsModified() || !m_objBBW2) return TRUE;

@@ -23,6 +23,8 @@ class ORMIKBBW2Document : public ORMIKDocument {
   BOOL GetDocPageInfo(CNPageInfo& info) override;
   BOOL PrtSetupPage(int page) override;
   int OnStoreObject() override;
+  // The form shows the whole property, whatever part of it is asked for.
+  bool ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const override;
 
   ORMIKBBW2* GetORMIKBBW2() const { return m_objBBW2; }
   int SetORMIKBBW2(int unused);

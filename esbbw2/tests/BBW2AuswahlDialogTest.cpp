@@ -84,6 +84,30 @@ TEST_F(BBW2AuswahlTest, DeletingTheFirstLineKeepsListAndRecordsInStep) {
   EXPECT_FALSE(chosen->m_objBBW1->IsStored()) << "not stored by the selection";
 }
 
+TEST_F(BBW2AuswahlTest, DeletingAPropertySelectsTheLineBeforeAndClosesItsFormWithoutStoring) {
+  ORMIKBBW2Document* doc = Open(zweites);
+  zweites->m_Ort = "nicht gespeichert";
+  doc->SetModifiedFlag(TRUE);
+  uint64_t stores = GetFall().GetBase()->StoreCount();
+  ORMIKBBW2* chosen = nullptr;
+  Run(
+      1,
+      [this](CDialog& d) {
+        User().ExpectMessageBox(Question("nicht gespeichert, Bahnhofstraße 2"), IDYES);
+        SelectRow(d, 20010, 1);
+        PressButton(d, 11202);
+        EXPECT_EQ(List(d).GetCount(), 2);
+        EXPECT_EQ(List(d).GetCurSel(), 0) << "the line before the deleted one";
+        PressButton(d, 11200);
+      },
+      &chosen);
+  EXPECT_EQ(chosen, First());
+  EXPECT_TRUE(GetDesk().OpenDocuments().empty()) << "the form of the deleted property is closed";
+  EXPECT_EQ(GetFall().GetBase()->StoreCount(), stores) << "closed without storing";
+  EXPECT_FALSE(zweites->IsStored());
+  EXPECT_EQ(GetModul().GetBBW2Set()->IndexOf(zweites), -1);
+}
+
 TEST_F(BBW2AuswahlTest, NoAnswerNoSelectionAndTheLastLineGone) {
   Run(1, [this](CDialog& d) {
     User().ExpectMessageBox(Question("Altdorf,  "), IDNO);

@@ -4,6 +4,9 @@
 #include "kvmodule/HostLog.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKRaum.h"
+#include "records/ORMIKSt18.h"
 #include "records/ORMIKErwerber.h"
 #include "records/ORMIKSt12.h"
 #include "testkit/ModulFixture.h"
@@ -33,6 +36,43 @@ TEST_F(FallModulTest, NewAppendsARecordWithItsAssetItemAndStoresIt) {
   EXPECT_EQ(App().NewBBW2(refused), -1);
   EXPECT_EQ(refused, nullptr);
   EXPECT_EQ(App().GetBBW2Set()->GetNum(), before + 1);
+}
+
+TEST_F(FallModulTest, ANewRecordTheCaseCannotStoreLeavesNothingBehind) {
+  PtBase& base = *GetFall().GetBase();
+  size_t stored = base.StoredCount();
+  long properties = App().GetBBW2Set()->GetNum();
+  GetModul().SetStoreFails(true);
+  const char* meldung = "Der neue Datensatz konnte nicht gespeichert werden.";
+  User().ExpectMessageBox(meldung, IDOK);
+  ORMIKBBW2* neu = nullptr;
+  EXPECT_NE(App().NewBBW2(neu), 0);
+  EXPECT_EQ(neu, nullptr);
+  EXPECT_EQ(App().GetBBW2Set()->GetNum(), properties);
+  User().ExpectMessageBox(meldung, IDOK);
+  long anteile = App().GetSt18Set()->GetNum();
+  auto* anteil = new ORMIKSt18(&base);
+  EXPECT_NE(App().NewSt18(anteil), 0);
+  EXPECT_EQ(App().GetSt18Set()->GetNum(), anteile);
+  EXPECT_EQ(base.StoredCount(), stored);
+}
+
+TEST_F(FallModulTest, DeletingAFurtherBuildingRemovesItWithItsRows) {
+  ORMIKBBW2* haus = App().GetBBW2Set()->At(0);
+  auto* weiteres = new ORMIKGebaeude(GetFall().GetBase());
+  auto* raum = new ORMIKRaum(GetFall().GetBase());
+  weiteres->m_setRaum.Append(raum);
+  haus->m_setGebaeude.Append(weiteres);
+  FallModul::StoreDeep(haus);
+  long gebaeude = haus->m_setGebaeude.GetNum();
+  EXPECT_NE(App().DeleteBBW2a(haus, 0, nullptr), 0) << "the main building is no Einlageblatt";
+  EXPECT_NE(App().DeleteBBW2a(haus, gebaeude, nullptr), 0);
+  EXPECT_EQ(App().DeleteBBW2a(haus, gebaeude - 1, nullptr), 0);
+  EXPECT_EQ(haus->m_setGebaeude.GetNum(), gebaeude - 1);
+  EXPECT_FALSE(weiteres->IsStored());
+  EXPECT_FALSE(raum->IsStored());
+  haus->Revert();
+  EXPECT_EQ(haus->m_setGebaeude.GetNum(), gebaeude - 1) << "the property was stored without it";
 }
 
 TEST_F(FallModulTest, DeleteRemovesTheRecordAtThePosition) {
