@@ -20,6 +20,8 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   void ErmittleRegelherstellungskosten2016(const PtDate& stichtag = PtDate());
   std::optional<double> GewichteteRegelherstellungskosten() const;
   std::optional<double> GewichteteRegelherstellungskosten2016() const;
+  void GetGebaeudeartenIndex(PtString& klasse) const;
+  void GetGebaeudeartenIndex2016(PtString& klasse) const;
   double GetAvgJahresmiete() const;
   double GetAvgJahresmiete2007() const;
 

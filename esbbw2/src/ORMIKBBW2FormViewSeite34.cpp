@@ -125,7 +125,11 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
         ZeigeText(pDX, 20622, typ);
       }
     }
-    // ORMIKGebaeude has no GetGebaeudeartenIndex yet; item 20621 waits for that operation.
+    if (laden) {
+      PtString klasse;
+      haus->GetGebaeudeartenIndex(klasse);
+      ZeigeText(pDX, 20621, klasse.c_str());
+    }
     for (int row = 1; row <= 10; ++row) {
       ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
       const Mietzeile& ids = MietzeileIds(row);

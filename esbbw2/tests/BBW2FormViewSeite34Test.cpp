@@ -100,6 +100,7 @@ TEST_F(BBW2FormViewSeite34Test, SachwertPageFrom2009ShowsTypeAndAreas) {
   GoTo(view, 3);
   EXPECT_EQ(view.GetXItemText(20622), "Flachdach mit Keller");
   EXPECT_EQ(view.GetXItemText(20620), "Einfamilien- und Zweifamilienhaus");
+  EXPECT_EQ(view.GetXItemText(20621), "1.13") << "the class of Anlage 24 for the type and sub-type";
   EXPECT_EQ(view.GetXItemText(22370), "420,00");
   EXPECT_EQ(view.GetXItemText(22360),
             MakeFormatString(FormatString("%.5lf", double(Gebaeude().m_Flaechensumme)).c_str()));
@@ -120,12 +121,19 @@ TEST_F(BBW2FormViewSeite34Test, SachwertPageFrom2009ShowsTypeAndAreas) {
   ORMIKBBW2FormView& aus = Open(PtDate(2010, 3, 15), Edition2009());
   GoTo(aus, 3);
   EXPECT_EQ(aus.GetXItemText(20622), "");
+  EXPECT_EQ(aus.GetXItemText(20621), "1.") << "a type without its sub-type still has its section";
   GetDesk().CloseAll();
   Gebaeude().m_Gebaeudeart = 999;
   ORMIKBBW2FormView& typ = Open(PtDate(2010, 3, 15), Edition2009());
   GoTo(typ, 3);
   EXPECT_EQ(typ.GetXItemText(20620), "");
   EXPECT_EQ(typ.GetXItemText(20622), "");
+  EXPECT_EQ(typ.GetXItemText(20621), "") << "no type chosen";
+  GetDesk().CloseAll();
+  Gebaeude().m_Gebaeudeart = 22;
+  ORMIKBBW2FormView& tiefgarage = Open(PtDate(2013, 3, 15));
+  GoTo(tiefgarage, 3);
+  EXPECT_EQ(tiefgarage.GetXItemText(20621), "3.353");
 }
 
 TEST_F(BBW2FormViewSeite34Test, ErtragswertRecordOnTheSachwertPageShowsNothingToEdit) {

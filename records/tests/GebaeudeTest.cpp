@@ -175,3 +175,23 @@ TEST_F(Gebaeude, StoreAndRevertKeepABuildingWithItsRowsAndRents) {
   neu->Revert();
   EXPECT_FALSE(neu->HatEintrag());
 }
+
+TEST_F(Gebaeude, TheClassOfTheBuildingTypeFollowsTypeAndSubType) {
+  struct Case {
+    uint32_t art, detail;
+    const char *klasse2009, *klasse2016;
+  } cases[] = {
+      {0, 0, "", ""},          {1, 0, "1.", "1."},      {1, 3, "1.13", "1.03"},   {2, 4, "", "1.111"},
+      {5, 0, "3.12", ""},      {8, 0, "3.2", "5.2"},    {8, 2, "3.212", "5.2"},   {34, 0, "4.12", "15.2"},
+      {99, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    haus->m_Gebaeudeart = c.art;
+    haus->m_GebaeudeartDetail = c.detail;
+    PtString klasse;
+    haus->GetGebaeudeartenIndex(klasse);
+    EXPECT_EQ(klasse, c.klasse2009) << c.art << "/" << c.detail;
+    haus->GetGebaeudeartenIndex2016(klasse);
+    EXPECT_EQ(klasse, c.klasse2016) << c.art << "/" << c.detail;
+  }
+}
