@@ -4,6 +4,7 @@
 
 #include "frame/ORMIKApp.h"
 #include "kvform32/CNFrameDesc.h"
+#include "kvtax/ToolBarProperties.h"
 
 IMPLEMENT_DYNCREATE(ORMIKDocument, CTSteuerDocument)
 
@@ -27,6 +28,9 @@ MandantenProjektVj* ORMIKDocument::GetMandantenProjektVj() const {
 
 BOOL ORMIKDocument::OnNewDocument() {
   m_AktSeite = 1;
+  // The toolbar that the module asks the host for with every form, and the selection combo the host puts in it.
+  m_ToolbarId = 10008;
+  m_AuswahlComboId = kAuswahlComboId;
   return CTDocument::OnNewDocument() ? TRUE : FALSE;
 }
 

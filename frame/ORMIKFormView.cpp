@@ -24,11 +24,6 @@ ON_COMMAND(10033, OnStore)
 ON_COMMAND(10462, OnSelect)
 END_MESSAGE_MAP()
 
-namespace {
-// The jump toolbar that the host builds for every form frame.
-constexpr UINT kJumpToolBarId = 10009;
-}
-
 ORMIKFormView::ORMIKFormView(const char* layout)
     : CTSteuerAccelFormView(layout, 0), m_objApp(dynamic_cast<ORMIKApp*>(GetCurrentModul())) {}
 
@@ -63,9 +58,8 @@ int ORMIKFormView::DoAction(LPCTSTR text1, LPCTSTR text2, CNActionKeyDesc* key) 
 }
 
 void ORMIKFormView::OnActivateJumptoCombo() {
-  CFrameWnd* frame = GetParentFrame();
-  CControlBar* bar = frame ? frame->GetControlBar(kJumpToolBarId) : nullptr;
-  if (bar) bar->SetFocus();
+  ORMIKDocument* doc = GetORMIKDocument();
+  if (doc && doc->m_pJumpCombo) doc->m_pJumpCombo->SetFocus();
 }
 
 void ORMIKFormView::ScrollIfRange(UINT code) {

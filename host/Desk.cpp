@@ -18,10 +18,11 @@ Desk::~Desk() {
   AfxSetUserAgent(m_previous);
 }
 
-CDocument* Desk::Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass) {
+CDocument* Desk::Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass,
+                      ToolBarProperties* toolBar) {
   if (!frameClass) frameClass = RUNTIME_CLASS(CTMDIChildWnd);
   auto* modul = dynamic_cast<SteuerModul*>(GetCurrentModul());
-  if (modul) return modul->OpenDocumentSpecial(docClass, frameClass, viewClass, nullptr);
+  if (modul) return modul->OpenDocumentSpecial(docClass, frameClass, viewClass, toolBar);
   return AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass);
 }
 

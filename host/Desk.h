@@ -1,6 +1,7 @@
 // The desk of the host application: its main window, the open form documents and the person at it.
 #pragma once
 #include <vector>
+#include "kvtax/ToolBarProperties.h"
 #include "mfc/CFrameWnd.h"
 #include "mfc/UserAgent.h"
 
@@ -16,8 +17,10 @@ class Desk {
   Desk& operator=(const Desk&) = delete;
 
   CFrameWnd& GetMainWnd() { return m_mainWnd; }
-  // Opens a form as the module does, through the current module's OpenDocumentSpecial.
-  CDocument* Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass = nullptr);
+  // Opens a form as the module does, through the current module's OpenDocumentSpecial, with the toolbars
+  // that the properties ask for.
+  CDocument* Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass = nullptr,
+                  ToolBarProperties* toolBar = nullptr);
   // The person closes the document: the save question first; true when it closed.
   bool Close(CDocument* doc);
   // The person closes every window; a document whose store failed stays open.

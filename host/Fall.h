@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 #include "frame/ORMIKStamm.h"
+#include "kvmaster/Mandant.h"
+#include "kvmaster/MandantenProjektVj.h"
 #include "kvtax/StFormularDatum.h"
 #include "ptdb/PtBase.h"
 #include "records/ORMIKBBW202009Set.h"
@@ -26,6 +28,9 @@ class Fall {
   // Owns every record that the sets point to.
   std::unique_ptr<PtBase> m_base;
   ORMIKStamm m_Stamm;
+  // The client of the case and the project year the case is kept in.
+  Mandant m_Mandant;
+  MandantenProjektVj m_ProjektVj;
   StFormularDatum m_FormularDatum;
   // The product edition the case was made with, compared with the module's version vectors.
   std::vector<int> m_Edition{3, 7, 91, 0};

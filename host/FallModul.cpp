@@ -102,7 +102,10 @@ int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDe
 
 }  // namespace
 
-FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) {}
+FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) {
+  m_objMandant = &fall.m_Mandant;
+  m_objMandantenProjektVj = &fall.m_ProjektVj;
+}
 
 FallModul::~FallModul() = default;
 

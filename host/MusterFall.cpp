@@ -46,6 +46,9 @@ void MusterFall::Fuellen(Fall& fall) {
   s.m_NameErwerber = "Erbe";
   s.m_VornameErwerber = "Eva";
   fall.m_FormularDatum.m_Datum = PtDate(2010, 9, 30);
+  fall.m_Mandant.m_Name = s.m_Name;
+  fall.m_Mandant.m_Vorname = s.m_Vorname;
+  fall.m_ProjektVj.m_Jahr = 2010;
 
   auto* erbin = new ORMIKErwerber(fall.GetBase());
   erbin->m_Name = "Erbe";

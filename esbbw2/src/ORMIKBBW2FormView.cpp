@@ -159,6 +159,8 @@ void ORMIKBBW2FormView::DoDataExchange(CDataExchange* pDX) {
     if (CControlBar* bar = frame->GetControlBar(kToolbarId)) bar->UpdateData(FALSE);
   ORMIKBBW2Document* doc = GetBBW2Document();
   m_bAufAbruf = false;
+  // The header of page 3 shows in the mode in which the document holds no record.
+  if (doc && doc->m_AktSeite == 3 && !pDX->m_bSaveAndValidate) ShowFormularHeader(doc);
   if (doc && doc->GetORMIKBBW2()) {
     Recht recht = GetRecht();
     bool ab2009 = recht == Recht::Ab2009 || recht == Recht::Ab2012;

@@ -45,7 +45,6 @@ void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
   ORMIKErbbaurecht& e = b.m_objErbbaurecht;
   bool laden = !pDX->m_bSaveAndValidate;
-  if (laden) ShowFormularHeader(doc);
   static constexpr UINT sonderfall[4] = {22205, 22210, 22215, 22220};
   static constexpr int sonderfallBits[4] = {12, 13, 14, 15};
   ExchangeBits(pDX, sonderfall, sonderfallBits, 4, b.m_Sonderfall);
@@ -86,7 +85,6 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
   bool laden = !pDX->m_bSaveAndValidate;
   Recht recht = GetRecht();
   bool sachwert = b.m_Bewertungsverfahren == 4;
-  if (laden) ShowFormularHeader(doc);
   if (recht == Recht::Ab2009)
     ExchangeErbbaurecht(pDX, doc);
   else

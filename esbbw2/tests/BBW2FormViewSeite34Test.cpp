@@ -250,3 +250,35 @@ TEST_F(BBW2FormViewSeite34Test, RentPartsOfPageThreeUntil2008) {
   EXPECT_EQ(view.GetXItemText(22787), MakeFormatString(FormatString("%.5lf", Gebaeude().m_Seite3Summe[0]).c_str()));
   EXPECT_NE(Gebaeude().m_Seite3Summe[0], 0.0);
 }
+
+TEST_F(BBW2FormViewSeite34Test, BothFremderGrundCasesShowWhatWasStoredWhenOpenedAgain) {
+  Haus().m_Sonderfall = 0;
+  ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
+  GoTo(view, 4);
+  ClickOn(view, 22215);
+  ClickOn(view, 22220);
+  Store(view);
+  ASSERT_EQ(Haus().m_Sonderfall, 49152u);
+  GetDesk().CloseAll();
+
+  ORMIKBBW2FormView& zwei = Open(PtDate(2010, 3, 15));
+  GoTo(zwei, 4);
+  TypeInto(zwei, 20602, "88");
+  TypeInto(zwei, 20573, "31.12.2040");
+  ClickOn(zwei, 23335);
+  TypeInto(zwei, 23337, "30.06.2039");
+  TypeInto(zwei, 20605, "5");
+  Store(zwei);
+  GetDesk().CloseAll();
+
+  ORMIKBBW2FormView& wieder = Open(PtDate(2010, 3, 15));
+  GoTo(wieder, 4);
+  EXPECT_TRUE(wieder.GetXItemMark(22215));
+  EXPECT_TRUE(wieder.GetXItemMark(22220));
+  EXPECT_EQ(wieder.GetXItemText(20602), "88,00");
+  EXPECT_EQ(wieder.GetXItemText(20573), "31.12.2040");
+  EXPECT_TRUE(wieder.GetXItemMark(23335));
+  EXPECT_EQ(wieder.GetXItemText(23337), "30.06.2039");
+  EXPECT_EQ(wieder.GetXItemText(20605), "5,00");
+  EXPECT_TRUE(wieder.GetXItemMark(20593)) << "the second rate indicator: a rate is given";
+}

@@ -123,3 +123,17 @@ TEST_F(BBW2NothingTypedIsLostTest, AClickThenClosingStoresTheTick) {
   Gebaeude().Revert();
   EXPECT_EQ(Gebaeude().m_Modernisierungen & 1u, 1u) << "thrown away on purpose";
 }
+
+TEST_F(BBW2NothingTypedIsLostTest, TheFormHeaderShowsOnPageThreeInTheModeThatShowsIt) {
+  GetModul().SetDocumentMode(1);
+  ORMIKBBW2FormView& view = Reopen(&Haus());
+  EXPECT_EQ(m_doc->GetORMIKBBW2(), nullptr) << "in this mode the document takes no record";
+  GoTo(view, 3);
+  EXPECT_EQ(view.GetXItemText(10433), "  Muster Max / Erbe Eva");
+  GetDesk().CloseAll();
+
+  GetModul().SetDocumentMode(0);
+  ORMIKBBW2FormView& normal = Open(PtDate(2008, 3, 15));
+  GoTo(normal, 3);
+  EXPECT_EQ(normal.GetXItemText(10433), "");
+}

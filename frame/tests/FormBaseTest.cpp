@@ -8,6 +8,7 @@
 #include "kvmaster/MandantenProjektVj.h"
 #include "kvmodule/HostLog.h"
 #include "kvtax/TAuswahlComboBox.h"
+#include "kvtax/TJumpComboBox.h"
 #include "mfc/DocumentRegistry.h"
 #include "testkit/ModulFixture.h"
 
@@ -241,6 +242,7 @@ TEST_F(FormBaseTest, FormHeaderWithAndWithoutAcquirer) {
   EXPECT_EQ(view.ShowFormularHeader(doc), 0) << "only in mode 1";
   EXPECT_EQ(view.GetXItemText(10433), "");
   doc->m_Modus = 1;
+  GetModul().m_objMandantenProjektVj = nullptr;
   EXPECT_EQ(view.ShowFormularHeader(doc), -1) << "no project year";
   GetModul().m_objMandantenProjektVj = &jahr;
   struct Case {
@@ -303,6 +305,28 @@ TEST_F(FormBaseTest, ScrollCommandsAndSelectionCombo) {
   auto combo = std::make_unique<TAuswahlComboBox>();
   combo->SetCurrentAction("Neu");
   view.GetParentFrame()->AddControlBar(10008).AddControl(10462, std::move(combo));
+  PressButton(view, 10462);
+  EXPECT_EQ(HostLog::With("DoCurrentAction"), std::vector<std::string>{"DoCurrentAction Neu"});
+}
+
+TEST_F(FormBaseTest, SelectionComboAndJumpListWorkAtTheDesk) {
+  ToolBarProperties toolBar;
+  toolBar.m_ToolBarLayout = "*erbtbstd.rrc";
+  toolBar.m_JumpList = {{"Lage des Grundstücks", 10902, 1, 10097}, {"Verkehrswert", 10905, 1, 22975}};
+  auto* doc = dynamic_cast<MusterDocument*>(
+      GetDesk().Open(RUNTIME_CLASS(MusterDocument), RUNTIME_CLASS(MusterView), nullptr, &toolBar));
+  ASSERT_NE(doc, nullptr);
+  MusterView& view = View(doc);
+  auto* jump = dynamic_cast<TJumpComboBox*>(doc->m_pJumpCombo);
+  ASSERT_NE(jump, nullptr) << "the desk built the jump toolbar the module asked for";
+  EXPECT_EQ(jump->GetEntries().size(), 2u);
+  PressButton(view, 32926);
+  EXPECT_EQ(CWnd::GetFocus(), jump) << "the jump list has the focus";
+
+  CControlBar* bar = view.GetParentFrame()->GetControlBar(doc->m_ToolbarId);
+  auto* combo = bar ? dynamic_cast<TAuswahlComboBox*>(bar->FindControl(doc->m_AuswahlComboId)) : nullptr;
+  ASSERT_NE(combo, nullptr) << "the document reaches the selection combo of its toolbar";
+  combo->SetCurrentAction("Neu");
   PressButton(view, 10462);
   EXPECT_EQ(HostLog::With("DoCurrentAction"), std::vector<std::string>{"DoCurrentAction Neu"});
 }

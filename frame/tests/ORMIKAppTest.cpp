@@ -32,8 +32,7 @@ TEST_F(ORMIKAppTest, AFreshModuleObjectHasNoCurrentRecords) {
   Fall fall;
   LeererProvider app(fall);
   EXPECT_EQ(GetCurrentModul(), &app);
-  for (void* p : {static_cast<void*>(app.m_objMandant), static_cast<void*>(app.m_objMandantenProjektVj),
-                  static_cast<void*>(app.m_objAktSt12), static_cast<void*>(app.m_objAktSt13),
+  for (void* p : {static_cast<void*>(app.m_objAktSt12), static_cast<void*>(app.m_objAktSt13),
                   static_cast<void*>(app.m_objAktSt18), static_cast<void*>(app.m_objAktBBW1),
                   static_cast<void*>(app.m_objAktBBW2), static_cast<void*>(app.m_objAktBBW20),
                   static_cast<void*>(app.m_objAktBBW20a), static_cast<void*>(app.m_objAktBV2009),
@@ -42,7 +41,8 @@ TEST_F(ORMIKAppTest, AFreshModuleObjectHasNoCurrentRecords) {
     EXPECT_EQ(p, nullptr);
   EXPECT_EQ(app.m_AktGebaeudeIndex, 0);
   EXPECT_EQ(app.m_AktBBW20bIndex, 0);
-  EXPECT_EQ(app.GetMandantenProjektVj(), nullptr);
+  EXPECT_EQ(app.GetMandantenProjektVj(), &fall.m_ProjektVj) << "the host gives it the case's project year";
+  EXPECT_EQ(app.m_objMandant, &fall.m_Mandant);
   EXPECT_EQ(app.GetProjectBase(), fall.GetBase());
   EXPECT_EQ(app.m_arrSeitenBV2009.GetSize(), 0);
 

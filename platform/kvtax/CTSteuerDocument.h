@@ -2,6 +2,8 @@
 #pragma once
 #include "kvdoc/CTDocument.h"
 
+class CWnd;
+
 class CTDocBasis : public CTDocument {
   DECLARE_DYNAMIC(CTDocBasis)
  public:
@@ -23,4 +25,6 @@ class CTSteuerDocument : public CTDocBasis {
   // and the page within that entry, both counted from 0.
   int m_nDruckEintrag = -1;
   int m_nDruckSeite = 0;
+  // The jump-list combo that the host built for the document's form (null without a jump toolbar).
+  CWnd* m_pJumpCombo = nullptr;
 };

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "kvmodule/HostLog.h"
+#include "kvtax/CTSteuerDocument.h"
+#include "kvtax/TAuswahlComboBox.h"
+#include "kvtax/TJumpComboBox.h"
+#include "mfc/CView.h"
 #include "mfc/CDocument.h"
 #include "mfc/DocumentRegistry.h"
 
@@ -25,7 +29,22 @@ CDocument* SteuerModul::OpenDocumentSpecial(CRuntimeClass* docClass, CRuntimeCla
   for (CRuntimeClass* c : {docClass, frameClass, viewClass}) entry += std::string(" ") + (c ? c->m_lpszClassName : "-");
   if (toolBar) entry += " " + toolBar->m_ToolBarLayout.str() + " " + std::to_string(toolBar->m_JumpList.size());
   HostLog::Add(entry);
-  return AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass);
+  int mode = m_nDocumentMode;
+  CDocument* doc = AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass, [mode](CDocument& d) {
+    if (auto* steuer = dynamic_cast<CTSteuerDocument*>(&d)) steuer->m_Modus = mode;
+  });
+  if (doc && toolBar) BuildToolBars(*doc, *toolBar);
+  return doc;
+}
+
+void SteuerModul::BuildToolBars(CDocument& doc, const ToolBarProperties& toolBar) {
+  CView* view = doc.GetViews().empty() ? nullptr : doc.GetViews().front();
+  CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+  if (!frame) return;
+  frame->AddControlBar(toolBar.m_nToolBarId).AddControl(kAuswahlComboId, std::make_unique<TAuswahlComboBox>());
+  auto jump = std::make_unique<TJumpComboBox>(toolBar.m_JumpList);
+  if (auto* steuer = dynamic_cast<CTSteuerDocument*>(&doc)) steuer->m_pJumpCombo = jump.get();
+  frame->AddControlBar(toolBar.m_nJumpToolBarId).AddControl(0, std::move(jump));
 }
 
 int SteuerModul::GetOpenDocuments(LPCTSTR className, CPtrArray& out) {

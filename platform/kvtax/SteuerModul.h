@@ -56,7 +56,9 @@ class SteuerModul : public TModulDll {
   virtual int ExcelErlaeuterungen();
   virtual int OpenDocument();
   virtual int OpenDocumentWithFormParams();
-  // Opens a form: builds document, frame and view from their class records; null when refused.
+  // Opens a form: builds document, frame and view from their class records, gives the document the mode set
+  // for openings, and builds the toolbar with its selection combo and the jump toolbar that the properties ask
+  // for; null when refused.
   virtual CDocument* OpenDocumentSpecial(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
                                          ToolBarProperties* toolBar);
   virtual int OpenDocumentWithFormParamsSpecial();
@@ -88,6 +90,14 @@ class SteuerModul : public TModulDll {
   virtual int GetID_HILFE_EXTRA();
   virtual int PrepareForPlivonImport();
 
+  // The document mode that the host gives the documents it opens from now on (0, the ordinary form).
+  void SetDocumentMode(int mode) { m_nDocumentMode = mode; }
+
   // The open documents of the class of that name and of classes derived from it; returns the count.
   int GetOpenDocuments(LPCTSTR className, CPtrArray& out);
+
+ private:
+  void BuildToolBars(CDocument& doc, const ToolBarProperties& toolBar);
+
+  int m_nDocumentMode = 0;
 };

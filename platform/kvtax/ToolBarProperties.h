@@ -10,6 +10,9 @@ struct JumpListEntry {
   UINT m_nFormularItem = 0;
 };
 
+// The id under which the host puts the selection combo into a form's toolbar.
+inline constexpr UINT kAuswahlComboId = 10462;
+
 struct ToolBarProperties {
   UINT m_nToolBarId = 10008;
   CString m_ToolBarLayout;

@@ -11,7 +11,8 @@ DocumentRegistry& AfxDocumentRegistry() {
   return registry;
 }
 
-CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass) {
+CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                                          const std::function<void(CDocument&)>& prepare) {
   if (!docClass || !viewClass) return nullptr;
   auto* doc = dynamic_cast<CDocument*>(docClass->CreateObject());
   if (!doc) return nullptr;
@@ -34,6 +35,7 @@ CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass
   view->SetParent(frame);
   frame->SetActiveView(view);
   frame->SetDocument(doc);
+  if (prepare) prepare(*doc);
   if (!doc->OnNewDocument()) {
     doc->RemoveView(view);
     delete view;

@@ -1,5 +1,6 @@
 // The application's open documents and their frames, as the document manager keeps them.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 #include "mfc/CString.h"
@@ -18,9 +19,11 @@ struct OpenFrame {
 
 class DocumentRegistry {
  public:
-  // Creates document, frame and view from their class records, runs OnNewDocument and the
-  // view's initial update, and adds the frame to the open frames; null when the document refuses.
-  CDocument* OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass);
+  // Creates document, frame and view from their class records, lets the host prepare the document, runs
+  // OnNewDocument and the view's initial update, and adds the frame to the open frames; null when the
+  // document refuses.
+  CDocument* OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                          const std::function<void(CDocument&)>& prepare = {});
   // Adds a frame for an existing document (a second view on it).
   void AddFrame(CFrameWnd* frame, CView* view, CDocument* doc);
   // Destroys the frames and views that show the document.
