@@ -25,3 +25,8 @@ inline void SelectRow(CWnd& wnd, UINT id, int row, bool doubleClick = false) {
   std::string why;
   EXPECT_TRUE(UserInput::Select(wnd, id, row, doubleClick, &why)) << why;
 }
+
+inline void LeaveItem(CWnd& wnd, UINT id) {
+  std::string why;
+  EXPECT_TRUE(UserInput::Leave(wnd, id, &why)) << why;
+}

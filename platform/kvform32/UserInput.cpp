@@ -87,6 +87,15 @@ bool Select(CWnd& wnd, UINT id, int row, bool doubleClick, std::string* why) {
   return true;
 }
 
+bool Leave(CWnd& wnd, UINT id, std::string* why) {
+  CNItemBase* item = Usable(wnd, id, why);
+  if (!item) return false;
+  Form(wnd)->SetItemFocus(id);
+  Notify(wnd, id, item->GetKind() == ItemKind::Combo ? CBN_KILLFOCUS : EN_KILLFOCUS);
+  AfxPumpMessages();
+  return true;
+}
+
 bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why) {
   CNItemBase* item = Usable(wnd, sheetItem, why);
   auto* sheet = item ? dynamic_cast<CNPropertySheet*>(item->GetLinkedWnd()) : nullptr;

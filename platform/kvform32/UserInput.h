@@ -15,6 +15,9 @@ bool Click(CWnd& wnd, UINT id, std::string* why = nullptr);
 bool Press(CWnd& wnd, UINT id, std::string* why = nullptr);
 // Selects row `row` of a list or combo (LBN_SELCHANGE); a double click also sends LBN_DBLCLK.
 bool Select(CWnd& wnd, UINT id, int row, bool doubleClick = false, std::string* why = nullptr);
+// Puts the focus into the item and leaves it without changing it: a combo gets CBN_KILLFOCUS, any other item
+// EN_KILLFOCUS.
+bool Leave(CWnd& wnd, UINT id, std::string* why = nullptr);
 // Clicks tab `page` of the property sheet that stands in item `sheetItem`; false when the tab is off.
 bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why = nullptr);
 // The field-changed message of the host, wParam the item id.
