@@ -88,9 +88,9 @@ void ORMIKRegelherstellungskostenDialog::ZeigeBetrag(UINT id, const std::optiona
   _TDX_Betrag(&dx, id, v);
 }
 
-void ORMIKRegelherstellungskostenDialog::ZeigeZahl(UINT id, int32_t wert) {
+void ORMIKRegelherstellungskostenDialog::ZeigeZahl(UINT id, int64_t wert) {
   CDataExchange dx(this, FALSE);
-  _TDX_Integer(&dx, id, wert);
+  _TDX_Long(&dx, id, wert);
 }
 
 // The dwelling types 1 to 4 have their one name, fixed; the other types choose from the blank and rows 5 to 34.

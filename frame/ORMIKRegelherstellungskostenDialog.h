@@ -40,7 +40,7 @@ class ORMIKRegelherstellungskostenDialog : public ORMIKDialog {
   // Results as the dialog shows them: "nicht bekannt" where the data library could not determine them.
   void ZeigeBetrag(UINT id, const MapBase& record, const double& feld);
   void ZeigeBetrag(UINT id, const std::optional<double>& wert);
-  void ZeigeZahl(UINT id, int32_t wert);
+  void ZeigeZahl(UINT id, int64_t wert);
 
   ORMIKBBW2* m_pBBW2;
   ORMIKGebaeude* m_pGebaeude;
