@@ -48,11 +48,7 @@ const char* ORMIKBBW2aAuswahlGebaeudeklasseDialog::TypName(uint32_t row) const {
 }
 
 void ORMIKBBW2aAuswahlGebaeudeklasseDialog::FillArtDerBebauung() {
-  CComboBox combo = GetComboBox(kArtDerBebauung);
-  combo.ResetContent();
-  combo.AddString(" ");
-  for (uint32_t row = Versatz() + 1; row < TypenAnzahl(); ++row) combo.AddString(TypName(row));
-  SelectArtDerBebauung();
+  FuelleTypen(*this, m_objGebaeude->m_Gebaeudeart, Versatz(), TypenAnzahl(), [this](uint32_t row) { return TypName(row); });
 }
 
 // A type that the list offers is its entry; any other stored type (a dwelling type, a row beyond the table)

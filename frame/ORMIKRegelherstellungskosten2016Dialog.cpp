@@ -52,29 +52,20 @@ bool ORMIKRegelherstellungskosten2016Dialog::Wohnliste() const {
 
 // The residential list holds rows 0 to 7 (entry = type); the other list the blank and rows 8 to 46
 // (entry = type − 7). A type the shown list does not hold selects nothing.
-BOOL ORMIKRegelherstellungskosten2016Dialog::OnInitDialog() {
-  BOOL result = ORMIKDialog::OnInitDialog();
-  SendMessage(WM_ORMIKINIT, 1, 0);
-  SetWindowText("Ermittlung der Regelherstellungskosten");
-  if (!m_pGebaeude) return result;
-  CComboBox combo = GetComboBox(kArtDerBebauung);
-  combo.ResetContent();
+void ORMIKRegelherstellungskosten2016Dialog::FillArtDerBebauung() {
   uint32_t art = m_pGebaeude->m_Gebaeudeart;
   const bool wohnen = Wohnliste();
+  auto name = [](uint32_t row) { return Gebaeudeart2016(row).m_Gebaeudeart; };
   if (wohnen) {
-    for (uint32_t row = 0; row < kWohntypen; ++row) combo.AddString(Gebaeudeart2016(row).m_Gebaeudeart);
+    CComboBox combo = GetComboBox(kArtDerBebauung);
+    combo.ResetContent();
+    for (uint32_t row = 0; row < kWohntypen; ++row) combo.AddString(name(row));
     combo.SetCurSel(art < kWohntypen ? static_cast<int>(art) : -1);
   } else {
-    combo.AddString(" ");
-    for (uint32_t row = kVersatz + 1; row < Gebaeudearten2016Zeilen; ++row)
-      combo.AddString(Gebaeudeart2016(row).m_Gebaeudeart);
-    combo.SetCurSel(art > kVersatz && art < Gebaeudearten2016Zeilen ? static_cast<int>(art - kVersatz) : -1);
+    FuelleTypen(*this, art, kVersatz, Gebaeudearten2016Zeilen, name);
   }
   SetLayer(2, wohnen);
   SetLayer(3, !wohnen);
-  FillAndEnableGebaeudearten();
-  GetComboBox(kGebaeudeart).SetCurSel(static_cast<int>(m_pGebaeude->m_GebaeudeartDetail));
-  return result;
 }
 
 void ORMIKRegelherstellungskosten2016Dialog::FillAndEnableGebaeudearten() {

@@ -10,12 +10,12 @@ class ORMIKRegelherstellungskosten2016Dialog : public ORMIKRegelherstellungskost
   ~ORMIKRegelherstellungskosten2016Dialog() override;
 
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
   void FillAndEnableGebaeudearten() override;
   int ErmittleRegelherstellungskosten() override;
 
  protected:
   void OnArtDerBebauungChanged() override;
+  void FillArtDerBebauung() override;
 
  private:
   // The property's Grundstücksart is residential: combo 20622 offers the 2016 rows 0 to 7.

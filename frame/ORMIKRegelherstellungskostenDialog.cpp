@@ -93,12 +93,19 @@ void ORMIKRegelherstellungskostenDialog::ZeigeZahl(UINT id, int64_t wert) {
   _TDX_Long(&dx, id, wert);
 }
 
-// The dwelling types 1 to 4 have their one name, fixed; the other types choose from the blank and rows 5 to 34.
 BOOL ORMIKRegelherstellungskostenDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
   SendMessage(WM_ORMIKINIT, 1, 0);
   SetWindowText("Ermittlung der Regelherstellungskosten");
   if (!m_pGebaeude) return result;
+  FillArtDerBebauung();
+  FillAndEnableGebaeudearten();
+  GetComboBox(kGebaeudeart).SetCurSel(static_cast<int>(m_pGebaeude->m_GebaeudeartDetail));
+  return result;
+}
+
+// The dwelling types 1 to 4 have their one name, fixed; the other types choose from the blank and rows 5 to 34.
+void ORMIKRegelherstellungskostenDialog::FillArtDerBebauung() {
   CComboBox combo = GetComboBox(kArtDerBebauung);
   combo.ResetContent();
   uint32_t art = m_pGebaeude->m_Gebaeudeart;
@@ -106,15 +113,10 @@ BOOL ORMIKRegelherstellungskostenDialog::OnInitDialog() {
     combo.AddString(Gebaeudeart2009(art).m_Gebaeudeart);
     combo.SetCurSel(0);
     EnableFormItem(kArtDerBebauung, FALSE);
-  } else {
-    combo.AddString(" ");
-    for (uint32_t row = kVersatz + 1; row < Gebaeudearten2009Zeilen; ++row)
-      combo.AddString(Gebaeudeart2009(row).m_Gebaeudeart);
-    combo.SetCurSel(art > kVersatz && art < Gebaeudearten2009Zeilen ? static_cast<int>(art - kVersatz) : -1);
+    return;
   }
-  FillAndEnableGebaeudearten();
-  GetComboBox(kGebaeudeart).SetCurSel(static_cast<int>(m_pGebaeude->m_GebaeudeartDetail));
-  return result;
+  FuelleTypen(*this, art, kVersatz, Gebaeudearten2009Zeilen,
+              [](uint32_t row) { return Gebaeudeart2009(row).m_Gebaeudeart; });
 }
 
 void ORMIKRegelherstellungskostenDialog::FillAndEnableGebaeudearten() {

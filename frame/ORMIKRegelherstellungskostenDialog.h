@@ -34,6 +34,8 @@ class ORMIKRegelherstellungskostenDialog : public ORMIKDialog {
   void OnAusstattungChanged();
   void OnGebaeudeArtChanged();
   virtual void OnArtDerBebauungChanged();
+  // Fills combo 20622 with the types the building may take and selects its type.
+  virtual void FillArtDerBebauung();
 
   // The Stichtag of the case, from the provider's master data.
   PtDate Stichtag();

@@ -1,4 +1,5 @@
-// The sub-types of a building that the building-class and Regelherstellungskosten dialogs offer in combo 20620.
+// The types and sub-types of a building that the building-class and Regelherstellungskosten dialogs offer in
+// their combos 20622 and 20620.
 #pragma once
 #include "kvform32/CNFormBase.h"
 
@@ -33,4 +34,15 @@ void FuelleUntertypen(CNFormBase& form, bool enabled, const char* const (&texte)
   combo.ResetContent();
   combo.AddString("");
   for (const char* text : texte) combo.AddString(text);
+}
+
+// Combo 20622 with the blank entry and the table rows from `versatz` + 1 on (entry i is the type i + versatz),
+// the building's type selected; a type the list does not offer selects nothing.
+template <class Name>
+void FuelleTypen(CNFormBase& form, uint32_t art, uint32_t versatz, uint32_t zeilen, Name name) {
+  CComboBox combo = form.GetComboBox(20622);
+  combo.ResetContent();
+  combo.AddString(" ");
+  for (uint32_t row = versatz + 1; row < zeilen; ++row) combo.AddString(name(row));
+  combo.SetCurSel(art > versatz && art < zeilen ? static_cast<int>(art - versatz) : -1);
 }
