@@ -1,32 +1,29 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "records/FuerJedesElement.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
+#include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/Rechtsstand.h"
+#include "records/bewertung/Abrundung.h"
+#include "records/bewertung/Erbbaurecht2006.h"
+#include "records/bewertung/Erbbaurecht2008.h"
+#include "records/bewertung/Ertragswert2008.h"
+#include "records/bewertung/InBebauung2008.h"
+#include "records/bewertung/Mischverfahren2001.h"
+#include "records/bewertung/Sonderfall2008.h"
+#include "records/bewertung/Unbebaut2008.h"
 
 namespace {
-constexpr uint32_t Unbebaut = 1;
-constexpr uint32_t Ja = 1;
-constexpr uint32_t Sachwertverfahren = 4;
-constexpr uint32_t Sonderfall = 16;
-constexpr uint32_t Mischverfahren = 256;
 
-// Until 2008 Grundbesitzwerte are rounded down to full 500 euros (§ 139 BewG). From 2009 the law (§§ 157 to 198
-// BewG) has no rounding; this system rounds them down to whole euros by its own convention.
-constexpr double AbrundungBis2008 = 500.0;
-
-// Down to a whole multiple of the step; a value within 1e-6 of a multiple counts as that multiple, so that binary
-// errors of sums never cost a step.
-double AbrundenAuf(double wert, double schritt) {
-  double n = wert / schritt;
-  double r = std::round(n);
-  return (std::fabs(n - r) < 1e-6 ? r : std::floor(n)) * schritt;
-}
-
-double Abrunden(double wert, const PtDate& stichtag) {
-  return AbrundenAuf(wert, IstRechtAb(stichtag, DatumAb2009) ? 1.0 : AbrundungBis2008);
+// The one place where a result reaches its field: a value not known leaves 0 and the flag.
+void Schreibe(MapBase& record, double& feld, const Wert& wert) {
+  feld = wert ? *wert : 0.0;
+  record.SetNichtBekannt(&feld, !wert);
 }
 
 // Degree of completion in percent: the construction costs incurred up to the valuation date (22240) in
@@ -36,27 +33,226 @@ double Fertigstellungsgrad(double entstanden, double gesamt) {
   double grad = 100.0 * entstanden / gesamt;
   return grad > 100.0 ? 100.0 : grad;
 }
+
+void SetzeErgebnisseZurueck(ORMIKBBW2& b) {
+  for (double* f : {&b.m_ZuschlagEfhZfh, &b.m_Ergebnis1, &b.m_Ergebnis2, &b.m_Ergebnis3, &b.m_Ergebnis4,
+                    &b.m_Ergebnis5, &b.m_Vervielfaeltiger, &b.m_Gebaeudewertanteil, &b.m_Steuerbilanzwert,
+                    &b.m_BodenrichtwertMischverfahren})
+    Schreibe(b, *f, 0.0);
+  b.m_Bodenwertflaeche = 0;
+}
+
+void SetzeErgebnisseZurueck(ORMIKGebaeude& g) {
+  for (double* f : {&g.m_Vervielfaeltiger, &g.m_Ausgangswert, &g.m_AlterswertminderungProzent,
+                    &g.m_Alterswertminderung, &g.m_GekuerzterAusgangswert})
+    Schreibe(g, *f, 0.0);
+}
+
+// The valuation by §§ 138 to 150 BewG until 2008, filling the result fields that the calculation printout of that
+// law reads; gives the value before rounding.
+class BewertungBis2008 {
+ public:
+  BewertungBis2008(ORMIKBBW2& b, const PtDate& stichtag) : m_b(b), m_stichtag(stichtag) {}
+
+  Wert Bewerte() {
+    switch (m_b.m_Bebauung) {
+      case Bebauung::Unbebaut:
+        return Unbebaut2008::Berechne({Bodenwert()}).grundstueckswert;
+      case Bebauung::Bebaut:
+        return Bebaut().gesamtwert;
+      case Bebauung::InBebauung:
+        return InBebauung();
+      case Bebauung::Anderes:
+        return Anderes();
+      default:
+        return std::nullopt;
+    }
+  }
+
+ private:
+  struct Gesamt {
+    Wert gesamtwert;    // the value of land and buildings
+    Wert gebaeudewert;  // its building part (§ 148 Abs. 4)
+  };
+
+  Wert Bodenwert() const { return FeldWert(m_b.m_Bodenwert, m_b.IsNichtBekannt(&m_b.m_Bodenwert)); }
+
+  bool IstSonderfall() const {
+    return m_b.m_Bewertungsverfahren == Bewertungsverfahren::Sonderfall ||
+           (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Mischverfahren && m_stichtag > kEnde2001);
+  }
+
+  // § 146 over every building; a property im Zustand der Bebauung is valued as completed, so its age is 0.
+  Ertragswert2008::Ergebnisse Ertragswert(bool imBau) {
+    Ertragswert2008::Eingaben e;
+    bool vor2007 = !IstRechtAb(m_stichtag, DatumAb2007);
+    FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      Ertragswert2008::Gebaeude& eg = e.gebaeude.emplace_back();
+      eg.jahresmiete = Bekannt(vor2007 ? g.GetAvgJahresmiete() : g.GetAvgJahresmiete2007());
+      if (imBau)
+        eg.alter = 0;
+      else if (!g.IsNichtBekannt(&g.m_Alter))
+        eg.alter = g.m_Alter;
+    });
+    e.efhZfh = m_b.m_Wohnzwecke == JaNein::Ja && m_b.m_MehrAls2Wohnungen == JaNein::Nein;
+    e.bodenwert = Bodenwert();
+    Ertragswert2008::Ergebnisse r = Ertragswert2008::Berechne(e);
+
+    size_t i = 0;
+    FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      if (i >= r.gebaeude.size()) return;
+      const Ertragswert2008::GebaeudeErgebnis& ge = r.gebaeude[i++];
+      g.m_Vervielfaeltiger = r.vervielfaeltiger;
+      Schreibe(g, g.m_Ausgangswert, ge.ausgangswert);
+      Schreibe(g, g.m_AlterswertminderungProzent, ge.alterswertminderungProzent);
+      Schreibe(g, g.m_Alterswertminderung, ge.alterswertminderung);
+      Schreibe(g, g.m_GekuerzterAusgangswert, ge.gekuerzterAusgangswert);
+    });
+    m_b.m_Vervielfaeltiger = r.vervielfaeltiger;
+    m_b.m_ZuschlagEfhZfh = r.zuschlagProzent;
+    return r;
+  }
+
+  // The ertragsteuerliche value of the buildings (§ 147 Abs. 2 Satz 2): the special-case rows of every building;
+  // not known while no building has a row.
+  Wert Gebaeudewert147() {
+    double summe = 0.0;
+    bool zeilen = false;
+    FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      FuerJedesElement<ORMIKGebaeudeSonderfall>(g.m_setSonderfall, [&](ORMIKGebaeudeSonderfall& s) {
+        summe += s.m_Ergebnis;
+        zeilen = true;
+      });
+    });
+    return Falls(zeilen, [&] { return summe; });
+  }
+
+  // The Gesamtwert of a built property by its method: m_Ergebnis1 to 4 as the printout reads them.
+  Gesamt Bebaut() {
+    uint32_t verfahren = m_b.m_Bewertungsverfahren;
+    if (verfahren == Bewertungsverfahren::Ertragswert) {
+      Ertragswert2008::Ergebnisse r = Ertragswert(false);
+      Schreibe(m_b, m_b.m_Ergebnis1, r.summe);
+      Schreibe(m_b, m_b.m_Ergebnis2, r.ertragswert);
+      Schreibe(m_b, m_b.m_Ergebnis3, m_b.m_Bebauung == Bebauung::Anderes ? r.ertragswert : r.anzusetzen);
+      return {r.anzusetzen, Erbbaurecht2008::GebaeudewertNach146(r.ertragswert)};
+    }
+    if (IstSonderfall()) {
+      Wert gebaeude = Gebaeudewert147();
+      Wert grundstueck = Sonderfall2008::Berechne({Bodenwert(), gebaeude}).grundstueckswert;
+      Schreibe(m_b, m_b.m_Ergebnis3, gebaeude);
+      Schreibe(m_b, m_b.m_Ergebnis4, grundstueck);
+      return {grundstueck, gebaeude};
+    }
+    if (verfahren == Bewertungsverfahren::Mischverfahren) return Mischverfahren();
+    return {};
+  }
+
+  // The built-on area is the built-up area where one is given, else the whole land; its Bodenrichtwert is the
+  // parcels' value before the deduction per m² (0 without an area).
+  Gesamt Mischverfahren() {
+    Ertragswert(false);
+    double wertGrundUndBoden = 0.0;
+    FuerJedesElement<ORMIKGrundstueck>(m_b.m_setGrundstueck,
+                                       [&](ORMIKGrundstueck& p) { wertGrundUndBoden += p.m_WertGrundUndBoden; });
+    double flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
+    double bebaut = m_b.m_BebauteFlaeche > 0.0 ? std::round(m_b.m_BebauteFlaeche) : flaeche;
+    m_b.m_Bodenwertflaeche = static_cast<int32_t>(std::clamp(bebaut, 0.0, 2147483647.0));
+    Schreibe(m_b, m_b.m_BodenrichtwertMischverfahren, flaeche != 0.0 ? wertGrundUndBoden / flaeche : 0.0);
+    Schreibe(m_b, m_b.m_Steuerbilanzwert, Gebaeudewert147().value_or(0.0));
+
+    Mischverfahren2001::Eingaben e;
+    ORMIKGebaeude* haus = m_b.m_setGebaeude.At(0);
+    if (haus) {
+      e.ausgangswert = FeldWert(haus->m_Ausgangswert, haus->IsNichtBekannt(&haus->m_Ausgangswert));
+      e.alterswertminderung =
+          FeldWert(haus->m_Alterswertminderung, haus->IsNichtBekannt(&haus->m_Alterswertminderung));
+    }
+    e.bodenwertflaeche = m_b.m_Bodenwertflaeche;
+    e.bodenrichtwert = m_b.m_BodenrichtwertMischverfahren;
+    e.bodenwert = Bodenwert();
+    e.steuerbilanzwert = m_b.m_Steuerbilanzwert;
+    Mischverfahren2001::Ergebnisse r = Mischverfahren2001::Berechne(e);
+    Schreibe(m_b, m_b.m_Ergebnis2, e.bodenwert);
+    Schreibe(m_b, m_b.m_Gebaeudewertanteil, r.gebaeudewertanteil);
+    Schreibe(m_b, m_b.m_Ergebnis4, r.grundstueckswert);
+    Wert gebaeude = Falls(r.grundstueckswert && e.bodenwert, [&] { return *r.grundstueckswert - *e.bodenwert; });
+    return {r.grundstueckswert, gebaeude};
+  }
+
+  // § 149: m_Ergebnis1 land value, 2 maximum value, 3 Ertragswert after completion, 4 building value, 5 the value.
+  Wert InBebauung() {
+    Ertragswert2008::Ergebnisse ertrag = Ertragswert(true);
+    bool gradBekannt = !m_b.IsNichtBekannt(&m_b.m_Fertigstellungsgrad);
+    InBebauung2008::Ergebnisse r = InBebauung2008::Berechne(
+        {Bodenwert(), ertrag.ertragswert, Falls(gradBekannt, [&] { return m_b.m_Fertigstellungsgrad; })});
+    Schreibe(m_b, m_b.m_Ergebnis1, Bodenwert());
+    Schreibe(m_b, m_b.m_Ergebnis2, r.maximalwert);
+    Schreibe(m_b, m_b.m_Ergebnis3, ertrag.ertragswert);
+    Schreibe(m_b, m_b.m_Ergebnis4, r.gebaeudewert);
+    Schreibe(m_b, m_b.m_Ergebnis5, r.wert);
+    return r.wert;
+  }
+
+  // §§ 148 and 148a: the side of the special case, from the Gesamtwert of the property as if unburdened.
+  Wert Anderes() {
+    uint32_t fall = m_b.m_Sonderfall;
+    bool erbbaurechtSeite = fall == Sonderfall::Erbbaurecht || fall == Sonderfall::GebaeudeAufFremdemGrund;
+    bool belastetSeite = fall == Sonderfall::ErbbaurechtBelastet || fall == Sonderfall::FremdesGebaeude;
+    if (!erbbaurechtSeite && !belastetSeite) return std::nullopt;
+    Gesamt gesamt = Bebaut();
+
+    if (!IstRechtAb(m_stichtag, DatumAb2007)) {
+      Erbbaurecht2006::Eingaben e;
+      e.seite = erbbaurechtSeite ? Erbbaurecht2006::Seite::Erbbaurecht : Erbbaurecht2006::Seite::Belastet;
+      e.gesamtwert = gesamt.gesamtwert;
+      e.erbbauzins = Bekannt(m_b.m_Erbbauzins);
+      e.ohneAbzug = m_b.m_Erbbaurecht == JaNein::Ja && fall != Sonderfall::GebaeudeAufFremdemGrund;
+      if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) Schreibe(m_b, m_b.m_Ergebnis4, e.gesamtwert);
+      return Erbbaurecht2006::Berechne(e).wert;
+    }
+
+    Erbbaurecht2008::Eingaben e;
+    e.seite = erbbaurechtSeite ? Erbbaurecht2008::Seite::Erbbaurecht : Erbbaurecht2008::Seite::Belastet;
+    e.gesamtwert = gesamt.gesamtwert;
+    e.gebaeudewert = gesamt.gebaeudewert;
+    // § 148a gives the Gebäudewert to the owner of the building whole; only § 148 Abs. 3 shares it by the term.
+    bool fremderGrund = fall == Sonderfall::GebaeudeAufFremdemGrund || fall == Sonderfall::FremdesGebaeude;
+    e.anteil = fremderGrund ? Wert(100.0) : m_b.m_objErbbaurecht.GebaeudeanteilErbbaurecht(m_stichtag);
+    Erbbaurecht2008::Ergebnisse r = Erbbaurecht2008::Berechne(e);
+    Schreibe(m_b, m_b.m_Ergebnis4, erbbaurechtSeite ? e.gebaeudewert : r.bodenwert);
+    return r.wert;
+  }
+
+  ORMIKBBW2& m_b;
+  const PtDate& m_stichtag;
+};
+
 }  // namespace
 
 // Recalculates the property for the valuation date (an empty date counts as the newest law). Fills:
 //   every building         ORMIKGebaeude::Berechnen; under the Sachwertverfahren from 2009 also its
-//                          ErmittleRegelherstellungskosten (from 2016 its 2016 form)
+//                          ErmittleRegelherstellungskosten (from 2016 its 2016 form); until 2008 its § 146
+//                          results
 //   every land parcel      ORMIKGrundstueck::Berechnen, as a Sonderfall for a built property valued by method 16
 //                          or 256
 //   m_Bodenwert            sum of the parcels' land values (not known when one of them is not known)
 //   m_Gesamtgrundstuecksflaeche  sum of the parcels' areas
 //   m_Fertigstellungsgrad  from the construction costs m_Seite1Betrag[0] and [1]; not known without total costs
 //   m_Jahresrohertrag      twelve months of the rents that count, over all buildings
+//   m_Ergebnis1 to 5 …     until 2008 the steps of the valuation by §§ 145 to 149 BewG (BewertungBis2008)
 //   m_Grundbesitzwert      the self-determined value; else the value determined here, or the claimed Verkehrswert
-//                          where that is lower (§ 138 Abs. 4, § 198 BewG); not known while nothing can be determined,
-//                          since a lower value needs one to compare with; rounded down as
-//                          Abrunden does. Only an unbebautes Grundstück has a value determined here (its land
-//                          value); the Ertragswert and Sachwert valuation of built properties is not made here, so
-//                          their value is not known.
+//                          where that is lower (§ 138 Abs. 4, § 198 BewG); not known while nothing can be
+//                          determined, since a lower value needs one to compare with; rounded down as Abrunden
+//                          does. From 2009 only an unbebautes Grundstück has a value determined here (its land
+//                          value); the Ertragswert and Sachwert valuation from 2009 is not made here, so those
+//                          values are not known.
 void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
+  SetzeErgebnisseZurueck(*this);
   double monatsmieten = 0.0;
-  bool sachwert = m_Bewertungsverfahren == Sachwertverfahren && IstRechtAb(stichtag, DatumAb2009);
+  bool sachwert = m_Bewertungsverfahren == Bewertungsverfahren::Sachwert && IstRechtAb(stichtag, DatumAb2009);
   FuerJedesElement<ORMIKGebaeude>(m_setGebaeude, [&](ORMIKGebaeude& g) {
+    SetzeErgebnisseZurueck(g);
     g.Berechnen(stichtag);
     // The Stichtag chooses the law; from 2016 the building holds the inputs of the 2016 form.
     if (sachwert && IstRechtAb(stichtag, DatumAb2016)) g.ErmittleRegelherstellungskosten2016(stichtag);
@@ -68,35 +264,37 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   double bodenwert = 0.0;
   int64_t flaeche = 0;
   bool bodenwertBekannt = true;
-  bool sonderfall = m_Bebauung != Unbebaut &&
-                    (m_Bewertungsverfahren == Sonderfall || m_Bewertungsverfahren == Mischverfahren);
+  bool sonderfall = m_Bebauung != Bebauung::Unbebaut && (m_Bewertungsverfahren == Bewertungsverfahren::Sonderfall ||
+                                                        m_Bewertungsverfahren == Bewertungsverfahren::Mischverfahren);
   FuerJedesElement<ORMIKGrundstueck>(m_setGrundstueck, [&](ORMIKGrundstueck& p) {
     p.Berechnen(stichtag, sonderfall);
     bodenwert += p.m_Bodenwert;
     flaeche += p.m_Grundstuecksflaeche;
     if (p.IsNichtBekannt(&p.m_Bodenwert)) bodenwertBekannt = false;
   });
-  m_Bodenwert = bodenwertBekannt ? bodenwert : 0.0;
-  SetNichtBekannt(&m_Bodenwert, !bodenwertBekannt);
+  Schreibe(*this, m_Bodenwert, Falls(bodenwertBekannt, [&] { return bodenwert; }));
   m_Gesamtgrundstuecksflaeche = flaeche;
 
   // A degree of completion belongs to a property im Zustand der Bebauung; there it needs the total costs.
   bool gradBekannt = m_Seite1Betrag[1] > 0.0;
   m_Fertigstellungsgrad = gradBekannt ? Fertigstellungsgrad(m_Seite1Betrag[0], m_Seite1Betrag[1]) : 0.0;
-  SetNichtBekannt(&m_Fertigstellungsgrad, !gradBekannt && m_Bebauung == 256);
+  SetNichtBekannt(&m_Fertigstellungsgrad, !gradBekannt && m_Bebauung == Bebauung::InBebauung);
 
-  bool ermittelt = m_Bebauung == Unbebaut && bodenwertBekannt;
-  double wert = ermittelt ? m_Bodenwert : 0.0;
-  bool verkehrswert = (m_AnsatzVerkehrswert & Ja) && m_Verkehrswert != 0.0;
-  SetNichtBekannt(&m_Grundbesitzwert, false);
-  if (m_SelbstermittelterGrundstueckswert != 0.0) {
-    m_Grundbesitzwert = Abrunden(m_SelbstermittelterGrundstueckswert, stichtag);
-  } else if (verkehrswert && ermittelt && m_Verkehrswert < wert) {
-    m_Grundbesitzwert = Abrunden(m_Verkehrswert, stichtag);
-  } else if (ermittelt) {
-    m_Grundbesitzwert = Abrunden(wert, stichtag);
-  } else {
-    m_Grundbesitzwert = 0.0;
-    SetNichtBekannt(&m_Grundbesitzwert, true);
-  }
+  Wert wert;
+  if (RechtsstandAm(stichtag) == Rechtsstand::Bis2008)
+    wert = BewertungBis2008(*this, stichtag).Bewerte();
+  else if (m_Bebauung == Bebauung::Unbebaut)
+    wert = FeldWert(m_Bodenwert, IsNichtBekannt(&m_Bodenwert));
+
+  bool verkehrswert = (m_AnsatzVerkehrswert & JaNein::Ja) && m_Verkehrswert != 0.0;
+  Wert grundbesitzwert;
+  if (m_SelbstermittelterGrundstueckswert != 0.0)
+    grundbesitzwert = m_SelbstermittelterGrundstueckswert;
+  else if (verkehrswert && wert && m_Verkehrswert < *wert)
+    grundbesitzwert = m_Verkehrswert;
+  else
+    grundbesitzwert = wert;
+  Schreibe(*this, m_Grundbesitzwert, Falls(grundbesitzwert.has_value(), [&] {
+             return Abrunden(*grundbesitzwert, stichtag);
+           }));
 }

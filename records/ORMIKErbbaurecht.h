@@ -2,6 +2,7 @@
 // The Erbbaurecht data embedded in a real-estate or agricultural record.
 #pragma once
 #include "kvfieldmap/MapBase.h"
+#include "records/bewertung/Wert.h"
 
 class ORMIKErbbaurecht : public MapBase {
   DECLARE_DYNAMIC(ORMIKErbbaurecht)
@@ -12,6 +13,7 @@ class ORMIKErbbaurecht : public MapBase {
 
   int CalcRestlaufzeit(const PtDate& stichtag) const;
   bool IsRestlaufzeitNichtBekannt(const PtDate& stichtag) const;
+  Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
 
   uint32_t m_ErbbaurechtJaNein{};
   uint32_t m_LaufzeitJahre{};

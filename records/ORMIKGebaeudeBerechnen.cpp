@@ -3,20 +3,11 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKRaum.h"
-#include "records/Rechtsstand.h"
-#include "records/VolleJahre.h"
+#include "records/bewertung/Alter.h"
 
 namespace {
 
-// Years from completion to the valuation date, 0 for one completed after it. Until 2008 only the years completed
-// since Bezugsfertigkeit count (§ 146 Abs. 4 BewG); from 2009 the year of the valuation date less the year of
-// completion. A year alone counts from its 1 January.
-int32_t JahreSeit(const PtDate& fertig, const PtDate& stichtag) {
-  int32_t jahre = IstRechtAb(stichtag, DatumAb2009) ? stichtag.year - fertig.year : VolleJahre(fertig, stichtag);
-  return jahre > 0 ? jahre : 0;
-}
-
-// An age needs both dates; without either it is not known.
+// An age needs both dates; without either it is not known. A year alone counts from its 1 January.
 void SetzeAlter(ORMIKGebaeude& g, int32_t& alter, const PtDate& fertig, const PtDate& stichtag) {
   bool bekannt = !fertig.IsEmpty() && !stichtag.IsEmpty();
   alter = bekannt ? JahreSeit(fertig, stichtag) : 0;

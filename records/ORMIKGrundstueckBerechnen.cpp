@@ -1,12 +1,7 @@
 #include "records/ORMIKGrundstueck.h"
-#include "records/Rechtsstand.h"
+#include "records/bewertung/Bodenwert.h"
 
 namespace {
-// Until 2008 the land value is the Bodenrichtwert reduced by 20 percent (§ 145 Abs. 3 BewG), by 30 percent for a
-// property valued as a Sonderfall (§ 147 Abs. 2 BewG); from 2009 it is the full Bodenrichtwert (§ 179 BewG).
-constexpr double BodenrichtwertAnteilBis2008 = 0.8;
-constexpr double BodenrichtwertAnteilSonderfallBis2008 = 0.7;
-
 constexpr uint32_t KorrekturGfz = 1;
 constexpr uint32_t KorrekturGroesse = 2;
 constexpr uint32_t KorrekturSelbstermittelt = 4;
@@ -46,7 +41,6 @@ unsigned short ORMIKGrundstueck::Berechnen(const PtDate& stichtag, bool sonderfa
     wert *= m_KorrekturGroesse;
   }
   m_WertGrundUndBoden = wert;
-  double anteil = sonderfall ? BodenrichtwertAnteilSonderfallBis2008 : BodenrichtwertAnteilBis2008;
-  m_Bodenwert = IstRechtAb(stichtag, DatumAb2009) ? wert : anteil * wert;
+  m_Bodenwert = Bodenwert(stichtag, wert, sonderfall);
   return 0;
 }

@@ -42,7 +42,6 @@ constexpr UINT kSonderfall = 22205;
 constexpr UINT kGrundstuecksart = 20622;
 constexpr UINT kMonate = 10120;
 constexpr int kMaxMonate = 36;
-constexpr PtDate kEnde2001{2001, 12, 31};
 
 const char* const kSonderfaelle[] = {"Erbbaurecht", "mit Erbbaurecht belastetes Grundstück",
                                      "Gebäude auf fremdem Grund und Boden", "Grund und Boden mit fremdem Gebäude"};

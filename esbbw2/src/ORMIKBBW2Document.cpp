@@ -15,6 +15,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
+#include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2Document, ORMIKDocument)
 

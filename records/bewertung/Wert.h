@@ -1,0 +1,18 @@
+// An amount an engine takes or gives: a finite number, or not known.
+#pragma once
+#include <cmath>
+#include <optional>
+
+using Wert = std::optional<double>;
+
+// A number is known when it is finite; NaN and the infinities are not.
+inline Wert Bekannt(double x) { return std::isfinite(x) ? Wert(x) : std::nullopt; }
+
+// The value of a field whose not-known flag is `nichtBekannt`.
+inline Wert FeldWert(double x, bool nichtBekannt) { return nichtBekannt ? std::nullopt : Bekannt(x); }
+
+// Results are computed only from known inputs; a result that overflows is not known either.
+template <class F>
+Wert Falls(bool bekannt, F rechne) {
+  return bekannt ? Bekannt(rechne()) : std::nullopt;
+}
