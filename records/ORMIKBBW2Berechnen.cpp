@@ -197,7 +197,7 @@ class BewertungBis2008 {
   // §§ 148 and 148a: the side of the special case, from the Gesamtwert of the property as if unburdened.
   Wert Anderes() {
     uint32_t fall = m_b.m_Sonderfall;
-    bool erbbaurechtSeite = fall == Sonderfall::Erbbaurecht || fall == Sonderfall::GebaeudeAufFremdemGrund;
+    bool erbbaurechtSeite = fall == Sonderfall::Erbbaurecht || fall == Sonderfall::FremderGrund;
     bool belastetSeite = fall == Sonderfall::ErbbaurechtBelastet || fall == Sonderfall::FremdesGebaeude;
     if (!erbbaurechtSeite && !belastetSeite) return std::nullopt;
     Gesamt gesamt = Bebaut();
@@ -207,7 +207,7 @@ class BewertungBis2008 {
       e.seite = erbbaurechtSeite ? Erbbaurecht2006::Seite::Erbbaurecht : Erbbaurecht2006::Seite::Belastet;
       e.gesamtwert = gesamt.gesamtwert;
       e.erbbauzins = Bekannt(m_b.m_Erbbauzins);
-      e.ohneAbzug = m_b.m_Erbbaurecht == JaNein::Ja && fall != Sonderfall::GebaeudeAufFremdemGrund;
+      e.ohneAbzug = m_b.m_Erbbaurecht == JaNein::Ja && fall != Sonderfall::FremderGrund;
       if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) Schreibe(m_b, m_b.m_Ergebnis4, e.gesamtwert);
       return Erbbaurecht2006::Berechne(e).wert;
     }
@@ -217,7 +217,7 @@ class BewertungBis2008 {
     e.gesamtwert = gesamt.gesamtwert;
     e.gebaeudewert = gesamt.gebaeudewert;
     // § 148a gives the Gebäudewert to the owner of the building whole; only § 148 Abs. 3 shares it by the term.
-    bool fremderGrund = fall == Sonderfall::GebaeudeAufFremdemGrund || fall == Sonderfall::FremdesGebaeude;
+    bool fremderGrund = fall == Sonderfall::FremderGrund || fall == Sonderfall::FremdesGebaeude;
     e.anteil = fremderGrund ? Wert(100.0) : m_b.m_objErbbaurecht.GebaeudeanteilErbbaurecht(m_stichtag);
     Erbbaurecht2008::Ergebnisse r = Erbbaurecht2008::Berechne(e);
     Schreibe(m_b, m_b.m_Ergebnis4, erbbaurechtSeite ? e.gebaeudewert : r.bodenwert);
