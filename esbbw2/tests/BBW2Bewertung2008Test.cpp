@@ -226,8 +226,8 @@ TEST_F(BBW2Bewertung2008Test, ErbbaurechtAndItsErbbaugrundstueckByTheClaim) {
       ORMIKBBW2FormView& again = Open(PtDate(2008, 3, 15));  // the share opens with a claim stored
       GoTo(again, 3);
       if (*c.prozent) TypeInto(again, 10015, c.prozent);
+      if (*c.nenner) TypeInto(again, 21490, c.nenner);  // a numerator needs its denominator first
       if (*c.zaehler) TypeInto(again, 21485, c.zaehler);
-      if (*c.nenner) TypeInto(again, 21490, c.nenner);
       TypeInto(again, 20572, c.ende);
       Store(again);
       double erwartet = fall == 4096u ? c.erbbaurecht : c.grundstueck;
