@@ -4,9 +4,14 @@
 #include <vector>
 
 struct RepObjDecl {
+  RepObjDecl(std::string n, int h = 1, std::vector<RepObjDecl> k = {}, std::string t = {}, int b = 0)
+      : name(std::move(n)), hoehe(h), kinder(std::move(k)), text(std::move(t)), breite(b) {}
+
   std::string name;
-  int hoehe = 1;  // lines the object's own texts take on a page
+  int hoehe = 1;  // lines the object's own texts take on a page, at least
   std::vector<RepObjDecl> kinder;
+  std::string text;  // fixed text of the layout, shown where the printout sets none
+  int breite = 0;    // characters before a line wraps; 0 the standard width
 };
 
 struct RepLayoutDecl {
@@ -19,6 +24,8 @@ struct RepLayoutDecl {
 class RepLayouts {
  public:
   static constexpr int StandardSeitenhoehe = 60;
+  // Width of a text field that the layout gives none (every field of an open layout).
+  static constexpr int StandardBreite = 80;
 
   static void Declare(const std::string& name, RepLayoutDecl layout);
   static void Forget(const std::string& name);

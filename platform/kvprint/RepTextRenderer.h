@@ -1,4 +1,4 @@
-// Renders a report's pages as plain text: header lines, then each placed object's texts in layout order, then
+// Renders a report's pages as plain text: header lines, then the placed objects' lines in placement order, then
 // the footer lines.
 #pragma once
 #include <string>

@@ -21,3 +21,9 @@ bool RepSeite::HatInhalt() const {
   }
   return false;
 }
+
+int RepSeite::Belegt() const {
+  int zeilen = 0;
+  for (const RepPlatzierung& p : objekte) zeilen += p.hoehe;
+  return zeilen;
+}

@@ -9,6 +9,8 @@ struct RepText {
   std::string name;  // path below the placed object, empty for the object's own text
   std::vector<int> ordnung;
   std::string text;
+  bool fest = false;  // the layout's fixed text, not set by the printout
+  int breite = 0;     // characters of a line before the text wraps
 };
 
 struct RepPlatzierung {
@@ -16,10 +18,10 @@ struct RepPlatzierung {
   std::vector<int> ordnung;
   int flag = 1;
   int y = 0;      // first line on the page
-  int hoehe = 0;  // lines it took (its own and those of the parents opened with it)
-  std::vector<RepText> texte;  // only the texts that were set
+  int hoehe = 0;  // lines it took on the page
+  std::vector<RepText> texte;  // the texts that were set and the fixed texts shown with them, in layout order
 
-  // The text of the child at that path below the object ("" for its own); empty when none was set.
+  // The text shown for the child at that path below the object ("" for its own); empty when none.
   std::string Text(const std::string& name) const;
 };
 
@@ -36,6 +38,8 @@ struct RepSeite {
   std::vector<const RepPlatzierung*> Finde(const std::string& pfad) const;
   // True when something other than a spacer was placed.
   bool HatInhalt() const;
+  // Lines the placements took, spacers included.
+  int Belegt() const;
 };
 
 struct RepInitArgs {

@@ -1,29 +1,14 @@
 #include "kvprint/Report.h"
 
+#include <algorithm>
+
 #include "kvprint/RepLayouts.h"
+#include "kvprint/RepZeilen.h"
 
 namespace {
-void SammleTexte(const _RepObj& obj, const std::string& name, std::vector<RepText>& texte) {
-  if (!obj.GetText().empty()) texte.push_back({name, obj.GetOrdnung(), obj.GetText()});
-  for (const auto& child : obj.GetChildren()) {
-    SammleTexte(*child, name.empty() ? child->GetName() : name + "/" + child->GetName(), texte);
-  }
-}
-
-// The texts of the object's tree outside the branch `ausser`, which goes onto the page on its own.
-void SammleTexteAusser(const _RepObj& obj, const _RepObj* ausser, const std::string& name, std::vector<RepText>& texte) {
-  if (&obj == ausser) return;
-  if (!obj.GetText().empty()) texte.push_back({name, obj.GetOrdnung(), obj.GetText()});
-  for (const auto& child : obj.GetChildren())
-    SammleTexteAusser(*child, ausser, name.empty() ? child->GetName() : name + "/" + child->GetName(), texte);
-}
-
-// A text anywhere in the object's tree, leaving out the branch `ausser`.
-bool HatText(const _RepObj& obj, const _RepObj* ausser) {
-  if (&obj == ausser) return false;
-  if (!obj.GetText().empty()) return true;
-  for (const auto& child : obj.GetChildren()) {
-    if (HatText(*child, ausser)) return true;
+bool IstUnter(const _RepObj* obj, const _RepObj& oben) {
+  for (; obj; obj = obj->GetParent()) {
+    if (obj == &oben) return true;
   }
   return false;
 }
@@ -54,6 +39,8 @@ void Report::LadeLayout(const RepLayoutDecl* decl) {
 
 void Report::Erzeuge(_RepObj& parent, const RepObjDecl& decl) {
   RepObj* obj = parent.AddChild(decl.name, decl.hoehe);
+  obj->m_festText = decl.text;
+  obj->m_nBreite = decl.breite;
   for (const RepObjDecl& k : decl.kinder) Erzeuge(*obj, k);
 }
 
@@ -67,6 +54,7 @@ void Report::BeginnePage() {
   m_seite = RepSeite{};
   m_seite.nummer = static_cast<int>(m_transkript.seiten.size()) + 1;
   m_geoeffnet.clear();
+  m_bUnplatzierbar = false;
   m_nBelegt = 0;
   m_bKomplett = true;
   m_bSeiteOffen = true;
@@ -95,44 +83,94 @@ int Report::PrintPage(int, int) {
   return 1;
 }
 
+void Report::Sammle(const _RepObj& obj, const std::string& name, const Auswahl& a, bool fest,
+                    std::vector<RepText>& texte) const {
+  if (&obj == a.ausser) return;
+  if (!obj.m_text.empty()) {
+    texte.push_back({name, obj.GetOrdnung(), obj.m_text, false, obj.GetBreite()});
+  } else if (fest && !obj.m_festText.empty()) {
+    std::vector<int> ordnung = obj.GetOrdnung();
+    bool zeigen = true;
+    if (a.grenze && a.seite < 0) zeigen = ordnung < *a.grenze;
+    if (a.grenze && a.seite > 0) {
+      bool imZweig = ordnung.size() >= a.grenze->size() && std::equal(a.grenze->begin(), a.grenze->end(), ordnung.begin());
+      zeigen = ordnung > *a.grenze && !imZweig;
+    }
+    if (zeigen) texte.push_back({name, std::move(ordnung), obj.m_festText, true, obj.GetBreite()});
+  }
+  for (const auto& child : obj.m_children) {
+    // A child that the printout places by itself shows its fixed texts with its own placements.
+    bool kindFest = fest && !m_eigenPlatziert.count(child.get());
+    Sammle(*child, name.empty() ? child->m_name : name + "/" + child->m_name, a, kindFest, texte);
+  }
+}
+
+void Report::Vergiss(const _RepObj& obj) {
+  for (auto it = m_geoeffnet.begin(); it != m_geoeffnet.end();) {
+    it = IstUnter(it->first, obj) ? m_geoeffnet.erase(it) : std::next(it);
+  }
+}
+
 bool Report::Platziere(_RepObj& obj, int flag) {
   RepSeite& seite = AktuelleSeite();
+  m_eigenPlatziert.insert(&obj);
+  auto offen = m_geoeffnet.find(&obj);
+  bool istOffen = offen != m_geoeffnet.end();
+  // An object whose lines came onto the page with a child placed before it adds its closing texts now: the fixed
+  // ones after that child, and every text set since.
   std::vector<RepText> texte;
-  SammleTexte(obj, "", texte);
+  Auswahl eigen;
+  if (istOffen) eigen = {nullptr, &offen->second.zweig, 1};
+  Sammle(obj, "", eigen, true, texte);
   // Empty content takes no room.
-  if (flag != 0 && texte.empty()) return true;
+  if (flag != 0 && texte.empty()) {
+    Vergiss(obj);
+    return true;
+  }
+  int zeilen = RepZeilen::Anzahl(texte);
+  int bedarf = istOffen ? std::max(0, zeilen - offen->second.frei) : std::max(obj.GetHoehe(), zeilen);
 
-  // An object whose lines came onto the page with a child placed before it takes no further room.
-  int eigen = m_geoeffnet.count(&obj) ? 0 : obj.GetHoehe();
-  int bedarf = eigen;
-  std::vector<std::pair<_RepObj*, const _RepObj*>> oeffnen;  // parent and the branch below it being placed
-  // A parent's lines come onto the page with its first placed child, when it has texts of its own: texts in
-  // its tree outside the branch that leads to the placed object.
+  // A parent's lines come onto the page with its first placed child, when it has texts of its own: texts set in its
+  // tree outside the branch that leads to the placed object, and the fixed texts that stand before that branch.
+  struct Oeffnung {
+    _RepObj* parent;
+    const _RepObj* zweig;
+    std::vector<RepText> texte;
+    int hoehe;
+  };
+  std::vector<Oeffnung> oeffnen;
+  int zusatz = 0;
   const _RepObj* zweig = &obj;
   for (_RepObj* a = obj.GetParent(); a && a != this; zweig = a, a = a->GetParent()) {
-    if (m_geoeffnet.count(a) || !HatText(*a, zweig)) continue;
-    bedarf += a->GetHoehe();
-    oeffnen.push_back({a, zweig});
+    if (m_geoeffnet.count(a)) continue;
+    std::vector<int> grenze = zweig->GetOrdnung();
+    std::vector<RepText> t;
+    Sammle(*a, "", {zweig, &grenze, -1}, true, t);
+    if (t.empty()) continue;
+    int hoehe = std::max(a->GetHoehe(), RepZeilen::Anzahl(t));
+    zusatz += hoehe;
+    oeffnen.push_back({a, zweig, std::move(t), hoehe});
   }
-  if (m_nBelegt + bedarf > m_nSeitenhoehe) {
+  if (m_nBelegt + bedarf + zusatz > m_nSeitenhoehe) {
     m_bKomplett = false;
+    // Nothing before it on the page: no later page offers more room.
+    if (!seite.HatInhalt()) m_bUnplatzierbar = true;
     seite.aufrufe.push_back("passt nicht " + obj.GetPfad());
     return false;
   }
   // An opened parent's own lines (a section's title) go onto the page now, above what opened it, so that
   // clearing the section later cannot take them off the page.
   for (auto it = oeffnen.rbegin(); it != oeffnen.rend(); ++it) {
-    auto [parent, zweig] = *it;
-    std::vector<RepText> eigene;
-    SammleTexteAusser(*parent, zweig, "", eigene);
-    seite.objekte.push_back({parent->GetPfad(), parent->GetOrdnung(), flag, m_nBelegt, parent->GetHoehe(), std::move(eigene)});
-    m_nBelegt += parent->GetHoehe();
-    LeereTexteAusser(*parent, zweig);
-    m_geoeffnet.insert(parent);
+    int eigeneZeilen = RepZeilen::Anzahl(it->texte);
+    seite.objekte.push_back({it->parent->GetPfad(), it->parent->GetOrdnung(), flag, m_nBelegt, it->hoehe, std::move(it->texte)});
+    m_nBelegt += it->hoehe;
+    LeereTexteAusser(*it->parent, it->zweig);
+    m_geoeffnet[it->parent] = {it->hoehe - eigeneZeilen, it->zweig->GetOrdnung()};
   }
-  seite.objekte.push_back({obj.GetPfad(), obj.GetOrdnung(), flag, m_nBelegt, eigen, std::move(texte)});
-  m_nBelegt += eigen;
-  m_geoeffnet.erase(&obj);
+  seite.objekte.push_back({obj.GetPfad(), obj.GetOrdnung(), flag, m_nBelegt, bedarf, std::move(texte)});
+  m_nBelegt += bedarf;
   obj.LeereTexte();
+  // Placed whole: printing it again (re-titled) starts it anew.
+  Vergiss(obj);
   return true;
 }

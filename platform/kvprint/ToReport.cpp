@@ -79,8 +79,9 @@ bool ToReport::Print() {
     BeginnePage();
     bool weiter = PgPaint();
     bool komplett = m_bKomplett;
+    bool unplatzierbar = m_bUnplatzierbar;
     bool inhalt = SchliessePage();
-    if (!komplett && !inhalt) {
+    if (!komplett && (!inhalt || unplatzierbar)) {
       // Nothing fitted on a fresh page: it would not fit on any further one either.
       PrintError("Der Ausdruck wurde abgebrochen, weil ein Objekt auf keine Seite passt.");
       ok = false;

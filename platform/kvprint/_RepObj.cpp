@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "kvprint/RepLayouts.h"
 #include "kvprint/RepObj.h"
 #include "kvprint/Report.h"
 
@@ -26,6 +27,8 @@ std::vector<int> _RepObj::GetOrdnung() const {
   }
   return ordnung;
 }
+
+int _RepObj::GetBreite() const { return m_nBreite > 0 ? m_nBreite : RepLayouts::StandardBreite; }
 
 RepObj* _RepObj::FindObj(const char* name) const {
   if (!name) return nullptr;

@@ -21,6 +21,10 @@ class _RepObj : public DLink {
   int GetHoehe() const { return m_nHoehe; }
   void SetHoehe(int hoehe) { m_nHoehe = hoehe < 0 ? 0 : hoehe; }
   const std::string& GetText() const { return m_text; }
+  // The layout's fixed text, shown on the page where the printout set no text.
+  const std::string& GetFestText() const { return m_festText; }
+  // Characters of a line before the text wraps.
+  int GetBreite() const;
   _RepObj* GetParent() const { return m_pParent; }
   const std::vector<std::unique_ptr<RepObj>>& GetChildren() const { return m_children; }
 
@@ -53,6 +57,8 @@ class _RepObj : public DLink {
   std::string m_name;
   int m_nHoehe;
   std::string m_text;
+  std::string m_festText;
+  int m_nBreite = 0;
   _RepObj* m_pParent;
   Report* m_pReport;
   std::vector<std::unique_ptr<RepObj>> m_children;

@@ -14,9 +14,9 @@ std::string SummeAuf(const RepSeite& seite) {
 }
 }  // namespace
 
-// Spacers 2 lines, the list's title and sum 2 lines: a page of 8 lines holds four rows.
+// Spacers 2 lines, the list's title and sum 3 lines: a page of 9 lines holds four rows.
 TEST_F(ReportSeitenTest, RowThatDoesNotFitPrintsFirstOnNextPageAndCountsOnce) {
-  DeclareListe("*TESTLISTE", 8);
+  DeclareListe("*TESTLISTE", 9);
   const DruckAuftrag& a =
       m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(kAchtWerte));
 
@@ -46,7 +46,7 @@ TEST_F(ReportSeitenTest, ListsThatFitEndOnOnePageWithRowIndexBackAtZero) {
     const char* summe;
   };
   for (const Fall& f : {Fall{{}, 0, "0"}, Fall{{1, 2, 3, 4}, 4, "10"}}) {
-    DeclareListe("*TESTLISTE", 8);
+    DeclareListe("*TESTLISTE", 9);
     const DruckAuftrag& a =
         m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(f.werte));
     ASSERT_TRUE(a.ok);
@@ -59,7 +59,7 @@ TEST_F(ReportSeitenTest, ListsThatFitEndOnOnePageWithRowIndexBackAtZero) {
 }
 
 TEST_F(ReportSeitenTest, PrintoutEndedEarlyDoesNotMakeTheNextStartInTheMiddle) {
-  DeclareListe("*TESTLISTE", 8);
+  DeclareListe("*TESTLISTE", 9);
   m_treiber.SetSeitenLimit(1);
   const DruckAuftrag& abgebrochen =
       m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(kAchtWerte));
@@ -97,7 +97,7 @@ TEST_F(ReportSeitenTest, PartsStartOnTheirOwnPageAndALongPartContinues) {
 }
 
 TEST_F(ReportSeitenTest, PagesRenderAsTextThatAPersonCanRead) {
-  DeclareListe("*TESTLISTE", 8);
+  DeclareListe("*TESTLISTE", 9);
   Stamm().m_Kopfzusatz = "Kanzlei Beispiel";
   m_info.SetDatum({2011, 4, 3});
   const DruckAuftrag& a =

@@ -65,12 +65,12 @@ class ReportTestFall : public ModulFixture {
     return bbw1;
   }
 
-  // The list layout: spacers, a list of two lines (title and sum) and its one-line rows.
+  // The list layout: spacers, a list of three lines (a title of two lines and the sum) and its one-line rows.
   static void DeclareListe(const char* name, int seitenhoehe) {
     RepLayouts::Declare(name, {seitenhoehe, false,
                                {{"Abstand_Kopf", 1, {}},
                                 {"Abstand_Fuss", 1, {}},
-                                {"Liste", 2,
+                                {"Liste", 3,
                                  {{"Titelzeile", 1, {}},
                                   {"Listzeile", 1, {{"Spalte 1", 1, {}}, {"Spalte 2", 1, {}}}},
                                   {"Summenzeile", 1, {{"Summentext", 1, {}}, {"Summe", 1, {}}}}}}}});
