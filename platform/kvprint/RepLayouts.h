@@ -4,14 +4,16 @@
 #include <vector>
 
 struct RepObjDecl {
-  RepObjDecl(std::string n, int h = 1, std::vector<RepObjDecl> k = {}, std::string t = {}, int b = 0)
-      : name(std::move(n)), hoehe(h), kinder(std::move(k)), text(std::move(t)), breite(b) {}
+  RepObjDecl(std::string n, int h = 1, std::vector<RepObjDecl> k = {}, std::string t = {}, int b = 0, int z = 0)
+      : name(std::move(n)), hoehe(h), kinder(std::move(k)), text(std::move(t)), breite(b), zeile(z) {}
 
   std::string name;
   int hoehe = 1;  // lines the object's own texts take on a page, at least
   std::vector<RepObjDecl> kinder;
   std::string text;  // fixed text of the layout, shown where the printout sets none
   int breite = 0;    // characters before a line wraps; 0 the standard width
+  // The line of its object on which a field stands: fields of one object on the same line stand side by side.
+  int zeile = 0;
 };
 
 struct RepLayoutDecl {

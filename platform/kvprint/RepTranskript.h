@@ -11,6 +11,7 @@ struct RepText {
   std::string text;
   bool fest = false;  // the layout's fixed text, not set by the printout
   int breite = 0;     // characters of a line before the text wraps
+  int zeile = 0;      // the line of its object on which it stands
 };
 
 struct RepPlatzierung {

@@ -61,10 +61,11 @@ std::vector<std::string> RepZeilen::Zeilen(const std::vector<RepText>& texte) {
   std::vector<std::string> out;
   size_t i = 0;
   while (i < texte.size()) {
-    // One row object: its texts side by side, line by line.
+    // One line of a row object: its texts side by side, line by line.
     std::string objekt = Zeilenobjekt(texte[i]);
+    int zeile = texte[i].zeile;
     std::vector<std::vector<std::string>> spalten;
-    for (; i < texte.size() && Zeilenobjekt(texte[i]) == objekt; ++i) {
+    for (; i < texte.size() && Zeilenobjekt(texte[i]) == objekt && texte[i].zeile == zeile; ++i) {
       spalten.push_back(Umbrechen(texte[i].text, texte[i].breite));
     }
     size_t hoehe = 0;

@@ -1,6 +1,7 @@
-// How the texts of one placement lie in lines: the texts of one row object side by side, each row object on lines
-// of its own, a text broken at "\n" and wrapped at its width. The engine counts a placement's height with it and
-// the text rendering prints it, so that a rendered page never holds more lines than the engine gave it.
+// How the texts of one placement lie in lines: the texts of one row object side by side (those the layout puts on
+// a further line of it below them), each row object on lines of its own, a text broken at "\n" and wrapped at its
+// width. The engine counts a placement's height with it and the text rendering prints it, so that a rendered page
+// never holds more lines than the engine gave it.
 #pragma once
 #include <string>
 #include <vector>

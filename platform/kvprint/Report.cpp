@@ -41,6 +41,7 @@ void Report::Erzeuge(_RepObj& parent, const RepObjDecl& decl) {
   RepObj* obj = parent.AddChild(decl.name, decl.hoehe);
   obj->m_festText = decl.text;
   obj->m_nBreite = decl.breite;
+  obj->m_nZeile = decl.zeile;
   for (const RepObjDecl& k : decl.kinder) Erzeuge(*obj, k);
 }
 
@@ -87,7 +88,7 @@ void Report::Sammle(const _RepObj& obj, const std::string& name, const Auswahl& 
                     std::vector<RepText>& texte) const {
   if (&obj == a.ausser) return;
   if (!obj.m_text.empty()) {
-    texte.push_back({name, obj.GetOrdnung(), obj.m_text, false, obj.GetBreite()});
+    texte.push_back({name, obj.GetOrdnung(), obj.m_text, false, obj.GetBreite(), obj.m_nZeile});
   } else if (fest && !obj.m_festText.empty()) {
     std::vector<int> ordnung = obj.GetOrdnung();
     bool zeigen = true;
@@ -96,7 +97,7 @@ void Report::Sammle(const _RepObj& obj, const std::string& name, const Auswahl& 
       bool imZweig = ordnung.size() >= a.grenze->size() && std::equal(a.grenze->begin(), a.grenze->end(), ordnung.begin());
       zeigen = ordnung > *a.grenze && !imZweig;
     }
-    if (zeigen) texte.push_back({name, std::move(ordnung), obj.m_festText, true, obj.GetBreite()});
+    if (zeigen) texte.push_back({name, std::move(ordnung), obj.m_festText, true, obj.GetBreite(), obj.m_nZeile});
   }
   for (const auto& child : obj.m_children) {
     // A child that the printout places by itself shows its fixed texts with its own placements.

@@ -25,6 +25,8 @@ class _RepObj : public DLink {
   const std::string& GetFestText() const { return m_festText; }
   // Characters of a line before the text wraps.
   int GetBreite() const;
+  // The line of its parent on which the object's text stands.
+  int GetZeile() const { return m_nZeile; }
   _RepObj* GetParent() const { return m_pParent; }
   const std::vector<std::unique_ptr<RepObj>>& GetChildren() const { return m_children; }
 
@@ -59,6 +61,7 @@ class _RepObj : public DLink {
   std::string m_text;
   std::string m_festText;
   int m_nBreite = 0;
+  int m_nZeile = 0;
   _RepObj* m_pParent;
   Report* m_pReport;
   std::vector<std::unique_ptr<RepObj>> m_children;
