@@ -39,3 +39,5 @@ double CTBetrag::dKaufmaennischRunden(int nachkommastellen) const {
   double r = std::floor(std::fabs(s) + 0.5 + ToleranzFuer(skala) * skala);
   return OhneNegativeNull(std::copysign(r, s) / skala);
 }
+
+double AbrundenAufEuro(double betrag) { return CTBetrag(betrag).dAbRunden(0); }

@@ -18,3 +18,7 @@ class CTBetrag {
  private:
   double m_dBetrag;
 };
+
+// The amount rounded down to whole euros (a CTBetrag on it, dAbRunden with 0 decimals): the one rounding down that
+// the data library, the dialogs and the printouts share.
+double AbrundenAufEuro(double betrag);

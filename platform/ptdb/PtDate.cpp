@@ -6,6 +6,18 @@
 
 namespace {
 std::optional<PtDate> g_today;
+
+// Days since 1 March of year 0 of the proleptic Gregorian calendar.
+long Tagesnummer(const PtDate& d) {
+  long y = d.year - (d.month <= 2 ? 1 : 0);
+  long m = d.month <= 2 ? d.month + 9 : d.month - 3;
+  return 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + d.day - 1;
+}
+}  // namespace
+
+int operator-(const PtDate& a, const PtDate& b) {
+  if (!a.IsValid() || !b.IsValid()) return 0;
+  return static_cast<int>(Tagesnummer(a) - Tagesnummer(b));
 }
 
 bool PtDate::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }

@@ -19,6 +19,10 @@ struct PtDate {
     return (a.year != b.year) ? a.year <=> b.year : (a.month != b.month) ? a.month <=> b.month : a.day <=> b.day;
   }
 
+  // Days from `b` to `a` (negative when `a` comes first); 0 when either is no valid date, so that an empty date
+  // never counts the days since year 0.
+  friend int operator-(const PtDate& a, const PtDate& b);
+
   static bool IsLeapYear(int year);
   static int DaysInMonth(int year, int month);
   // The date `years` years later; 29 February becomes 28 February in a common year; the empty date beyond 9999.

@@ -9,6 +9,9 @@ class PtString {
   PtString(const char* s) : m_s(s ? s : "") {}
   PtString(const std::string& s) : m_s(s) {}
   PtString(const CString& s) : m_s(s.str()) {}
+  // A number as text with the decimals asked (0 to 10), rounded half away from zero, with a decimal comma and no
+  // grouping ("40", "33,33"); a value that is no number gives "0".
+  PtString(double wert, int nachkommastellen);
 
   operator const char*() const { return m_s.c_str(); }
   operator CString() const { return CString(m_s); }

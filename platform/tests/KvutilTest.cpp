@@ -7,6 +7,7 @@
 #include "kvutil/HostStrings.h"
 #include "kvutil/StrmFmt.h"
 #include "kvutil/TPtrList.h"
+#include "ptdb/PtString.h"
 
 TEST(StrmFmtTest, AmountsWithGermanGroupingAndAskedDecimals) {
   struct Fall {
@@ -94,4 +95,24 @@ TEST(CTBetragViele, ManyDecimalsAreNotSnappedAwayAndHugeAmountsStayReadable) {
   std::string gross = StrmFmt(1e300, 1, 2).str();
   EXPECT_EQ(gross.substr(gross.size() - 3), ",00");
   EXPECT_EQ(gross.find("inf"), std::string::npos);
+}
+
+TEST(CTBetragTest, AbrundenAufEuroRoundsDownAfterTheSnap) {
+  const std::pair<double, double> faelle[] = {
+      {123.999, 123}, {0.7 + 0.1 + 0.2, 1}, {2.9999996, 3}, {2.999998, 2}, {-0.5, -1}, {-0.0000004, 0}, {1e12 + 0.5, 1e12},
+  };
+  for (const auto& [wert, euro] : faelle) EXPECT_DOUBLE_EQ(AbrundenAufEuro(wert), euro) << wert;
+  EXPECT_FALSE(std::signbit(AbrundenAufEuro(-0.0000004)));
+}
+
+TEST(PtStringTest, NumberWithTheDecimalsAsked) {
+  struct Fall {
+    double wert;
+    int stellen;
+    const char* text;
+  };
+  const Fall faelle[] = {{40, 0, "40"},    {40, 2, "40,00"},      {100.0 / 3, 2, "33,33"}, {2.675, 2, "2,68"},
+                         {-0.4, 0, "0"},   {-2.5, 0, "-3"},       {1234567.5, 0, "1234568"},
+                         {NAN, 2, "0,00"}, {INFINITY, 0, "0"},    {0.5, -3, "1"}};
+  for (const Fall& f : faelle) EXPECT_EQ(PtString(f.wert, f.stellen), f.text) << f.wert << " " << f.stellen;
 }

@@ -24,3 +24,16 @@ TEST(PtDate, TodayComesFromTheOneClock) {
   PtDate::ResetToday();
   EXPECT_TRUE(PtDate::Today().IsValid());
 }
+
+TEST(PtDate, DifferenceCountsDaysAndIsZeroWithoutTwoValidDates) {
+  struct Fall {
+    PtDate a, b;
+    int tage;
+  };
+  const Fall faelle[] = {
+      {{2010, 3, 15}, {2009, 12, 31}, 74},   {{2012, 3, 1}, {2012, 2, 28}, 2},      {{2011, 3, 1}, {2011, 2, 28}, 1},
+      {{2009, 12, 31}, {2010, 3, 15}, -74},  {{2001, 1, 1}, {2000, 1, 1}, 366},     {{2100, 3, 1}, {2100, 2, 28}, 1},
+      {{2010, 3, 15}, {2010, 3, 15}, 0},     {{2010, 3, 15}, {}, 0},                {{2011, 2, 29}, {2011, 2, 1}, 0},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(f.a - f.b, f.tage) << f.a.ToString() << " - " << f.b.ToString();
+}
