@@ -1,5 +1,6 @@
 #include "reports/CTORMIKReport.h"
 
+#include "kvfieldmap/MapBase.h"
 #include "kvutil/CTBetrag.h"
 #include "kvutil/HostStrings.h"
 #include "records/ORMIKBBW1.h"
@@ -47,10 +48,13 @@ void CTORMIKReport::FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& q
 
   PtString finanzamt = stamm.m_Finanzamt;
   PtString aktenzeichen = stamm.m_Aktenzeichen;
-  if (const ORMIKBBW1* fest = quelle.pFeststellung) {
-    if (quelle.bFeststellungAuchLeer || !fest->m_Finanzamt.IsEmpty()) finanzamt = fest->m_Finanzamt;
-    if (quelle.bFeststellungAuchLeer || !fest->m_Aktenzeichen.IsEmpty()) aktenzeichen = fest->m_Aktenzeichen;
-  }
+  auto uebernimm = [&finanzamt, &aktenzeichen](const ORMIKBBW1* fest, bool auchLeer) {
+    if (!fest) return;
+    if (auchLeer || !fest->m_Finanzamt.IsEmpty()) finanzamt = fest->m_Finanzamt;
+    if (auchLeer || !fest->m_Aktenzeichen.IsEmpty()) aktenzeichen = fest->m_Aktenzeichen;
+  };
+  uebernimm(quelle.pFeststellung, quelle.bFeststellungAuchLeer);
+  uebernimm(quelle.pWeitereFeststellung, false);
 
   std::string fusstext = GetHostString(kFusstextId).str();
   if (stamm.m_Stichtag.IsValid()) fusstext += " zum " + StrmFmt(stamm.m_Stichtag, 2).str();
@@ -58,8 +62,11 @@ void CTORMIKReport::FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& q
   info.m_Nummer = stamm.m_Nummer;
   if (!info.m_Datum.IsValid()) info.m_DatumDrucken = 0;
   info.m_Zeile1 = NameMitVorname(stamm.m_Name, stamm.m_Vorname);
-  if (!quelle.bErwerberNurBeiSchenkung || stamm.IstSchenkung()) {
+  if (!quelle.bZuwendungZeilen) {
     info.m_Zeile2 = NameMitVorname(stamm.m_NameErwerber, stamm.m_VornameErwerber);
+  } else if (stamm.IstSchenkung()) {
+    info.m_Zeile1 = "Zuw.: " + info.m_Zeile1.str();
+    info.m_Zeile2 = "Erw.: " + NameMitVorname(stamm.m_NameErwerber, stamm.m_VornameErwerber).str();
   }
   info.m_Zeile4 = stamm.m_Strasse;
   info.m_Zeile5 = stamm.m_Plz;
@@ -88,6 +95,22 @@ void CTORMIKReport::SetObjText(RepObj* parent, const char* name, const StrmFmt& 
 }
 
 double CTORMIKReport::AufrundenAufEuro(double betrag) { return CTBetrag(betrag).dAufRunden(0); }
+
+CString CTORMIKReport::WertOderNichtBekannt(const MapBase& record, const double& feld, int nachkommastellen) {
+  if (record.IsNichtBekannt(&feld)) return NichtBekannt;
+  return StrmFmt(feld, 1, nachkommastellen);
+}
+
+CString CTORMIKReport::WertOderNichtBekannt(const MapBase& record, const int32_t& feld, int nachkommastellen) {
+  if (record.IsNichtBekannt(&feld)) return NichtBekannt;
+  return StrmFmt(static_cast<double>(feld), 1, nachkommastellen);
+}
+
+CString CTORMIKReport::HostText(UINT id) {
+  CString text;
+  if (!LoadHostString(id, text)) text = std::to_string(id);
+  return text;
+}
 
 void CTORMIKReport::PrintRahmen() {
   PrintListKopf();

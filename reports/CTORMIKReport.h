@@ -2,12 +2,15 @@
 // fill, the frame of the page routine and the text helpers. Resume positions are statics of each report class.
 #pragma once
 #include "frame/ORMIKStamm.h"
+#include "kvfieldmap/MapSet.h"
 #include "kvprint/ToReport.h"
 #include "kvutil/StrmFmt.h"
 #include "mfc/CString.h"
 #include "ptdb/PtString.h"
+#include "win/WinTypes.h"
 
 class FormularDimensionMapBase;
+class MapBase;
 class ORMIKBBW1;
 
 class CTORMIKReport : public ToReport {
@@ -19,8 +22,30 @@ class CTORMIKReport : public ToReport {
   static void SetObjText(RepObj* parent, const char* name, const CString& text, int flag);
   static void SetObjText(RepObj* parent, const char* name, const PtString& text, int flag);
   static void SetObjText(RepObj* parent, const char* name, const StrmFmt& text, int flag);
-  // The amount raised to whole euros.
+  // The amount raised to whole euros (rounding down is AbrundenAufEuro beside CTBetrag).
   static double AufrundenAufEuro(double betrag);
+
+  // What a printout shows in place of a value the record marks not known.
+  static constexpr const char* NichtBekannt = "nicht bekannt";
+  // The field's value as the printouts format amounts (StrmFmt with grouping and the decimals), or "nicht bekannt"
+  // when the record marks the field not known.
+  static CString WertOderNichtBekannt(const MapBase& record, const double& feld, int nachkommastellen = 0);
+  static CString WertOderNichtBekannt(const MapBase& record, const int32_t& feld, int nachkommastellen = 0);
+  // The host string `id`; its number where the host has no such text, so that the line still says which it is.
+  static CString HostText(UINT id);
+
+  // The rows of a list from a record set, from `zeile` on (the report's static resume position): each element is
+  // fetched by index, `fuelle`(row, element) fills the row, and the row is printed. A row that does not fit is
+  // emptied and comes first on the next page; `gedruckt`(element) sees each element whose row fitted, so a running
+  // sum counts every row once. True after the last row, with `zeile` back at 0; a missing row object prints none.
+  template <class T, class SetBase, class Fuelle, class Gedruckt>
+  static bool DruckeZeilen(RepObj* zeile, MapSetOf<T, SetBase>& set, int& position, Fuelle fuelle, Gedruckt gedruckt);
+  // A list printout's list on every page: `zeilen`() prints the rows (DruckeZeilen), `summen`() sets the sum fields
+  // from the running sums, then the list is printed, so each page ends with the sum so far. True when the rows and
+  // the list fitted, with `position` at 0. When the rows are done but the list's closing lines did not fit, the next
+  // page prints the list without the rows again (`position` is -1 meanwhile).
+  template <class Zeilen, class Summen>
+  static bool DruckeListe(RepObj* liste, int& position, Zeilen zeilen, Summen summen);
 
   // What the standard header takes from where.
   struct KopfQuelle {
@@ -29,8 +54,10 @@ class CTORMIKReport : public ToReport {
     const ORMIKBBW1* pFeststellung = nullptr;
     // Tax office and file number of the Feststellung replace those of the master data even when empty.
     bool bFeststellungAuchLeer = false;
-    // The acquirer line only in a gift case.
-    bool bErwerberNurBeiSchenkung = false;
+    // A further Feststellungserklärung whose tax office and file number replace the others each only when not empty.
+    const ORMIKBBW1* pWeitereFeststellung = nullptr;
+    // The acquirer line only in a gift case, and then "Zuw.: " before the donor's line and "Erw.: " before it.
+    bool bZuwendungZeilen = false;
   };
   // The standard header and footer: dates, names, address, tax office and file number, letterhead, footer.
   static void FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& quelle);
@@ -68,3 +95,39 @@ class CTORMIKReport : public ToReport {
  private:
   bool PrintAbstand(const char* name, int place);
 };
+
+template <class T, class SetBase, class Fuelle, class Gedruckt>
+bool CTORMIKReport::DruckeZeilen(RepObj* zeile, MapSetOf<T, SetBase>& set, int& position, Fuelle fuelle,
+                                 Gedruckt gedruckt) {
+  if (!zeile || position < 0) return true;
+  for (;;) {
+    T* element = nullptr;
+    int rc = set.baseGet(element, position++, MapSet::SeekFromStart);
+    if (rc != 0 || !element) {
+      if (element) set.baseUnget(element);
+      position = 0;
+      return true;
+    }
+    fuelle(zeile, *element);
+    if (!zeile->PrintObj(1)) {
+      --position;
+      zeile->ClearObj();
+      set.baseUnget(element);
+      return false;
+    }
+    set.baseUnget(element);
+    gedruckt(*element);
+  }
+}
+
+template <class Zeilen, class Summen>
+bool CTORMIKReport::DruckeListe(RepObj* liste, int& position, Zeilen zeilen, Summen summen) {
+  if (!liste) return true;
+  bool fertig = zeilen();
+  if (fertig) position = -1;
+  summen();
+  if (!liste->PrintObj(1)) return false;
+  if (!fertig) return false;
+  position = 0;
+  return true;
+}

@@ -37,38 +37,24 @@ bool CTORMIKTestListeReport::PgPaint() {
 }
 
 unsigned char CTORMIKTestListeReport::Obj_Liste(RepObj* liste) {
-  if (!liste) return true;
-  bool zeilen = Obj_Listzeile(liste->FindObj("Listzeile"));
-  // The sum belongs under the last row: only once every row has printed, and never without the record.
-  if (zeilen && m_pSt12) {
-    RepObj* summe = liste->FindObj("Summenzeile");
-    SetObjText(summe, "Summentext", "Summe", 1);
-    SetObjText(summe, "Summe", StrmFmt(m_dSumme, 1, 0), 1);
-  }
-  bool gedruckt = liste->PrintObj(1);
-  return zeilen && gedruckt;
+  return DruckeListe(
+      liste, s_nZeile, [&]() -> bool { return Obj_Listzeile(RepObj::FindObj(liste, "Listzeile")); },
+      [&]() {
+        // Never without the record: a null record prints header, footer and title only.
+        if (!m_pSt12) return;
+        RepObj* summe = liste->FindObj("Summenzeile");
+        SetObjText(summe, "Summentext", "Summe", 1);
+        SetObjText(summe, "Summe", StrmFmt(m_dSumme, 1, 0), 1);
+      });
 }
 
 unsigned char CTORMIKTestListeReport::Obj_Listzeile(RepObj* zeile) {
-  if (!zeile || !m_pSt12) return true;
-  ERBVermoegensgegenstandQSet& set = m_pSt12->m_setVermoegensgegenstand;
-  for (;;) {
-    ERBVermoegensgegenstand* element = nullptr;
-    int rc = set.baseGet(element, s_nZeile++, MapSet::SeekFromStart);
-    if (rc != 0 || !element) {
-      if (element) set.baseUnget(element);
-      s_nZeile = 0;
-      return true;
-    }
-    SetObjText(zeile, "Spalte 1", element->m_Bezeichnung, 1);
-    SetObjText(zeile, "Spalte 2", StrmFmt(element->m_Wert, 1, 0), 1);
-    if (!zeile->PrintObj(1)) {
-      --s_nZeile;
-      zeile->ClearObj();
-      set.baseUnget(element);
-      return false;
-    }
-    set.baseUnget(element);
-    m_dSumme += element->m_Wert;
-  }
+  if (!m_pSt12) return true;
+  return DruckeZeilen(
+      zeile, m_pSt12->m_setVermoegensgegenstand, s_nZeile,
+      [](RepObj* z, ERBVermoegensgegenstand& e) {
+        SetObjText(z, "Spalte 1", e.m_Bezeichnung, 1);
+        SetObjText(z, "Spalte 2", StrmFmt(e.m_Wert, 1, 0), 1);
+      },
+      [this](ERBVermoegensgegenstand& e) { m_dSumme += e.m_Wert; });
 }

@@ -32,30 +32,50 @@ TEST_F(ReportSeitenTest, RowThatDoesNotFitPrintsFirstOnNextPageAndCountsOnce) {
   EXPECT_EQ(s1.aufrufe, (std::vector<std::string>{"Arrange Abstand_Kopf 0", "Arrange Abstand_Fuss 2", "Arrange Liste 1",
                                                   "passt nicht Liste/Listzeile", "ClearObj Liste/Listzeile"}));
   EXPECT_EQ(s2.Finde("Liste/Listzeile")[0]->Text("Spalte 2"), "500");
-  // The title heads every page, the sum closes the last one, with every row once.
+  // The title heads every page, each page ends with the sum so far, and the last with every row once.
   for (const RepSeite* s : {&s1, &s2}) EXPECT_EQ(s->Finde("Liste")[0]->Text("Titelzeile"), "Wirtschaftsgüter des Betriebs\nSchreinerei Muster");
-  EXPECT_EQ(SummeAuf(s1), "");
+  EXPECT_EQ(SummeAuf(s1), "1.000");
   EXPECT_EQ(SummeAuf(s2), "3.600");
   EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 0);
 }
 
-TEST_F(ReportSeitenTest, ListsThatFitEndOnOnePageWithRowIndexBackAtZero) {
+// A page of 9 lines holds four rows: 0 and 1 rows, a full page, a full page and one row more.
+TEST_F(ReportSeitenTest, RowLoopEndsEachPageWithTheSumSoFarAndCountsEveryRowOnce) {
   struct Fall {
     std::vector<double> werte;
-    size_t zeilen;
-    const char* summe;
+    std::vector<size_t> zeilenJeSeite;
+    std::vector<const char*> summen;
   };
-  for (const Fall& f : {Fall{{}, 0, "0"}, Fall{{1, 2, 3, 4}, 4, "10"}}) {
+  for (const Fall& f : {Fall{{}, {0}, {"0"}}, Fall{{7}, {1}, {"7"}}, Fall{{1, 2, 3, 4}, {4}, {"10"}},
+                        Fall{{1, 2, 3, 4, 5}, {4, 1}, {"10", "15"}}}) {
     DeclareListe("*TESTLISTE", 9);
     const DruckAuftrag& a =
         m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(f.werte));
-    ASSERT_TRUE(a.ok);
-    ASSERT_EQ(a.transkript.seiten.size(), 1u) << f.zeilen << " rows";
-    EXPECT_EQ(Zeilen(a.transkript.seiten[0]).size(), f.zeilen);
-    EXPECT_EQ(a.transkript.seiten[0].Finde("Liste")[0]->Text("Titelzeile"), "Wirtschaftsgüter des Betriebs\nSchreinerei Muster");
-    EXPECT_EQ(SummeAuf(a.transkript.seiten[0]), f.summe);
+    ASSERT_TRUE(a.ok) << a.text;
+    const auto& seiten = a.transkript.seiten;
+    ASSERT_EQ(seiten.size(), f.zeilenJeSeite.size()) << a.text;
+    for (size_t i = 0; i < seiten.size(); ++i) {
+      EXPECT_EQ(Zeilen(seiten[i]).size(), f.zeilenJeSeite[i]) << a.text;
+      EXPECT_EQ(SummeAuf(seiten[i]), f.summen[i]) << a.text;
+      EXPECT_LE(seiten[i].Belegt(), 9);
+    }
     EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 0);
   }
+}
+
+// In an open layout the sum takes a line of its own: when the last row fills the page, the title and the sum
+// come on the next page, without the rows again.
+TEST_F(ReportSeitenTest, SumThatDoesNotFitAfterTheLastRowComesAloneOnTheNextPage) {
+  RepLayouts::Declare("*TESTLISTE", {7, true, {}});
+  const DruckAuftrag& a =
+      m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12({1, 2, 3}));
+  ASSERT_TRUE(a.ok) << a.text;
+  ASSERT_EQ(a.seiten.size(), 2u) << a.text;
+  EXPECT_EQ(Zeilen(a.transkript.seiten[0]).size(), 3u);
+  EXPECT_EQ(Zeilen(a.transkript.seiten[1]).size(), 0u);
+  EXPECT_NE(a.seiten[1].find("Wirtschaftsgüter des Betriebs\nSchreinerei Muster\nSumme  6\n"), std::string::npos) << a.seiten[1];
+  EXPECT_EQ(a.seiten[0].find("Summe"), std::string::npos) << a.seiten[0];
+  EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 0);
 }
 
 TEST_F(ReportSeitenTest, PrintoutEndedEarlyDoesNotMakeTheNextStartInTheMiddle) {
