@@ -1,6 +1,53 @@
 #include "host/DruckTreiber.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include "kvprint/RepTextRenderer.h"
+
+namespace {
+using Freigaben = std::map<std::string, std::vector<std::string>>;
+
+// The printouts and the records each releases in its destructor; the driver releases the others it pinned.
+Freigaben& Tabelle() {
+  static Freigaben tabelle{
+      {"CTORMIKSt12Anlage2Report", {"ORMIKSt12"}},
+      {"CTORMIKSt13Anlage2Report", {}},
+      {"CTORMIKSt12AnlagenReport", {"ORMIKSt12"}},
+      {"CTORMIKSt18ErwerberReport", {"ORMIKSt18"}},
+      {"CTORMIKSt18Anlage2Report", {"ORMIKSt18"}},
+      {"CTORMIKSt18VerkaeufeReport", {"ORMIKSt18"}},
+      {"CTORMIKBBW1ErwerberReport", {"ORMIKBBW2", "ORMIKBBW20"}},
+      {"CTORMIKBBWErbbaurechtReport", {}},
+      {"CTORMIKBBW2BerechnungReport", {"ORMIKBBW2"}},
+      {"CTORMIKBBW2Berechnung2009Report", {"ORMIKBBW2"}},
+      {"CTORMIKBBW2Berechnung2016Report", {"ORMIKBBW2"}},
+  };
+  return tabelle;
+}
+}  // namespace
+
+bool DruckTreiber::GibtFrei(const std::string& report, const std::string& recordKlasse) {
+  auto it = Tabelle().find(report);
+  if (it == Tabelle().end()) return true;
+  return std::find(it->second.begin(), it->second.end(), recordKlasse) != it->second.end();
+}
+
+void DruckTreiber::SetzeFreigabe(const std::string& report, std::vector<std::string> recordKlassen) {
+  Tabelle()[report] = std::move(recordKlassen);
+}
+
+std::string DruckTreiber::Klassenname(const std::type_info& typ) {
+  int status = 0;
+  char* lesbar = abi::__cxa_demangle(typ.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && lesbar ? lesbar : typ.name();
+  std::free(lesbar);
+  size_t s = name.rfind("::");
+  return s == std::string::npos ? name : name.substr(s + 2);
+}
 
 const DruckAuftrag& DruckTreiber::Drucken(ToReport& report) {
   report.SetSeitenLimit(m_nSeitenLimit);

@@ -3,14 +3,15 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
+#include "kvfieldmap/FormularDimensionMapBase.h"
 #include "kvprint/CTKDXProtokollInfo.h"
 #include "kvprint/PrinterInfo.h"
 #include "kvprint/RepTranskript.h"
 #include "kvprint/ToReport.h"
-
-class ORMIKStamm;
 
 struct DruckAuftrag {
   bool ok = false;
@@ -24,13 +25,32 @@ class DruckTreiber {
   // Prints a report built by the caller.
   const DruckAuftrag& Drucken(ToReport& report);
 
-  // Builds report class R as the host does (records already pinned by the caller), prints and destroys it.
-  template <class R, class... Records>
-  const DruckAuftrag& Drucke(const char* layout, const CTKDXProtokollInfo& info, ORMIKStamm* stamm,
-                             Records&&... records) {
-    R report(nullptr, layout, info, &m_Printer, stamm, std::forward<Records>(records)...);
-    return Drucken(report);
+  // Builds report class R as the host does, with the arguments that follow the printer in its constructor (the
+  // master data and the records, or a title text before them), prints and destroys it. Every record among them
+  // is handed over pinned; afterwards the driver releases those that the report does not release itself.
+  template <class R, class... Args>
+  const DruckAuftrag& Drucke(const char* layout, const CTKDXProtokollInfo& info, Args&&... args) {
+    std::vector<std::pair<FormularDimensionMapBase*, std::string>> records;
+    (Merke(records, args), ...);
+    for (auto& r : records) r.first->Remember();
+    const DruckAuftrag* auftrag = nullptr;
+    {
+      R report(nullptr, layout, info, &m_Printer, std::forward<Args>(args)...);
+      auftrag = &Drucken(report);
+    }
+    std::string klasse = Klassenname(typeid(R));
+    for (auto& r : records) {
+      if (!GibtFrei(klasse, r.second)) r.first->Forget();
+    }
+    return *auftrag;
   }
+
+  // The table of the printouts: which of its records each report releases itself (by record class). A report
+  // that the table does not name releases every record it is handed. A host with further printouts adds theirs.
+  static bool GibtFrei(const std::string& report, const std::string& recordKlasse);
+  static void SetzeFreigabe(const std::string& report, std::vector<std::string> recordKlassen);
+  // The class name of a type without namespaces or decorations ("CTORMIKSt12Anlage2Report").
+  static std::string Klassenname(const std::type_info& typ);
 
   void SetSeitenLimit(int limit) { m_nSeitenLimit = limit; }
   const std::deque<DruckAuftrag>& GetAuftraege() const { return m_auftraege; }
@@ -38,6 +58,17 @@ class DruckTreiber {
   PrinterInfo m_Printer;
 
  private:
+  template <class A>
+  static void Merke(std::vector<std::pair<FormularDimensionMapBase*, std::string>>& records, const A& arg) {
+    using T = std::remove_cv_t<std::remove_reference_t<A>>;
+    if constexpr (std::is_pointer_v<T>) {
+      using Record = std::remove_cv_t<std::remove_pointer_t<T>>;
+      if constexpr (std::is_base_of_v<FormularDimensionMapBase, Record>) {
+        if (arg) records.emplace_back(const_cast<Record*>(arg), Klassenname(typeid(Record)));
+      }
+    }
+  }
+
   int m_nSeitenLimit = ToReport::StandardSeitenLimit;
   std::deque<DruckAuftrag> m_auftraege;
 };

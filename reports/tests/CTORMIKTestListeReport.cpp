@@ -44,7 +44,7 @@ unsigned char CTORMIKTestListeReport::Obj_Liste(RepObj* liste) {
         if (!m_pSt12) return;
         RepObj* summe = liste->FindObj("Summenzeile");
         SetObjText(summe, "Summentext", "Summe", 1);
-        SetObjText(summe, "Summe", StrmFmt(m_dSumme, 1, 0), 1);
+        SetObjText(summe, "Summe", m_bSummeBekannt ? CString(StrmFmt(m_dSumme, 1, 0)) : CString(NichtBekannt), 1);
       });
 }
 
@@ -54,7 +54,10 @@ unsigned char CTORMIKTestListeReport::Obj_Listzeile(RepObj* zeile) {
       zeile, m_pSt12->m_setVermoegensgegenstand, s_nZeile,
       [](RepObj* z, ERBVermoegensgegenstand& e) {
         SetObjText(z, "Spalte 1", e.m_Bezeichnung, 1);
-        SetObjText(z, "Spalte 2", StrmFmt(e.m_Wert, 1, 0), 1);
+        SetObjText(z, "Spalte 2", WertOderNichtBekannt(e, e.m_Wert), 1);
       },
-      [this](ERBVermoegensgegenstand& e) { m_dSumme += e.m_Wert; });
+      [this](ERBVermoegensgegenstand& e) {
+        m_dSumme += e.m_Wert;
+        if (e.IsNichtBekannt(&e.m_Wert)) m_bSummeBekannt = false;
+      });
 }

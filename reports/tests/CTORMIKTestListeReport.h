@@ -1,5 +1,5 @@
 // A list printout over the asset items of an Anlage Betriebsvermögen, built after the report model: title, one
-// row per item with its value, and the sum.
+// row per item with its value, and the sum ("nicht bekannt" where a value, or a value of the sum, is not known).
 #pragma once
 #include "records/ORMIKSt12.h"
 #include "reports/CTORMIKReport.h"
@@ -26,4 +26,5 @@ class CTORMIKTestListeReport : public CTORMIKReport {
  private:
   ORMIKSt12* m_pSt12;
   double m_dSumme;
+  bool m_bSummeBekannt = true;  // no row's value is not known
 };

@@ -1,3 +1,4 @@
+#include "reports/tests/CTORMIKTestKopfReport.h"
 #include "reports/tests/CTORMIKTestListeReport.h"
 #include "reports/tests/ReportTestFall.h"
 
@@ -122,4 +123,76 @@ TEST_F(ReportKopfOhneRecordTest, WithoutMasterDataReportStillPrintsItsLayout) {
   EXPECT_EQ(a.transkript.kopfFuss.m_Zeile1, "");
   ASSERT_EQ(a.transkript.seiten.size(), 1u);
   EXPECT_EQ(Zeilen(a.transkript.seiten[0]), std::vector<std::string>{"Posten 1"});
+}
+
+namespace {
+struct ZweiRecordsFall {
+  const char* name;
+  uint16_t schenkung;
+  bool bbw2Feststellung;
+  const char* bbw2Finanzamt;
+  const char* bbw2Aktenzeichen;
+  bool bbw20Feststellung;
+  const char* bbw20Finanzamt;
+  const char* bbw20Aktenzeichen;
+  // expected
+  const char* zeile1;
+  const char* zeile2;
+  const char* rechts1;
+  const char* rechts0;
+};
+
+void PrintTo(const ZweiRecordsFall& f, std::ostream* os) { *os << f.name; }
+
+const ZweiRecordsFall kZweiRecords[] = {
+    {"ErbfallOhneFeststellung", 0, false, "", "", false, "", "", "Muster, Max", "", "FA: Stuttgart I", "AZ: 12/345"},
+    {"SchenkungMitPraefixen", 24, false, "", "", false, "", "", "Zuw.: Muster, Max", "Erw.: Erbe, Erna", "FA: Stuttgart I",
+     "AZ: 12/345"},
+    // The property's declaration counts even with an empty tax office; the agricultural one only where it has one.
+    {"ErsteAuchLeer", 0, true, "", "7/7", false, "", "", "Muster, Max", "", "", "AZ: 7/7"},
+    {"ZweiteNurGefuellt", 0, true, "", "7/7", true, "Ulm", "", "Muster, Max", "", "FA: Ulm", "AZ: 7/7"},
+    {"NurZweite", 0, false, "", "", true, "", "8/8", "Muster, Max", "", "FA: Stuttgart I", "AZ: 8/8"},
+};
+}  // namespace
+
+class ReportKopfZweiRecordsTest : public ReportTestFall, public ::testing::WithParamInterface<ZweiRecordsFall> {};
+
+TEST_P(ReportKopfZweiRecordsTest, HeaderOfTheAcquirerListFromTwoRecordsWithTitleHandedFirst) {
+  const ZweiRecordsFall& f = GetParam();
+  Stamm().m_Schenkung = f.schenkung;
+  auto* bbw2 = new ORMIKBBW2(GetFall().GetBase());
+  auto* bbw20 = new ORMIKBBW20(GetFall().GetBase());
+  auto feststellung = [this](const char* fa, const char* az) {
+    auto* bbw1 = new ORMIKBBW1(GetFall().GetBase());
+    bbw1->m_Finanzamt = fa;
+    bbw1->m_Aktenzeichen = az;
+    return bbw1;
+  };
+  if (f.bbw2Feststellung) bbw2->m_objBBW1 = feststellung(f.bbw2Finanzamt, f.bbw2Aktenzeichen);
+  if (f.bbw20Feststellung) bbw20->m_objBBW1 = feststellung(f.bbw20Finanzamt, f.bbw20Aktenzeichen);
+  // The report releases neither record: the driver does, once the report is gone.
+  DruckTreiber::SetzeFreigabe("CTORMIKTestKopfReport", {});
+  PtString titel = "Erbbaurecht Musterstraße";
+
+  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKTestKopfReport>("*TESTKOPF", m_info, titel, &Stamm(), bbw2, bbw20);
+
+  ASSERT_TRUE(a.ok);
+  const trListKopfFussInfo& k = a.transkript.kopfFuss;
+  EXPECT_EQ(k.m_Zeile1, f.zeile1);
+  EXPECT_EQ(k.m_Zeile2, f.zeile2);
+  EXPECT_EQ(k.m_Rechts[1], f.rechts1);
+  EXPECT_EQ(k.m_Rechts[0], f.rechts0);
+  EXPECT_EQ(a.transkript.seiten.at(0).Finde("Liste").at(0)->Text("Titelzeile"), "Erbbaurecht Musterstraße");
+  EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ReportKopfZweiRecordsTest, ::testing::ValuesIn(kZweiRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DruckTreiberTabelle, SaysWhichRecordsEachPrintoutReleases) {
+  EXPECT_TRUE(DruckTreiber::GibtFrei("CTORMIKBBW1ErwerberReport", "ORMIKBBW20"));
+  EXPECT_FALSE(DruckTreiber::GibtFrei("CTORMIKSt13Anlage2Report", "ORMIKSt12"));
+  EXPECT_FALSE(DruckTreiber::GibtFrei("CTORMIKBBWErbbaurechtReport", "ORMIKErbbaurecht"));
+  EXPECT_TRUE(DruckTreiber::GibtFrei("CTORMIKBBW2Berechnung2016Report", "ORMIKBBW2"));
+  EXPECT_EQ(DruckTreiber::Klassenname(typeid(CTORMIKTestListeReport)), "CTORMIKTestListeReport");
 }

@@ -145,3 +145,19 @@ TEST_F(ReportSeitenTest, PagesRenderAsTextThatAPersonCanRead) {
             "\n"
             "Erbschaft- und Schenkungsteuer zum 15.03.2010\n");
 }
+
+TEST_F(ReportSeitenTest, ValueTheRecordMarksNotKnownPrintsNichtBekanntAndSoDoesTheSum) {
+  DeclareListe("*TESTLISTE", 20);
+  ORMIKSt12* st12 = NeueSt12({100, 0, 50});
+  ERBVermoegensgegenstand* item = st12->m_setVermoegensgegenstand.At(1);
+  item->SetNichtBekannt(&item->m_Wert, true);
+  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), st12);
+  ASSERT_TRUE(a.ok);
+  EXPECT_NE(a.seiten[0].find("Posten 1  100\nPosten 2  nicht bekannt\nPosten 3  50\nSumme  nicht bekannt\n"), std::string::npos)
+      << a.seiten[0];
+}
+
+TEST_F(ReportSeitenTest, HostTextOrItsNumberWhereTheHostHasNone) {
+  EXPECT_EQ(CTORMIKReport::HostText(32600), "Erbschaft- und Schenkungsteuer");
+  EXPECT_EQ(CTORMIKReport::HostText(31916), "31916");
+}

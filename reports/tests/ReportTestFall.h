@@ -43,7 +43,7 @@ class ReportTestFall : public ModulFixture {
 
   ORMIKStamm& Stamm() { return GetFall().m_Stamm; }
 
-  // An Anlage Betriebsvermögen with one asset item per value, pinned as the driver hands it over.
+  // An Anlage Betriebsvermögen with one asset item per value; the driver pins it when it hands it to a report.
   ORMIKSt12* NeueSt12(const std::vector<double>& werte, const char* bezeichnung = "Schreinerei Muster") {
     auto* st12 = new ORMIKSt12(GetFall().GetBase());
     st12->m_Bezeichnung = bezeichnung;
@@ -53,7 +53,6 @@ class ReportTestFall : public ModulFixture {
       item->m_Wert = werte[i];
       st12->m_setVermoegensgegenstand.Append(item);
     }
-    st12->Remember();
     return st12;
   }
 
