@@ -1,6 +1,6 @@
-#include <cmath>
 #include <cstdint>
 
+#include "kvutil/CTBetrag.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/recht/Anlage24.h"
@@ -83,7 +83,7 @@ Satz Tiefgarage2009(const ORMIKGebaeude& g, const Anlage24Fassung* fassung) {
     if (!s) return std::nullopt;
     summe += static_cast<double>(flaeche) * *s;
   }
-  return std::floor(summe / static_cast<double>(flaechen) + 1e-6);
+  return AbrundenAufEuro(summe / static_cast<double>(flaechen));
 }
 
 }  // namespace
