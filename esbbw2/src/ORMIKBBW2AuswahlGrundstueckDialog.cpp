@@ -190,6 +190,8 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
   if (r.m_setGebaeude.baseGet(haus, 0, MapSet::SeekFromStart) == 0 && haus) {
     _TDX_Integer(pDX, kMonate, haus->m_AnzahlMonate);
     r.m_setGebaeude.baseUnget(haus);
+  } else {
+    _TDX_Integer(pDX, kMonate, m_nMonateOhneGebaeude);
   }
   if (!save) return;
 
@@ -362,6 +364,19 @@ uint32_t ORMIKBBW2AuswahlGrundstueckDialog::GebaeudeartFuer(uint32_t art, uint32
   }
 }
 
+void ORMIKBBW2AuswahlGrundstueckDialog::NeuesHauptgebaeude() {
+  if (m_pBBW2->m_setGebaeude.GetNum() != 0) return;
+  bool bebaut = m_pBBW2->m_Bebauung != 0 && m_pBBW2->m_Bebauung != 1;
+  bool typ = bebaut && GebaeudeartFuer(m_pBBW2->m_Grundstuecksart, 0) != 0;
+  if (m_nMonateOhneGebaeude == 0 && !typ) return;
+  auto* haus = new ORMIKGebaeude(m_pBBW2->GetBase());
+  haus->m_AnzahlMonate = m_nMonateOhneGebaeude;
+  if (IstRechtAb(Stichtag(), DatumAb2007)) haus->m_Form2007 = 1;
+  haus->Store(1, 0);
+  m_pBBW2->m_setGebaeude.Append(haus);
+  m_pBBW2->Store(1, 0);
+}
+
 void ORMIKBBW2AuswahlGrundstueckDialog::OnOK() {
   if (m_bMitDokument && m_pBBW2) {
     uint32_t stored = m_pBBW2->m_Bewertungsverfahren;
@@ -373,6 +388,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::OnOK() {
   ORMIKDialog::OnOK();
   if (!HasEnded()) return;  // the exchange refused: the dialog stays open and nothing follows
   if (m_pBBW2) {
+    NeuesHauptgebaeude();
     ORMIKGebaeude* haus = nullptr;
     for (long i = 0; m_pBBW2->m_setGebaeude.baseGet(haus, i, MapSet::SeekFromStart) == 0 && haus; ++i) {
       haus->m_Gebaeudeart = GebaeudeartFuer(m_pBBW2->m_Grundstuecksart, haus->m_Gebaeudeart);

@@ -48,5 +48,11 @@ class ORMIKBBW2AuswahlGrundstueckDialog : public ORMIKDialog {
   std::map<int, int> m_mapGrundstuecksart;
   bool m_bMitDokument;
 
+ private:
+  // A property without a building gets its main building on OK when the dialog chose something of it.
+  void NeuesHauptgebaeude();
+  // The months typed while the property has no building yet.
+  int32_t m_nMonateOhneGebaeude = 0;
+
   DECLARE_MESSAGE_MAP()
 };

@@ -177,6 +177,31 @@ TEST_F(AuswahlGrundstueckTest, SharesMonthsAndBuildingTypes) {
   EXPECT_EQ(First()->m_AnteilZaehler, 2);
 }
 
+TEST_F(AuswahlGrundstueckTest, APropertyWithoutABuildingGetsItsMainBuildingForWhatWasChosen) {
+  ORMIKBBW2* neu = nullptr;
+  ASSERT_EQ(GetModul().NewBBW2(neu), 0);
+  SetStichtag(PtDate(2001, 6, 1));
+  ORMIKBBW2Document* doc = Open(neu);
+  User().ExpectDialog("Auswahl der Grundstücksart", [](CDialog& d) { PressButton(d, IDOK); });
+  PressButton(*Desk::FirstView(doc), 10441);
+  EXPECT_EQ(neu->m_setGebaeude.GetNum(), 0) << "nothing of a building chosen";
+
+  User().ExpectDialog("Auswahl der Grundstücksart", [](CDialog& d) {
+    ClickOn(d, 22190);       // bebaut
+    SelectRow(d, 20622, 0);  // Ein- und Zweifamilienhaus
+    TypeInto(d, 10120, "12");
+    PressButton(d, IDOK);
+  });
+  PressButton(*Desk::FirstView(doc), 10441);
+  ASSERT_EQ(neu->m_setGebaeude.GetNum(), 1);
+  ORMIKGebaeude* haus = neu->m_setGebaeude.At(0);
+  EXPECT_EQ(haus->m_Gebaeudeart, 1u);
+  EXPECT_EQ(haus->m_AnzahlMonate, 12);
+  EXPECT_TRUE(haus->IsStored());
+  neu->Revert();
+  EXPECT_EQ(neu->m_setGebaeude.GetNum(), 1) << "the property was stored with it";
+}
+
 TEST_F(AuswahlGrundstueckTest, AChangedMethodAsksFirstOnlyWithADocument) {
   Bebaut(5, 1);
   ORMIKBBW2Document* doc = Open(First());
