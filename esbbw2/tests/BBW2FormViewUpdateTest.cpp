@@ -68,7 +68,7 @@ TEST_F(BBW2FormViewUpdateTest, FieldChangeDispatchByItem) {
     if (f.ergebnis) {
       EXPECT_FALSE(view.GetXItemText(f.ergebnis).IsEmpty()) << f.id;
     }
-    GetDesk().CloseAll();
+    GetDesk().DiscardAll();  // every case starts from the sample property
   }
 }
 
