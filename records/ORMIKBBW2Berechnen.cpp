@@ -17,6 +17,7 @@
 #include "records/bewertung/Mischverfahren2001.h"
 #include "records/bewertung/Sonderfall2008.h"
 #include "records/bewertung/Unbebaut2008.h"
+#include "records/recht/Liegenschaftszins.h"
 
 namespace {
 
@@ -240,6 +241,8 @@ class BewertungBis2008 {
 //   m_Gesamtgrundstuecksflaeche  sum of the parcels' areas
 //   m_Fertigstellungsgrad  from the construction costs m_Seite1Betrag[0] and [1]; not known without total costs
 //   m_Jahresrohertrag      twelve months of the rents that count, over all buildings
+//   m_Liegenschaftszins, m_Liegenschaftszins2  the law's rates from 2009 (§ 188 Abs. 2, § 193 Abs. 4 BewG), a
+//                          typed rate first; 0 where the law gives the kind none
 //   m_Ergebnis1 to 5 …     until 2008 the steps of the valuation by §§ 145 to 149 BewG (BewertungBis2008)
 //   m_Grundbesitzwert      the self-determined value; else the value determined here, or the claimed Verkehrswert
 //                          where that is lower (§ 138 Abs. 4, § 198 BewG); not known while nothing can be
@@ -279,6 +282,11 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   bool gradBekannt = m_Seite1Betrag[1] > 0.0;
   m_Fertigstellungsgrad = gradBekannt ? Fertigstellungsgrad(m_Seite1Betrag[0], m_Seite1Betrag[1]) : 0.0;
   SetNichtBekannt(&m_Fertigstellungsgrad, !gradBekannt && m_Bebauung == Bebauung::InBebauung);
+
+  Liegenschaftszinssaetze zins =
+      LiegenschaftszinssaetzeAm(stichtag, m_Grundstuecksart, m_AnteilGewerblich, m_LiegenschaftszinsEingabe);
+  m_Liegenschaftszins = zins.m_Zins;
+  m_Liegenschaftszins2 = zins.m_Zins2;
 
   Wert wert;
   if (RechtsstandAm(stichtag) == Rechtsstand::Bis2008)

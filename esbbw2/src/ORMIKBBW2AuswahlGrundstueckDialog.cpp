@@ -11,6 +11,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/Rechtsstand.h"
+#include "records/recht/Liegenschaftszins.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2AuswahlGrundstueckDialog, ORMIKDialog)
 
@@ -102,29 +103,6 @@ bool ORMIKBBW2AuswahlGrundstueckDialog::Nach2001() const {
   return d.IsEmpty() || d > kEnde2001;
 }
 
-void ORMIKBBW2AuswahlGrundstueckDialog::Liegenschaftszinsen(uint32_t art, double anteilGewerblich, double& zins,
-                                                             double& zins2) {
-  // § 188 Abs. 2 and § 193 Abs. 4 BewG: a commercial share of up to 50 percent is the lower rate.
-  bool ueberwiegendGewerblich = anteilGewerblich > 50.0;
-  switch (art) {
-    case 1: zins = 5.0; zins2 = 3.0; return;
-    case 2:
-    case 3: zins = 5.0; zins2 = 5.0; return;
-    case 4:
-      zins = ueberwiegendGewerblich ? 6.0 : 5.5;
-      zins2 = ueberwiegendGewerblich ? 6.0 : 5.5;
-      return;
-    default: break;
-  }
-  zins = 6.5;
-  switch (art) {
-    // One- and two-family houses and Wohnungseigentum built like them (§ 193 Abs. 4 Nr. 1).
-    case 8: case 9: case 16: case 17: case 18: case 19: case 20: zins2 = 3.0; return;
-    case 7: zins2 = 5.5; return;  // sonstige bebaute Grundstücke (§ 193 Abs. 4 Nr. 3)
-    default: zins2 = 6.5; return;
-  }
-}
-
 int ORMIKBBW2AuswahlGrundstueckDialog::UpdateDocViews(int save) {
   ORMIKBBW2Document* doc = GetBBW2Document();
   if (!doc) return 0;
@@ -208,8 +186,10 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
     if (GetXItemMark(kMethod[i])) r.m_Bewertungsverfahren = kMethodValue[i];
   if (GetXItemMark(20820)) r.m_InlandEuEwr = 1;
   if (GetXItemMark(20822)) r.m_InlandEuEwr = 2;
-  Liegenschaftszinsen(r.m_Grundstuecksart, r.m_AnteilGewerblich, r.m_Liegenschaftszins, r.m_Liegenschaftszins2);
-  if (r.m_LiegenschaftszinsEingabe != 0.0) r.m_Liegenschaftszins = r.m_LiegenschaftszinsEingabe;
+  Liegenschaftszinssaetze zins =
+      LiegenschaftszinssaetzeAm(Stichtag(), r.m_Grundstuecksart, r.m_AnteilGewerblich, r.m_LiegenschaftszinsEingabe);
+  r.m_Liegenschaftszins = zins.m_Zins;
+  r.m_Liegenschaftszins2 = zins.m_Zins2;
 }
 
 void ORMIKBBW2AuswahlGrundstueckDialog::DoDataExchange(CDataExchange* pDX) {

@@ -25,10 +25,6 @@ class ORMIKBBW2AuswahlGrundstueckDialog : public ORMIKDialog {
   void OnKillFocusMonth();
   int UpdateDocViews(int save);
 
-  // The default Liegenschaftszinssätze of a Grundstücksart (the commercial share decides for code 4): the
-  // Ertragswert rate and the rate of the Bodenwertverzinsung of an Erbbaurecht.
-  static void Liegenschaftszinsen(uint32_t grundstuecksart, double anteilGewerblich, double& zins, double& zins2);
-
  protected:
   virtual void init();
   // The building type of the building-type table that goes with a Grundstücksart.

@@ -38,10 +38,11 @@ TEST_F(AuswahlGrundstueckTest, DefaultRatesAndTheTypedRate) {
     const char* gewerblich;
     const char* eingabe;
     double zins, zins2;
-  } cases[] = {{1, "", "", 5.0, 3.0},      {2, "", "", 5.0, 5.0},       {3, "", "", 5.0, 5.0},
+  } cases[] = {// The law's rates (§ 188 Abs. 2, § 193 Abs. 4 BewG); a kind the law gives no rate has none.
+               {1, "", "", 0.0, 3.0},      {2, "", "", 5.0, 5.0},       {3, "", "", 0.0, 5.0},
                {4, "50,00", "", 5.5, 5.5}, {4, "50,01", "", 6.0, 6.0},  {5, "", "", 6.5, 6.5},
-               {7, "", "", 6.5, 5.5},      {8, "", "", 6.5, 3.0},       {32, "", "", 6.5, 6.5},
-               {1, "", "7,25", 7.25, 3.0}, {0, "", "", 6.5, 6.5}};
+               {7, "", "", 0.0, 5.5},      {8, "", "", 0.0, 3.0},       {32, "", "", 0.0, 6.5},
+               {1, "", "7,25", 7.25, 3.0}, {0, "", "", 0.0, 0.0}};
   for (const Case& c : cases) {
     Bebaut(c.art);
     First()->m_LiegenschaftszinsEingabe = 0;

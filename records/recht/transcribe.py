@@ -13,9 +13,10 @@ tables.def, one statement a line ('#' starts a comment line; words as in a shell
                                      regular expression KEY and that holds at least one value becomes a row of
                                      ARRAY with up to CELLS values
 
-The law texts hold tables in two forms: markdown tables ("| 1.11 | text | 580 | ... |") and lists in which a line
+The law texts hold tables in three forms: markdown tables ("| 1.11 | text | 580 | ... |"), lists in which a line
 beginning with "*    *" opens a row, every further line beginning with "*" opens its next cell and other lines
-continue the cell before them. A value cell is a number as the law prints it (German form: "1.234,5"); "?" is a
+continue the cell before them, and numbered rates in a paragraph ("2.  5,5 Prozent für gemischt genutzte ...",
+continued on the following lines): the number is the key, the rate the value, the words after "Prozent" the text. A value cell is a number as the law prints it (German form: "1.234,5"); "?" is a
 value the text does not give, which becomes "nicht bekannt" (std::nullopt). Other cells after the key form the row's
 text; footnote marks (a line of digits alone, "[^...]" references) are left out.
 """
@@ -55,6 +56,23 @@ def cells_of_markdown(lines):
     return rows
 
 
+NUMBERED = re.compile(r"^(\d+)\.\s+(\S+)\s+Prozent\s*(.*)$")
+
+
+def cells_of_numbered(lines):
+    rows = []
+    for line in lines:
+        text = line.strip()
+        m = NUMBERED.match(text)
+        if m:
+            rows.append([[m.group(1)], [m.group(3)], [m.group(2)]])
+        elif rows and text and line.startswith(" "):
+            rows[-1][1].append(text)
+        elif not text and rows and len(rows[-1]) == 3:
+            rows[-1].append([])  # a blank line ends the row's text
+    return [r[:3] for r in rows]
+
+
 def clean(parts):
     """The text of a cell: footnote marks (a continuation line of digits alone, "[^...]") and markup left out, its
     lines joined by one blank."""
@@ -81,7 +99,12 @@ def transcribe(law, array, cells, name, start, end, key):
     if last is None:
         sys.exit("%s: no line with %r after line %d" % (path, end, first + 1))
     part = lines[first:last]
-    found = cells_of_markdown(part) if any(l.strip().startswith("|") for l in part) else cells_of_lists(part)
+    if any(l.strip().startswith("|") for l in part):
+        found = cells_of_markdown(part)
+    elif any(l.startswith("*    *") for l in part):
+        found = cells_of_lists(part)
+    else:
+        found = cells_of_numbered(part)
     rows = []
     for row in found:
         schluessel = clean(row[0])

@@ -241,3 +241,22 @@ TEST(Erbbaurecht, RemainingTermInWholeYears) {
         << c.ende.ToString() << " " << c.stichtag.ToString();
   }
 }
+
+// The calculation takes both Liegenschaftszinssätze from the law's table by kind and commercial share, a typed rate
+// first; the law until 2008 has none.
+TEST_F(BBW2Berechnen, LiegenschaftszinssaetzeFromTheLawsTable) {
+  bbw2->m_Bebauung = 16;
+  bbw2->m_Grundstuecksart = 4;
+  bbw2->m_AnteilGewerblich = 60;
+  bbw2->Berechnen(PtDate(2010, 3, 15));
+  EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins, 6.0);
+  EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins2, 6.0);
+  bbw2->m_LiegenschaftszinsEingabe = 4.5;
+  bbw2->Berechnen(PtDate(2010, 3, 15));
+  EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins, 4.5);
+  EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins2, 6.0);
+  bbw2->m_LiegenschaftszinsEingabe = 0;
+  bbw2->Berechnen(PtDate(2008, 12, 31));
+  EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins, 0);
+  EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins2, 0);
+}

@@ -1,0 +1,130 @@
+// The law tables of the valuation from 2009 in records/recht/: computed tables against every cell of the law text,
+// transcribed tables cell by cell, and which version a Stichtag reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "records/recht/Anlage21.h"
+#include "records/recht/Anlage21Daten.h"
+#include "records/recht/Anlage23.h"
+#include "records/recht/Anlage23Daten.h"
+#include "records/recht/Anlage26.h"
+#include "records/recht/Anlage26Daten.h"
+#include "records/recht/Liegenschaftszins.h"
+#include "records/recht/LiegenschaftszinsDaten.h"
+
+namespace {
+// The Zinssätze of the columns of Anlagen 21 and 26: 3 % to 8 % in steps of 0.5.
+double Zinssatz(size_t spalte) { return 3.0 + 0.5 * static_cast<double>(spalte); }
+}  // namespace
+
+// The law's formula gives every one of the 1 100 cells of Anlage 21 (bewg-2012.md) to 2 decimals.
+TEST(Anlage21, EveryCellOfTheLawTextIsTheFormula) {
+  ASSERT_EQ(std::size(Anlage21Text), 100u);
+  for (const RechtsZeile<11>& z : Anlage21Text) {
+    int jahre = std::stoi(z.m_Schluessel);
+    ASSERT_EQ(z.m_Anzahl, 11u) << jahre;
+    for (size_t s = 0; s < z.m_Anzahl; ++s)
+      EXPECT_NEAR(*Vervielfaeltiger(Zinssatz(s), jahre), *z.m_Wert[s], 1e-9) << jahre << " years at " << Zinssatz(s);
+  }
+  EXPECT_DOUBLE_EQ(*Vervielfaeltiger(5.0, 50), 18.26);
+  EXPECT_DOUBLE_EQ(*Vervielfaeltiger(5.0, 24), 13.80);
+  EXPECT_DOUBLE_EQ(*Vervielfaeltiger(5.0, 0), 0.0);
+  EXPECT_FALSE(Vervielfaeltiger(0.0, 10)) << "no interest divides by zero";
+  EXPECT_FALSE(Vervielfaeltiger(5.0, -1));
+}
+
+// The same for the Abzinsungsfaktoren of Anlage 26, to 4 decimals.
+TEST(Anlage26, EveryCellOfTheLawTextIsTheFormula) {
+  ASSERT_EQ(std::size(Anlage26Text), 100u);
+  for (const RechtsZeile<11>& z : Anlage26Text) {
+    int jahre = std::stoi(z.m_Schluessel);
+    ASSERT_EQ(z.m_Anzahl, 11u) << jahre;
+    for (size_t s = 0; s < z.m_Anzahl; ++s)
+      EXPECT_NEAR(*Abzinsungsfaktor(Zinssatz(s), jahre), *z.m_Wert[s], 1e-9) << jahre << " years at " << Zinssatz(s);
+  }
+  EXPECT_DOUBLE_EQ(*Abzinsungsfaktor(5.0, 50), 0.0872);
+  EXPECT_DOUBLE_EQ(*Abzinsungsfaktor(5.0, 0), 1.0);
+  EXPECT_FALSE(Abzinsungsfaktor(-1.0, 10));
+}
+
+// Cells read off Anlage 23 (bewg-2012.md, BGBl. I 2008 S. 3070); the gemischt genutzte Grundstück over 50 % and the
+// Geschäftsgrundstück share the last cell of a row. bewg-2021.md carries the same figures.
+TEST(Anlage23, CellsByRemainingLifeAndKind) {
+  const Anlage23Fassung* f = Anlage23FassungAm(PtDate(2010, 1, 1));
+  ASSERT_NE(f, nullptr);
+  struct Case {
+    int rnd;
+    uint32_t art;
+    double gewerblich;
+    std::optional<double> satz;
+  } cases[] = {
+      {60, 2, 0, 21.0},  {75, 4, 50, 21.0}, {60, 4, 50.01, 18.0}, {60, 5, 0, 18.0},  {59, 2, 0, 23.0},
+      {40, 4, 20, 22.0}, {39, 5, 0, 22.0},  {20, 2, 0, 27.0},     {19, 4, 80, 23.0}, {0, 2, 0, 29.0},
+      {30, 1, 0, std::nullopt}, {30, 3, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<double> satz = Bewirtschaftungskosten(*f, c.rnd, c.art, c.gewerblich);
+    EXPECT_EQ(satz, c.satz) << c.rnd << " years, kind " << c.art;
+  }
+  ASSERT_EQ(std::size(Anlage23Text), std::size(Anlage23Text2021));
+  for (size_t i = 0; i < std::size(Anlage23Text); ++i) {
+    EXPECT_STREQ(Anlage23Text[i].m_Schluessel, Anlage23Text2021[i].m_Schluessel);
+    EXPECT_EQ(Anlage23Text[i].m_Wert, Anlage23Text2021[i].m_Wert) << "row " << i;
+  }
+}
+
+// § 188 Abs. 2 and § 193 Abs. 4 by Grundstücksart; "bis zu 50 Prozent" is the lower rate, so exactly 50 % gives it.
+// A kind the law gives no rate has none; a typed rate replaces the first.
+TEST(Liegenschaftszins, TheLawsRatesByKindAndCommercialShare) {
+  struct Case {
+    uint32_t art;
+    double gewerblich;
+    double eingabe;
+    double zins, zins2;
+  } cases[] = {
+      {1, 0, 0, 0, 3.0},     {2, 0, 0, 5.0, 5.0},    {3, 0, 0, 0, 5.0},     {4, 50, 0, 5.5, 5.5},
+      {4, 50.01, 0, 6.0, 6.0}, {5, 0, 0, 6.5, 6.5},  {7, 0, 0, 0, 5.5},     {8, 0, 0, 0, 3.0},
+      {9, 0, 0, 0, 3.0},     {20, 0, 0, 0, 3.0},     {32, 0, 0, 0, 6.5},    {0, 0, 0, 0, 0},
+      {1, 0, 7.25, 7.25, 3.0}, {2, 0, 4.5, 4.5, 5.0},
+  };
+  for (const Case& c : cases) {
+    Liegenschaftszinssaetze r = LiegenschaftszinssaetzeAm(PtDate(2010, 3, 15), c.art, c.gewerblich, c.eingabe);
+    EXPECT_DOUBLE_EQ(r.m_Zins, c.zins) << c.art << " " << c.gewerblich;
+    EXPECT_DOUBLE_EQ(r.m_Zins2, c.zins2) << c.art << " " << c.gewerblich;
+  }
+  Liegenschaftszinssaetze vor2009 = LiegenschaftszinssaetzeAm(PtDate(2008, 12, 31), 2, 0, 0);
+  EXPECT_DOUBLE_EQ(vor2009.m_Zins, 0) << "the law until 2008 has no Liegenschaftszins";
+  for (size_t i = 0; i < std::size(Liegenschaftszins188); ++i)
+    EXPECT_EQ(Liegenschaftszins188[i].m_Wert, Liegenschaftszins188Text2021[i].m_Wert) << "§ 188 Nr. " << i + 1;
+  for (size_t i = 0; i < std::size(Liegenschaftszins193); ++i)
+    EXPECT_EQ(Liegenschaftszins193[i].m_Wert, Liegenschaftszins193Text2021[i].m_Wert) << "§ 193 Nr. " << i + 1;
+}
+
+// The day before and the day from which a version holds, its source, and a sweep over the years 1996 to 2025:
+// every table gives its version from 2009 and says before that it is not in force.
+TEST(RechtTabellen, VersionsByStichtagAndTheirSources) {
+  struct Tabelle {
+    const char* name;
+    const void* (*am)(const PtDate&);
+    const char* (*quelle)(const PtDate&);
+    const char* fundstelle;
+  } tabellen[] = {
+      {"Anlage 21", [](const PtDate& d) -> const void* { return Anlage21FassungAm(d); },
+       [](const PtDate& d) { return Anlage21FassungAm(d)->m_Quelle; }, "BGBl. I 2008 S. 3066"},
+      {"Anlage 23", [](const PtDate& d) -> const void* { return Anlage23FassungAm(d); },
+       [](const PtDate& d) { return Anlage23FassungAm(d)->m_Quelle; }, "BGBl. I 2008 S. 3070"},
+      {"Anlage 26", [](const PtDate& d) -> const void* { return Anlage26FassungAm(d); },
+       [](const PtDate& d) { return Anlage26FassungAm(d)->m_Quelle; }, "BGBl. I 2008 S. 3078"},
+      {"Liegenschaftszins", [](const PtDate& d) -> const void* { return LiegenschaftszinsFassungAm(d); },
+       [](const PtDate& d) { return LiegenschaftszinsFassungAm(d)->m_Quelle; }, "§ 188 Abs. 2"},
+  };
+  for (const Tabelle& t : tabellen) {
+    EXPECT_EQ(t.am(PtDate(2008, 12, 31)), nullptr) << t.name;
+    ASSERT_NE(t.am(PtDate(2009, 1, 1)), nullptr) << t.name;
+    EXPECT_NE(t.am(PtDate()), nullptr) << t.name << ": the empty Stichtag is the newest law";
+    EXPECT_NE(std::string(t.quelle(PtDate(2009, 1, 1))).find(t.fundstelle), std::string::npos) << t.name;
+    for (int jahr = 1996; jahr <= 2025; ++jahr)
+      EXPECT_EQ(t.am(PtDate(static_cast<uint16_t>(jahr), 6, 30)) != nullptr, jahr >= 2009) << t.name << " " << jahr;
+  }
+}
