@@ -5,6 +5,7 @@
 #include "frame/ORMIKStamm.h"
 #include "kvmaster/Mandant.h"
 #include "kvmaster/MandantenProjektVj.h"
+#include "kvmaster/StammBase.h"
 #include "kvtax/StFormularDatum.h"
 #include "ptdb/PtBase.h"
 #include "records/ORMIKBBW202009Set.h"
@@ -24,9 +25,12 @@ class Fall {
   Fall& operator=(const Fall&) = delete;
 
   PtBase* GetBase() { return m_base.get(); }
+  StammBase* GetStammBase() { return m_stammBase.get(); }
 
   // Owns every record that the sets point to.
   std::unique_ptr<PtBase> m_base;
+  // The host's master data beside the case: tax offices, clients, firm stamps.
+  std::unique_ptr<StammBase> m_stammBase;
   ORMIKStamm m_Stamm;
   // The client of the case and the project year the case is kept in.
   Mandant m_Mandant;

@@ -23,17 +23,25 @@ const char* ClassName(CRuntimeClass* c) { return c ? c->m_lpszClassName : "-"; }
 
 void Log(const std::string& what) { HostLog::Add("Provider " + what); }
 
-void StoreReachable(FormularDimensionMapBase* rec, std::set<FormularDimensionMapBase*>& seen, int& rc) {
-  if (!rec || !seen.insert(rec).second) return;
-  if (rec->Store(1, 0) != 0) rc = -1;
-  for (const FieldDesc* f : rec->GetFieldTable().All()) {
+void StoreReachable(FormularDimensionMapBase* rec, std::set<FormularDimensionMapBase*>& seen, int& rc);
+
+// The records that the fields reach, also through embedded parts (the acquirers of an embedded Feststellung).
+void StoreFieldsReach(MapBase& rec, std::set<FormularDimensionMapBase*>& seen, int& rc) {
+  for (const FieldDesc* f : rec.GetFieldTable().All()) {
     for (int i = 0; i < f->count; ++i) {
-      char* p = static_cast<char*>(f->address(*rec)) + static_cast<size_t>(i) * f->elemSize;
+      char* p = static_cast<char*>(f->address(rec)) + static_cast<size_t>(i) * f->elemSize;
       if (f->type == FieldType::Ref) StoreReachable(*reinterpret_cast<FormularDimensionMapBase**>(p), seen, rc);
       if (f->type == FieldType::Set)
         for (auto* e : reinterpret_cast<MapSet*>(p)->Elements()) StoreReachable(e, seen, rc);
+      if (f->type == FieldType::Embedded) StoreFieldsReach(*reinterpret_cast<MapBase*>(p), seen, rc);
     }
   }
+}
+
+void StoreReachable(FormularDimensionMapBase* rec, std::set<FormularDimensionMapBase*>& seen, int& rc) {
+  if (!rec || !seen.insert(rec).second) return;
+  if (rec->Store(1, 0) != 0) rc = -1;
+  StoreFieldsReach(*rec, seen, rc);
 }
 
 // Removes a record and what its own sets hold from the case database; records it only refers to stay.
@@ -105,6 +113,7 @@ int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDe
 FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) {
   m_objMandant = &fall.m_Mandant;
   m_objMandantenProjektVj = &fall.m_ProjektVj;
+  SetStammBase(fall.GetStammBase());
 }
 
 FallModul::~FallModul() = default;

@@ -13,6 +13,15 @@ class ORMIKBBW20 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   PtString m_Bezeichnung{};
+  PtString m_Plz{};
+  PtString m_Ort{};
+  PtString m_Strasse{};
+  PtString m_Hausnummer{};
+  PtString m_Gemarkung{};
+  PtString m_Flur{};
+  PtString m_Flurstueck{};
+  PtString m_LageZusatz{};
+  uint16_t m_AuswahlGesperrt{};
   ORMIKBBW1* m_objBBW1{};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
 };

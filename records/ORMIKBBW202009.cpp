@@ -8,6 +8,14 @@ ORMIKBBW202009::ORMIKBBW202009(PtBase* base) : FormularDimensionMapBase(base) {}
 const FieldTable& ORMIKBBW202009::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKBBW202009, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKBBW202009, m_Plz),
+                                     MAP_FIELD(ORMIKBBW202009, m_Ort),
+                                     MAP_FIELD(ORMIKBBW202009, m_Strasse),
+                                     MAP_FIELD(ORMIKBBW202009, m_Hausnummer),
+                                     MAP_FIELD(ORMIKBBW202009, m_Gemarkung),
+                                     MAP_FIELD(ORMIKBBW202009, m_Flur),
+                                     MAP_FIELD(ORMIKBBW202009, m_Flurstueck),
+                                     MAP_FIELD(ORMIKBBW202009, m_LageZusatz),
                                      MAP_FIELD(ORMIKBBW202009, m_objBBW1),
                                      MAP_FIELD(ORMIKBBW202009, m_setVermoegensgegenstand)});
   return table;

@@ -13,6 +13,14 @@ class ORMIKBBW202009 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   PtString m_Bezeichnung{};
-  ORMIKBBW1* m_objBBW1{};
+  PtString m_Plz{};
+  PtString m_Ort{};
+  PtString m_Strasse{};
+  PtString m_Hausnummer{};
+  PtString m_Gemarkung{};
+  PtString m_Flur{};
+  PtString m_Flurstueck{};
+  PtString m_LageZusatz{};
+  ORMIKBBW1 m_objBBW1{EingebettetIn{this}};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
 };

@@ -8,6 +8,9 @@ ORMIKBBW70::ORMIKBBW70(PtBase* base) : FormularDimensionMapBase(base) {}
 const FieldTable& ORMIKBBW70::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKBBW70, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKBBW70, m_Strasse),
+                                     MAP_FIELD(ORMIKBBW70, m_Plz),
+                                     MAP_FIELD(ORMIKBBW70, m_Ort),
                                      MAP_FIELD(ORMIKBBW70, m_objBBW1),
                                      MAP_FIELD(ORMIKBBW70, m_setVermoegensgegenstand),
                                      MAP_FIELD(ORMIKBBW70, m_objBasiswert)});

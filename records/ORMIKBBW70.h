@@ -14,7 +14,10 @@ class ORMIKBBW70 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   PtString m_Bezeichnung{};
-  ORMIKBBW1* m_objBBW1{};
+  PtString m_Strasse{};
+  PtString m_Plz{};
+  PtString m_Ort{};
+  ORMIKBBW1 m_objBBW1{EingebettetIn{this}};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
   ORMIKBasiswert m_objBasiswert;
 };

@@ -8,6 +8,9 @@ ORMIKBV2009::ORMIKBV2009(PtBase* base) : FormularDimensionMapBase(base) {}
 const FieldTable& ORMIKBV2009::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKBV2009, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKBV2009, m_Ort),
+                                     MAP_FIELD(ORMIKBV2009, m_Art),
+                                     MAP_FIELD(ORMIKBV2009, m_TeilEinerBeteiligung),
                                      MAP_FIELD(ORMIKBV2009, m_objBBW1),
                                      MAP_FIELD(ORMIKBV2009, m_setVermoegensgegenstand),
                                      MAP_FIELD(ORMIKBV2009, m_objBasiswert)});

@@ -14,7 +14,10 @@ class ORMIKBV2009 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   PtString m_Bezeichnung{};
-  ORMIKBBW1* m_objBBW1{};
+  PtString m_Ort{};
+  int32_t m_Art{};
+  uint16_t m_TeilEinerBeteiligung{};
+  ORMIKBBW1 m_objBBW1{EingebettetIn{this}};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
   ORMIKBasiswert m_objBasiswert;
 };

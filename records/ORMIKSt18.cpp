@@ -8,6 +8,8 @@ ORMIKSt18::ORMIKSt18(PtBase* base) : FormularDimensionMapBase(base) {}
 const FieldTable& ORMIKSt18::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ORMIKSt18, m_Bezeichnung),
+                                     MAP_FIELD(ORMIKSt18, m_Ort),
+                                     MAP_FIELD(ORMIKSt18, m_TeilEinesAnteils),
                                      MAP_FIELD(ORMIKSt18, m_objBBW1),
                                      MAP_FIELD(ORMIKSt18, m_setVermoegensgegenstand)});
   return table;

@@ -13,6 +13,8 @@ class ORMIKSt18 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   PtString m_Bezeichnung{};
+  PtString m_Ort{};
+  uint16_t m_TeilEinesAnteils{};
   ORMIKBBW1* m_objBBW1{};
   ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
 };

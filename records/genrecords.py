@@ -17,6 +17,10 @@ records.def, one statement a line ('#' starts a comment line):
 
 Field types: bool u8 i16 u16 i32 u32 i64 double text date, ref:CLASS (pointer to a record), embed:CLASS (an
 embedded part), set:SETCLASS (a record set member).
+
+A persistent record may also be embedded (embed:CLASS of a record with its own database): it then lives inside its
+owner, keeps its sets' elements in the owner's database and is stored with the owner; the class gets a constructor
+for that use.
 """
 import os
 import re
@@ -95,7 +99,7 @@ def parse(path):
     return records, sets
 
 
-def header(r):
+def header(r, embeddable, persistent):
     out = [MARK, "// " + r.doc, "#pragma once"]
     out.append('#include "kvfieldmap/%s.h"' % ("MapBase" if r.embedded else "FormularDimensionMapBase"))
     seen = set()
@@ -109,6 +113,9 @@ def header(r):
     out.append("  DECLARE_DYNAMIC(%s)" % r.name)
     out.append(" public:")
     out.append("  %s;" % ("%s()" % r.name if r.embedded else "explicit %s(PtBase* base)" % r.name))
+    if r.name in embeddable:
+        out.append("  // Embedded in a record that stores it with itself.")
+        out.append("  explicit %s(EingebettetIn owner);" % r.name)
     out.append("  const FieldTable& GetFieldTable() const override;")
     out.append("  static const FieldTable& StaticFieldTable();")
     if r.methods:
@@ -118,12 +125,14 @@ def header(r):
     for cpp, n, count, fk, _ in r.fields:
         arr = "[%d]" % count if count > 1 else ""
         init = "" if fk in ("embed", "set") else "{}"
+        if fk == "embed" and cpp in persistent:
+            init = "{EingebettetIn{this}}"
         out.append("  %s %s%s%s;" % (cpp, n, arr, init))
     out.append("};")
     return "\n".join(out) + "\n"
 
 
-def source(r):
+def source(r, embeddable):
     out = [MARK, '#include "records/%s.h"' % r.name, ""]
     out.append("IMPLEMENT_DYNAMIC(%s, %s)" % (r.name, r.base))
     out.append("")
@@ -131,6 +140,8 @@ def source(r):
         out.append("%s::%s() = default;" % (r.name, r.name))
     else:
         out.append("%s::%s(PtBase* base) : FormularDimensionMapBase(base) {}" % (r.name, r.name))
+        if r.name in embeddable:
+            out.append("%s::%s(EingebettetIn owner) : FormularDimensionMapBase(owner) {}" % (r.name, r.name))
     out.append("")
     out.append("const FieldTable& %s::StaticFieldTable() {" % r.name)
     rows = ["                                     MAP_FIELD(%s, %s)" % (r.name, n) for _, n, _, _, _ in r.fields]
@@ -164,9 +175,11 @@ def main():
     elif len(sys.argv) > 1:
         sys.exit("usage: genrecords.py [--out DIR]")
     records, sets = parse(os.path.join(HERE, "records.def"))
+    persistent = {r.name for r in records if not r.embedded}
+    embeddable = {f[0] for r in records for f in r.fields if f[3] == "embed" and f[0] in persistent}
     for r in records:
-        write(os.path.join(out, r.name + ".h"), header(r))
-        write(os.path.join(out, r.name + ".cpp"), source(r))
+        write(os.path.join(out, r.name + ".h"), header(r, embeddable, persistent))
+        write(os.path.join(out, r.name + ".cpp"), source(r, embeddable))
     for s in sets:
         write(os.path.join(out, s[0] + ".h"), set_header(*s))
 

@@ -3,10 +3,20 @@
 #include "kvfieldmap/MapBase.h"
 #include "ptdb/PtObject.h"
 
+class FormularDimensionMapBase;
+
+// The owner of a record that lives inside it (a Feststellungserklärung embedded in its return).
+struct EingebettetIn {
+  FormularDimensionMapBase* owner;
+};
+
 class FormularDimensionMapBase : public MapBase, public PtObject {
   DECLARE_DYNAMIC(FormularDimensionMapBase)
  public:
   explicit FormularDimensionMapBase(PtBase* base);
+  // A record embedded in its owner: it has no id of its own, finds its sets' elements in the owner's database
+  // and is stored and removed with the owner.
+  explicit FormularDimensionMapBase(EingebettetIn owner);
   ~FormularDimensionMapBase() override;
 
   const char* GetPersistentClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
@@ -20,6 +30,8 @@ class FormularDimensionMapBase : public MapBase, public PtObject {
   virtual void Delete();
   bool IsDeleted() const { return m_deleted; }
   bool IsStored() const;
+  // The record this one is embedded in, null for a record of its own.
+  FormularDimensionMapBase* GetOwner() const { return m_pOwner; }
 
   void Remember();
   void Forget();
@@ -31,9 +43,10 @@ class FormularDimensionMapBase : public MapBase, public PtObject {
   static void ResetCounters();
 
  protected:
-  PtBase* LookupBase() const override { return GetBase(); }
+  PtBase* LookupBase() const override { return m_pOwner ? m_pOwner->GetBase() : GetBase(); }
 
  private:
+  FormularDimensionMapBase* m_pOwner = nullptr;
   int m_pins = 0;
   bool m_deleted = false;
 };

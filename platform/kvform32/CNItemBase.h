@@ -47,6 +47,9 @@ class CNItemBase {
   // The window the form's owner made for the item (a tab sheet, a grid), null for plain items.
   void LinkWnd(CWnd* wnd) { m_pWnd = wnd; }
   CWnd* GetLinkedWnd() const { return m_pWnd; }
+  // The input mask of a masked text item ("999/999/99999"), empty for a plain item.
+  const CString& GetMaske() const { return m_maske; }
+  void SetMaske(const CString& maske) { m_maske = maske; }
 
  private:
   UINT m_nID;
@@ -61,6 +64,7 @@ class CNItemBase {
   AfxListData m_list;
   const void* m_pGroup = nullptr;
   CWnd* m_pWnd = nullptr;
+  CString m_maske;
 };
 
 // The form engine's static text items.

@@ -1,9 +1,16 @@
-// The host's client master record.
+// The host's client master record: number, name, persons and the client's main tax office.
 #pragma once
+#include "kvmaster/Person.h"
 #include "ptdb/PtString.h"
 
 class Mandant {
  public:
+  long m_Nummer = 0;
   PtString m_Name;
   PtString m_Vorname;
+  Person m_Steuerpflichtiger;
+  Person m_Ehegatte;
+  Person m_Firma;
+  PtString m_FinanzamtsNummer;
+  PtString m_Steuernummer;
 };

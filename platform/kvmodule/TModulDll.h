@@ -5,6 +5,7 @@
 
 class PtBase;
 class CTDocMsg;
+class StammBase;
 
 class TModulDll : public CObject {
  public:
@@ -67,8 +68,16 @@ class TModulDll : public CObject {
   // The project database of the case the module works on.
   PtBase* GetProjectBase() const { return m_pProjectBase; }
   UINT GetModulId() const { return m_nModulId; }
+  // The host's master database (tax offices, clients, firm stamps); null when the host has none.
+  StammBase* GetStammBase() const { return m_pStammBase; }
+  void SetStammBase(StammBase* base) { m_pStammBase = base; }
+  // The number of the firm stamp the module's forms print.
+  int GetStempelNr() const { return m_nStempelNr; }
+  void SetStempelNr(int nummer) { m_nStempelNr = nummer; }
 
  private:
+  StammBase* m_pStammBase = nullptr;
+  int m_nStempelNr = 1;
   UINT m_nModulId;
   int m_nFlags;
   PtBase* m_pProjectBase;
