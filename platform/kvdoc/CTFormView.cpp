@@ -1,5 +1,9 @@
 #include "kvdoc/CTFormView.h"
 
+#include <string>
+
+#include "kvclient/TKanzleiStempelKoordinator.h"
+#include "kvmodule/TModulDll.h"
 #include "mfc/CDocument.h"
 #include "mfc/Messages.h"
 
@@ -27,4 +31,15 @@ BOOL CTFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (IsPersonsChange(LOWORD(wParam), HIWORD(wParam)))
     if (CDocument* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
   return CNFormView::OnCommand(wParam, lParam);
+}
+
+void CTFormView::SetXItemText(UINT id, long stempelNr, long mandantNr, int) {
+  TModulDll* modul = GetCurrentModul();
+  TKanzleiStempelKoordinator koordinator(modul ? modul->GetStammBase() : nullptr);
+  KanzleiStempel stempel;
+  if (koordinator.GetStempel(static_cast<int>(stempelNr), mandantNr, stempel) != 0) return;
+  std::string text;
+  for (const PtString& zeile : stempel.m_Zeile)
+    if (!zeile.IsEmpty()) text += (text.empty() ? "" : "\n") + zeile.str();
+  CNFormBase::SetXItemText(id, text.c_str());
 }

@@ -14,6 +14,10 @@ class CTFormView : public CNFormView {
   // choice in a list or combo; then the command goes its way.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+  using CNFormBase::SetXItemText;
+  // The firm-stamp item: the lines of the firm's stamp of that number for the client, one a line.
+  void SetXItemText(UINT id, long stempelNr, long mandantNr, int flag);
+
  private:
   bool IsPersonsChange(UINT id, UINT code) const;
 };

@@ -1,5 +1,8 @@
 #include "kvtax/CTSteuerFormView.h"
 
+#include "kvdoc/TDX.h"
+#include "kvtax/StFormularDatum.h"
+
 IMPLEMENT_DYNAMIC(CTSteuerFormView, CTFormView)
 IMPLEMENT_DYNAMIC(CTSteuerAccelFormView, CTSteuerFormView)
 
@@ -36,4 +39,10 @@ LRESULT CTSteuerFormView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CTSteuerAccelFormView::OnInitialUpdate() {
   InitFormularInfo();
   CTSteuerFormView::OnInitialUpdate();
+}
+
+void CTSteuerFormView::ExchangeFormularDatum(CDataExchange* pDX, StFormularDatum* datum, UINT dateItem, UINT markItem) {
+  if (!pDX || !datum) return;
+  _TDX_Datum(pDX, dateItem, datum->m_Datum);
+  if (!pDX->m_bSaveAndValidate) SetXItemMark(markItem, datum->m_Datum.IsEmpty() ? FALSE : TRUE);
 }

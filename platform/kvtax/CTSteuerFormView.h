@@ -3,6 +3,8 @@
 #include <vector>
 #include "kvdoc/CTFormView.h"
 
+class StFormularDatum;
+
 class CTSteuerFormView : public CTFormView {
   DECLARE_DYNAMIC(CTSteuerFormView)
  public:
@@ -20,6 +22,9 @@ class CTSteuerFormView : public CTFormView {
   virtual UINT Get_ID_CTRL_BERATERNR() { return 0; }
 
   const std::vector<UINT>& GetFormularPageCommands() const { return m_pageCommands; }
+  // The form date of the project (the date on the firm's page): the date item both ways; the mark item shows
+  // whether a date is given.
+  void ExchangeFormularDatum(CDataExchange* pDX, StFormularDatum* datum, UINT dateItem, UINT markItem);
   int GetFormularPages() const { return m_nPages; }
 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

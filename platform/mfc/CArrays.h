@@ -35,3 +35,4 @@ class CSimpleArray_ : public CObject {
 class CDWordArray : public CSimpleArray_<DWORD> {};
 class CWordArray : public CSimpleArray_<WORD> {};
 class CPtrArray : public CSimpleArray_<void*> {};
+class CUIntArray : public CSimpleArray_<UINT> {};

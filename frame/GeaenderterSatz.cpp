@@ -1,0 +1,13 @@
+#include "frame/GeaenderterSatz.h"
+
+#include "kvfieldmap/FormularDimensionMapBase.h"
+#include "mfc/CDocument.h"
+#include "mfc/UserAgent.h"
+
+int GeaendertenSatzSpeichern(CDocument* doc, FormularDimensionMapBase* owner) {
+  if (doc) doc->SetModifiedFlag(TRUE);
+  if (!owner) return -1;
+  if (owner->Store(1, 0) == 0) return 0;
+  AfxMessageBox("Die geänderte Liste konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
+  return -1;
+}

@@ -1,0 +1,9 @@
+// A stored set changed (an entry deleted, taken over or added): its owner is stored at once and the document marked.
+#pragma once
+
+class CDocument;
+class FormularDimensionMapBase;
+
+// Marks the document modified and stores the owner with (1, 0). 0 when stored; otherwise the person is told and
+// the document stays modified, so closing it stores again.
+int GeaendertenSatzSpeichern(CDocument* doc, FormularDimensionMapBase* owner);
