@@ -256,11 +256,12 @@ void ORMIKBBW1Document::DruckzeilenDurchlaufen(const std::function<bool(const Dr
     typename Art<T>::Set* set = Art<T>::GetSet(*m_objApp);
     if (!weiter || !set || (Art<T>::NurAb2007 && !ab2007)) return;
     T* rec = nullptr;
-    for (int rc = set->baseGet(rec, 0, MapSet::SeekFromStart); weiter && rc == 0 && rec;
+    for (int rc = set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
          rc = set->baseGet(rec, 1, MapSet::SeekRelative)) {
       // The edition is asked for every record, as the host may answer per record.
       if (DrucktFassung() && Feststellung(*rec)) weiter = visit(Druckzeile{Art<T>::Druckzeile(*rec), rec, Feststellung(*rec)});
       set->baseUnget(rec);
+      if (!weiter) break;
     }
   });
 }

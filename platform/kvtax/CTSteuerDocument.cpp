@@ -17,6 +17,8 @@ int CTSteuerDocument::ChangePage(const char* pageKey, int show) {
   size_t comma = key.rfind(',');
   int page = comma == std::string::npos ? 0 : std::atoi(key.c_str() + comma + 1);
   if (page < 1) return 0;
+  // A print page (show 0) takes the record's values into the print; the open views keep their page and entries.
+  if (show == 0) return 1;
   int ok = 1;
   for (CView* v : GetViews()) {
     auto* view = dynamic_cast<CTSteuerFormView*>(v);
