@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "esbbw1/tests/BBW1Fixture.h"
@@ -237,7 +238,8 @@ TEST_F(BBW1DocumentTest, StoringGoesThroughTheParentAndAFailedStoreKeepsTheDocum
   EXPECT_EQ(HostLog::With("Provider Store"), std::vector<std::string>{"Provider StoreBBW2"});
   EXPECT_TRUE(item->IsStored());
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(TaskDebugLines().back(), "esbbw1/src/ORMIKBBW1Document.cpp, 197: ORMIKBBW1Document::OnStoreObject\n");
+  EXPECT_THAT(TaskDebugLines().back(), ::testing::MatchesRegex("esbbw1/src/ORMIKBBW1Document.cpp, [0-9]+: "
+                                                                 "ORMIKBBW1Document::OnStoreObject\n"));
 
   GetModul().SetStoreFails(true);
   doc->SetModifiedFlag(TRUE);
