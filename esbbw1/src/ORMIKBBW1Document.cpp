@@ -109,6 +109,10 @@ FormularDimensionMapBase* ORMIKBBW1Document::GetParent() const {
   return parent;
 }
 
+bool ORMIKBBW1Document::ZeigtDatensatz(const FormularDimensionMapBase* record, long) const {
+  return record && (record == GetParent() || record == m_objBBW1);
+}
+
 CString ORMIKBBW1Document::GetFormularKey() const {
   const PtDate& stichtag = m_Stamm.m_Stichtag;
   if (IstRechtAb(stichtag, DatumAb2009)) {

@@ -27,6 +27,8 @@ class ORMIKBBW1Document : public ORMIKDocument {
   BOOL PrtSetupPage(int page) override;
   int OnStoreObject() override;
   void OnCloseDocument() override;
+  // The parent return and its Feststellungserklärung.
+  bool ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const override;
 
   virtual void OnSeite1();
   virtual void OnSeite2();

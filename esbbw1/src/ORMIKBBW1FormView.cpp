@@ -52,10 +52,6 @@ constexpr UINT kUeberlauf = 31222;
 constexpr UINT kEBVNummern[4] = {19682, 19694, 19706, 19718};
 constexpr UINT kSeite1Zahlen[5] = {19856, 19858, 19860, 19862, 19864};
 
-void Ablehnen(CNFormBase& form, UINT id, const char* text) {
-  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-  if (CNItemBase* item = form.FindItem(id)) item->MarkSaved();
-}
 }  // namespace
 
 int IsNumeric(const PtString& text) {
@@ -227,43 +223,18 @@ void ORMIKBBW1FormView::ExchangeSteuernummer(CDataExchange* pDX, UINT id, PtStri
   if (item->IsUntouched()) return;
   CString text = item->GetText();
   if (!MaskPictPasst(text, mask)) {
-    item->SetText(CString(field.str()));
-    Ablehnen(*this, id, ("Die Steuernummer muss der Form " + mask.str() + " folgen (9 steht für eine Ziffer).").c_str());
+    std::string expects = "Bitte geben Sie die Steuernummer in der Form " + mask.str() + " ein (9 steht für eine Ziffer).";
+    RefuseInput(pDX, *item, expects.c_str(), CString(field.str()));
     return;
   }
   field = text;
   item->MarkSaved();
 }
 
+// The percentage holds while no fraction is given (0 / 0); a fraction lies from 0 up to its denominator above 0.
 void ORMIKBBW1FormView::ExchangeAnteil(CDataExchange* pDX, ORMIKBBW1& fest) {
-  if (!pDX->m_bSaveAndValidate) {
-    _TDX_Prozent(pDX, 14580, fest.m_AnteilProzent);
-    TDX_GanzzahlBetrag(pDX, 21485, fest.m_AnteilZaehler);
-    TDX_GanzzahlBetrag(pDX, 21490, fest.m_AnteilNenner);
-    return;
-  }
-  CDataExchange laden(this, FALSE);
-  double prozent = fest.m_AnteilProzent;
-  _TDX_Prozent(pDX, 14580, prozent);
-  if (prozent < 0.0 || prozent > 100.0) {
-    _TDX_Prozent(&laden, 14580, fest.m_AnteilProzent);
-    Ablehnen(*this, 14580, "Der Anteil in Prozent muss zwischen 0 und 100 liegen.");
-  } else {
-    fest.m_AnteilProzent = prozent;
-  }
-  int32_t zaehler = fest.m_AnteilZaehler, nenner = fest.m_AnteilNenner;
-  TDX_GanzzahlBetrag(pDX, 21485, zaehler);
-  TDX_GanzzahlBetrag(pDX, 21490, nenner);
-  // No fraction (0 / 0) leaves the percentage in force; a fraction lies between 0 and 1.
-  bool gueltig = (zaehler == 0 && nenner == 0) || (nenner > 0 && zaehler >= 0 && zaehler <= nenner);
-  if (!gueltig) {
-    TDX_GanzzahlBetrag(&laden, 21485, fest.m_AnteilZaehler);
-    TDX_GanzzahlBetrag(&laden, 21490, fest.m_AnteilNenner);
-    Ablehnen(*this, 21485, "Der Anteil als Bruch braucht einen Nenner über 0 und einen Zähler von 0 bis zum Nenner.");
-    return;
-  }
-  fest.m_AnteilZaehler = zaehler;
-  fest.m_AnteilNenner = nenner;
+  _TDX_Prozent(pDX, 14580, fest.m_AnteilProzent);
+  TDX_Anteil(pDX, 21485, 21490, fest.m_AnteilZaehler, fest.m_AnteilNenner);
 }
 
 void ORMIKBBW1FormView::ExchangeFeststellungS1(CDataExchange* pDX, ORMIKBBW1& fest) {
