@@ -2,9 +2,9 @@
 #pragma once
 #include <type_traits>
 
+#include "frame/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/CString.h"
-#include "records/GrundstueckCodes.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
@@ -69,8 +69,8 @@ struct Art<ORMIKBBW2> {
   // Its print line needs a Feststellungserklärung; all but the returns of 2009 and the annex have one only once made.
   static constexpr bool NurAb2007 = false;
   static CString Titel(const ORMIKBBW2& r) {
-    CString t = Lage(r) + " - " + Bebauung::Text(r.m_Bebauung);
-    if (r.m_Bebauung != Bebauung::Unbebaut) t += Bewertungsverfahren::Titeltext(r.m_Bewertungsverfahren);
+    CString t = Lage(r) + " - " + BebauungTitel(r.m_Bebauung);
+    if (r.m_Bebauung != Bebauung::Unbebaut) t += VerfahrenTitel(r.m_Bewertungsverfahren);
     return t;
   }
   static CString Zeile(const ORMIKBBW2& r) { return Lage(r); }

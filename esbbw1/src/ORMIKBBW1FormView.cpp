@@ -19,7 +19,7 @@
 #include "kvutil/HostStrings.h"
 #include "mfc/CFrameWnd.h"
 #include "mfc/UserAgent.h"
-#include "records/GrundstueckCodes.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
+#include "frame/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
@@ -151,22 +152,9 @@ void ORMIKBBW2Document::OnSeite4() { OnSeite(4); }
 
 namespace {
 CString StammTitel(const ORMIKBBW2& rec) {
-  CString title("Anlage Grundstückswert - ");
-  switch (rec.m_Bebauung) {
-    case 1: title += "Unbebautes Grundstück"; break;
-    case 16: title += "Bebautes Grundstück"; break;
-    case 256: title += "Grundstück im Zustand der Bebauung"; break;
-    case 4096: title += "Anderes Grundstück"; break;
-    default: break;
-  }
-  if (rec.m_Bebauung == 1) return title;
-  switch (rec.m_Bewertungsverfahren) {
-    case 1: title += " - Ertragswertverfahren"; break;
-    case 16: title += " - Bewertung in Sonderfällen"; break;
-    case 256: title += " - Mischverfahren"; break;
-    default: break;
-  }
-  return title;
+  CString title = CString("Anlage Grundstückswert - ") + BebauungTitel(rec.m_Bebauung);
+  if (rec.m_Bebauung == Bebauung::Unbebaut) return title;
+  return title + VerfahrenTitel(rec.m_Bewertungsverfahren);
 }
 }  // namespace
 

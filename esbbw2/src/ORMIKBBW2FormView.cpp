@@ -7,7 +7,9 @@
 
 #include "esbbw2/src/GeholtesElement.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"
+#include "frame/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
@@ -28,38 +30,6 @@ namespace {
 constexpr UINT kToolbarId = 10031;
 // The host's notification that has the record recalculated.
 constexpr UINT kNotifyBerechnen = 0x0414;
-
-const char* Bebauungstext(uint32_t bebauung) {
-  switch (bebauung) {
-    case 1:
-      return "Unbebautes Grundstück";
-    case 16:
-      return "Bebautes Grundstück";
-    case 256:
-      return "Grundstück im Zustand der Bebauung";
-    case 4096:
-      return "Anderes Grundstück";
-    default:
-      return "";
-  }
-}
-
-const char* Verfahrenstext(uint32_t verfahren) {
-  switch (verfahren) {
-    case 1:
-      return " - Ertragswertverfahren";
-    case 2:
-      return " - Vergleichswertverfahren";
-    case 4:
-      return " - Sachwertverfahren";
-    case 16:
-      return " - Bewertung in Sonderfällen";
-    case 256:
-      return " - Mischverfahren";
-    default:
-      return "";
-  }
-}
 }  // namespace
 
 ORMIKBBW2FormView::ORMIKBBW2FormView(const char* layout) : ORMIKFormView(layout ? layout : "*BBW2E_1.RRC") {}
@@ -112,8 +82,8 @@ CString ORMIKBBW2FormView::Fenstertitel(const ORMIKBBW2& b) {
   titel += " ";
   titel += b.m_Hausnummer.c_str();
   titel += " - ";
-  titel += Bebauungstext(b.m_Bebauung);
-  if (b.m_Bebauung != 1) titel += Verfahrenstext(b.m_Bewertungsverfahren);
+  titel += BebauungTitel(b.m_Bebauung);
+  if (b.m_Bebauung != Bebauung::Unbebaut) titel += VerfahrenFenstertitel(b.m_Bewertungsverfahren);
   return titel;
 }
 
@@ -232,13 +202,6 @@ void ORMIKBBW2FormView::Berechnen() {
 }
 
 // --- exchange helpers shared by the pages
-
-void ORMIKBBW2FormView::ExchangeJaNein(CDataExchange* pDX, UINT ja, UINT nein, uint32_t& mask) {
-  bool j = (mask & 1) != 0, n = (mask & 16) != 0;
-  _TDX_Mark(pDX, ja, j);
-  _TDX_Mark(pDX, nein, n);
-  if (pDX->m_bSaveAndValidate) mask = (j ? 1u : 0u) + (n ? 16u : 0u);
-}
 
 void ORMIKBBW2FormView::ExchangeBits(CDataExchange* pDX, const UINT* ids, const int* bits, int count, uint32_t& field) {
   for (int i = 0; i < count; ++i) {

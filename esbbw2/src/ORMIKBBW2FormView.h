@@ -108,8 +108,6 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   ORMIKBBW2* GetBBW2() const;
   // Recalculates the record for the document's valuation date.
   void Berechnen();
-  // A Ja/Nein question of the record through its two marks (bit 0 Ja, bit 4 Nein).
-  void ExchangeJaNein(CDataExchange* pDX, UINT ja, UINT nein, uint32_t& mask);
   // A group of marks on the bits of one field; storing writes exactly the bits of the group.
   void ExchangeBits(CDataExchange* pDX, const UINT* ids, const int* bits, int count, uint32_t& field);
   // A single mark of a 16-bit field holding 1 or 0; it toggles on its own, bound to no other mark.
