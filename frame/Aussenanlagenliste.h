@@ -1,6 +1,6 @@
 // The outdoor facilities with their standard construction costs under the rules from 2009 and from 2016.
 #pragma once
-#include "frame/TabellenZeile.h"
+#include "records/TabellenZeile.h"
 #include <cstdint>
 
 // One row; every cell is a text, numbers included, as the forms and printouts show them.

@@ -1,6 +1,6 @@
 // The building types of the 2016 rules with their total useful life and building-class number.
 #pragma once
-#include "frame/TabellenZeile.h"
+#include "records/TabellenZeile.h"
 #include <cstdint>
 
 // One row; every cell is a text, numbers included, as the forms and printouts show them.

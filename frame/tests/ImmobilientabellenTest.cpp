@@ -5,6 +5,7 @@
 #include "frame/Aussenanlagenliste.h"
 #include "frame/Gebaeudearten2009.h"
 #include "frame/Gebaeudearten2016.h"
+#include "records/recht/Anlage22.h"
 #include "records/recht/Anlage24.h"
 
 // The tables are constants of the compiler, ready before any code of the module runs.
@@ -78,4 +79,22 @@ TEST(Immobilientabellen, AStoredIndexBeyondTheLastRowReadsAsRowZero) {
 TEST(Immobilientabellen, Gebaeudeklassen2016AsAnlage24ReadsThem) {
   for (uint32_t row = 0; row < Gebaeudearten2016Zeilen; ++row)
     EXPECT_STREQ(Gebaeudearten2016[row].m_Gebaeudeklasse, Anlage24Gebaeudeklasse2016(row)) << row;
+}
+
+// The useful lives the building types show are those of Anlage 22 (2009: rows 1 to 32; rows 33 and 34 by Anlage 24
+// Teil II Nr. 4, 50 years; 2016: Anlage 22 of BGBl. I 2015 S. 1846). Row 0 has no law source: a building without a
+// type has no known useful life.
+TEST(Immobilientabellen, UsefulLivesAreThoseOfAnlage22) {
+  for (uint32_t row = 1; row < Gebaeudearten2009Zeilen; ++row) {
+    ASSERT_TRUE(Gesamtnutzungsdauer2009(row)) << row;
+    EXPECT_EQ(std::stoi(Gebaeudearten2009[row].m_Gesamtnutzungsdauer), *Gesamtnutzungsdauer2009(row)) << row;
+  }
+  for (uint32_t row = 1; row < Gebaeudearten2016Zeilen; ++row) {
+    ASSERT_TRUE(Gesamtnutzungsdauer2016(row)) << row;
+    EXPECT_EQ(std::stoi(Gebaeudearten2016[row].m_Gesamtnutzungsdauer), *Gesamtnutzungsdauer2016(row)) << row;
+  }
+  EXPECT_EQ(Gesamtnutzungsdauer2009(33), 50);
+  EXPECT_EQ(Gesamtnutzungsdauer2009(34), 50);
+  for (uint32_t row : {0u, 35u, 0xFFFFFFFFu}) EXPECT_FALSE(Gesamtnutzungsdauer2009(row)) << row;
+  for (uint32_t row : {0u, 47u}) EXPECT_FALSE(Gesamtnutzungsdauer2016(row)) << row;
 }

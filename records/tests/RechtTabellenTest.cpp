@@ -6,6 +6,7 @@
 
 #include "records/recht/Anlage21.h"
 #include "records/recht/Anlage21Daten.h"
+#include "records/recht/Anlage22.h"
 #include "records/recht/Anlage23.h"
 #include "records/recht/Anlage23Daten.h"
 #include "records/recht/Anlage26.h"
@@ -126,5 +127,36 @@ TEST(RechtTabellen, VersionsByStichtagAndTheirSources) {
     EXPECT_NE(std::string(t.quelle(PtDate(2009, 1, 1))).find(t.fundstelle), std::string::npos) << t.name;
     for (int jahr = 1996; jahr <= 2025; ++jahr)
       EXPECT_EQ(t.am(PtDate(static_cast<uint16_t>(jahr), 6, 30)) != nullptr, jahr >= 2009) << t.name << " " << jahr;
+  }
+}
+
+// Anlage 22: cells of both versions with their source, and the version by Stichtag (2016 from 1.1.2016).
+TEST(Anlage22, TwoVersionsByStichtag) {
+  auto fassungen = Anlage22Fassungen();
+  ASSERT_EQ(fassungen.size(), 2u);
+  EXPECT_EQ(Anlage22FassungAm(PtDate(2008, 12, 31)), nullptr);
+  EXPECT_EQ(Anlage22FassungAm(PtDate(2009, 1, 1)), &fassungen[0]);
+  EXPECT_EQ(Anlage22FassungAm(PtDate(2015, 12, 31)), &fassungen[0]);
+  EXPECT_EQ(Anlage22FassungAm(PtDate(2016, 1, 1)), &fassungen[1]);
+  EXPECT_EQ(Anlage22FassungAm(PtDate()), &fassungen[1]);
+  EXPECT_NE(std::string(fassungen[0].m_Quelle).find("BGBl. I 2008 S. 3069"), std::string::npos);
+  EXPECT_NE(std::string(fassungen[1].m_Quelle).find("BGBl. I 2015 S. 1846"), std::string::npos);
+  struct Case {
+    const Anlage22Fassung& f;
+    const char* zeile;
+    double jahre;
+  } cases[] = {
+      {fassungen[0], "Einfamilien- und Zweifamilienhäuser", 80}, {fassungen[0], "Verwaltungsgebäude", 60},
+      {fassungen[0], "Reitsporthallen", 40},                     {fassungen[1], "Ein- und Zweifamilienhäuser", 70},
+      {fassungen[1], "Einzelgaragen/Mehrfachgaragen", 60},       {fassungen[1], "Verbrauchermärkte, Autohäuser", 30},
+  };
+  for (const Case& c : cases) {
+    const RechtsZeile<1>* z = ZeileZu(c.f.m_Zeilen, c.zeile);
+    ASSERT_NE(z, nullptr) << c.zeile;
+    EXPECT_EQ(z->m_Wert[0], c.jahre) << c.zeile;
+  }
+  for (int jahr = 1996; jahr <= 2025; ++jahr) {
+    const Anlage22Fassung* f = Anlage22FassungAm(PtDate(static_cast<uint16_t>(jahr), 6, 30));
+    EXPECT_EQ(f ? f - fassungen.data() : -1, jahr < 2009 ? -1 : jahr < 2016 ? 0 : 1) << jahr;
   }
 }
