@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/bewertung/RechtBis2008.h"
+#include "records/recht/Bewertung2008.h"
 
 Wert Erbbaurecht2006::KapitalisierterErbbauzins(const Wert& erbbauzins) {
   return Falls(erbbauzins.has_value(), [&] { return *erbbauzins * RechtBis2008::ErbbauzinsVervielfaeltiger; });

@@ -1,6 +1,6 @@
 #include "records/bewertung/Erbbaurecht2008.h"
 
-#include "records/bewertung/RechtBis2008.h"
+#include "records/recht/Bewertung2008.h"
 
 Wert Erbbaurecht2008::GebaeudewertNach146(const Wert& ertragswert) {
   return Falls(ertragswert.has_value(), [&] { return *ertragswert * RechtBis2008::Gebaeudewertanteil / 100.0; });

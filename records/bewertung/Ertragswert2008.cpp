@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/bewertung/RechtBis2008.h"
+#include "records/recht/Bewertung2008.h"
 
 double Ertragswert2008::AlterswertminderungProzent(int alter) {
   double prozent = RechtBis2008::AlterswertminderungJeJahr * std::max(alter, 0);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/bewertung/RechtBis2008.h"
+#include "records/recht/Bewertung2008.h"
 
 InBebauung2008::Ergebnisse InBebauung2008::Berechne(const Eingaben& e) {
   Ergebnisse r;

@@ -1,6 +1,6 @@
 #include "records/bewertung/Mischverfahren2001.h"
 
-#include "records/bewertung/RechtBis2008.h"
+#include "records/recht/Bewertung2008.h"
 
 Mischverfahren2001::Ergebnisse Mischverfahren2001::Berechne(const Eingaben& e) {
   Ergebnisse r;

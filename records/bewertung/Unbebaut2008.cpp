@@ -1,6 +1,6 @@
 #include "records/bewertung/Unbebaut2008.h"
 
-#include "records/bewertung/RechtBis2008.h"
+#include "records/recht/Bewertung2008.h"
 
 double Unbebaut2008::Abschlag(bool sonderfall) {
   return sonderfall ? RechtBis2008::AbschlagBodenrichtwertSonderfall : RechtBis2008::AbschlagBodenrichtwert;

@@ -7,6 +7,7 @@
 #include "records/recht/Anlage21.h"
 #include "records/recht/Anlage21Daten.h"
 #include "records/recht/Anlage22.h"
+#include "records/recht/Bewertung2008.h"
 #include "records/recht/Anlage23.h"
 #include "records/recht/Anlage23Daten.h"
 #include "records/recht/Anlage26.h"
@@ -159,4 +160,27 @@ TEST(Anlage22, TwoVersionsByStichtag) {
     const Anlage22Fassung* f = Anlage22FassungAm(PtDate(static_cast<uint16_t>(jahr), 6, 30));
     EXPECT_EQ(f ? f - fassungen.data() : -1, jahr < 2009 ? -1 : jahr < 2016 ? 0 : 1) << jahr;
   }
+}
+
+// The law until 2008 in its versions: until 2001 (rounding to full 1 000), from 2002 and from 2007 (full 500 euros,
+// the text of bewg-2012.md); not in force from 2009 nor for the empty Stichtag, the newest law.
+TEST(Bewertung2008, VersionsUntil2008) {
+  auto fassungen = Bewertung2008Fassungen();
+  ASSERT_EQ(fassungen.size(), 3u);
+  struct Case {
+    PtDate stichtag;
+    int fassung;
+  } cases[] = {{PtDate(1996, 1, 1), 0}, {PtDate(2001, 12, 31), 0}, {PtDate(2002, 1, 1), 1}, {PtDate(2006, 12, 31), 1},
+               {PtDate(2007, 1, 1), 2}, {PtDate(2008, 12, 31), 2}, {PtDate(2009, 1, 1), -1}, {PtDate(), -1}};
+  for (const Case& c : cases) {
+    const Bewertung2008Fassung* f = Bewertung2008FassungAm(c.stichtag);
+    EXPECT_EQ(f ? f - fassungen.data() : -1, c.fassung) << c.stichtag.ToString();
+  }
+  EXPECT_DOUBLE_EQ(fassungen[0].m_Abrundung, 1000);
+  EXPECT_DOUBLE_EQ(fassungen[1].m_Abrundung, 500);
+  EXPECT_DOUBLE_EQ(fassungen[2].m_Abrundung, 500);
+  EXPECT_TRUE(fassungen[2].m_Geprueft);
+  EXPECT_FALSE(fassungen[0].m_Geprueft);
+  for (int jahr = 1996; jahr <= 2025; ++jahr)
+    EXPECT_EQ(Bewertung2008FassungAm(PtDate(static_cast<uint16_t>(jahr), 6, 30)) != nullptr, jahr < 2009) << jahr;
 }

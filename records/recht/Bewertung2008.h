@@ -1,5 +1,9 @@
-// The numbers of the valuation of real estate by §§ 138 to 150 BewG until 2008 (bewg-2012.md), each with its source.
+// The numbers of the valuation of real estate by §§ 138 to 150 BewG until 2008 (bewg-2012.md), each with its source,
+// and the versions of that law by Stichtag.
 #pragma once
+#include <span>
+
+#include "ptdb/PtDate.h"
 
 namespace RechtBis2008 {
 // § 139 BewG: Grundbesitzwerte are rounded down to full 500 euros.
@@ -27,3 +31,17 @@ inline constexpr double MischverfahrenBodenwertanteil = 0.7;
 // § 148 Abs. 1 BewG in its form until 2006: the belastete Grundstück is worth 18.6 times the yearly Erbbauzins.
 inline constexpr double ErbbauzinsVervielfaeltiger = 18.6;
 }  // namespace RechtBis2008
+
+// A version of §§ 138 to 150 BewG: its first Stichtag, its source, whether the law folder holds its text, and its
+// rounding step (§ 139).
+struct Bewertung2008Fassung {
+  PtDate m_Ab;
+  const char* m_Quelle;
+  bool m_Geprueft;
+  double m_Abrundung;
+};
+
+// The versions until 2001, from 2002 and from 2007, in that order.
+std::span<const Bewertung2008Fassung> Bewertung2008Fassungen();
+// The version in force on the Stichtag; null from 2009 and for the empty Stichtag (the newest law).
+const Bewertung2008Fassung* Bewertung2008FassungAm(const PtDate& stichtag);
