@@ -15,6 +15,8 @@ Desk::Desk(UserAgent* agent) : m_previous(AfxSetUserAgent(agent)) {
 Desk::~Desk() {
   CloseAll();
   DiscardAll();
+  // The main window goes with the desk: nothing later reads a window that is gone.
+  AfxSetMainWnd(nullptr);
   AfxSetUserAgent(m_previous);
 }
 

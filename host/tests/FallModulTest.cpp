@@ -2,6 +2,7 @@
 
 #include "frame/ORMIKApp.h"
 #include "kvmodule/HostLog.h"
+#include "mfc/CWinThread.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
@@ -147,4 +148,14 @@ TEST_F(LeererFallTest, EverySetExistsAndIsEmpty) {
   ORMIKStamm stamm;
   EXPECT_NE(app.GetFallDaten(stamm), 0);
   EXPECT_TRUE(stamm.m_Stichtag.IsEmpty()) << "the master data stay empty";
+}
+
+TEST(DeskMainWnd, TheThreadKnowsTheDesksMainWindowWhileTheDeskStands) {
+  {
+    Desk desk;
+    EXPECT_EQ(AfxGetThread()->GetMainWnd(), &desk.GetMainWnd());
+    EXPECT_EQ(AfxGetMainWnd(), &desk.GetMainWnd());
+  }
+  EXPECT_EQ(AfxGetThread()->GetMainWnd(), nullptr);
+  EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }

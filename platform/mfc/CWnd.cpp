@@ -1,5 +1,7 @@
 #include "mfc/CWnd.h"
 
+#include "mfc/CWinThread.h"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -20,7 +22,6 @@ std::set<CWnd*>& LiveWindows() {
   return live;
 }
 CWnd* g_focus = nullptr;
-CWnd* g_mainWnd = nullptr;
 intptr_t g_nextHandle = 0x10000;
 }  // namespace
 
@@ -37,7 +38,7 @@ void CWnd::CreateHandle() {
 }
 
 void CWnd::DestroyHandle() {
-  if (g_mainWnd == this) g_mainWnd = nullptr;
+  if (AfxGetThread()->m_pMainWnd == this) AfxGetThread()->m_pMainWnd = nullptr;
   if (g_focus == this) g_focus = nullptr;
   LiveWindows().erase(this);
   auto& q = Queue();
@@ -123,5 +124,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-CWnd* AfxGetMainWnd() { return g_mainWnd; }
-void AfxSetMainWnd(CWnd* wnd) { g_mainWnd = wnd; }
+CWinThread* AfxGetThread() {
+  static CWinThread thread;
+  return &thread;
+}
+CWnd* AfxGetMainWnd() { return AfxGetThread()->GetMainWnd(); }
+void AfxSetMainWnd(CWnd* wnd) { AfxGetThread()->m_pMainWnd = wnd; }

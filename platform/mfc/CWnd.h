@@ -59,6 +59,7 @@ class CWnd : public CCmdTarget {
 };
 
 // The application's main window (null before the host made one).
+// The main window of the application's thread (AfxGetThread), null while there is none.
 CWnd* AfxGetMainWnd();
 void AfxSetMainWnd(CWnd* wnd);
 
