@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
+#include "frame/Grundstuecksdokument.h"
 #include "frame/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "kvtax/TaskDebug.h"
@@ -69,23 +70,7 @@ int ORMIKBBW2Document::SetORMIKBBW2(int) {
   return 0;
 }
 
-void ORMIKBBW2Document::UpdateFinanzamtAktenzeichen() {
-  ORMIKBBW1* fest = m_objBBW2 ? m_objBBW2->m_objBBW1 : nullptr;
-  if (IstRechtAb(m_Stamm.m_Stichtag, DatumAb2007)) {
-    if (!fest) return;
-    if (fest->m_Finanzamt.IsEmpty()) fest->m_Finanzamt = m_Stamm.m_Finanzamt;
-    if (fest->m_Aktenzeichen.IsEmpty()) fest->m_Aktenzeichen = m_Stamm.m_Aktenzeichen;
-    m_Finanzamt = fest->m_Finanzamt;
-    m_Aktenzeichen = fest->m_Aktenzeichen;
-    return;
-  }
-  m_Finanzamt = m_Stamm.m_Finanzamt;
-  m_Aktenzeichen = m_Stamm.m_Aktenzeichen;
-  if (m_objBBW2 && m_objBBW2->m_ZurFeststellung && fest) {
-    m_Finanzamt = fest->m_Finanzamt;
-    m_Aktenzeichen = fest->m_Aktenzeichen;
-  }
-}
+void ORMIKBBW2Document::UpdateFinanzamtAktenzeichen() { ::UpdateFinanzamtAktenzeichen(*this, m_objBBW2); }
 
 BOOL ORMIKBBW2Document::OnNewDocument() {
   if (m_Modus == 1) return TRUE;
@@ -216,17 +201,8 @@ BOOL ORMIKBBW2Document::PrtSetupPage(int) {
 int ORMIKBBW2Document::OnStoreObject() {
   TaskDebugOut(kTraceQuelle, 242, "ORMIKBBW2Document::OnStoreObject");
   if (!m_objBBW2 || !m_objApp) return 0;
-  if (m_objApp->StoreBBW2(m_objBBW2) != 0) {
-    // Nothing was written: the document stays modified and the user learns it.
-    AfxMessageBox("Das Grundstück konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
-    return 0;
-  }
-  ERBVermoegensgegenstand* item = nullptr;
-  if (m_objBBW2->m_setVermoegensgegenstand.baseGet(item, 0, MapSet::SeekFromStart) == 0 && item) {
-    item->Calc();
-    item->Store(1, 0);
-    m_objBBW2->m_setVermoegensgegenstand.baseUnget(item);
-  }
+  // A store that failed leaves the document modified; the person has been told.
+  if (!SpeichereGrundstueck(*m_objApp, *m_objBBW2)) return 0;
   SetModifiedFlag(FALSE);
   return 1;
 }

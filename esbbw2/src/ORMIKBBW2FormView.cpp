@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "esbbw2/src/GeholtesElement.h"
+#include "frame/GeholtesElement.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"

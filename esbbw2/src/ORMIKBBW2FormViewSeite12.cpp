@@ -1,7 +1,7 @@
 // Pages 1 and 2 of the Anlage Grundstückswert: location, kind, land parcels, rents.
 #include <string>
 
-#include "esbbw2/src/GeholtesElement.h"
+#include "frame/GeholtesElement.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/ExchangeJaNein.h"

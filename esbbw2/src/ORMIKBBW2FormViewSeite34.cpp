@@ -1,7 +1,7 @@
 // Pages 3 and 4 of the Anlage Grundstückswert: special cases, Sachwert, Zivilschutz and Verkehrswert.
 #include <iterator>
 
-#include "esbbw2/src/GeholtesElement.h"
+#include "frame/GeholtesElement.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/ExchangeJaNein.h"

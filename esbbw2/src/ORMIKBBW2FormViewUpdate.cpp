@@ -6,7 +6,7 @@
 #include <string>
 
 #include "esbbw2/src/BBW2ItemIds.h"
-#include "esbbw2/src/GeholtesElement.h"
+#include "frame/GeholtesElement.h"
 #include "esbbw2/src/Modernisierungspunkte.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"

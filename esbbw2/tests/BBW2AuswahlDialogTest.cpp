@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "esbbw2/src/ORMIKBBW2AuswahlDialog.h"
+#include "frame/ORMIKBBW2AuswahlDialog.h"
 #include "esbbw2/tests/BBW2Fixture.h"
 #include "kvmodule/HostLog.h"
 #include "records/ORMIKBBW1.h"
@@ -18,7 +18,8 @@ class BBW2AuswahlTest : public BBW2Fixture {
   // Runs the selection in a mode with the person's script; returns DoModal's result.
   int Run(int modus, ScriptedUser::DialogScript script, ORMIKBBW2** chosen = nullptr) {
     User().ExpectDialog("Auswahl des Grundstücks", std::move(script));
-    ORMIKBBW2AuswahlDialog dlg("*ERB12AW.RRC", &GetDesk().GetMainWnd(), GetModul().GetBBW2Set(), modus);
+    ORMIKBBW2AuswahlDialog dlg("*ERB12AW.RRC", &GetDesk().GetMainWnd(), GetModul().GetBBW2Set(), modus,
+                               RUNTIME_CLASS(ORMIKBBW2Document));
     int rc = static_cast<int>(dlg.DoModal());
     if (chosen) *chosen = dlg.GetORMIKBBW2();
     return rc;

@@ -1,6 +1,5 @@
-#include "esbbw2/src/ORMIKBBW2AuswahlDialog.h"
+#include "frame/ORMIKBBW2AuswahlDialog.h"
 
-#include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvutil/HostStrings.h"
@@ -24,19 +23,21 @@ ON_COMMAND(kLoeschen, OnDelete)
 ON_COMMAND(IDCANCEL, OnClose)
 END_MESSAGE_MAP()
 
-ORMIKBBW2AuswahlDialog::ORMIKBBW2AuswahlDialog(const char* layout, CWnd* parent, ORMIKBBW2Set* set, int modus)
-    : ORMIKDialog(layout, parent), m_pBBW2Set(set), m_nModus(modus), m_listBBW2(10) {
+ORMIKBBW2AuswahlDialog::ORMIKBBW2AuswahlDialog(const char* layout, CWnd* parent, ORMIKBBW2Set* set, int modus,
+                                               CRuntimeClass* dokument)
+    : ORMIKDialog(layout, parent), m_pBBW2Set(set), m_nModus(modus), m_listBBW2(10), m_pDokument(dokument) {
   init();
 }
 
-ORMIKBBW2AuswahlDialog::ORMIKBBW2AuswahlDialog(UINT templateId, CWnd* parent, ORMIKBBW2Set* set, int modus)
-    : ORMIKDialog(templateId, parent), m_pBBW2Set(set), m_nModus(modus), m_listBBW2(10) {
+ORMIKBBW2AuswahlDialog::ORMIKBBW2AuswahlDialog(UINT templateId, CWnd* parent, ORMIKBBW2Set* set, int modus,
+                                               CRuntimeClass* dokument)
+    : ORMIKDialog(templateId, parent), m_pBBW2Set(set), m_nModus(modus), m_listBBW2(10), m_pDokument(dokument) {
   init();
 }
 
 ORMIKBBW2AuswahlDialog::ORMIKBBW2AuswahlDialog(CNFrameDesc* frame, CNDocument* document, CWnd* parent,
-                                               ORMIKBBW2Set* set, int modus)
-    : ORMIKDialog(frame, document, parent), m_pBBW2Set(set), m_nModus(modus), m_listBBW2(10) {
+                                               ORMIKBBW2Set* set, int modus, CRuntimeClass* dokument)
+    : ORMIKDialog(frame, document, parent), m_pBBW2Set(set), m_nModus(modus), m_listBBW2(10), m_pDokument(dokument) {
   init();
 }
 
@@ -107,7 +108,7 @@ void ORMIKBBW2AuswahlDialog::OnDelete() {
   list.DeleteString(sel);
   m_listBBW2.RemoveAt(m_listBBW2.FindIndex(sel));
   list.SetCurSel(sel - 1);
-  if (m_objApp) m_objApp->DeleteBBW2(sel, RUNTIME_CLASS(ORMIKBBW2Document));
+  if (m_objApp) m_objApp->DeleteBBW2(sel, m_pDokument);
   EnableChoiceButtons();
 }
 

@@ -1,0 +1,19 @@
+// What every real-estate document does with its property: tax office and file number, storing, telling a failure.
+#pragma once
+
+class ORMIKApp;
+class ORMIKBBW2;
+class ORMIKDocument;
+
+// The one text that tells the person a property could not be stored.
+inline constexpr const char* kGrundstueckNichtGespeichert = "Das Grundstück konnte nicht gespeichert werden.";
+void MeldeGrundstueckNichtGespeichert();
+
+// The document's tax office and file number: from 2007 (or without a Stichtag) those of the property's
+// Feststellungserklärung, whose empty ones take the case's; before, the case's, unless the property is declared
+// in its Feststellungserklärung.
+void UpdateFinanzamtAktenzeichen(ORMIKDocument& doc, ORMIKBBW2* bbw2);
+
+// Hands the property to the provider's store and then recalculates and stores its asset item; false (and the
+// person told) when the provider could not store it.
+bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2);
