@@ -1,0 +1,178 @@
+#include "esbbw2a/src/ORMIKBBW2aAuswahlDialog.h"
+
+#include "esbbw2a/src/ORMIKBBW2aDocument.h"
+#include "frame/Grundstuecksdokument.h"
+#include "frame/ORMIKApp.h"
+#include "frame/ORMIKBBW2AuswahlDialog.h"
+#include "kvutil/HostStrings.h"
+#include "mfc/CArrays.h"
+#include "mfc/UserAgent.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW2Set.h"
+#include "records/ORMIKGebaeude.h"
+
+namespace {
+constexpr UINT kListe = 20010;
+constexpr UINT kOK = 11200;
+constexpr UINT kNeu = 11201;
+constexpr UINT kLoeschen = 11202;
+
+// The type of a new further building by the property's Grundstücksart, as a row of the building types of the
+// form's edition; for a Grundstücksart without a dwelling type a dwelling type becomes 0 (nothing chosen).
+uint32_t NeuerGebaeudetyp(uint32_t grundstuecksart, uint32_t art, bool fassung2016) {
+  if (fassung2016) {
+    // 2016 Grundstücksarten: 1, 9, 16, 17 the houses and 8, 18, 19, 20 Wohnungseigentum built like them, 2
+    // Mietwohngrundstück, 3 Wohnungseigentum, 4 gemischt genutzt; rows 1 to 7 of Gebaeudearten2016.
+    switch (grundstuecksart) {
+      case 1: case 8: return 1;
+      case 9: case 18: return 2;
+      case 16: case 19: return 3;
+      case 17: case 20: return 4;
+      case 2: return 5;
+      case 3: return 6;
+      case 4: return 7;
+      default: return art >= 1 && art <= 7 ? 0 : art;
+    }
+  }
+  switch (grundstuecksart) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: case 8: return 3;
+    case 4: return 4;
+    default: return art >= 1 && art <= 4 ? 0 : art;
+  }
+}
+}  // namespace
+
+BEGIN_MESSAGE_MAP(ORMIKBBW2aAuswahlDialog, ORMIKDialog)
+ON_COMMAND(kOK, OnOK)
+ON_LBN_DBLCLK(kListe, OnOK)
+ON_COMMAND(kNeu, OnNeu)
+ON_COMMAND(kLoeschen, OnDelete)
+ON_COMMAND(IDCANCEL, OnClose)
+END_MESSAGE_MAP()
+
+ORMIKBBW2aAuswahlDialog::ORMIKBBW2aAuswahlDialog(const char* layout, CWnd* parent, ORMIKBBW2Set* set)
+    : ORMIKDialog(layout, parent), m_pBBW2Set(set), m_nGebaeudeIndex(0), m_listBBW2(10) {
+  init();
+}
+
+ORMIKBBW2aAuswahlDialog::ORMIKBBW2aAuswahlDialog(UINT templateId, CWnd* parent, ORMIKBBW2Set* set)
+    : ORMIKDialog(templateId, parent), m_pBBW2Set(set), m_nGebaeudeIndex(0), m_listBBW2(10) {
+  init();
+}
+
+ORMIKBBW2aAuswahlDialog::ORMIKBBW2aAuswahlDialog(CNFrameDesc* frame, CNDocument* document, CWnd* parent,
+                                                 ORMIKBBW2Set* set)
+    : ORMIKDialog(frame, document, parent), m_pBBW2Set(set), m_nGebaeudeIndex(0), m_listBBW2(10) {
+  init();
+}
+
+ORMIKBBW2aAuswahlDialog::~ORMIKBBW2aAuswahlDialog() = default;
+
+void ORMIKBBW2aAuswahlDialog::init() { m_objBBW2 = nullptr; }
+
+BOOL ORMIKBBW2aAuswahlDialog::OnInitDialog() {
+  BOOL result = ORMIKDialog::OnInitDialog();
+  SendMessage(WM_ORMIKINIT, 1, 0);
+  InitListbox();
+  EnableChoiceButtons();
+  SetWindowText("Auswahl Anlage Grundstückswert");
+  return result;
+}
+
+void ORMIKBBW2aAuswahlDialog::EnableChoiceButtons() {
+  if (GetListBox(kListe).GetCount() > 0) return;
+  EnableFormItem(kOK, FALSE);
+  EnableFormItem(kLoeschen, FALSE);
+}
+
+void ORMIKBBW2aAuswahlDialog::InitListbox() {
+  CListBox list = GetListBox(kListe);
+  if (!list.IsValid()) return;
+  list.ResetContent();
+  m_listBBW2.RemoveAll();
+  if (!m_pBBW2Set) return;
+  ORMIKBBW2* rec = nullptr;
+  for (int rc = m_pBBW2Set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
+       rc = m_pBBW2Set->baseGet(rec, 1, MapSet::SeekRelative)) {
+    CString prefix = CString(rec->m_Ort.str()) + ", " + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str() + " Nr. ";
+    for (long b = 1; b < rec->m_setGebaeude.GetNum(); ++b) {
+      m_listBBW2.AddTail(rec);
+      list.AddString(prefix + std::to_string(b).c_str());
+    }
+    m_pBBW2Set->baseUnget(rec);
+  }
+  if (list.GetCount() > 0) list.SetCurSel(list.GetCount() - 1);
+}
+
+int ORMIKBBW2aAuswahlDialog::SetORMIKBBW2a(int line) {
+  m_nGebaeudeIndex = 0;
+  if (!m_listBBW2.FindIndex(line)) return 0;
+  for (int i = line; i >= 0 && m_listBBW2.GetAt(m_listBBW2.FindIndex(i)) == m_objBBW2; --i) ++m_nGebaeudeIndex;
+  return m_nGebaeudeIndex;
+}
+
+// No line chosen: the dialog hands back no record, also after a Löschen.
+void ORMIKBBW2aAuswahlDialog::OnOK() {
+  int sel = GetListBox(kListe).GetCurSel();
+  POSITION pos = m_listBBW2.FindIndex(sel);
+  m_objBBW2 = pos ? static_cast<ORMIKBBW2*>(m_listBBW2.GetAt(pos)) : nullptr;
+  if (m_objBBW2) SetORMIKBBW2a(sel);
+  ORMIKDialog::OnOK();
+}
+
+// A further building for a property chosen in the property selection; it joins the property only when the
+// property could be stored with it.
+void ORMIKBBW2aAuswahlDialog::OnNeu() {
+  if (!m_objApp) return;
+  ORMIKBBW2AuswahlDialog auswahl("*ERB12AW.RRC", this, m_objApp->GetBBW2Set(), -1);
+  if (auswahl.DoModal() != IDOK || !auswahl.GetORMIKBBW2()) return;
+  ORMIKBBW2* bbw2 = auswahl.GetORMIKBBW2();
+  std::vector<int> version;
+  ORMIKDocument::GetMatchVersion2016(version);
+  auto* neu = new ORMIKGebaeude(m_objApp->GetProjectBase());
+  neu->m_Gebaeudeart = NeuerGebaeudetyp(bbw2->m_Grundstuecksart, neu->m_Gebaeudeart, m_objApp->IsVersionMatch(version) >= 0);
+  bbw2->m_setGebaeude.Append(neu);
+  if (neu->Store(1, 0) != 0 || bbw2->Store(1, 0) != 0) {
+    bbw2->m_setGebaeude.RemoveAt(bbw2->m_setGebaeude.GetNum() - 1);
+    neu->Delete();
+    MeldeGrundstueckNichtGespeichert();
+    return;
+  }
+  m_objBBW2 = bbw2;
+  m_nGebaeudeIndex = static_cast<int32_t>(bbw2->m_setGebaeude.GetNum() - 1);
+  ORMIKDialog::OnOK();
+}
+
+void ORMIKBBW2aAuswahlDialog::OnDelete() {
+  CListBox list = GetListBox(kListe);
+  int sel = list.GetCurSel();
+  if (sel < 0) return;
+  CString question;
+  question.Format(GetHostString(31220), list.GetText(sel).GetString());
+  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  list.DeleteString(sel);
+  list.SetCurSel(sel - 1);
+  POSITION pos = m_listBBW2.FindIndex(sel);
+  if (pos) {
+    m_objBBW2 = static_cast<ORMIKBBW2*>(m_listBBW2.GetAt(pos));
+    int gebaeude = SetORMIKBBW2a(sel);
+    m_listBBW2.RemoveAt(pos);
+    if (gebaeude > 1) SetORMIKBBW2a(sel - 1);
+    if (m_objApp && m_objApp->DeleteBBW2a(m_objBBW2, gebaeude, RUNTIME_CLASS(ORMIKBBW2aDocument)) == 0) {
+      // The sheets of the property's later buildings now show the position before.
+      CPtrArray offen;
+      m_objApp->GetOpenDocuments("ORMIKBBW2aDocument", offen);
+      for (int i = 0; i < offen.GetSize(); ++i) {
+        auto* doc = static_cast<ORMIKBBW2aDocument*>(offen.GetAt(i));
+        if (doc->m_objBBW2 == m_objBBW2 && doc->m_nGebaeudeIndex > gebaeude) --doc->m_nGebaeudeIndex;
+      }
+    } else {
+      InitListbox();  // nothing was deleted: the list shows what the case holds
+    }
+  }
+  EnableChoiceButtons();
+}
+
+void ORMIKBBW2aAuswahlDialog::OnClose() { ORMIKDialog::OnCancel(); }
