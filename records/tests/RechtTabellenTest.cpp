@@ -9,6 +9,7 @@
 #include "records/recht/Anlage22.h"
 #include "records/recht/Bewertung2008.h"
 #include "records/recht/Anlage23.h"
+#include "records/recht/Anlage25.h"
 #include "records/recht/Anlage23Daten.h"
 #include "records/recht/Anlage26.h"
 #include "records/recht/Anlage26Daten.h"
@@ -183,4 +184,30 @@ TEST(Bewertung2008, VersionsUntil2008) {
   EXPECT_FALSE(fassungen[0].m_Geprueft);
   for (int jahr = 1996; jahr <= 2025; ++jahr)
     EXPECT_EQ(Bewertung2008FassungAm(PtDate(static_cast<uint16_t>(jahr), 6, 30)) != nullptr, jahr < 2009) << jahr;
+}
+
+// Anlage 25: cells of both versions read off the law texts, "bis" its amount in rows and columns, the kinds of
+// § 181 Abs. 1 Nr. 3 to 6 by vorläufiger Sachwert alone, and none for a Mietwohngrundstück.
+TEST(Anlage25, WertzahlenByVersionSachwertAndBodenrichtwert) {
+  auto fassungen = Anlage25Fassungen();
+  ASSERT_EQ(fassungen.size(), 2u);
+  EXPECT_EQ(Anlage25FassungAm(PtDate(2008, 12, 31)), nullptr);
+  EXPECT_EQ(Anlage25FassungAm(PtDate(2015, 12, 31)), &fassungen[0]);
+  EXPECT_EQ(Anlage25FassungAm(PtDate(2016, 1, 1)), &fassungen[1]);
+  struct Case {
+    int fassung;
+    uint32_t art;
+    double sachwert, bodenrichtwert;
+    std::optional<double> wertzahl;
+  } cases[] = {
+      {0, 1, 50000, 15, 1.0},    {0, 1, 50001, 15, 0.9},   {0, 1, 100000, 15.01, 1.0}, {0, 3, 600000, 150, 0.6},
+      {0, 1, 250000, 180, 0.9},  {0, 8, 450000, 600, 1.0}, {0, 1, 10e6, 1000, 0.9},    {1, 1, 50000, 50, 1.2},
+      {1, 1, 450000, 30, 0.6},   {1, 16, 600000, 120, 0.7}, {1, 1, 150000, 201, 1.1},  {1, 19, 600000, 501, 1.0},
+      {0, 5, 500000, 0, 0.9},    {0, 32, 3e6, 0, 0.8},     {0, 4, 3.5e6, 0, 0.7},      {1, 7, 700000, 0, 0.85},
+      {1, 5, 5e6, 0, 0.60},      {0, 2, 100000, 100, std::nullopt}, {0, 1, -1, 100, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Wertzahl(fassungen[static_cast<size_t>(c.fassung)], c.art, c.sachwert, c.bodenrichtwert), c.wertzahl)
+        << c.fassung << " " << c.art << " " << c.sachwert << " " << c.bodenrichtwert;
+  EXPECT_NE(std::string(fassungen[1].m_Quelle).find("BGBl. I 2015 S. 1863"), std::string::npos);
 }
