@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "records/Ergebnisfeld.h"
 #include "records/FuerJedesElement.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"
@@ -20,12 +21,6 @@
 #include "records/recht/Liegenschaftszins.h"
 
 namespace {
-
-// The one place where a result reaches its field: a value not known leaves 0 and the flag.
-void Schreibe(MapBase& record, double& feld, const Wert& wert) {
-  feld = wert ? *wert : 0.0;
-  record.SetNichtBekannt(&feld, !wert);
-}
 
 // Degree of completion in percent: the construction costs incurred up to the valuation date (22240) in
 // proportion to the total construction costs (22245) (§ 149 Abs. 2 BewG), at most 100. Needs the total costs.
@@ -76,7 +71,7 @@ class BewertungBis2008 {
     Wert gebaeudewert;  // its building part (§ 148 Abs. 4)
   };
 
-  Wert Bodenwert() const { return FeldWert(m_b.m_Bodenwert, m_b.IsNichtBekannt(&m_b.m_Bodenwert)); }
+  Wert Bodenwert() const { return LiesWert(m_b, m_b.m_Bodenwert); }
 
   bool IstSonderfall() const {
     return m_b.m_Bewertungsverfahren == Bewertungsverfahren::Sonderfall ||
@@ -165,9 +160,8 @@ class BewertungBis2008 {
     Mischverfahren2001::Eingaben e;
     ORMIKGebaeude* haus = m_b.m_setGebaeude.At(0);
     if (haus) {
-      e.ausgangswert = FeldWert(haus->m_Ausgangswert, haus->IsNichtBekannt(&haus->m_Ausgangswert));
-      e.alterswertminderung =
-          FeldWert(haus->m_Alterswertminderung, haus->IsNichtBekannt(&haus->m_Alterswertminderung));
+      e.ausgangswert = LiesWert(*haus, haus->m_Ausgangswert);
+      e.alterswertminderung = LiesWert(*haus, haus->m_Alterswertminderung);
     }
     e.bodenwertflaeche = m_b.m_Bodenwertflaeche;
     e.bodenrichtwert = m_b.m_BodenrichtwertMischverfahren;
@@ -292,7 +286,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   if (RechtsstandAm(stichtag) == Rechtsstand::Bis2008)
     wert = BewertungBis2008(*this, stichtag).Bewerte();
   else if (m_Bebauung == Bebauung::Unbebaut)
-    wert = FeldWert(m_Bodenwert, IsNichtBekannt(&m_Bodenwert));
+    wert = LiesWert(*this, m_Bodenwert);
 
   bool verkehrswert = (m_AnsatzVerkehrswert & JaNein::Ja) && m_Verkehrswert != 0.0;
   Wert grundbesitzwert;

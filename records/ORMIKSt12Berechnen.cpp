@@ -1,0 +1,148 @@
+#include <initializer_list>
+
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/Ergebnisfeld.h"
+#include "records/FuerJedesElement.h"
+#include "records/Grundstueckscodes.h"
+#include "records/ORMIKAnteileKapG.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKSt12.h"
+#include "records/ORMIKSt18.h"
+#include "records/St12Bilanz.h"
+
+namespace {
+using B = Betriebsvermoegen2008;
+
+// The line a linked property feeds. The special cases are those of an "anderes Grundstück", the kind under which
+// the property was valued as an Erbbaurecht or a building on land of others.
+B::Grundstuecksart ArtVon(const ORMIKBBW2& b) {
+  if (b.m_Bebauung == Bebauung::Anderes && b.m_Sonderfall == Sonderfall::Erbbaurecht) return B::Erbbaurecht;
+  if (b.m_Bebauung == Bebauung::Anderes && b.m_Sonderfall == Sonderfall::FremderGrund) return B::FremderGrund;
+  if (b.m_Bebauung == Bebauung::Unbebaut) return B::Unbebaut;
+  if (b.m_Bebauung == Bebauung::InBebauung) return B::ImBau;
+  return B::Bebaut;
+}
+
+// The value of a linked annex: its asset item's value with the item's flag; 0 for an annex without an item.
+template <class T>
+Wert WertDesPostens(const T& record) {
+  const ERBVermoegensgegenstand* item = record.m_setVermoegensgegenstand.At(0);
+  return item ? LiesWert(*item, item->m_Wert) : Wert(0.0);
+}
+
+// The engine's inputs as the record holds them; the linked values only where `verknuepft` names them.
+B::Eingaben Eingaben(ORMIKSt12& s, const PtDate& stichtag, B::Quelle verknuepft = B::Eingabe) {
+  B::Eingaben e;
+  for (const St12Bilanz::Zeile& z : St12Bilanz::Zeilen()) {
+    e.posten.push_back({z.abschnitt, z.stb ? LiesWert(s, s.*z.stb) : Wert(), LiesWert(s, s.*z.bewg), z.quelle, z.art,
+                        z.stb != nullptr});
+  }
+  if (verknuepft == B::Grundstuecke) {
+    e.grundstuecke.emplace();
+    FuerJedesElement<ORMIKBBW2>(s.m_setInlBetriebsgrundstuecke, [&](ORMIKBBW2& b) {
+      e.grundstuecke->push_back({ArtVon(b), b.IsVermoegenswertNichtBekannt() ? Wert() : Bekannt(b.m_Grundbesitzwert)});
+    });
+  }
+  if (verknuepft == B::Beteiligungen) {
+    e.beteiligungen.emplace();
+    FuerJedesElement<ORMIKSt12>(s.m_setBeteiligungenPersG,
+                                [&](ORMIKSt12& t) { e.beteiligungen->push_back(WertDesPostens(t)); });
+  }
+  if (verknuepft == B::Anteile) {
+    e.anteile.emplace();
+    if (s.m_objAnteileKapG) {
+      FuerJedesElement<ORMIKSt18>(s.m_objAnteileKapG->m_setSt18,
+                                  [&](ORMIKSt18& t) { e.anteile->push_back(WertDesPostens(t)); });
+    }
+  }
+  e.abschluss = s.m_Abschlusszeitpunkt;
+  e.stichtag = stichtag;
+  e.gewinnVerlust = s.m_GewinnVerlust;
+  e.besondereAufwendungen = s.m_BesondereAufwendungen;
+  e.veraeusserung = s.m_VeraeusserungAnlagevermoegen;
+  if (s.m_KorrGewinnVerlustManuell == 1) e.anteiligManuell = s.m_KorrGewinnVerlustAnteilig;
+  for (const St12Bilanz::HinzuAbrechnung& h : St12Bilanz::HinzuAbrechnungen())
+    e.hinzuAbrechnungen.push_back(h.vorzeichen * s.*h.feld);
+  return e;
+}
+
+void SchreibeSummen(ORMIKSt12& s, const B::Ergebnisse& r, std::initializer_list<B::Abschnitt> abschnitte) {
+  for (B::Abschnitt a : abschnitte) {
+    const St12Bilanz::Summe& summe = St12Bilanz::SummeVon(a);
+    if (summe.stb) Schreibe(s, s.*summe.stb, r.abschnitte[a].stb);
+    if (summe.bewg) Schreibe(s, s.*summe.bewg, r.abschnitte[a].bewg);
+  }
+}
+
+// The lines that the linked records of one kind feed.
+void SchreibeVerknuepfte(ORMIKSt12& s, const B::Ergebnisse& r, B::Quelle quelle) {
+  const std::vector<St12Bilanz::Zeile>& zeilen = St12Bilanz::Zeilen();
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    if (zeilen[i].quelle == quelle) Schreibe(s, s.*zeilen[i].bewg, r.bewg[i]);
+  }
+}
+}  // namespace
+
+unsigned short ORMIKSt12::BerechnenS2() {
+  B::Ergebnisse r = B::Berechne(Eingaben(*this, PtDate()));
+  SchreibeSummen(*this, r, {B::ImmaterielleVG, B::Sachanlagen, B::AndereAnlagen, B::Finanzanlagen});
+  return 0;
+}
+
+unsigned short ORMIKSt12::BerechnenS3() {
+  B::Ergebnisse r = B::Berechne(Eingaben(*this, PtDate()));
+  SchreibeSummen(*this, r, {B::Vorraete, B::Forderungen});
+  Schreibe(*this, m_SummeBesitzposten, r.summeBesitzposten);
+  Schreibe(*this, m_SummeSchuldposten, r.summeSchuldposten);
+  Schreibe(*this, m_Zwischenwert, r.zwischenwert);
+  return 0;
+}
+
+// The typed pro-rata value stays while m_KorrGewinnVerlustManuell is 1.
+unsigned short ORMIKSt12::BerechnenS4(const PtDate& stichtag) {
+  B::Ergebnisse r = B::Berechne(Eingaben(*this, stichtag));
+  m_KorrGewinnVerlust = r.korrGewinnVerlust;
+  if (m_KorrGewinnVerlustManuell != 1) Schreibe(*this, m_KorrGewinnVerlustAnteilig, r.korrGewinnVerlustAnteilig);
+  Schreibe(*this, m_SummeHinzuAbrechnungen, r.summeHinzuAbrechnungen);
+  Schreibe(*this, m_WertBetriebsvermoegen, r.wertBetriebsvermoegen);
+  return 0;
+}
+
+// The linked properties' Grundbesitzwerte by kind onto the lines 21045 to 21065 (the Betriebe der Land- und
+// Forstwirtschaft are typed), and how many feed each line.
+unsigned short ORMIKSt12::BerechnenInlBetriebsgrundstuecke() {
+  B::Ergebnisse r = B::Berechne(Eingaben(*this, PtDate(), B::Grundstuecke));
+  SchreibeVerknuepfte(*this, r, B::Grundstuecke);
+  for (int k = 0; k < B::Grundstuecksarten; ++k) m_AnzahlBetriebsgrundstuecke[k] = r.anzahlGrundstuecke[k];
+  return 0;
+}
+
+// The values that the linked annexes' asset items carry; they were computed when those annexes were stored.
+unsigned short ORMIKSt12::BerechnenBeteiligungPersG(const PtDate& /*stichtag*/) {
+  SchreibeVerknuepfte(*this, B::Berechne(Eingaben(*this, PtDate(), B::Beteiligungen)), B::Beteiligungen);
+  return 0;
+}
+
+unsigned short ORMIKSt12::BerechnenAnteileKapG() {
+  SchreibeVerknuepfte(*this, B::Berechne(Eingaben(*this, PtDate(), B::Anteile)), B::Anteile);
+  return 0;
+}
+
+unsigned short ORMIKSt12::Berechnen(const PtDate& stichtag) {
+  BerechnenInlBetriebsgrundstuecke();
+  BerechnenBeteiligungPersG(stichtag);
+  BerechnenAnteileKapG();
+  BerechnenS2();
+  BerechnenS3();
+  BerechnenS4(stichtag);
+  return 0;
+}
+
+const MapSet* ORMIKSt12::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }
+
+// The Wert des Betriebsvermögens; 0 while it is not known, and IsVermoegenswertNichtBekannt says so.
+double ORMIKSt12::GetVermoegenswert() const {
+  return IsVermoegenswertNichtBekannt() ? 0.0 : m_WertBetriebsvermoegen;
+}
+
+bool ORMIKSt12::IsVermoegenswertNichtBekannt() const { return IsNichtBekannt(&m_WertBetriebsvermoegen); }
