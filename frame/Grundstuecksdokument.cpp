@@ -7,6 +7,8 @@
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 
 void MeldeGrundstueckNichtGespeichert() { AfxMessageBox(kGrundstueckNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
@@ -41,4 +43,14 @@ bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2) {
     posten->Store(1, 0);
   }
   return true;
+}
+
+bool ErgaenzeMietzeilen(ORMIKGebaeude& haus, long zeilen, PtBase* base) {
+  bool gespeichert = true;
+  while (haus.m_setRaum.GetNum() < zeilen) {
+    auto* raum = new ORMIKRaum(base);
+    gespeichert = raum->Store(1, 0) == 0 && gespeichert;
+    haus.m_setRaum.Append(raum);
+  }
+  return gespeichert;
 }

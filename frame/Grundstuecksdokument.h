@@ -4,6 +4,8 @@
 class ORMIKApp;
 class ORMIKBBW2;
 class ORMIKDocument;
+class ORMIKGebaeude;
+class PtBase;
 
 // The one text that tells the person a property could not be stored.
 inline constexpr const char* kGrundstueckNichtGespeichert = "Das Grundstück konnte nicht gespeichert werden.";
@@ -17,3 +19,7 @@ void UpdateFinanzamtAktenzeichen(ORMIKDocument& doc, ORMIKBBW2* bbw2);
 // Hands the property to the provider's store and then recalculates and stores its asset item; false (and the
 // person told) when the provider could not store it.
 bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2);
+
+// Adds new rent rows to the building until it holds `zeilen`, each stored at once; false when a store failed (the
+// rows are in the building all the same, so that the document's next store writes them).
+bool ErgaenzeMietzeilen(ORMIKGebaeude& haus, long zeilen, PtBase* base);

@@ -79,6 +79,7 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
   if (!m_objBBW2) return ORMIKDocument::OnNewDocument();
 
   const PtDate& stichtag = m_Stamm.m_Stichtag;
+  bool gespeichert = true;
   ORMIKGebaeude* haus = nullptr;
   if (m_objBBW2->m_setGebaeude.baseGet(haus, 0, MapSet::SeekFromStart) == 0 && haus) {
     bool ab2009 = IstRechtAb(stichtag, DatumAb2009);
@@ -92,11 +93,7 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
         haus->m_GarageAngabe = m_objBBW2->m_ZahlangabeAlt1;
         haus->m_CarportAngabe = m_objBBW2->m_ZahlangabeAlt2;
       }
-      for (; anzahl < zeilen; ++anzahl) {
-        auto* raum = new ORMIKRaum(GetProjectBase());
-        raum->Store(1, 0);
-        haus->m_setRaum.Append(raum);
-      }
+      gespeichert = ErgaenzeMietzeilen(*haus, zeilen, GetProjectBase());
     }
     // From 2007 on the table has the 2007 layout, also where no conversion was needed.
     if (ab2007 || ab2009) haus->m_Form2007 = 1;
@@ -110,7 +107,7 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
         if (leer) haus->m_setRaum.RemoveAt(pos);
       }
     }
-    haus->Store(1, 0);
+    gespeichert = haus->Store(1, 0) == 0 && gespeichert;
     m_objBBW2->m_setGebaeude.baseUnget(haus);
   }
 
@@ -125,8 +122,14 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
   }
 
   if (m_objBBW2->m_Vorgabetext.IsEmpty()) m_objBBW2->m_Vorgabetext = m_Stamm.m_Vorgabetext;
-  if (!m_objBBW2->m_Vorgabetext.IsEmpty()) m_objBBW2->Store(1, 0);
-  return ORMIKDocument::OnNewDocument();
+  if (!m_objBBW2->m_Vorgabetext.IsEmpty()) gespeichert = m_objBBW2->Store(1, 0) == 0 && gespeichert;
+  BOOL result = ORMIKDocument::OnNewDocument();
+  // What opening added and could not store is told; the document stays modified, so its next store writes it.
+  if (!gespeichert) {
+    MeldeGrundstueckNichtGespeichert();
+    SetModifiedFlag(TRUE);
+  }
+  return result;
 }
 
 void ORMIKBBW2Document::OnSeite(int page) { GoToPage(GetFormularKey(), page); }

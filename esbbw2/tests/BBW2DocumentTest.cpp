@@ -201,3 +201,19 @@ TEST_F(BBW2DocumentTest, StammSetsTheTitleFromKindAndMethod) {
     GetDesk().Close(doc);
   }
 }
+
+// A 2008 case of 10 rent rows opened while the case database refuses to write: the 16 rows stand in the form, the
+// person is told, and the document stays modified until a store writes them.
+TEST_F(BBW2DocumentTest, RowsPaddedOnOpeningUnderAFailingStoreAreToldAndStoredLater) {
+  SetStichtag(PtDate(2008, 3, 15));
+  ORMIKGebaeude* haus = GiveBuilding(First(), 10);
+  GetModul().SetStoreFails(true);
+  User().ExpectMessageBox("Das Grundstück konnte nicht gespeichert werden.", IDOK);
+  ORMIKBBW2Document* doc = Open(First());
+  EXPECT_EQ(haus->m_setRaum.GetNum(), 16);
+  EXPECT_FALSE(haus->m_setRaum.At(15)->IsStored());
+  EXPECT_TRUE(doc->IsModified());
+  GetModul().SetStoreFails(false);
+  EXPECT_TRUE(GetDesk().Close(doc));
+  for (long i = 0; i < 16; ++i) EXPECT_TRUE(haus->m_setRaum.At(i)->IsStored()) << i;
+}

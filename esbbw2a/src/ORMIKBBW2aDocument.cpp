@@ -16,7 +16,6 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
 #include "records/ORMIKGebaeude.h"
-#include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2aDocument, ORMIKDocument)
@@ -87,11 +86,7 @@ BOOL ORMIKBBW2aDocument::OnNewDocument() {
     if (haus) {
       if (m_Stamm.m_Stichtag >= DatumAb2007 && haus->m_setRaum.GetNum() < kZeilenAb2007) {
         if (haus->HatFormAlt2007()) haus->ConvertOldFormsTo2007();
-        while (haus->m_setRaum.GetNum() < kZeilenAb2007) {
-          auto* raum = new ORMIKRaum(GetProjectBase());
-          gespeichert = raum->Store(1, 0) == 0 && gespeichert;
-          haus->m_setRaum.Append(raum);
-        }
+        gespeichert = ErgaenzeMietzeilen(*haus, kZeilenAb2007, GetProjectBase());
       }
       gespeichert = haus->Store(1, 0) == 0 && gespeichert;
     }
