@@ -286,3 +286,45 @@ TEST_F(BBW2Bewertung2008Test, AnEmptyStichtagIsNeverTheLawUntil2008) {
   EXPECT_DOUBLE_EQ(Haus().m_Ergebnis3, 0);
   EXPECT_TRUE(Haus().IsNichtBekannt(&Haus().m_Grundbesitzwert));
 }
+
+// A new property of a case of 15.3.2008, made with Neu, its kind chosen in its dialog and its rent typed into the
+// form: 24 000 a year × 12.5 = 300 000 − 15 % (30 years) = 255 000, + 20 % = 306 000; without land no floor.
+TEST_F(BBW2Bewertung2008Test, ANewPropertyTypedAndStored) {
+  GetFall().m_Stamm.m_Stichtag = PtDate(2008, 3, 15);
+  ORMIKBBW2* neu = nullptr;
+  ASSERT_EQ(GetModul().NewBBW2(neu), 0);
+  GetModul().m_objAktBBW2 = neu;
+  auto* doc = dynamic_cast<ORMIKBBW2Document*>(
+      GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView)));
+  ASSERT_NE(doc, nullptr);
+  auto& view = *dynamic_cast<ORMIKBBW2FormView*>(Desk::FirstView(doc));
+  User().ExpectDialog("Auswahl der Grundstücksart", [](CDialog& d) {
+    ClickOn(d, 22190);       // bebaut
+    SelectRow(d, 20622, 0);  // Ein- und Zweifamilienhaus
+    PressButton(d, IDOK);
+  });
+  PressButton(view, 10441);
+  User().ExpectDialog("Auswahl der Grundstücksart", [](CDialog& d) {  // the methods of a built property open
+    ClickOn(d, 22222);                                                 // Ertragswertverfahren
+    PressButton(d, IDOK);
+  });
+  PressButton(view, 10441);
+  ASSERT_EQ(neu->m_Bewertungsverfahren, 1u);
+  ClickOn(view, 18300);  // Wohnzwecke: Ja
+  ClickOn(view, 18330);  // mehr als zwei Wohnungen: Nein
+  GoTo(view, 2);
+  TypeInto(view, 22260, "01.01.1978");
+  TypeInto(view, MietzeileIds(1)[kAngabeZahl], "100");
+  TypeInto(view, MietzeileIds(1)[kMietAngabeBetrag], "20");
+  TypeInto(view, MietzeileIds(1)[kVereinbarteMiete], "2.000");
+  Store(view);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_DOUBLE_EQ(neu->m_Ergebnis1, 255000);
+  EXPECT_DOUBLE_EQ(neu->m_Ergebnis2, 306000);
+  EXPECT_DOUBLE_EQ(neu->m_Grundbesitzwert, 306000);
+  ERBVermoegensgegenstand* item = neu->m_setVermoegensgegenstand.At(0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->IsStored());
+  EXPECT_DOUBLE_EQ(item->m_Wert, 306000);
+  EXPECT_FALSE(item->IsNichtBekannt(&item->m_Wert));
+}

@@ -14,6 +14,9 @@ inline constexpr RestlaufzeitAnteil RestlaufzeitAnteile[16] = {
     {7, 35},   {6, 30},  {5, 25},  {4, 20},  {3, 15},  {2, 10},  {1, 5},   {0, 0},
 };
 
+// The same shares as the agricultural valuation names them: one constant, two names.
+inline constexpr const auto& RestlaufzeitGebaeudeanteil = RestlaufzeitAnteile;
+
 // The row of the first term not greater than `jahre`; a term below 0 (an ended right) takes the last row.
 inline const RestlaufzeitAnteil& RestlaufzeitAnteilFuer(int jahre) {
   for (const RestlaufzeitAnteil& a : RestlaufzeitAnteile)

@@ -13,6 +13,7 @@ TEST(RestlaufzeitAnteile, TheRowsOfTheLaw) {
                {20, 70},  {19, 60},  {15, 60}, {14, 50}, {10, 50}, {9, 40},  {8, 40},  {7, 35},  {6, 30},
                {5, 25},   {4, 20},   {3, 15},  {2, 10},  {1, 5},   {0, 0},   {-1, 0},  {-30, 0}};
   for (const Case& c : cases) EXPECT_EQ(RestlaufzeitAnteilFuer(c.jahre).prozent, c.prozent) << c.jahre;
+  EXPECT_EQ(&RestlaufzeitGebaeudeanteil[0], &RestlaufzeitAnteile[0]) << "a reference, not a copy";
 }
 
 TEST(ErbbaurechtAnteil, ClaimCodesUntil2008AndFrom2009) {
