@@ -260,3 +260,27 @@ TEST_F(BBW2Berechnen, LiegenschaftszinssaetzeFromTheLawsTable) {
   EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins, 0);
   EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins2, 0);
 }
+
+// Until 2008 a proven lower gemeiner Wert replaces the value by §§ 145 to 149 (§ 138 Abs. 4), a higher one does not;
+// the asset item carries the share in the property. 24 000 × 12.5 − 15 % + 20 % = 306 000 on 15.3.2008.
+TEST_F(BBW2Berechnen, Until2008TheLowerVerkehrswertAndTheShare) {
+  Miete(100, 20, 2000);
+  haus->m_Bezugsfertigkeit = PtDate(1978, 1, 1);
+  bbw2->m_Bebauung = 16;
+  bbw2->m_Bewertungsverfahren = 1;
+  bbw2->m_Wohnzwecke = 1;
+  bbw2->m_MehrAls2Wohnungen = 16;
+  bbw2->m_AnsatzVerkehrswert = 1;
+  struct Case {
+    double verkehrswert, grundbesitzwert;
+  } cases[] = {{250000.5, 250000}, {400000, 306000}, {0, 306000}};
+  for (const Case& c : cases) {
+    bbw2->m_Verkehrswert = c.verkehrswert;
+    bbw2->Berechnen(PtDate(2008, 3, 15));
+    EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.grundbesitzwert) << c.verkehrswert;
+  }
+  bbw2->m_AnteilZaehler = 1;
+  bbw2->m_AnteilNenner = 2;
+  item->Calc();
+  EXPECT_DOUBLE_EQ(item->m_Wert, 153000);
+}

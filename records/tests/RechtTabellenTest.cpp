@@ -119,6 +119,8 @@ TEST(RechtTabellen, VersionsByStichtagAndTheirSources) {
        [](const PtDate& d) { return Anlage23FassungAm(d)->m_Quelle; }, "BGBl. I 2008 S. 3070"},
       {"Anlage 26", [](const PtDate& d) -> const void* { return Anlage26FassungAm(d); },
        [](const PtDate& d) { return Anlage26FassungAm(d)->m_Quelle; }, "BGBl. I 2008 S. 3078"},
+      {"Anlage 25", [](const PtDate& d) -> const void* { return Anlage25FassungAm(d); },
+       [](const PtDate& d) { return Anlage25FassungAm(d)->m_Quelle; }, "BGBl. I 2008 S. 3077"},
       {"Liegenschaftszins", [](const PtDate& d) -> const void* { return LiegenschaftszinsFassungAm(d); },
        [](const PtDate& d) { return LiegenschaftszinsFassungAm(d)->m_Quelle; }, "§ 188 Abs. 2"},
   };
