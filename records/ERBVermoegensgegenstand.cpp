@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ERBVermoegensgegenstand.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ERBVermoegensgegenstand, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ERBVermoegensgegenstand);
 
 ERBVermoegensgegenstand::ERBVermoegensgegenstand(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKAussenAnlagen.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKAussenAnlagen, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKAussenAnlagen);
 
 ORMIKAussenAnlagen::ORMIKAussenAnlagen(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW1.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW1, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBBW1);
 
 ORMIKBBW1::ORMIKBBW1(PtBase* base) : FormularDimensionMapBase(base) {}
 ORMIKBBW1::ORMIKBBW1(EingebettetIn owner) : FormularDimensionMapBase(owner) {}

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW2.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW2, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBBW2);
 
 ORMIKBBW2::ORMIKBBW2(PtBase* base) : FormularDimensionMapBase(base) {}
 

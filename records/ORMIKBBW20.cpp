@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW20.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW20, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBBW20);
 
 ORMIKBBW20::ORMIKBBW20(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW202009.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW202009, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBBW202009);
 
 ORMIKBBW202009::ORMIKBBW202009(PtBase* base) : FormularDimensionMapBase(base) {}
 

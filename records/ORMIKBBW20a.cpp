@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW20a.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW20a, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBBW20a);
 
 ORMIKBBW20a::ORMIKBBW20a(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW70.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW70, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBBW70);
 
 ORMIKBBW70::ORMIKBBW70(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBV2009.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBV2009, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKBV2009);
 
 ORMIKBV2009::ORMIKBV2009(PtBase* base) : FormularDimensionMapBase(base) {}
 

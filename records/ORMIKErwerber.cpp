@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKErwerber.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKErwerber, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKErwerber);
 
 ORMIKErwerber::ORMIKErwerber(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKGebaeude.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKGebaeude, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKGebaeude);
 
 ORMIKGebaeude::ORMIKGebaeude(PtBase* base) : FormularDimensionMapBase(base) {}
 

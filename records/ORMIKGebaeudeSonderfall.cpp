@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKGebaeudeSonderfall.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKGebaeudeSonderfall, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKGebaeudeSonderfall);
 
 ORMIKGebaeudeSonderfall::ORMIKGebaeudeSonderfall(PtBase* base) : FormularDimensionMapBase(base) {}
 

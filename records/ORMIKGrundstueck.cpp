@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKGrundstueck.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKGrundstueck, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKGrundstueck);
 
 ORMIKGrundstueck::ORMIKGrundstueck(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKRaum.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKRaum, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKRaum);
 
 ORMIKRaum::ORMIKRaum(PtBase* base) : FormularDimensionMapBase(base) {}
 

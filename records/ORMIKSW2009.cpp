@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKSW2009.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKSW2009, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKSW2009);
 
 ORMIKSW2009::ORMIKSW2009(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKSt12.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKSt12, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKSt12);
 
 ORMIKSt12::ORMIKSt12(PtBase* base) : FormularDimensionMapBase(base) {}
 

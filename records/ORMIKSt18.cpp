@@ -1,7 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKSt18.h"
+#include "ptdb/PtFactory.h"
 
 IMPLEMENT_DYNAMIC(ORMIKSt18, FormularDimensionMapBase)
+
+PT_REGISTER_CLASS(ORMIKSt18);
 
 ORMIKSt18::ORMIKSt18(PtBase* base) : FormularDimensionMapBase(base) {}
 

@@ -6,8 +6,9 @@ the build never runs this script; run it after every change of records.def and c
 opens with the line MARK; --out writes into DIR instead of records/ (the CI compares the two).
 
 records.def, one statement a line ('#' starts a comment line):
-  record NAME [: BASE[, MIXIN...]]   a persistent record (BASE FormularDimensionMapBase, the default) or an embedded
-                                     part (BASE MapBase: no database of its own, lives inside its owner)
+  record NAME [: BASE[, MIXIN...]]   a persistent record (BASE FormularDimensionMapBase, the default; the case
+                                     database builds it by its name when it loads a file) or an embedded part (BASE
+                                     MapBase: no database of its own, lives inside its owner)
   doc TEXT                           the one line that says what the class is
   include HEADER                     an extra header the class declaration needs (<name> for a standard header)
   field TYPE[N] NAME [NAME...]       fields in record order; N makes each an array of N elements
@@ -133,12 +134,18 @@ def header(r, embeddable, persistent):
 
 
 def source(r, embeddable):
-    out = [MARK, '#include "records/%s.h"' % r.name, ""]
+    out = [MARK, '#include "records/%s.h"' % r.name]
+    if not r.embedded:
+        out.append('#include "ptdb/PtFactory.h"')
+    out.append("")
     out.append("IMPLEMENT_DYNAMIC(%s, %s)" % (r.name, r.base))
     out.append("")
     if r.embedded:
         out.append("%s::%s() = default;" % (r.name, r.name))
     else:
+        # The case database builds the record by its class name when it loads a case file.
+        out.append("PT_REGISTER_CLASS(%s);" % r.name)
+        out.append("")
         out.append("%s::%s(PtBase* base) : FormularDimensionMapBase(base) {}" % (r.name, r.name))
         if r.name in embeddable:
             out.append("%s::%s(EingebettetIn owner) : FormularDimensionMapBase(owner) {}" % (r.name, r.name))

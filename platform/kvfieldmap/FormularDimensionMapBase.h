@@ -20,14 +20,18 @@ class FormularDimensionMapBase : public MapBase, public PtObject {
   ~FormularDimensionMapBase() override;
 
   const char* GetPersistentClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+  PtRow SaveRow() const override;
+  void LoadRow(const PtRow& row) override;
 
   // Writes the record's state into its database; 0 on success, non-zero when the database refused.
   virtual int Store(int commit, int flags);
   // Back to the last stored state (the fields' zero values when the record was never stored).
   virtual void Revert();
   void Discard() { Revert(); }
-  // Removes the record from its database; the object itself stays valid until the database closes.
-  virtual void Delete();
+  // Removes the record from its database with what it owns: the elements of its own sets, and the records it
+  // refers to or lists in a reference set that no other stored record holds. The objects stay valid until the
+  // database closes. 0 on success; on failure nothing is removed.
+  virtual int Delete();
   bool IsDeleted() const { return m_deleted; }
   bool IsStored() const;
   // The record this one is embedded in, null for a record of its own.

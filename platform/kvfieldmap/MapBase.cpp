@@ -1,10 +1,10 @@
 #include "kvfieldmap/MapBase.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <sstream>
+#include <unordered_map>
 
 #include "kvfieldmap/MapSet.h"
 #include "ptdb/PtBase.h"
@@ -23,26 +23,6 @@ const FieldDesc* FieldTable::Find(const std::string& name) const {
 
 namespace {
 
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else out += c;
-  }
-  return out;
-}
-
-std::string Unescape(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 == s.size()) { out += s[i]; continue; }
-    ++i;
-    out += s[i] == 'n' ? '\n' : s[i];
-  }
-  return out;
-}
-
 std::string ElementKey(const FieldDesc& f, int i) {
   return f.count == 1 ? std::string(f.name) : std::string(f.name) + "[" + std::to_string(i) + "]";
 }
@@ -54,72 +34,75 @@ char* Elem(MapBase& rec, const FieldDesc& f, int i) {
 template <typename T>
 T& As(char* p) { return *reinterpret_cast<T*>(p); }
 
-std::string EncodeValue(char* p, const FieldDesc& f) {
-  switch (f.type) {
-    case FieldType::Bool: return As<bool>(p) ? "1" : "0";
-    case FieldType::U8: return std::to_string(As<uint8_t>(p));
-    case FieldType::I16: return std::to_string(As<int16_t>(p));
-    case FieldType::U16: return std::to_string(As<uint16_t>(p));
-    case FieldType::I32: return std::to_string(As<int32_t>(p));
-    case FieldType::U32: return std::to_string(As<uint32_t>(p));
-    case FieldType::I64: return std::to_string(As<int64_t>(p));
-    case FieldType::Double: {
-      char buf[40];
-      std::snprintf(buf, sizeof buf, "%.17g", As<double>(p));
-      return buf;
-    }
-    case FieldType::Text: return Escape(As<PtString>(p).str());
-    case FieldType::Date: {
-      const PtDate& d = As<PtDate>(p);
-      return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
-    }
-    case FieldType::Embedded: return Escape(As<MapBase>(p).EncodeFields());
-    case FieldType::Ref: {
-      auto* r = As<FormularDimensionMapBase*>(p);
-      return std::to_string(r ? r->GetObjectId() : 0);
-    }
-    case FieldType::Set: {
-      std::string ids;
-      for (auto* e : As<MapSet>(p).Elements()) ids += (ids.empty() ? "" : ",") + std::to_string(e->GetObjectId());
-      return ids;
-    }
-  }
-  return {};
+// Dates as "yyyy-mm-dd" text; the empty date as no value.
+PtValue DateValue(const PtDate& d) {
+  if (d.IsEmpty()) return PtValue::Null();
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", unsigned(d.year), unsigned(d.month), unsigned(d.day));
+  return PtValue::Of(std::string(buf));
 }
 
-FormularDimensionMapBase* Resolve(PtBase* base, unsigned long id) {
-  if (!base || id == 0) return nullptr;
+PtDate DateOf(const PtValue& v) {
+  unsigned y = 0, m = 0, d = 0;
+  if (v.kind != PtValue::Kind::Text || std::sscanf(v.text.c_str(), "%u-%u-%u", &y, &m, &d) != 3 || y > 65535 ||
+      m > 255 || d > 255)
+    return PtDate();
+  return PtDate(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
+}
+
+int64_t IntegerOf(const PtValue& v) {
+  switch (v.kind) {
+    case PtValue::Kind::Integer: return v.integer;
+    case PtValue::Kind::Real: return static_cast<int64_t>(v.real);
+    case PtValue::Kind::Text: return std::strtoll(v.text.c_str(), nullptr, 10);
+    default: return 0;
+  }
+}
+
+double RealOf(const PtValue& v) {
+  switch (v.kind) {
+    case PtValue::Kind::Real: return v.real;
+    case PtValue::Kind::Integer: return static_cast<double>(v.integer);
+    case PtValue::Kind::Text: return std::strtod(v.text.c_str(), nullptr);
+    default: return 0.0;
+  }
+}
+
+PtValue ValueOf(char* p, const FieldDesc& f) {
+  switch (f.type) {
+    case FieldType::Bool: return PtValue::Of(int64_t{As<bool>(p) ? 1 : 0});
+    case FieldType::U8: return PtValue::Of(int64_t{As<uint8_t>(p)});
+    case FieldType::I16: return PtValue::Of(int64_t{As<int16_t>(p)});
+    case FieldType::U16: return PtValue::Of(int64_t{As<uint16_t>(p)});
+    case FieldType::I32: return PtValue::Of(int64_t{As<int32_t>(p)});
+    case FieldType::U32: return PtValue::Of(int64_t{As<uint32_t>(p)});
+    case FieldType::I64: return PtValue::Of(As<int64_t>(p));
+    case FieldType::Double: return PtValue::Of(As<double>(p));
+    case FieldType::Text: return PtValue::Of(As<PtString>(p).str());
+    case FieldType::Date: return DateValue(As<PtDate>(p));
+    default: return PtValue::Null();
+  }
+}
+
+FormularDimensionMapBase* Resolve(PtBase* base, int64_t id) {
+  if (!base || id <= 0 || id > static_cast<int64_t>(UINT32_MAX)) return nullptr;
   return dynamic_cast<FormularDimensionMapBase*>(base->Find(static_cast<uint32_t>(id)));
 }
 
-void DecodeValue(char* p, const FieldDesc& f, const std::string& v, PtBase* base) {
-  long long n = std::strtoll(v.c_str(), nullptr, 10);
+void SetValue(char* p, const FieldDesc& f, const PtValue& v, PtBase* base) {
   switch (f.type) {
-    case FieldType::Bool: As<bool>(p) = n != 0; break;
-    case FieldType::U8: As<uint8_t>(p) = static_cast<uint8_t>(n); break;
-    case FieldType::I16: As<int16_t>(p) = static_cast<int16_t>(n); break;
-    case FieldType::U16: As<uint16_t>(p) = static_cast<uint16_t>(n); break;
-    case FieldType::I32: As<int32_t>(p) = static_cast<int32_t>(n); break;
-    case FieldType::U32: As<uint32_t>(p) = static_cast<uint32_t>(std::strtoull(v.c_str(), nullptr, 10)); break;
-    case FieldType::I64: As<int64_t>(p) = static_cast<int64_t>(n); break;
-    case FieldType::Double: As<double>(p) = std::strtod(v.c_str(), nullptr); break;
-    case FieldType::Text: As<PtString>(p) = Unescape(v); break;
-    case FieldType::Date: {
-      unsigned y = 0, m = 0, d = 0;
-      std::sscanf(v.c_str(), "%u-%u-%u", &y, &m, &d);
-      As<PtDate>(p) = PtDate(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
-      break;
-    }
-    case FieldType::Embedded: As<MapBase>(p).DecodeFields(Unescape(v)); break;
-    case FieldType::Ref: As<FormularDimensionMapBase*>(p) = Resolve(base, std::strtoul(v.c_str(), nullptr, 10)); break;
-    case FieldType::Set: {
-      std::vector<FormularDimensionMapBase*> elems;
-      std::stringstream ss(v);
-      for (std::string id; std::getline(ss, id, ',');)
-        if (auto* e = Resolve(base, std::strtoul(id.c_str(), nullptr, 10))) elems.push_back(e);
-      As<MapSet>(p).AssignElements(std::move(elems));
-      break;
-    }
+    case FieldType::Bool: As<bool>(p) = IntegerOf(v) != 0; break;
+    case FieldType::U8: As<uint8_t>(p) = static_cast<uint8_t>(IntegerOf(v)); break;
+    case FieldType::I16: As<int16_t>(p) = static_cast<int16_t>(IntegerOf(v)); break;
+    case FieldType::U16: As<uint16_t>(p) = static_cast<uint16_t>(IntegerOf(v)); break;
+    case FieldType::I32: As<int32_t>(p) = static_cast<int32_t>(IntegerOf(v)); break;
+    case FieldType::U32: As<uint32_t>(p) = static_cast<uint32_t>(IntegerOf(v)); break;
+    case FieldType::I64: As<int64_t>(p) = IntegerOf(v); break;
+    case FieldType::Double: As<double>(p) = RealOf(v); break;
+    case FieldType::Text: As<PtString>(p) = v.kind == PtValue::Kind::Text ? v.text : std::string(); break;
+    case FieldType::Date: As<PtDate>(p) = DateOf(v); break;
+    case FieldType::Ref: As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(v)); break;
+    default: break;
   }
 }
 
@@ -150,20 +133,6 @@ void CopyValue(char* to, char* from, const FieldDesc& f) {
     case FieldType::Set: As<MapSet>(to).AssignElements(As<MapSet>(from).Elements()); break;
     default: std::memcpy(to, from, f.elemSize); break;
   }
-}
-
-std::string JoinKeys(const std::set<std::string>& keys) {
-  std::string out;
-  for (const auto& k : keys) out += (out.empty() ? "" : ",") + k;
-  return out;
-}
-
-std::set<std::string> SplitKeys(const std::string& s) {
-  std::set<std::string> out;
-  std::stringstream ss(s);
-  for (std::string k; std::getline(ss, k, ',');)
-    if (!k.empty()) out.insert(k);
-  return out;
 }
 
 }  // namespace
@@ -234,33 +203,106 @@ void MapBase::SetNichtBekannt(const void* fieldAddress, bool unknown) {
   else m_notKnown.erase(key);
 }
 
-std::string MapBase::EncodeFields() const {
+// The columns of a row by name, built once per load.
+struct MapBase::RowIndex {
+  explicit RowIndex(const PtRow& row) {
+    for (const PtColumn& c : row.columns) columns.emplace(c.name, &c.value);
+    for (const PtMembers& s : row.sets) sets.emplace(s.field, &s.members);
+    for (const PtFlag& f : row.flags) flags[f.part].push_back(&f);
+  }
+  std::unordered_map<std::string, const PtValue*> columns;
+  std::unordered_map<std::string, const std::vector<uint32_t>*> sets;
+  std::unordered_map<std::string, std::vector<const PtFlag*>> flags;
+};
+
+void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
   auto* self = const_cast<MapBase*>(this);
-  std::string out;
   for (const FieldDesc* f : GetFieldTable().All())
-    for (int i = 0; i < f->count; ++i) out += ElementKey(*f, i) + "=" + EncodeValue(Elem(*self, *f, i), *f) + "\n";
-  out += "#typedzero=" + JoinKeys(m_typedZero) + "\n";
-  out += "#notknown=" + JoinKeys(m_notKnown) + "\n";
-  return out;
+    for (int i = 0; i < f->count; ++i) {
+      char* p = Elem(*self, *f, i);
+      std::string key = prefix + ElementKey(*f, i);
+      switch (f->type) {
+        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, key + "."); break;
+        case FieldType::Ref: {
+          auto* r = As<FormularDimensionMapBase*>(p);
+          row.columns.push_back({std::move(key), r ? PtValue::Of(int64_t{r->GetObjectId()}) : PtValue::Null(), true});
+          break;
+        }
+        case FieldType::Set: {
+          PtMembers m{std::move(key), {}};
+          for (auto* e : As<MapSet>(p).Elements()) m.members.push_back(e->GetObjectId());
+          row.sets.push_back(std::move(m));
+          break;
+        }
+        default: row.columns.push_back({std::move(key), ValueOf(p, *f), false}); break;
+      }
+    }
+  std::string part = prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1);
+  std::set<std::string> keys(m_typedZero);
+  keys.insert(m_notKnown.begin(), m_notKnown.end());
+  for (const std::string& k : keys) row.flags.push_back({part, k, m_typedZero.count(k) != 0, m_notKnown.count(k) != 0});
 }
 
-void MapBase::DecodeFields(const std::string& encoded) {
-  std::map<std::string, std::string> values;
-  std::stringstream ss(encoded);
-  for (std::string line; std::getline(ss, line);) {
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-  }
+void MapBase::LoadFields(const PtRow& row) { LoadFields(RowIndex(row), std::string()); }
+
+void MapBase::LoadFields(const RowIndex& index, const std::string& prefix) {
   PtBase* base = LookupBase();
   for (const FieldDesc* f : GetFieldTable().All())
     for (int i = 0; i < f->count; ++i) {
-      auto it = values.find(ElementKey(*f, i));
       char* p = Elem(*this, *f, i);
-      if (it == values.end()) ClearValue(p, *f);
-      else DecodeValue(p, *f, it->second, base);
+      std::string key = prefix + ElementKey(*f, i);
+      if (f->type == FieldType::Embedded) {
+        As<MapBase>(p).LoadFields(index, key + ".");
+      } else if (f->type == FieldType::Set) {
+        std::vector<FormularDimensionMapBase*> elems;
+        auto it = index.sets.find(key);
+        if (it != index.sets.end())
+          for (uint32_t id : *it->second)
+            if (auto* e = Resolve(base, id)) elems.push_back(e);
+        As<MapSet>(p).AssignElements(std::move(elems));
+      } else {
+        auto it = index.columns.find(key);
+        if (it == index.columns.end()) ClearValue(p, *f);
+        else SetValue(p, *f, *it->second, base);
+      }
     }
-  m_typedZero = SplitKeys(values["#typedzero"]);
-  m_notKnown = SplitKeys(values["#notknown"]);
+  m_typedZero.clear();
+  m_notKnown.clear();
+  auto it = index.flags.find(prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1));
+  if (it == index.flags.end()) return;
+  for (const PtFlag* flag : it->second) {
+    if (flag->typedZero) m_typedZero.insert(flag->field);
+    if (flag->notKnown) m_notKnown.insert(flag->field);
+  }
+}
+
+std::string MapBase::EncodeFields() const {
+  PtRow row;
+  SaveFields(row);
+  std::string out;
+  for (const PtColumn& c : row.columns) {
+    out += c.name + "=";
+    switch (c.value.kind) {
+      case PtValue::Kind::Integer: out += std::to_string(c.value.integer); break;
+      case PtValue::Kind::Real: {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%a", c.value.real);
+        out += buf;
+        break;
+      }
+      case PtValue::Kind::Text: out += '"' + c.value.text + '"'; break;
+      case PtValue::Kind::Null: break;
+    }
+    out += '\n';
+  }
+  for (const PtMembers& m : row.sets) {
+    out += m.field + "=";
+    for (uint32_t id : m.members) out += std::to_string(id) + ",";
+    out += '\n';
+  }
+  for (const PtFlag& f : row.flags)
+    out += "#" + f.part + "/" + f.field + "=" + (f.typedZero ? "0" : "") + (f.notKnown ? "?" : "") + '\n';
+  return out;
 }
 
 void MapBase::ClearFields() {

@@ -4,6 +4,7 @@
 #include <string>
 #include "kvfieldmap/FieldTable.h"
 #include "mfc/CObject.h"
+#include "ptdb/PtRow.h"
 
 class MapBase : public CObject {
   DECLARE_DYNAMIC(MapBase)
@@ -25,10 +26,14 @@ class MapBase : public CObject {
   bool IsNichtBekannt(const void* fieldAddress) const;
   void SetNichtBekannt(const void* fieldAddress, bool unknown);
 
-  // Field values as text, the form in which the case database keeps a record.
+  // The fields as the case database keeps them: a column per field element (parts and arrays by their keys,
+  // "m_objTeil.m_Zins", "m_Miete[3]"), references as ids, sets as ordered members, and the flags.
+  void SaveFields(PtRow& row, const std::string& prefix = std::string()) const;
+  // Reads them back; a column the row lacks gives the field's zero value; references and sets are resolved among
+  // the database's live objects.
+  void LoadFields(const PtRow& row);
+  // The saved fields as one text, to compare two states of a record.
   std::string EncodeFields() const;
-  // Reads fields back; references and sets are resolved among the database's live objects.
-  void DecodeFields(const std::string& encoded);
   // Every field to its zero value: empty texts and dates, 0, null references, empty sets.
   void ClearFields();
   // Copies every field of a record of the same class (sets and references by pointer).
@@ -42,6 +47,8 @@ class MapBase : public CObject {
   virtual class PtBase* LookupBase() const { return nullptr; }
 
  private:
+  struct RowIndex;
+  void LoadFields(const RowIndex& index, const std::string& prefix);
   std::string KeyOf(const char* fieldName) const;
   std::set<std::string> m_typedZero;
   std::set<std::string> m_notKnown;

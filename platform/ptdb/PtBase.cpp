@@ -1,5 +1,9 @@
 #include "ptdb/PtBase.h"
 
+#include <algorithm>
+
+#include "ptdb/PtFactory.h"
+#include "ptdb/PtFile.h"
 #include "ptdb/PtObject.h"
 
 PtObject::PtObject(PtBase* base) : m_base(base) {
@@ -9,6 +13,12 @@ PtObject::PtObject(PtBase* base) : m_base(base) {
 PtObject::~PtObject() {
   if (m_base) m_base->Unregister(this);
 }
+
+PtRow PtObject::SaveRow() const { return PtRow{GetPersistentClassName(), {}, {}, {}}; }
+
+void PtObject::LoadRow(const PtRow&) {}
+
+PtBase::PtBase() = default;
 
 PtBase::~PtBase() {
   m_closing = true;
@@ -30,17 +40,181 @@ void PtBase::Unregister(PtObject* obj) {
   if (!m_closing) m_live.erase(obj->m_id);
 }
 
-void PtBase::Put(const PtObject& obj, std::string state) {
-  m_stored[obj.GetObjectId()] = Stored{obj.GetPersistentClassName(), std::move(state)};
-  ++m_storeCount;
+bool PtBase::HasFile() const { return m_file && m_file->IsOpen(); }
+
+const std::string& PtBase::FilePath() const {
+  static const std::string none;
+  return HasFile() ? m_file->Path() : none;
 }
 
-const PtBase::Stored* PtBase::Get(uint32_t id) const {
+bool PtBase::Create(const std::string& path, std::string& error) {
+  auto file = std::make_unique<PtFile>();
+  if (!file->Create(path, error)) return false;
+  bool ok = file->Begin();
+  std::map<uint32_t, const PtRow*> ordered;
+  for (auto& [id, row] : m_stored) ordered[id] = &row;
+  for (auto& [id, row] : ordered) ok = ok && file->Write(id, *row, nullptr);
+  ok = ok && file->Commit();
+  if (!ok) {
+    error = "Die Falldatei \"" + path + "\" kann nicht angelegt werden: " + file->LastError() + ".";
+    file->Rollback();
+    file->Close();
+    std::remove(path.c_str());
+    return false;
+  }
+  m_file = std::move(file);
+  return true;
+}
+
+bool PtBase::Open(const std::string& path, std::string& error) {
+  if (!m_live.empty() || !m_stored.empty() || HasFile()) {
+    error = "Die Falldatei \"" + path + "\" wird nur in einen leeren Fall geladen.";
+    return false;
+  }
+  auto file = std::make_unique<PtFile>();
+  std::vector<std::pair<uint32_t, PtRow>> rows;
+  if (!file->Open(path, error) || !file->ReadAll(rows, error)) return false;
+  for (auto& [id, row] : rows)
+    if (!PtFactory::Knows(row.className)) {
+      error = "Die Falldatei \"" + path + "\" enthält Datensätze der unbekannten Art " + row.className +
+              " und wird nicht geöffnet.";
+      return false;
+    }
+  // Every object first, each with its stored id, so that references and sets find their records.
+  std::vector<PtObject*> built;
+  for (auto& [id, row] : rows) {
+    PtObject* obj = PtFactory::Create(row.className, this);
+    m_live.erase(obj->m_id);
+    obj->m_id = id;
+    m_live[id] = obj;
+    built.push_back(obj);
+    m_nextId = std::max(m_nextId, id + 1);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    built[i]->LoadRow(rows[i].second);
+    // What the object holds now is its stored state: fields an older file lacks have their defaults.
+    PtRow state = built[i]->SaveRow();
+    Hold(nullptr, &state, rows[i].first);
+    m_stored[rows[i].first] = std::move(state);
+  }
+  m_file = std::move(file);
+  return true;
+}
+
+void PtBase::Begin() {
+  if (m_depth++ > 0) return;
+  m_failed = false;
+  m_pendingPuts = 0;
+  m_pending.clear();
+  if (HasFile() && !m_file->Begin()) Fails(m_file->LastError());
+}
+
+int PtBase::Commit() {
+  if (m_depth == 0) return -1;
+  if (--m_depth > 0) return m_failed ? -1 : 0;
+  if (!m_failed && HasFile() && !m_file->Commit()) Fails(m_file->LastError());
+  if (m_failed) {
+    if (HasFile()) m_file->Rollback();
+    m_pending.clear();
+    return -1;
+  }
+  for (auto& [id, row] : m_pending) Apply(id, row);
+  m_pending.clear();
+  m_storeCount += m_pendingPuts;
+  return 0;
+}
+
+bool PtBase::Fails(const std::string& why) {
+  m_failed = true;
+  m_lastError = why;
+  return false;
+}
+
+int PtBase::Put(const PtObject& obj, PtRow row) {
+  Transaction tx(this);
+  if (m_failed) return -1;
+  if (m_storeFails) return Fails("the case database refuses to write"), -1;
+  uint32_t id = obj.GetObjectId();
+  row.className = obj.GetPersistentClassName();
+  if (HasFile() && !m_file->Write(id, row, Get(id))) return Fails(m_file->LastError()), -1;
+  m_pending[id] = std::move(row);
+  ++m_pendingPuts;
+  return tx.Commit();
+}
+
+int PtBase::Erase(uint32_t id) {
+  const PtRow* stored = Get(id);
+  if (!stored) return 0;
+  Transaction tx(this);
+  if (m_failed) return -1;
+  if (m_storeFails) return Fails("the case database refuses to write"), -1;
+  if (HasFile() && !m_file->Erase(id, stored->className)) return Fails(m_file->LastError()), -1;
+  m_pending[id] = std::nullopt;
+  return tx.Commit();
+}
+
+const PtRow* PtBase::Get(uint32_t id) const {
+  auto p = m_pending.find(id);
+  if (p != m_pending.end()) return p->second ? &*p->second : nullptr;
   auto it = m_stored.find(id);
   return it == m_stored.end() ? nullptr : &it->second;
 }
 
-void PtBase::Erase(uint32_t id) { m_stored.erase(id); }
+size_t PtBase::StoredCount() const { return m_stored.size(); }
+
+void PtBase::Apply(uint32_t id, std::optional<PtRow>& row) {
+  auto it = m_stored.find(id);
+  const PtRow* old = it == m_stored.end() ? nullptr : &it->second;
+  Hold(old, row ? &*row : nullptr, id);
+  if (row) m_stored[id] = std::move(*row);
+  else if (it != m_stored.end()) m_stored.erase(it);
+}
+
+// Keeps who holds whom in step with the stored states; sets count only from their first change on.
+void PtBase::Hold(const PtRow* old, const PtRow* now, uint32_t holder) {
+  auto change = [&](uint32_t held, int by) {
+    auto& holders = m_holders[held];
+    if ((holders[holder] += by) <= 0) holders.erase(holder);
+    if (holders.empty()) m_holders.erase(held);
+  };
+  auto refs = [](const PtRow* r) {
+    std::vector<uint32_t> ids;
+    if (r)
+      for (const PtColumn& c : r->columns)
+        if (c.reference && c.value.kind == PtValue::Kind::Integer) ids.push_back(static_cast<uint32_t>(c.value.integer));
+    return ids;
+  };
+  for (uint32_t id : refs(old)) change(id, -1);
+  for (uint32_t id : refs(now)) change(id, +1);
+  static const std::vector<uint32_t> none;
+  auto members = [](const PtRow* r, const std::string& field) -> const std::vector<uint32_t>& {
+    if (r)
+      for (const PtMembers& s : r->sets)
+        if (s.field == field) return s.members;
+    return none;
+  };
+  std::vector<std::string> fields;
+  for (const PtRow* r : {old, now})
+    if (r)
+      for (const PtMembers& s : r->sets)
+        if (std::find(fields.begin(), fields.end(), s.field) == fields.end()) fields.push_back(s.field);
+  for (const std::string& field : fields) {
+    const auto& before = members(old, field);
+    const auto& after = members(now, field);
+    size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    for (size_t i = same; i < before.size(); ++i) change(before[i], -1);
+    for (size_t i = same; i < after.size(); ++i) change(after[i], +1);
+  }
+}
+
+std::vector<uint32_t> PtBase::Holders(uint32_t id) const {
+  std::vector<uint32_t> out;
+  auto it = m_holders.find(id);
+  if (it != m_holders.end())
+    for (auto& [holder, n] : it->second) out.push_back(holder);
+  return out;
+}
 
 PtObject* PtBase::Find(uint32_t id) const {
   auto it = m_live.find(id);

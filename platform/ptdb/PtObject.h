@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ptdb/PtRow.h"
+
 class PtBase;
 
 class PtObject {
@@ -15,6 +17,9 @@ class PtObject {
   uint32_t GetObjectId() const { return m_id; }
   // Class name under which the database stores the object (its run-time class name).
   virtual const char* GetPersistentClassName() const = 0;
+  // The object's state as the database stores it, and back; references resolve among the database's objects.
+  virtual PtRow SaveRow() const;
+  virtual void LoadRow(const PtRow& row);
 
  private:
   friend class PtBase;
