@@ -1,6 +1,10 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW2.h"
 #include "ptdb/PtFactory.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKAussenAnlagen.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKGrundstueck.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW2, FormularDimensionMapBase)
 

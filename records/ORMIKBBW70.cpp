@@ -1,6 +1,7 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBBW70.h"
 #include "ptdb/PtFactory.h"
+#include "records/ERBVermoegensgegenstand.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBBW70, FormularDimensionMapBase)
 

@@ -1,6 +1,7 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKBV2009.h"
 #include "ptdb/PtFactory.h"
+#include "records/ERBVermoegensgegenstand.h"
 
 IMPLEMENT_DYNAMIC(ORMIKBV2009, FormularDimensionMapBase)
 

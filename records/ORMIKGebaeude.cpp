@@ -1,6 +1,8 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKGebaeude.h"
 #include "ptdb/PtFactory.h"
+#include "records/ORMIKGebaeudeSonderfall.h"
+#include "records/ORMIKRaum.h"
 
 IMPLEMENT_DYNAMIC(ORMIKGebaeude, FormularDimensionMapBase)
 

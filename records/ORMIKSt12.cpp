@@ -1,6 +1,9 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKSt12.h"
 #include "ptdb/PtFactory.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKErwerber.h"
 
 IMPLEMENT_DYNAMIC(ORMIKSt12, FormularDimensionMapBase)
 

@@ -1,6 +1,7 @@
 // Generated from records/records.def by records/genrecords.py; change the table, not this file.
 #include "records/ORMIKSt18.h"
 #include "ptdb/PtFactory.h"
+#include "records/ERBVermoegensgegenstand.h"
 
 IMPLEMENT_DYNAMIC(ORMIKSt18, FormularDimensionMapBase)
 

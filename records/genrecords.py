@@ -133,10 +133,14 @@ def header(r, embeddable, persistent):
     return "\n".join(out) + "\n"
 
 
-def source(r, embeddable):
+def source(r, embeddable, sets):
     out = [MARK, '#include "records/%s.h"' % r.name]
     if not r.embedded:
         out.append('#include "ptdb/PtFactory.h"')
+    # The field table names the class each set holds, so the elements' classes are complete here.
+    elements = {name: elem for name, elem, _, _ in sets}
+    for inc in sorted({elements[h[len("records/"):-2]] for _, _, _, fk, h in r.fields if fk == "set"} - {r.name}):
+        out.append('#include "records/%s.h"' % inc)
     out.append("")
     out.append("IMPLEMENT_DYNAMIC(%s, %s)" % (r.name, r.base))
     out.append("")
@@ -186,7 +190,7 @@ def main():
     embeddable = {f[0] for r in records for f in r.fields if f[3] == "embed" and f[0] in persistent}
     for r in records:
         write(os.path.join(out, r.name + ".h"), header(r, embeddable, persistent))
-        write(os.path.join(out, r.name + ".cpp"), source(r, embeddable))
+        write(os.path.join(out, r.name + ".cpp"), source(r, embeddable, sets))
     for s in sets:
         write(os.path.join(out, s[0] + ".h"), set_header(*s))
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "mfc/CObject.h"
 #include "ptdb/PtDate.h"
 #include "ptdb/PtString.h"
 
@@ -19,6 +20,8 @@ struct FieldDesc {
   int count;        // elements of an array field, 1 for a single value
   size_t elemSize;  // bytes between two elements
   void* (*address)(MapBase&);
+  // The record class a reference points to or a set holds; null for other fields.
+  CRuntimeClass* (*elementClass)() = nullptr;
 };
 
 class FieldTable {
@@ -65,6 +68,13 @@ constexpr FieldType TypeOf() {
     return FieldType::Embedded;
   }
 }
+
+template <typename E>
+constexpr auto ElementClassOf() -> CRuntimeClass* (*)() {
+  if constexpr (std::is_pointer_v<E>) return &std::remove_pointer_t<E>::GetThisClass;
+  else if constexpr (requires { typename E::Element; }) return &E::Element::GetThisClass;
+  else return nullptr;
+}
 }  // namespace fieldmap_detail
 
 template <auto Member>
@@ -73,7 +83,8 @@ FieldDesc MapField(const char* name) {
   using T = typename Info::Type;
   using E = std::remove_all_extents_t<T>;
   return FieldDesc{name, fieldmap_detail::TypeOf<E>(), static_cast<int>(sizeof(T) / sizeof(E)), sizeof(E),
-                   [](MapBase& b) -> void* { return &(static_cast<typename Info::Class&>(b).*Member); }};
+                   [](MapBase& b) -> void* { return &(static_cast<typename Info::Class&>(b).*Member); },
+                   fieldmap_detail::ElementClassOf<E>()};
 }
 
 // One row of a field table: MAP_FIELD(ORMIKBBW2, m_Ort).

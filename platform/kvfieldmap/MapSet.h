@@ -52,6 +52,7 @@ class DependMapSet : public MapSet {};
 template <class T, class SetBase = MapSet>
 class MapSetOf : public SetBase {
  public:
+  using Element = T;
   using SetBase::baseGet;
   int baseGet(T*& out, long pos = 0, int mode = MapSet::SeekFromStart) {
     FormularDimensionMapBase* e = nullptr;

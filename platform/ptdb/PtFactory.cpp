@@ -17,3 +17,9 @@ PtObject* PtFactory::Create(const std::string& className, PtBase* base) {
 }
 
 bool PtFactory::Knows(const std::string& className) { return Registry().count(className) != 0; }
+
+std::vector<std::string> PtFactory::Names() {
+  std::vector<std::string> out;
+  for (auto& [name, make] : Registry()) out.push_back(name);
+  return out;
+}

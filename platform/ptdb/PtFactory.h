@@ -1,6 +1,7 @@
 // Builds persistent objects by their persistent class name, as the case database does when it loads a file.
 #pragma once
 #include <string>
+#include <vector>
 
 class PtBase;
 class PtObject;
@@ -13,6 +14,8 @@ class PtFactory {
   // A new object of the class on the database, null for a name nobody registered.
   static PtObject* Create(const std::string& className, PtBase* base);
   static bool Knows(const std::string& className);
+  // Every registered name, in order.
+  static std::vector<std::string> Names();
 };
 
 // PT_REGISTER_CLASS(ORMIKBBW2): builds the class by its name once its library is loaded.
