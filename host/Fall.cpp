@@ -1,5 +1,7 @@
 #include "host/Fall.h"
 
+#include "host/FallDatensatz.h"
+
 Fall::Fall() : m_base(std::make_unique<PtBase>()), m_stammBase(std::make_unique<StammBase>()) {}
 
 Fall::~Fall() {
@@ -8,4 +10,35 @@ Fall::~Fall() {
     set->RemoveAll();
   m_base.reset();
   m_stammBase.reset();
+}
+
+int Fall::Speichern() {
+  if (!m_pDatensatz) m_pDatensatz = new FallDatensatz(GetBase());
+  m_pDatensatz->Aufnehmen(*this);
+  return m_pDatensatz->Store(1, 0);
+}
+
+bool Fall::Anlegen(const std::string& path, std::string& error) {
+  if (Speichern() != 0) {
+    error = "Der Fall kann nicht gespeichert werden: " + GetBase()->LastError() + ".";
+    return false;
+  }
+  return GetBase()->Create(path, error);
+}
+
+bool Fall::Oeffnen(const std::string& path, std::string& error) {
+  if (m_pDatensatz || !m_base->Open(path, error)) return false;
+  for (PtObject* obj : GetBase()->LiveObjects())
+    if (auto* datensatz = dynamic_cast<FallDatensatz*>(obj)) {
+      if (m_pDatensatz) {
+        error = "Die Falldatei \"" + path + "\" enthält mehr als einen Fall.";
+        return false;
+      }
+      m_pDatensatz = datensatz;
+    }
+  if (!m_pDatensatz || !m_pDatensatz->Uebergeben(*this)) {
+    error = "Die Falldatei \"" + path + "\" enthält keinen Fall.";
+    return false;
+  }
+  return true;
 }

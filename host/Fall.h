@@ -1,6 +1,7 @@
 // One case of the host: its database, the record sets of each family, master data and edition.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 #include "frame/ORMIKStamm.h"
 #include "kvmaster/Mandant.h"
@@ -17,6 +18,8 @@
 #include "records/ORMIKSt12Set.h"
 #include "records/ORMIKSt18Set.h"
 
+class FallDatensatz;
+
 class Fall {
  public:
   Fall();
@@ -25,6 +28,14 @@ class Fall {
   Fall& operator=(const Fall&) = delete;
 
   PtBase* GetBase() { return m_base.get(); }
+
+  // Stores the case's own record (master data, edition, form date, acquirers, the records of each family); 0 on
+  // success. Every change of a family's set stores it in the same transaction.
+  int Speichern();
+  // Makes a new case file of everything stored so far; false with the reason, nothing left behind.
+  bool Anlegen(const std::string& path, std::string& error);
+  // Loads a case file into this empty case; false with the reason, the file untouched.
+  bool Oeffnen(const std::string& path, std::string& error);
   StammBase* GetStammBase() { return m_stammBase.get(); }
 
   // Owns every record that the sets point to.
@@ -50,4 +61,7 @@ class Fall {
   ORMIKBV2009Set m_setBV2009;
   ORMIKBBW202009Set m_setBBW202009;
   ORMIKBBW70Set m_setBBW70;
+
+ private:
+  FallDatensatz* m_pDatensatz = nullptr;
 };

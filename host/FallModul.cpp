@@ -44,32 +44,17 @@ void StoreReachable(FormularDimensionMapBase* rec, std::set<FormularDimensionMap
   StoreFieldsReach(*rec, seen, rc);
 }
 
-// Removes a record and what its own sets hold from the case database; records it only refers to stay.
-void DeleteDeep(FormularDimensionMapBase* rec, std::set<FormularDimensionMapBase*>& seen) {
-  if (!rec || !seen.insert(rec).second) return;
-  for (const FieldDesc* f : rec->GetFieldTable().All()) {
-    if (f->type != FieldType::Set) continue;
-    for (int i = 0; i < f->count; ++i) {
-      auto* set = reinterpret_cast<MapSet*>(static_cast<char*>(f->address(*rec)) + static_cast<size_t>(i) * f->elemSize);
-      if (dynamic_cast<QRefMapSet*>(set)) continue;
-      for (auto* e : set->Elements()) DeleteDeep(e, seen);
-    }
-  }
-  rec->Delete();
-}
-
-void DeleteDeep(FormularDimensionMapBase* rec) {
-  std::set<FormularDimensionMapBase*> seen;
-  DeleteDeep(rec, seen);
-}
-
-// The case takes a new record only when it could be stored; otherwise nothing of it stays and the person is told.
-int TakeIntoCase(MapSet& set, FormularDimensionMapBase* rec) {
+// The case takes a new record only when it and the case's list of it could be stored together; otherwise nothing
+// of it stays and the person is told.
+int TakeIntoCase(Fall& fall, MapSet& set, FormularDimensionMapBase* rec) {
   if (!rec) return -1;
   set.Append(rec);
-  if (FallModul::StoreDeep(rec) == 0) return 0;
+  PtBase::Transaction tx(fall.GetBase());
+  int rc = FallModul::StoreDeep(rec);
+  if (fall.Speichern() != 0) rc = -1;
+  if (tx.Commit() == 0 && rc == 0) return 0;
   set.RemoveAt(set.GetNum() - 1);
-  DeleteDeep(rec);
+  rec->Delete();
   AfxMessageBox("Der neue Datensatz konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
   return -1;
 }
@@ -77,12 +62,12 @@ int TakeIntoCase(MapSet& set, FormularDimensionMapBase* rec) {
 // A new return record enters the case with its asset item, as the data library's records do; null when the case
 // could not take it.
 template <class T>
-T* NewReturnRecord(PtBase* base, MapSet& set, const char* name) {
-  auto* rec = new T(base);
-  auto* item = new ERBVermoegensgegenstand(base);
+T* NewReturnRecord(Fall& fall, MapSet& set, const char* name) {
+  auto* rec = new T(fall.GetBase());
+  auto* item = new ERBVermoegensgegenstand(fall.GetBase());
   item->m_Bezeichnung = name;
   rec->m_setVermoegensgegenstand.Append(item);
-  if (TakeIntoCase(set, rec) == 0) return rec;
+  if (TakeIntoCase(fall, set, rec) == 0) return rec;
   delete item;
   delete rec;
   return nullptr;
@@ -97,13 +82,18 @@ void CloseFormsOf(CRuntimeClass* documentClass, const FormularDimensionMapBase* 
   }
 }
 
-int DeleteAt(MapSet& set, long position, CRuntimeClass* documentClass) {
+// The record goes with what it owns first, so that a failure leaves the case whole; then the case's list.
+int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClass) {
   FormularDimensionMapBase* rec = nullptr;
   if (set.baseGet(rec, position, MapSet::SeekFromStart) != 0) return -1;
   set.baseUnget(rec);
   CloseFormsOf(documentClass, rec, -1);
-  DeleteDeep(rec);
-  return set.RemoveAt(position);
+  if (rec->Delete() != 0) {
+    AfxMessageBox("Der Datensatz konnte nicht gelöscht werden.", MB_OK | MB_ICONEXCLAMATION);
+    return -1;
+  }
+  set.RemoveAt(position);
+  return fall.Speichern();
 }
 
 int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDeep(rec) : -1; }
@@ -120,21 +110,25 @@ FallModul::~FallModul() = default;
 
 void FallModul::SetStoreFails(bool fails) { m_fall.GetBase()->SetStoreFails(fails); }
 
+// One transaction: the record and what it reaches are stored together or not at all.
 int FallModul::StoreDeep(FormularDimensionMapBase* record) {
+  PtBase* base = record ? record->GetBase() : nullptr;
+  if (base) base->Begin();
   std::set<FormularDimensionMapBase*> seen;
   int rc = 0;
   StoreReachable(record, seen, rc);
+  if (base && base->Commit() != 0) rc = -1;
   return rc;
 }
 
 int FallModul::NewSt12(ORMIKSt12*& selection) {
   Log("NewSt12");
-  selection = NewReturnRecord<ORMIKSt12>(GetProjectBase(), m_fall.m_setSt12, "Betriebsvermögen - ");
+  selection = NewReturnRecord<ORMIKSt12>(m_fall, m_fall.m_setSt12, "Betriebsvermögen - ");
   return selection ? 0 : -1;
 }
 int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
   Log("DeleteSt12 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setSt12, position, c);
+  return DeleteAt(m_fall, m_fall.m_setSt12, position, c);
 }
 int FallModul::StoreSt12(ORMIKSt12* r) { Log("StoreSt12"); return StoreOrFail(r); }
 int FallModul::ConnectSt12(ORMIKSt12*) { Log("ConnectSt12"); return 0; }
@@ -143,11 +137,11 @@ int FallModul::StoreSt13(ORMIKSt12* owner) { Log("StoreSt13"); return StoreOrFai
 int FallModul::DeleteSt13(ORMIKSt12*, CRuntimeClass* c) { Log(std::string("DeleteSt13 ") + ClassName(c)); return 0; }
 int FallModul::NewSt18(ORMIKSt18*& record) {
   Log("NewSt18");
-  return TakeIntoCase(m_fall.m_setSt18, record);
+  return TakeIntoCase(m_fall, m_fall.m_setSt18, record);
 }
 int FallModul::DeleteSt18(long position, CRuntimeClass* c) {
   Log("DeleteSt18 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setSt18, position, c);
+  return DeleteAt(m_fall, m_fall.m_setSt18, position, c);
 }
 int FallModul::StoreSt18(ORMIKSt18* r) { Log("StoreSt18"); return StoreOrFail(r); }
 int FallModul::ZuordnungChangedSt18(ORMIKSt18*) { Log("ZuordnungChangedSt18"); return 0; }
@@ -155,14 +149,14 @@ int FallModul::ZuordnungChangedSt18(ORMIKSt18*) { Log("ZuordnungChangedSt18"); r
 int FallModul::NewBBW2(ORMIKBBW2*& selection) {
   Log("NewBBW2");
   if (m_nNewAnswer != 0) return m_nNewAnswer;
-  ORMIKBBW2* neu = NewReturnRecord<ORMIKBBW2>(GetProjectBase(), m_fall.m_setBBW2, "Grundvermögen - ");
+  ORMIKBBW2* neu = NewReturnRecord<ORMIKBBW2>(m_fall, m_fall.m_setBBW2, "Grundvermögen - ");
   if (!neu) return -1;
   selection = neu;
   return 0;
 }
 int FallModul::DeleteBBW2(long position, CRuntimeClass* c) {
   Log("DeleteBBW2 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW2, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW2, position, c);
 }
 int FallModul::StoreBBW2(ORMIKBBW2* r) { Log("StoreBBW2"); return StoreOrFail(r); }
 int FallModul::ConnectBBW2(ORMIKBBW2*) { Log("ConnectBBW2"); return 0; }
@@ -172,7 +166,7 @@ int FallModul::DeleteBBW2a(ORMIKBBW2* owner, long building, CRuntimeClass* c) {
   Log("DeleteBBW2a " + std::to_string(building) + " " + ClassName(c));
   if (!owner || building < 1 || building >= owner->m_setGebaeude.GetNum()) return -1;
   CloseFormsOf(c, owner, building);
-  DeleteDeep(owner->m_setGebaeude.At(building));
+  if (owner->m_setGebaeude.At(building)->Delete() != 0) return -1;
   owner->m_setGebaeude.RemoveAt(building);
   return StoreDeep(owner);
 }
@@ -180,14 +174,14 @@ int FallModul::DeleteBBW2a(ORMIKBBW2* owner, long building, CRuntimeClass* c) {
 int FallModul::NewBBW20(ORMIKBBW20*& selection) {
   Log("NewBBW20");
   if (m_nNewAnswer != 0) return m_nNewAnswer;
-  ORMIKBBW20* neu = NewReturnRecord<ORMIKBBW20>(GetProjectBase(), m_fall.m_setBBW20, "Land- und Forstwirtschaft - ");
+  ORMIKBBW20* neu = NewReturnRecord<ORMIKBBW20>(m_fall, m_fall.m_setBBW20, "Land- und Forstwirtschaft - ");
   if (!neu) return -1;
   selection = neu;
   return 0;
 }
 int FallModul::DeleteBBW20(long position, CRuntimeClass* c) {
   Log("DeleteBBW20 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW20, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW20, position, c);
 }
 int FallModul::StoreBBW20(ORMIKBBW20* r) { Log("StoreBBW20"); return StoreOrFail(r); }
 int FallModul::DeleteBBW20b(ORMIKBBW20*, long sheet, CRuntimeClass* c) {
@@ -197,21 +191,21 @@ int FallModul::DeleteBBW20b(ORMIKBBW20*, long sheet, CRuntimeClass* c) {
 
 int FallModul::NewBBW202009(ORMIKBBW202009* record) {
   Log("NewBBW202009");
-  return TakeIntoCase(m_fall.m_setBBW202009, record);
+  return TakeIntoCase(m_fall, m_fall.m_setBBW202009, record);
 }
 int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW202009, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW202009, position, c);
 }
 int FallModul::StoreBBW202009(ORMIKBBW202009* r) { Log("StoreBBW202009"); return StoreOrFail(r); }
 
 int FallModul::NewBV2009(ORMIKBV2009* record) {
   Log("NewBV2009");
-  return TakeIntoCase(m_fall.m_setBV2009, record);
+  return TakeIntoCase(m_fall, m_fall.m_setBV2009, record);
 }
 int FallModul::DeleteBV2009(long position, CRuntimeClass* c) {
   Log("DeleteBV2009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBV2009, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBV2009, position, c);
 }
 int FallModul::StoreBV2009(ORMIKBV2009* r) { Log("StoreBV2009"); return StoreOrFail(r); }
 int FallModul::ZuordnungChangedBV2009(ORMIKBV2009*) { Log("ZuordnungChangedBV2009"); return 0; }
@@ -220,11 +214,11 @@ int FallModul::StoreSW2009(ORMIKBV2009* owner) { Log("StoreSW2009"); return Stor
 
 int FallModul::NewBBW70(ORMIKBBW70* record) {
   Log("NewBBW70");
-  return TakeIntoCase(m_fall.m_setBBW70, record);
+  return TakeIntoCase(m_fall, m_fall.m_setBBW70, record);
 }
 int FallModul::DeleteBBW70(long position, CRuntimeClass* c) {
   Log("DeleteBBW70 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall.m_setBBW70, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW70, position, c);
 }
 int FallModul::StoreBBW70(ORMIKBBW70* r) { Log("StoreBBW70"); return StoreOrFail(r); }
 

@@ -125,8 +125,11 @@ void MusterFall::Fuellen(Fall& fall) {
   Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
   Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
 
+  PtBase::Transaction tx(fall.GetBase());
   for (MapSet* set : std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18,
                                                     &fall.m_setBBW20, &fall.m_setBBW202009, &fall.m_setBV2009,
                                                     &fall.m_setBBW70})
     for (auto* rec : set->Elements()) FallModul::StoreDeep(rec);
+  fall.Speichern();
+  tx.Commit();
 }

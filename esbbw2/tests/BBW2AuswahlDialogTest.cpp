@@ -104,7 +104,7 @@ TEST_F(BBW2AuswahlTest, DeletingAPropertySelectsTheLineBeforeAndClosesItsFormWit
       &chosen);
   EXPECT_EQ(chosen, First());
   EXPECT_TRUE(GetDesk().OpenDocuments().empty()) << "the form of the deleted property is closed";
-  EXPECT_EQ(GetFall().GetBase()->StoreCount(), stores) << "closed without storing";
+  EXPECT_EQ(GetFall().GetBase()->StoreCount(), stores + 1) << "closed without storing; only the case's list is";
   EXPECT_FALSE(zweites->IsStored());
   EXPECT_EQ(GetModul().GetBBW2Set()->IndexOf(zweites), -1);
 }
