@@ -51,6 +51,7 @@ bool ErgaenzeMietzeilen(ORMIKGebaeude& haus, long zeilen, PtBase* base) {
     auto* raum = new ORMIKRaum(base);
     gespeichert = raum->Store(1, 0) == 0 && gespeichert;
     haus.m_setRaum.Append(raum);
+    raum->Forget();
   }
   return gespeichert;
 }

@@ -88,7 +88,11 @@ void ORMIKBBW2AuswahlDialog::OnOK() {
   int sel = list.GetCurSel();
   // No line chosen: the dialog hands back no record, whatever was chosen before.
   m_objBBW2 = sel >= 0 ? static_cast<ORMIKBBW2*>(m_listBBW2.GetAt(m_listBBW2.FindIndex(sel))) : nullptr;
-  if (m_objBBW2 && !m_objBBW2->m_objBBW1 && m_objApp) m_objBBW2->m_objBBW1 = new ORMIKBBW1(m_objApp->GetProjectBase());
+  // The property keeps its new Feststellungserklärung and stores it with its next store.
+  if (m_objBBW2 && !m_objBBW2->m_objBBW1 && m_objApp) {
+    m_objBBW2->m_objBBW1 = new ORMIKBBW1(m_objApp->GetProjectBase());
+    m_objBBW2->m_objBBW1->Forget();
+  }
   ORMIKDialog::OnOK();
 }
 

@@ -67,7 +67,11 @@ T* NewReturnRecord(Fall& fall, MapSet& set, const char* name) {
   auto* item = new ERBVermoegensgegenstand(fall.GetBase());
   item->m_Bezeichnung = name;
   rec->m_setVermoegensgegenstand.Append(item);
-  if (TakeIntoCase(fall, set, rec) == 0) return rec;
+  bool taken = TakeIntoCase(fall, set, rec) == 0;
+  // The case holds what it took: the provider's pins as their creator go.
+  item->Forget();
+  rec->Forget();
+  if (taken) return rec;
   delete item;
   delete rec;
   return nullptr;
@@ -252,8 +256,8 @@ int FallModul::IsVersionMatchLafo12() {
 bool FallModul::EnumErwerber(long i, ORMIKErwerber*& out) {
   if (i < 0 || i >= static_cast<long>(m_fall.m_Erwerber.size())) return false;
   out = new ORMIKErwerber(GetProjectBase());
+  // The copy comes pinned, as every new record does; the caller releases it once it is stored or appended.
   out->CopyFieldsFrom(*m_fall.m_Erwerber[static_cast<size_t>(i)]);
-  out->Remember();
   return true;
 }
 

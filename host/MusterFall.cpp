@@ -125,6 +125,10 @@ void MusterFall::Fuellen(Fall& fall) {
   Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
   Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
 
+  // The case holds the sample's records now: the pins this code took as their creator go.
+  for (PtObject* obj : fall.GetBase()->LiveObjects())
+    if (auto* rec = dynamic_cast<FormularDimensionMapBase*>(obj); rec && rec->GetPinCount() > 0) rec->Forget();
+
   PtBase::Transaction tx(fall.GetBase());
   for (MapSet* set : std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18,
                                                     &fall.m_setBBW20, &fall.m_setBBW202009, &fall.m_setBV2009,

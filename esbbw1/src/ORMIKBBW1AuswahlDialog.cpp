@@ -170,7 +170,10 @@ void ORMIKBBW1AuswahlDialog::OnOK() {
         },
         ORMIK_BBW1_BLOECKE);
     // A property gets its Feststellungserklärung when it is chosen; it is stored with the property's next store.
-    if (m_objBBW2 && !m_objBBW2->m_objBBW1 && m_objApp) m_objBBW2->m_objBBW1 = new ORMIKBBW1(m_objApp->GetProjectBase());
+    if (m_objBBW2 && !m_objBBW2->m_objBBW1 && m_objApp) {
+      m_objBBW2->m_objBBW1 = new ORMIKBBW1(m_objApp->GetProjectBase());
+      m_objBBW2->m_objBBW1->Forget();
+    }
   }
   ORMIKDialog::OnOK();
 }

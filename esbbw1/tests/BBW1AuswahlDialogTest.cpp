@@ -3,6 +3,7 @@
 #include "esbbw1/src/ORMIKBBW1AuswahlDialog.h"
 #include "esbbw1/tests/BBW1Fixture.h"
 #include "kvmodule/HostLog.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
   Hof().m_Ort = "Dorf";
   Hof().m_Strasse = "Feldweg";
   Hof().m_Hausnummer = "2";
-  auto* hof2 = new ORMIKBBW20(GetFall().GetBase());
+  auto* hof2 = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
   hof2->m_Ort = "Au";
   GetFall().m_setBBW20.Append(hof2);
   St12().m_Ort = "Musterstadt";
@@ -107,7 +108,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
 }
 
 TEST_F(BBW1AuswahlTest, TheLineChosenYieldsItsRecordAndOnlyAPropertyGetsAFeststellung) {
-  auto* hof2 = new ORMIKBBW20(GetFall().GetBase());
+  auto* hof2 = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
   GetFall().m_setBBW20.Append(hof2);
   Wahl w = Run([](CDialog& d) { SelectRow(d, 20010, 5, true); }, true, false);
   EXPECT_EQ(w.rc, IDOK);

@@ -18,6 +18,7 @@
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 
 inline constexpr const char* kUebernahmeFrage =
     "Möchten Sie die Erwerber aus dem Mantelbogen übernehmen?\nDen Anteil am Erwerb können Sie gegebenenfalls abändern.";
@@ -46,7 +47,7 @@ class BBW1Fixture : public ModulFixture {
   // Gives a parent kept by pointer a stored Feststellungserklärung.
   template <class T>
   ORMIKBBW1& GibFeststellung(T& parent) {
-    auto* fest = new ORMIKBBW1(GetFall().GetBase());
+    auto* fest = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
     parent.m_objBBW1 = fest;
     FallModul::StoreDeep(&parent);
     return *fest;
@@ -54,7 +55,7 @@ class BBW1Fixture : public ModulFixture {
 
   // A stored acquirer appended to the Feststellungserklärung.
   ORMIKErwerber& GibErwerber(ORMIKBBW1& fest, const char* name, const char* finanzamt = "") {
-    auto* e = new ORMIKErwerber(GetFall().GetBase());
+    auto* e = NeuerDatensatz<ORMIKErwerber>(GetFall().GetBase());
     e->m_Name = name;
     e->m_Vorname = "Vorname";
     e->m_FinanzamtsNummer = finanzamt;

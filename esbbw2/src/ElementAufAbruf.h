@@ -20,8 +20,13 @@ class ElementAufAbruf {
     m_leer = m_p->EncodeFields();
   }
   ~ElementAufAbruf() {
-    if (m_geholt) m_set.baseUnget(m_p);
-    else if (!m_aufgenommen) delete m_p;
+    if (m_geholt) {
+      m_set.baseUnget(m_p);
+    } else if (!m_aufgenommen) {
+      // Not kept: its creator's pin goes with it.
+      m_p->Forget();
+      delete m_p;
+    }
   }
   ElementAufAbruf(const ElementAufAbruf&) = delete;
   ElementAufAbruf& operator=(const ElementAufAbruf&) = delete;
@@ -43,9 +48,11 @@ class ElementAufAbruf {
       T* davor = new T(m_p->GetBase());
       davor->Store(1, 0);
       m_set.Append(davor);
+      davor->Forget();
     }
     m_p->Store(1, 0);
     m_set.Append(m_p);
+    m_p->Forget();
     m_aufgenommen = true;
     return true;
   }

@@ -354,6 +354,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::NeuesHauptgebaeude() {
   if (IstRechtAb(Stichtag(), DatumAb2007)) haus->m_Form2007 = 1;
   haus->Store(1, 0);
   m_pBBW2->m_setGebaeude.Append(haus);
+  haus->Forget();
   m_pBBW2->Store(1, 0);
 }
 

@@ -104,10 +104,10 @@ void ORMIKBBW2FormView::ExchangeS2Raum(CDataExchange* pDX, const UINT* ids, ORMI
   ExchangeMietermittlung(pDX, ids + kMietAngabe1Zahl, raum.m_objMietermittlung[0]);
 }
 
-void ORMIKBBW2FormView::ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& b, ORMIKBBW2Document* doc) {
+void ORMIKBBW2FormView::ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& b, ORMIKBBW2Document*) {
   if (pDX->m_bSaveAndValidate) return;
   // Rows without a parcel of their own show an empty one that is never kept.
-  ORMIKGrundstueck leer(doc->GetProjectBase());
+  ORMIKGrundstueck leer(nullptr);
   if (b.m_setGrundstueck.GetNum() >= 3) {
     ZeigeText(pDX, 10160, GetHostString(kStringMehrZeilen));
     for (int row = 1; row <= GrundstueckszeilenAnzahl; ++row)

@@ -5,6 +5,7 @@
 #include "kvmodule/HostLog.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2Set.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(BBW2AuswahlTest, NeuRefusedKeepsTheDialogAndAcceptedEndsItWithTheNewRecor
 }
 
 TEST_F(BBW2AuswahlTest, DoubleClickActsAsOKAndKeepsAnExistingFeststellung) {
-  auto* fest = new ORMIKBBW1(GetFall().GetBase());
+  auto* fest = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
   zweites->m_objBBW1 = fest;
   ORMIKBBW2* chosen = nullptr;
   EXPECT_EQ(Run(

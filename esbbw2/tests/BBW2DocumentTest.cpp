@@ -10,6 +10,7 @@
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2Set.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(BBW2DocumentTest, StoringStoresTheRecordAndItsAssetItem) {
 }
 
 TEST_F(BBW2DocumentTest, FinanzamtAndAktenzeichenByLaw) {
-  auto* fest = new ORMIKBBW1(GetFall().GetBase());
+  auto* fest = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
   fest->m_Aktenzeichen = "99/999";
   First()->m_objBBW1 = fest;
   ORMIKBBW2Document* doc = Open(First());

@@ -1,6 +1,7 @@
 #include "esbbw2/tests/BBW2Fixture.h"
 
 #include "records/ERBVermoegensgegenstand.h"
+#include "testkit/NeuerDatensatz.h"
 
 IMPLEMENT_DYNCREATE(LeereBBW2View, ORMIKFormView)
 
@@ -16,9 +17,9 @@ ORMIKBBW2* BBW2Fixture::AddProperty(const char* ort, const char* strasse, const 
 
 ORMIKGebaeude* BBW2Fixture::GiveBuilding(ORMIKBBW2* rec, int rows, int filledFrom) {
   rec->m_setGebaeude.RemoveAll();
-  auto* haus = new ORMIKGebaeude(GetFall().GetBase());
+  auto* haus = NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase());
   for (int i = 1; i <= rows; ++i) {
-    auto* raum = new ORMIKRaum(GetFall().GetBase());
+    auto* raum = NeuerDatensatz<ORMIKRaum>(GetFall().GetBase());
     if (filledFrom > 0 && i >= filledFrom) raum->m_Angabe1Text = "Laden";
     haus->m_setRaum.Append(raum);
   }

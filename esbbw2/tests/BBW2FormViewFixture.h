@@ -13,6 +13,7 @@
 #include "records/ORMIKGrundstueck.h"
 #include "records/ORMIKRaum.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 
 class BBW2FormViewFixture : public ModulFixture {
  protected:
@@ -49,7 +50,7 @@ class BBW2FormViewFixture : public ModulFixture {
   // Special-case rows on the main building, as the kind-of-property dialog leaves them.
   void SonderfallZeilen(int count) {
     for (int i = 0; i < count; ++i) {
-      auto* fall = new ORMIKGebaeudeSonderfall(GetFall().GetBase());
+      auto* fall = NeuerDatensatz<ORMIKGebaeudeSonderfall>(GetFall().GetBase());
       fall->Store(1, 0);
       Gebaeude().m_setSonderfall.Append(fall);
     }
@@ -58,7 +59,7 @@ class BBW2FormViewFixture : public ModulFixture {
   void Parzellen(int count) {
     Haus().m_setGrundstueck.RemoveAll();
     for (int i = 0; i < count; ++i) {
-      auto* p = new ORMIKGrundstueck(GetFall().GetBase());
+      auto* p = NeuerDatensatz<ORMIKGrundstueck>(GetFall().GetBase());
       p->m_Grundstuecksflaeche = 100 * (i + 1);
       p->m_Bodenrichtwert = 150 + i;
       p->Store(1, 0);

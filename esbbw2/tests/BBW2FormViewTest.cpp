@@ -7,6 +7,7 @@
 #include "kvutil/HostStrings.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(BBW2FormViewTest, PageOneStoresAddressMarksAndTheAssetItemName) {
 }
 
 TEST_F(BBW2FormViewTest, PageOneShowsTheFeststellungserklaerung) {
-  auto* fest = new ORMIKBBW1(GetFall().GetBase());
+  auto* fest = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
   fest->m_Aktenzeichen = "99/001";
   fest->m_Finanzamt = "Finanzamt Musterstadt";
   fest->m_EinheitswertAktenzeichen = "EW 12";

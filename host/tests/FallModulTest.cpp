@@ -11,6 +11,7 @@
 #include "records/ORMIKErwerber.h"
 #include "records/ORMIKSt12.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 class FallModulTest : public ModulFixture {
@@ -52,7 +53,7 @@ TEST_F(FallModulTest, ANewRecordTheCaseCannotStoreLeavesNothingBehind) {
   EXPECT_EQ(App().GetBBW2Set()->GetNum(), properties);
   User().ExpectMessageBox(meldung, IDOK);
   long anteile = App().GetSt18Set()->GetNum();
-  auto* anteil = new ORMIKSt18(&base);
+  auto* anteil = NeuerDatensatz<ORMIKSt18>(&base);
   EXPECT_NE(App().NewSt18(anteil), 0);
   EXPECT_EQ(App().GetSt18Set()->GetNum(), anteile);
   EXPECT_EQ(base.StoredCount(), stored);
@@ -60,8 +61,8 @@ TEST_F(FallModulTest, ANewRecordTheCaseCannotStoreLeavesNothingBehind) {
 
 TEST_F(FallModulTest, DeletingAFurtherBuildingRemovesItWithItsRows) {
   ORMIKBBW2* haus = App().GetBBW2Set()->At(0);
-  auto* weiteres = new ORMIKGebaeude(GetFall().GetBase());
-  auto* raum = new ORMIKRaum(GetFall().GetBase());
+  auto* weiteres = NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase());
+  auto* raum = NeuerDatensatz<ORMIKRaum>(GetFall().GetBase());
   weiteres->m_setRaum.Append(raum);
   haus->m_setGebaeude.Append(weiteres);
   FallModul::StoreDeep(haus);

@@ -13,7 +13,13 @@ long g_overReleases = 0;
 
 IMPLEMENT_DYNAMIC(FormularDimensionMapBase, MapBase)
 
-FormularDimensionMapBase::FormularDimensionMapBase(PtBase* base) : PtObject(base) {}
+// A new record on a database starts with its creator's pin, which the creator releases once the record is stored
+// or appended to its set.
+FormularDimensionMapBase::FormularDimensionMapBase(PtBase* base) : PtObject(base) {
+  if (!base) return;
+  m_pins = 1;
+  ++g_pins;
+}
 
 FormularDimensionMapBase::FormularDimensionMapBase(EingebettetIn owner) : PtObject(nullptr), m_pOwner(owner.owner) {}
 

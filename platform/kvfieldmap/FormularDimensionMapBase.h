@@ -13,6 +13,7 @@ struct EingebettetIn {
 class FormularDimensionMapBase : public MapBase, public PtObject {
   DECLARE_DYNAMIC(FormularDimensionMapBase)
  public:
+  // A record on a database starts pinned for its creator (see Remember).
   explicit FormularDimensionMapBase(PtBase* base);
   // A record embedded in its owner: it has no id of its own, finds its sets' elements in the owner's database
   // and is stored and removed with the owner.

@@ -7,6 +7,8 @@ Finanzamt* StammBase::AddFinanzamt(const char* nummer, const char* kurzName, con
   fa->m_Name1 = name1;
   fa->m_SteuerNrFormat = maske;
   fa->Store(1, 0);
+  // The master data holds the office; its creator's pin goes.
+  fa->Forget();
   m_finanzaemter.push_back(fa);
   return fa;
 }

@@ -115,6 +115,10 @@ TEST_F(RecordSetTest, DeleteRemovesTheElementFetchedLastAndCountersTellImbalance
   set.baseUnget(b);
   EXPECT_EQ(MapSet::UngetsWithoutGet(), 1);
 
+  EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 2) << "a new record starts with its creator's pin";
+  EXPECT_EQ(a->GetPinCount(), 1);
+  b->Forget();
+  a->Forget();
   a->Remember();
   a->Remember();
   a->Forget();
@@ -123,6 +127,8 @@ TEST_F(RecordSetTest, DeleteRemovesTheElementFetchedLastAndCountersTellImbalance
   a->Forget();
   EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 0);
   EXPECT_EQ(FormularDimensionMapBase::OverReleases(), 1);
+  Zimmer ohneBase(nullptr);
+  EXPECT_EQ(ohneBase.GetPinCount(), 0) << "a record on no database is nobody's to release";
 }
 
 TEST_F(RecordSetTest, TypedZeroFlagsAgreeByNameAndAddress) {
@@ -216,7 +222,10 @@ TEST_F(RecordSetTest, FlagsOfAnEmbeddedPartStayWithTheirField) {
 TEST_F(RecordSetTest, AWalkThatDeletesVisitsEveryElementOnceAndLostGetsStayCounted) {
   MapSetOf<Zimmer> set;
   Zimmer* z[4];
-  for (auto*& e : z) set.Append(e = new Zimmer(&base));
+  for (auto*& e : z) {
+    set.Append(e = new Zimmer(&base));
+    e->Forget();
+  }
   std::vector<Zimmer*> seen;
   Zimmer* got = nullptr;
   for (int rc = set.baseGet(got, 0); rc == 0; rc = set.baseGet(got, 1, MapSet::SeekRelative)) {
@@ -238,7 +247,6 @@ TEST_F(RecordSetTest, AWalkThatDeletesVisitsEveryElementOnceAndLostGetsStayCount
   EXPECT_EQ(MapSet::AllOutstandingGets(), 1) << "a set that died with a get outstanding is still counted";
   {
     Zimmer pinned(&base);
-    pinned.Remember();
   }
   EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 1) << "a record that died pinned is still counted";
   MapSet::ResetCounters();

@@ -1,6 +1,7 @@
 #include "reports/tests/CTORMIKTestKopfReport.h"
 #include "reports/tests/CTORMIKTestListeReport.h"
 #include "reports/tests/ReportTestFall.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 struct KopfFall {
@@ -160,10 +161,10 @@ class ReportKopfZweiRecordsTest : public ReportTestFall, public ::testing::WithP
 TEST_P(ReportKopfZweiRecordsTest, HeaderOfTheAcquirerListFromTwoRecordsWithTitleHandedFirst) {
   const ZweiRecordsFall& f = GetParam();
   Stamm().m_Schenkung = f.schenkung;
-  auto* bbw2 = new ORMIKBBW2(GetFall().GetBase());
-  auto* bbw20 = new ORMIKBBW20(GetFall().GetBase());
+  auto* bbw2 = NeuerDatensatz<ORMIKBBW2>(GetFall().GetBase());
+  auto* bbw20 = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
   auto feststellung = [this](const char* fa, const char* az) {
-    auto* bbw1 = new ORMIKBBW1(GetFall().GetBase());
+    auto* bbw1 = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
     bbw1->m_Finanzamt = fa;
     bbw1->m_Aktenzeichen = az;
     return bbw1;

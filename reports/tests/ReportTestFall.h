@@ -10,6 +10,7 @@
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKSt12.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 
 class ReportTestFall : public ModulFixture {
  protected:
@@ -45,10 +46,10 @@ class ReportTestFall : public ModulFixture {
 
   // An Anlage Betriebsvermögen with one asset item per value; the driver pins it when it hands it to a report.
   ORMIKSt12* NeueSt12(const std::vector<double>& werte, const char* bezeichnung = "Schreinerei Muster") {
-    auto* st12 = new ORMIKSt12(GetFall().GetBase());
+    auto* st12 = NeuerDatensatz<ORMIKSt12>(GetFall().GetBase());
     st12->m_Bezeichnung = bezeichnung;
     for (size_t i = 0; i < werte.size(); ++i) {
-      auto* item = new ERBVermoegensgegenstand(GetFall().GetBase());
+      auto* item = NeuerDatensatz<ERBVermoegensgegenstand>(GetFall().GetBase());
       item->m_Bezeichnung = "Posten " + std::to_string(i + 1);
       item->m_Wert = werte[i];
       st12->m_setVermoegensgegenstand.Append(item);
@@ -57,7 +58,7 @@ class ReportTestFall : public ModulFixture {
   }
 
   ORMIKBBW1* NeueFeststellung(ORMIKSt12* st12, const char* finanzamt, const char* aktenzeichen) {
-    auto* bbw1 = new ORMIKBBW1(GetFall().GetBase());
+    auto* bbw1 = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
     bbw1->m_Finanzamt = finanzamt;
     bbw1->m_Aktenzeichen = aktenzeichen;
     st12->m_objBBW1 = bbw1;
