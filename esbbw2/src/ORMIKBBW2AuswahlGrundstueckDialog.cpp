@@ -12,6 +12,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/Rechtsstand.h"
 #include "records/recht/Liegenschaftszins.h"
+#include "records/Grundstueckscodes.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2AuswahlGrundstueckDialog, ORMIKDialog)
 
@@ -36,9 +37,11 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kKind[] = {22185, 22190, 22195, 22200};
-constexpr uint32_t kKindValue[] = {1, 16, 256, 4096};
+constexpr uint32_t kKindValue[] = {Bebauung::Unbebaut, Bebauung::Bebaut, Bebauung::InBebauung, Bebauung::Anderes};
 constexpr UINT kMethod[] = {22222, 22225, 22230, 22231, 22232};
-constexpr uint32_t kMethodValue[] = {1, 16, 256, 4, 2};
+constexpr uint32_t kMethodValue[] = {Bewertungsverfahren::Ertragswert, Bewertungsverfahren::Sonderfall,
+                                     Bewertungsverfahren::Mischverfahren, Bewertungsverfahren::Sachwert,
+                                     Bewertungsverfahren::Vergleichswert};
 constexpr UINT kSonderfall = 22205;
 constexpr UINT kGrundstuecksart = 20622;
 constexpr UINT kMonate = 10120;
@@ -144,7 +147,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
     SetXItemMark(20822, (r.m_InlandEuEwr & 2) != 0);
     for (UINT id : {20820u, 20822u})
       if (CNItemBase* radio = FindItem(id)) radio->SetGroup(&r.m_InlandEuEwr);
-    EnableFormItem(kSonderfall, (r.m_Bebauung & 4096) != 0);
+    EnableFormItem(kSonderfall, (r.m_Bebauung & Bebauung::Anderes) != 0);
     int k = -1;
     if (r.m_Sonderfall != 0) {
       // A stored code beyond the four special cases shows the last one.
@@ -203,10 +206,10 @@ BOOL ORMIKBBW2AuswahlGrundstueckDialog::OnInitDialog() {
   bool U = false, B = false, A = false, M = false, S = false;
   if (m_pBBW2) {
     ORMIKBBW2& r = *m_pBBW2;
-    U = (r.m_Bebauung & 1) != 0;
-    B = (r.m_Bebauung & 16) != 0;
-    A = (r.m_Bebauung & 4096) != 0;
-    M = B || (A && r.m_Sonderfall != 32768);
+    U = (r.m_Bebauung & Bebauung::Unbebaut) != 0;
+    B = (r.m_Bebauung & Bebauung::Bebaut) != 0;
+    A = (r.m_Bebauung & Bebauung::Anderes) != 0;
+    M = B || (A && r.m_Sonderfall != Sonderfall::FremdesGebaeude);
     S = (r.m_Bewertungsverfahren & (16 | 8192 | 32768)) != 0;
     if (Nach2001()) {
       ORMIKBBW2Document* doc = GetBBW2Document();
@@ -225,12 +228,12 @@ BOOL ORMIKBBW2AuswahlGrundstueckDialog::OnInitDialog() {
   EnableFormItem(22231, M);
   EnableFormItem(22232, M);
   EnableFormItem(kMonate, !U && !S);
-  bool vergleich = (m_pBBW2->m_Bewertungsverfahren & 2) != 0;
+  bool vergleich = (m_pBBW2->m_Bewertungsverfahren & Bewertungsverfahren::Vergleichswert) != 0;
   EnableFormItem(20606, vergleich);
   EnableFormItem(20624, vergleich);
   EnableFormItem(kGrundstuecksart, B || A);
 
-  if (!stichtag.IsEmpty() && stichtag >= DatumAb2009 && m_pBBW2->m_Bebauung == 16) {
+  if (!stichtag.IsEmpty() && stichtag >= DatumAb2009 && m_pBBW2->m_Bebauung == Bebauung::Bebaut) {
     uint32_t art = m_pBBW2->m_Grundstuecksart;
     int v = -1, e = -1, s = -1;  // 22232, 22222, 22231; -1 leaves the item as it is
     if (art == 1 || art == 3 || art == 8 || art == 32) v = 1, e = 0, s = 1;
@@ -346,7 +349,7 @@ uint32_t ORMIKBBW2AuswahlGrundstueckDialog::GebaeudeartFuer(uint32_t art, uint32
 
 void ORMIKBBW2AuswahlGrundstueckDialog::NeuesHauptgebaeude() {
   if (m_pBBW2->m_setGebaeude.GetNum() != 0) return;
-  bool bebaut = m_pBBW2->m_Bebauung != 0 && m_pBBW2->m_Bebauung != 1;
+  bool bebaut = m_pBBW2->m_Bebauung != 0 && m_pBBW2->m_Bebauung != Bebauung::Unbebaut;
   bool typ = bebaut && GebaeudeartFuer(m_pBBW2->m_Grundstuecksart, 0) != 0;
   if (m_nMonateOhneGebaeude == 0 && !typ) return;
   auto* haus = new ORMIKGebaeude(m_pBBW2->GetBase());

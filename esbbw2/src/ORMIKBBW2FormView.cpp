@@ -18,6 +18,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/Rechtsstand.h"
+#include "records/Grundstueckscodes.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2FormView, ORMIKFormView)
 
@@ -98,7 +99,7 @@ void ORMIKBBW2FormView::OnInitialUpdate() {
       haus = g.get();
       if (haus) haus->Remember();
     }
-    if (haus && bbw2->m_Bewertungsverfahren == 4) haus->ErmittleRegelherstellungskosten(doc->m_Stamm.m_Stichtag);
+    if (haus && bbw2->m_Bewertungsverfahren == Bewertungsverfahren::Sachwert) haus->ErmittleRegelherstellungskosten(doc->m_Stamm.m_Stichtag);
     doc->SetTitle(Fenstertitel(*bbw2));
   }
   CTSteuerAccelFormView::OnInitialUpdate();

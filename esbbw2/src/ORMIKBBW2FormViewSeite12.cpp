@@ -14,6 +14,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/ORMIKRaum.h"
+#include "records/Grundstueckscodes.h"
 
 using namespace BBW2ItemIds;
 
@@ -134,9 +135,9 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
     ZeigeText(pDX, 10091, doc->m_Finanzamt);
   }
   ZeigeGrundstuecke(pDX, b, doc);
-  ZeigeMarke(pDX, 18424, b.m_Bebauung == 256);
-  ZeigeMarke(pDX, 18426, b.m_Bebauung != 256);
-  ZeigeMarke(pDX, 22185, b.m_Bebauung == 1);
+  ZeigeMarke(pDX, 18424, b.m_Bebauung == Bebauung::InBebauung);
+  ZeigeMarke(pDX, 18426, b.m_Bebauung != Bebauung::InBebauung);
+  ZeigeMarke(pDX, 22185, b.m_Bebauung == Bebauung::Unbebaut);
   ZeigeMarke(pDX, 22287, b.m_Grundstuecksart == 1 || b.m_Grundstuecksart == 8);
   ZeigeMarke(pDX, 22288, b.m_Grundstuecksart == 2);
   ZeigeMarke(pDX, 22290, b.m_Grundstuecksart == 3 || b.m_Grundstuecksart == 8);
@@ -243,7 +244,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   bool laden = !pDX->m_bSaveAndValidate;
   Recht recht = GetRecht();
   bool ab2009 = recht == Recht::Ab2009 || recht == Recht::Ab2012;
-  bool ertragswert = b.m_Bewertungsverfahren == 1;
+  bool ertragswert = b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
 
   ZeigeMarke(pDX, 20626, b.m_Vergleichswert == 0.0);
   ZeigeMarke(pDX, 20625, b.m_Vergleichswert != 0.0);
@@ -339,7 +340,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
       // The calculation sums the rows' areas into this field; it is shown, not read back.
       if (laden) _TDX_Long(pDX, 22360, haus->m_Flaechensumme);
     }
-    if (b.m_Bewertungsverfahren == 4) ExchangeRegelherstellungskosten(pDX, *haus);
+    if (b.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert) ExchangeRegelherstellungskosten(pDX, *haus);
   }
   Behalten(pDX, haus, b);
   if (!laden) Berechnen();

@@ -13,6 +13,7 @@
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 #include "records/Sonderfall.h"
+#include "records/Grundstueckscodes.h"
 
 using namespace BBW2ItemIds;
 
@@ -85,7 +86,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
   bool laden = !pDX->m_bSaveAndValidate;
   Recht recht = GetRecht();
-  bool sachwert = b.m_Bewertungsverfahren == 4;
+  bool sachwert = b.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert;
   if (recht == Recht::Ab2009)
     ExchangeErbbaurecht(pDX, doc);
   else
@@ -176,8 +177,8 @@ void ORMIKBBW2FormView::ExchangeS42009(CDataExchange* pDX, ORMIKBBW2Document* do
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
   if (GetRecht() == Recht::Ab2012) ExchangeErbbaurecht(pDX, doc);
   ExchangeGebaeudeAufFremdenGrund(pDX, doc);
-  ZeigeMarke(pDX, 18424, b.m_Bebauung == 256);
-  ZeigeMarke(pDX, 18426, b.m_Bebauung != 256);
+  ZeigeMarke(pDX, 18424, b.m_Bebauung == Bebauung::InBebauung);
+  ZeigeMarke(pDX, 18426, b.m_Bebauung != Bebauung::InBebauung);
   bool zivilschutz = (b.m_Zivilschutz & 1) != 0;
   _TDX_Mark(pDX, 22945, zivilschutz);
   if (pDX->m_bSaveAndValidate && HasItem(22945)) b.m_Zivilschutz = zivilschutz ? 1 : 0;
@@ -209,7 +210,7 @@ void ORMIKBBW2FormView::ExchangeErbbaurecht(CDataExchange* pDX, ORMIKBBW2Documen
 
 void ORMIKBBW2FormView::ExchangeErtragswertSonstigeAngaben(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
-  bool ertragswert = b.m_Bewertungsverfahren == 1;
+  bool ertragswert = b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
   if (ertragswert) {
     _TDX_Betrag(pDX, 23342, b.m_Bewirtschaftungskosten);
     _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);

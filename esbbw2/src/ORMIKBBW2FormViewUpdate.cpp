@@ -19,6 +19,7 @@
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 #include "records/Sonderfall.h"
+#include "records/Grundstueckscodes.h"
 
 using namespace BBW2ItemIds;
 
@@ -189,7 +190,7 @@ void ORMIKBBW2FormView::UpdateErbbaurechtanteil() {
 void ORMIKBBW2FormView::UpdateBewirtschaftungskosten() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  if (b->m_Bewertungsverfahren == 1) {
+  if (b->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) {
     UpdateYesNo(23342, 23340, 23341);
     return;
   }
@@ -200,7 +201,7 @@ void ORMIKBBW2FormView::UpdateBewirtschaftungskosten() {
 void ORMIKBBW2FormView::UpdateSachwertfaktor() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  if (b->m_Bewertungsverfahren == 4) {
+  if (b->m_Bewertungsverfahren == Bewertungsverfahren::Sachwert) {
     UpdateYesNo(20588, 20586, 20584);
     return;
   }
@@ -226,7 +227,7 @@ void ORMIKBBW2FormView::UpdateLiegenschaftszinssatz() {
   Recht recht = GetRecht();
   int ertragswertSeite = recht == Recht::Ab2009 ? 2 : recht == Recht::Ab2012 ? 3 : 0;
   bool erbbau = Sonderfall::IstErbbaurechtFall(b->m_Sonderfall);
-  if ((b->m_Bewertungsverfahren == 1 && seite == ertragswertSeite) || (erbbau && seite >= 3)) {
+  if ((b->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert && seite == ertragswertSeite) || (erbbau && seite >= 3)) {
     UpdateYesNo(20604, 20592, 20590);
     return;
   }
