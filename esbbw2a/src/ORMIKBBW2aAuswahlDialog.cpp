@@ -134,6 +134,8 @@ void ORMIKBBW2aAuswahlDialog::OnNeu() {
   auto* neu = new ORMIKGebaeude(m_objApp->GetProjectBase());
   neu->m_Gebaeudeart = NeuerGebaeudetyp(bbw2->m_Grundstuecksart, neu->m_Gebaeudeart, m_objApp->IsVersionMatch(version) >= 0);
   bbw2->m_setGebaeude.Append(neu);
+  // The property holds the new building: the pin as its creator goes.
+  neu->Forget();
   if (neu->Store(1, 0) != 0 || bbw2->Store(1, 0) != 0) {
     bbw2->m_setGebaeude.RemoveAt(bbw2->m_setGebaeude.GetNum() - 1);
     neu->Delete();

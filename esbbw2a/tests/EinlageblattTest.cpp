@@ -19,6 +19,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 
 // A form view that exchanges nothing, for tests of the document and its dialogs alone.
 class LeereEinlageblattView : public ORMIKFormView {
@@ -39,8 +40,8 @@ class EinlageblattTest : public ModulFixture {
     rec->m_Strasse = strasse;
     rec->m_Hausnummer = nr;
     for (int g = 0; g < gebaeude; ++g) {
-      auto* haus = new ORMIKGebaeude(GetFall().GetBase());
-      for (int z = 0; z < zeilen; ++z) haus->m_setRaum.Append(new ORMIKRaum(GetFall().GetBase()));
+      auto* haus = NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase());
+      for (int z = 0; z < zeilen; ++z) haus->m_setRaum.Append(NeuerDatensatz<ORMIKRaum>(GetFall().GetBase()));
       rec->m_setGebaeude.Append(haus);
     }
     FallModul::StoreDeep(rec);
