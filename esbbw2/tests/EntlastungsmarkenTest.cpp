@@ -14,6 +14,7 @@
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2Set.h"
 #include "records/ORMIKErwerber.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ TEST_F(EntlastungsmarkenTest, NeuMarksTheChosenRecordAndListsItInSetOrder) {
 }
 
 TEST_F(EntlastungsmarkenTest, LoeschenTakesTheMarkOffAndStoresItWithTheAcquirersData) {
-  auto* fest = new ORMIKBBW1(GetFall().GetBase());
+  auto* fest = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
   for (const char* name : {"Erbe", "Zweiterbe"}) {
-    auto* e = new ORMIKErwerber(GetFall().GetBase());
+    auto* e = NeuerDatensatz<ORMIKErwerber>(GetFall().GetBase());
     e->m_Name = name;
     e->m_KennzeichenP13c = 1;
     e->m_AngabeP13c[0] = "Angabe";
