@@ -21,6 +21,8 @@ class FormularDimensionMapBase : public MapBase, public PtObject {
   ~FormularDimensionMapBase() override;
 
   const char* GetPersistentClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+  // A record loaded from the case file has no creator to release its pin.
+  void OnBuiltByBase() override { Forget(); }
   PtRow SaveRow() const override;
   void LoadRow(const PtRow& row) override;
 

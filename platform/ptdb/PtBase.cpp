@@ -84,6 +84,7 @@ bool PtBase::Open(const std::string& path, std::string& error) {
   std::vector<PtObject*> built;
   for (auto& [id, row] : rows) {
     PtObject* obj = PtFactory::Create(row.className, this);
+    obj->OnBuiltByBase();
     m_live.erase(obj->m_id);
     obj->m_id = id;
     m_live[id] = obj;

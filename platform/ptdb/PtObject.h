@@ -17,6 +17,8 @@ class PtObject {
   uint32_t GetObjectId() const { return m_id; }
   // Class name under which the database stores the object (its run-time class name).
   virtual const char* GetPersistentClassName() const = 0;
+  // The database built the object while loading a file: the database holds it, no creator does.
+  virtual void OnBuiltByBase() {}
   // The object's state as the database stores it, and back; references resolve among the database's objects.
   virtual PtRow SaveRow() const;
   virtual void LoadRow(const PtRow& row);
