@@ -40,6 +40,18 @@ class CTORMIKReport : public ToReport {
   // sum counts every row once. True after the last row, with `zeile` back at 0; a missing row object prints none.
   template <class T, class SetBase, class Fuelle, class Gedruckt>
   static bool DruckeZeilen(RepObj* zeile, MapSetOf<T, SetBase>& set, int& position, Fuelle fuelle, Gedruckt gedruckt);
+  // What the filling of row i says about it.
+  enum class Zeilenart {
+    Drucken,     // filled: print it
+    Leer,        // nothing to print: the next row
+    Ende,        // no such row: the list of rows is done
+    PasstNicht,  // the filling printed part of the row and that did not fit
+  };
+  // The same loop over rows counted from 0 that `fuelle`(row, i) fills: each row that it fills is printed, from
+  // `position` on; the first that does not fit comes first on the next page. True after the last row, with
+  // `position` back at 0.
+  template <class Fuelle>
+  static bool DruckeZeilen(RepObj* zeile, int& position, Fuelle fuelle);
   // A list printout's list on every page: `zeilen`() prints the rows (DruckeZeilen), `summen`() sets the sum fields
   // from the running sums, then the list is printed, so each page ends with the sum so far. True when the rows and
   // the list fitted, with `position` at 0. When the rows are done but the list's closing lines did not fit, the next
@@ -96,28 +108,46 @@ class CTORMIKReport : public ToReport {
   bool PrintAbstand(const char* name, int place);
 };
 
-template <class T, class SetBase, class Fuelle, class Gedruckt>
-bool CTORMIKReport::DruckeZeilen(RepObj* zeile, MapSetOf<T, SetBase>& set, int& position, Fuelle fuelle,
-                                 Gedruckt gedruckt) {
+template <class Fuelle>
+bool CTORMIKReport::DruckeZeilen(RepObj* zeile, int& position, Fuelle fuelle) {
   if (!zeile || position < 0) return true;
-  for (;;) {
-    T* element = nullptr;
-    int rc = set.baseGet(element, position++, MapSet::SeekFromStart);
-    if (rc != 0 || !element) {
-      if (element) set.baseUnget(element);
+  for (;; ++position) {
+    Zeilenart art = fuelle(zeile, position);
+    if (art == Zeilenart::Ende) {
       position = 0;
       return true;
     }
-    fuelle(zeile, *element);
-    if (!zeile->PrintObj(1)) {
-      --position;
+    if (art == Zeilenart::Leer) continue;
+    if (art == Zeilenart::PasstNicht || !zeile->PrintObj(1)) {
       zeile->ClearObj();
-      set.baseUnget(element);
       return false;
     }
-    set.baseUnget(element);
-    gedruckt(*element);
   }
+}
+
+template <class T, class SetBase, class Fuelle, class Gedruckt>
+bool CTORMIKReport::DruckeZeilen(RepObj* zeile, MapSetOf<T, SetBase>& set, int& position, Fuelle fuelle,
+                                 Gedruckt gedruckt) {
+  // The element of the row being printed; given back once its row is placed or did not fit.
+  T* element = nullptr;
+  auto gibZurueck = [&] {
+    if (element) set.baseUnget(element);
+    element = nullptr;
+  };
+  bool fertig = DruckeZeilen(zeile, position, [&](RepObj* z, int i) {
+    T* gedruckteZeile = element;
+    gibZurueck();
+    if (gedruckteZeile) gedruckt(*gedruckteZeile);
+    int rc = set.baseGet(element, i, MapSet::SeekFromStart);
+    if (rc != 0 || !element) {
+      gibZurueck();
+      return Zeilenart::Ende;
+    }
+    fuelle(z, *element);
+    return Zeilenart::Drucken;
+  });
+  gibZurueck();
+  return fertig;
 }
 
 template <class Zeilen, class Summen>
