@@ -22,7 +22,7 @@ class St12Anlage2ReportTest : public ReportTestFall {
 
   // A business with entries on every page of its form, computed for the case's Stichtag.
   ORMIKSt12* Betrieb(const PtDate& abschluss) {
-    auto* s = new ORMIKSt12(GetFall().GetBase());
+    auto* s = NeuerDatensatz<ORMIKSt12>(GetFall().GetBase());
     s->m_Bezeichnung = "Schreinerei Muster";
     s->m_Abschlusszeitpunkt = abschluss;
     s->m_FirmenwertStB = 10000;
@@ -211,10 +211,10 @@ TEST_F(St12Anlage2ReportTest, EmptyBalanceDateCountsNoDays) {
 TEST_F(St12Anlage2ReportTest, ValuesThatRestOnALinkedValueNotKnownPrintNichtBekannt) {
   DeclareLayout(60);
   ORMIKSt12* s = Betrieb(kAbschluss);
-  auto* haus = new ORMIKBBW2(GetFall().GetBase());
+  auto* haus = NeuerDatensatz<ORMIKBBW2>(GetFall().GetBase());
   haus->m_Bebauung = 16;
   haus->m_Bewertungsverfahren = 16;  // § 147 without the buildings' values
-  auto* parzelle = new ORMIKGrundstueck(GetFall().GetBase());
+  auto* parzelle = NeuerDatensatz<ORMIKGrundstueck>(GetFall().GetBase());
   parzelle->m_Grundstuecksflaeche = 500;
   parzelle->m_Bodenrichtwert = 100;
   haus->m_setGrundstueck.Append(parzelle);
