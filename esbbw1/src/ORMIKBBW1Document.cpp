@@ -4,6 +4,7 @@
 
 #include "esbbw1/src/Feststellungseltern.h"
 #include "frame/GeaenderterSatz.h"
+#include "frame/GeholtesElement.h"
 #include "kvmaster/FinanzamtQuery.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
@@ -210,11 +211,9 @@ int ORMIKBBW1Document::OnStoreObject() {
       return;
     }
     // Only a parent that has an asset item gets it recalculated.
-    ERBVermoegensgegenstand* item = nullptr;
-    if (parent->m_setVermoegensgegenstand.baseGet(item, 0, MapSet::SeekFromStart) == 0 && item) {
-      item->Calc();
-      item->Store(1, 0);
-      parent->m_setVermoegensgegenstand.baseUnget(item);
+    if (GeholtesElement<ERBVermoegensgegenstand> posten(parent->m_setVermoegensgegenstand, 0); posten) {
+      posten->Calc();
+      posten->Store(1, 0);
     }
     SetModifiedFlag(FALSE);
     ++stored;
