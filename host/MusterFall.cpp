@@ -26,6 +26,29 @@ T* Add(Fall& fall, MapSet& set, const char* itemName, const char* bezeichnung) {
 }
 }  // namespace
 
+void MusterFall::Stammdaten(StammBase& stamm) {
+  stamm.AddFinanzamt("2345", "Musterstadt", "Finanzamt Musterstadt", "999/999/99999");
+  stamm.AddFinanzamt("2346", "Neustadt", "Finanzamt Neustadt", "99/999/99999");
+  stamm.AddFinanzamt("2399", "Altdorf", "Finanzamt Altdorf", "");
+  Mandant& mandant = stamm.AddMandant(4711, "Muster", "Max");
+  mandant.m_Steuerpflichtiger.m_Name = "Muster";
+  mandant.m_Steuerpflichtiger.m_Vorname = "Max";
+  mandant.m_Steuerpflichtiger.m_Geburtsdatum = PtDate(1940, 6, 1);
+  mandant.m_Steuerpflichtiger.m_SteuerID = "12345678901";
+  mandant.m_Steuerpflichtiger.m_bHatAnschrift = true;
+  mandant.m_Steuerpflichtiger.m_Anschrift.m_Strasse = "Hauptstraße 1";
+  mandant.m_Steuerpflichtiger.m_Anschrift.m_Plz = "12345";
+  mandant.m_Steuerpflichtiger.m_Anschrift.m_Ort = "Musterstadt";
+  mandant.m_FinanzamtsNummer = "2345";
+  mandant.m_Steuernummer = "123/456/78901";
+  KanzleiStempel stempel;
+  const char* zeilen[KanzleiStempel::Zeilen] = {"Steuerberatung Beispiel", "Dr. Berta Beispiel", "", "", "",
+                                                 "Ringstraße 7",            "54321 Beispielstadt", "Tel. 0123 4567",
+                                                 "kanzlei@beispiel.de",    ""};
+  for (int i = 0; i < KanzleiStempel::Zeilen; ++i) stempel.m_Zeile[i] = zeilen[i];
+  stamm.SetStempel(1, stempel);
+}
+
 void MusterFall::Fuellen(Fall& fall) {
   ORMIKStamm& s = fall.m_Stamm;
   s.m_Schenkung = 0;
@@ -51,27 +74,7 @@ void MusterFall::Fuellen(Fall& fall) {
   fall.m_Mandant.m_Vorname = s.m_Vorname;
   fall.m_ProjektVj.m_Jahr = 2010;
 
-  StammBase& stamm = *fall.GetStammBase();
-  stamm.AddFinanzamt("2345", "Musterstadt", "Finanzamt Musterstadt", "999/999/99999");
-  stamm.AddFinanzamt("2346", "Neustadt", "Finanzamt Neustadt", "99/999/99999");
-  stamm.AddFinanzamt("2399", "Altdorf", "Finanzamt Altdorf", "");
-  Mandant& mandant = stamm.AddMandant(4711, "Muster", "Max");
-  mandant.m_Steuerpflichtiger.m_Name = "Muster";
-  mandant.m_Steuerpflichtiger.m_Vorname = "Max";
-  mandant.m_Steuerpflichtiger.m_Geburtsdatum = PtDate(1940, 6, 1);
-  mandant.m_Steuerpflichtiger.m_SteuerID = "12345678901";
-  mandant.m_Steuerpflichtiger.m_bHatAnschrift = true;
-  mandant.m_Steuerpflichtiger.m_Anschrift.m_Strasse = "Hauptstraße 1";
-  mandant.m_Steuerpflichtiger.m_Anschrift.m_Plz = "12345";
-  mandant.m_Steuerpflichtiger.m_Anschrift.m_Ort = "Musterstadt";
-  mandant.m_FinanzamtsNummer = "2345";
-  mandant.m_Steuernummer = "123/456/78901";
-  KanzleiStempel stempel;
-  const char* zeilen[KanzleiStempel::Zeilen] = {"Steuerberatung Beispiel", "Dr. Berta Beispiel", "", "", "",
-                                                 "Ringstraße 7",            "54321 Beispielstadt", "Tel. 0123 4567",
-                                                 "kanzlei@beispiel.de",    ""};
-  for (int i = 0; i < KanzleiStempel::Zeilen; ++i) stempel.m_Zeile[i] = zeilen[i];
-  stamm.SetStempel(1, stempel);
+  Stammdaten(*fall.GetStammBase());
 
   auto* erbin = new ORMIKErwerber(fall.GetBase());
   erbin->m_Name = "Erbe";

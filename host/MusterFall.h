@@ -4,6 +4,8 @@
 
 class MusterFall {
  public:
-  // Fills an empty case with the sample's master data and records.
+  // Fills an empty case with the sample's master data and records, and the host's master data beside it.
   static void Fuellen(Fall& fall);
+  // The host's master data beside every case: tax offices, the sample's client, the firm stamp.
+  static void Stammdaten(StammBase& stamm);
 };

@@ -1,13 +1,27 @@
-// The demonstration host: loads the module and works on the bundled sample case.
+// The demonstration host: loads the module and works on a case file, or on the bundled sample case.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
+#include "host/Desk.h"
 #include "host/FallModul.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
+#include "host/SkriptPerson.h"
+#include "records/ORMIKBBW2.h"
 
 namespace {
+
+const char* const kHilfe =
+    "Aufruf:\n"
+    "  ormik --version              die Dateiversion des Moduls\n"
+    "  ormik --help                 diese Hilfe\n"
+    "  ormik new FALL [--muster]    legt die Falldatei FALL an, mit --muster mit den Daten des Musterfalls\n"
+    "  ormik case [FALL]            Stammdaten und Datensätze des Falls (ohne FALL: der Musterfall)\n"
+    "  ormik run FALL SKRIPT        spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert\n"
+    "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
 
 // Pads to a width in characters, not bytes, so that umlauts keep the columns.
 std::string Padded(const char* text, size_t width) {
@@ -19,7 +33,7 @@ std::string Padded(const char* text, size_t width) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "Aufruf: ormik --version | ormik case\n");
+  std::fputs(kHilfe, stderr);
   return 2;
 }
 
@@ -49,6 +63,87 @@ int PrintCase(FallModul& modul) {
   };
   std::printf("Datensätze:\n");
   for (const Row& r : rows) std::printf("  %s %ld\n", Padded(r.title, 36).c_str(), r.count);
+  ORMIKBBW2Set& grundstuecke = *modul.GetBBW2Set();
+  if (grundstuecke.GetNum() > 0) std::printf("Grundstücke:\n");
+  for (long i = 0; i < grundstuecke.GetNum(); ++i) {
+    const ORMIKBBW2& g = *grundstuecke.At(i);
+    std::printf("  %ld. %s %s, %s %s\n", i + 1, g.m_Plz.c_str(), g.m_Ort.c_str(), g.m_Strasse.c_str(),
+                g.m_Hausnummer.c_str());
+  }
+  return 0;
+}
+
+// The one clock of the host from ORMIK_HEUTE (dd.mm.yyyy), when it is set.
+bool SetzeHeute() {
+  const char* heute = std::getenv("ORMIK_HEUTE");
+  if (!heute) return true;
+  unsigned d = 0, m = 0, y = 0;
+  char rest = 0;
+  bool ok = std::strlen(heute) == 10 && heute[2] == '.' && heute[5] == '.';
+  for (int i = 0; ok && i < 10; ++i) ok = i == 2 || i == 5 || (heute[i] >= '0' && heute[i] <= '9');
+  ok = ok &&
+            std::sscanf(heute, "%2u.%2u.%4u%c", &d, &m, &y, &rest) == 3 && y >= 1800 && y <= 2200;
+  PtDate datum(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
+  if (!ok || !datum.IsValid()) {
+    std::fprintf(stderr, "ORMIK_HEUTE \"%s\" ist kein Datum der Form TT.MM.JJJJ.\n", heute);
+    return false;
+  }
+  PtDate::SetToday(datum);
+  return true;
+}
+
+// A case from its file, with the host's master data beside it.
+bool Oeffnen(Fall& fall, const char* path) {
+  std::string error;
+  if (!fall.Oeffnen(path, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  MusterFall::Stammdaten(*fall.GetStammBase());
+  return true;
+}
+
+int Neu(int argc, char** argv) {
+  bool muster = argc == 4 && std::strcmp(argv[3], "--muster") == 0;
+  if (argc != 3 && !muster) return Usage();
+  Fall fall;
+  if (muster) MusterFall::Fuellen(fall);
+  std::string error;
+  if (!fall.Anlegen(argv[2], error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::printf("Falldatei %s angelegt%s.\n", argv[2], muster ? " mit dem Musterfall" : "");
+  return 0;
+}
+
+int Sitzung(const char* path, const char* skript) {
+  std::ifstream in(skript);
+  if (!in) {
+    std::fprintf(stderr, "Das Skript \"%s\" lässt sich nicht lesen.\n", skript);
+    return 1;
+  }
+  SkriptPerson person;
+  std::string fehler;
+  if (!person.Lesen(in, fehler)) {
+    std::fprintf(stderr, "%s: %s\n", skript, fehler.c_str());
+    return 1;
+  }
+  Fall fall;
+  if (!Oeffnen(fall, path)) return 1;
+  FallModul modul(fall);
+  bool ok = false;
+  {
+    Desk desk(&person);
+    ok = person.Spielen(modul, desk, fehler);
+    // What is still open after a failed session is thrown away, never stored behind the person's back.
+    desk.DiscardAll();
+  }
+  if (!ok) {
+    std::fprintf(stderr, "%s: %s\n", skript, fehler.c_str());
+    return 1;
+  }
+  std::printf("Sitzung %s über %s beendet.\n", skript, path);
   return 0;
 }
 
@@ -56,21 +151,33 @@ int PrintCase(FallModul& modul) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
+  std::string befehl = argv[1];
+  if (befehl == "--help" || befehl == "-h") {
+    std::fputs(kHilfe, stdout);
+    return 0;
+  }
+  if (!SetzeHeute()) return 2;
   ModulLader lader;
   if (!lader.Laden()) {
     std::fprintf(stderr, "%s\n", lader.GetFehler().c_str());
     return 1;
   }
-  Fall fall;
-  MusterFall::Fuellen(fall);
-  FallModul modul(fall);
-
-  if (std::strcmp(argv[1], "--version") == 0) {
+  if (befehl == "--version" && argc == 2) {
+    Fall fall;
+    FallModul modul(fall);
     PtString version;
     modul.GetFileVersion(version);
     std::printf("tormik.dll %s\n", version.c_str());
     return 0;
   }
-  if (std::strcmp(argv[1], "case") == 0) return PrintCase(modul);
+  if (befehl == "new") return Neu(argc, argv);
+  if (befehl == "case" && argc <= 3) {
+    Fall fall;
+    if (argc == 2) MusterFall::Fuellen(fall);
+    else if (!Oeffnen(fall, argv[2])) return 1;
+    FallModul modul(fall);
+    return PrintCase(modul);
+  }
+  if (befehl == "run" && argc == 4) return Sitzung(argv[2], argv[3]);
   return Usage();
 }

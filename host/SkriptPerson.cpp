@@ -1,0 +1,247 @@
+#include "host/SkriptPerson.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "host/Desk.h"
+#include "host/FallModul.h"
+#include "kvform32/UserInput.h"
+#include "mfc/CDialog.h"
+#include "mfc/CDocument.h"
+#include "mfc/CView.h"
+#include "records/ORMIKBBW2.h"
+
+namespace {
+
+// How a line of each action goes on after its word: numbers, then (for some) a text to the end of the line.
+struct Form {
+  int aktion;
+  int zahlen;
+  bool text;
+};
+
+const std::map<std::string, Form>& Woerter() {
+  static const std::map<std::string, Form> woerter = {
+      {"menu", {0, 1, false}},  {"work", {1, 1, false}},    {"open", {2, 1, false}},    {"type", {3, 1, true}},
+      {"click", {4, 1, false}}, {"press", {5, 1, false}},   {"select", {6, 2, false}}, {"double", {7, 2, false}},
+      {"leave", {8, 1, false}}, {"tab", {9, 2, false}},     {"close", {10, 0, false}}, {"dialog", {11, 0, true}},
+      {"answer", {12, 0, true}},
+  };
+  return woerter;
+}
+
+const std::map<std::string, int>& Knoepfe() {
+  static const std::map<std::string, int> knoepfe = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
+  return knoepfe;
+}
+
+bool Zahl(const std::string& wort, unsigned& out) {
+  if (wort.empty() || wort.size() > 9 || wort.find_first_not_of("0123456789") != std::string::npos) return false;
+  out = static_cast<unsigned>(std::strtoul(wort.c_str(), nullptr, 10));
+  return true;
+}
+
+// "\n" in a text of the script stands for a line break.
+std::string Zeilenumbrueche(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string Zeile(int zeile) { return zeile > 0 ? "Zeile " + std::to_string(zeile) : "Ende des Skripts"; }
+
+// The answer that lets the program go on once the session has failed: it never counts as the person's.
+int Ausweg(UINT type) {
+  for (int answer : {IDCANCEL, IDNO, IDOK})
+    if (IsAnswerOf(type, answer)) return answer;
+  return IDOK;
+}
+
+}  // namespace
+
+bool SkriptPerson::ImDialog(Aktion a) {
+  return a == Aktion::Type || a == Aktion::Click || a == Aktion::Press || a == Aktion::Select ||
+         a == Aktion::Double || a == Aktion::Leave || a == Aktion::Tab;
+}
+
+bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
+  m_schritte.clear();
+  int zeile = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++zeile;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    std::string rest = line.substr(start);
+    auto wort = [&rest]() {
+      size_t end = rest.find_first_of(" \t");
+      std::string w = rest.substr(0, end);
+      size_t next = end == std::string::npos ? rest.size() : rest.find_first_not_of(" \t", end);
+      rest = next == std::string::npos ? std::string() : rest.substr(next);
+      return w;
+    };
+    std::string name = wort();
+    auto it = Woerter().find(name);
+    if (it == Woerter().end()) {
+      fehler = Zeile(zeile) + ": unbekannte Aktion \"" + name + "\"";
+      return false;
+    }
+    const Form& form = it->second;
+    Schritt s{zeile, static_cast<Aktion>(form.aktion), {0, 0}, {}};
+    if (s.aktion == Aktion::Open) {
+      // So far the host opens only the Anlage Grundstückswert by its position in the case.
+      s.text = wort();
+      if (s.text != "BBW2") {
+        fehler = Zeile(zeile) + ": open kennt nur BBW2, nicht \"" + s.text + "\"";
+        return false;
+      }
+    }
+    for (int i = 0; i < form.zahlen; ++i) {
+      std::string w = wort();
+      if (!Zahl(w, s.zahl[i])) {
+        fehler = Zeile(zeile) + ": " + name + " erwartet eine Zahl, nicht \"" + w + "\"";
+        return false;
+      }
+    }
+    if (s.aktion == Aktion::Answer) {
+      std::string knopf = wort();
+      auto k = Knoepfe().find(knopf);
+      if (k == Knoepfe().end()) {
+        fehler = Zeile(zeile) + ": answer erwartet ok, cancel, yes oder no, nicht \"" + knopf + "\"";
+        return false;
+      }
+      s.zahl[0] = static_cast<unsigned>(k->second);
+    }
+    if (form.text) s.text = Zeilenumbrueche(rest);
+    else if (!rest.empty()) {
+      fehler = Zeile(zeile) + ": nach " + name + " steht noch \"" + rest + "\"";
+      return false;
+    }
+    m_schritte.push_back(std::move(s));
+  }
+  return true;
+}
+
+void SkriptPerson::Fehler(const std::string& was) { Fehler(m_zeile, was); }
+
+void SkriptPerson::Fehler(int zeile, const std::string& was) {
+  if (m_fehler.empty()) m_fehler = Zeile(zeile) + ": " + was;
+}
+
+bool SkriptPerson::Spielen(FallModul& modul, Desk& desk, std::string& fehler) {
+  m_pModul = &modul;
+  m_pDesk = &desk;
+  m_pos = 0;
+  m_fehler.clear();
+  while (m_pos < m_schritte.size() && m_fehler.empty()) {
+    const Schritt& s = m_schritte[m_pos++];
+    m_zeile = s.zeile;
+    Ausfuehren(s, nullptr);
+  }
+  if (m_fehler.empty()) {
+    // The person closes every form; a question the script does not answer fails the session.
+    m_zeile = 0;
+    desk.CloseAll();
+    for (CDocument* doc : desk.OpenDocuments())
+      Fehler("das Formular \"" + doc->GetTitle().str() + "\" lässt sich nicht schließen");
+  }
+  fehler = m_fehler;
+  return m_fehler.empty();
+}
+
+CWnd* SkriptPerson::AktivesFormular() {
+  std::vector<CDocument*> docs = m_pDesk->OpenDocuments();
+  return docs.empty() ? nullptr : Desk::FirstView(docs.back());
+}
+
+void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
+  m_zeile = s.zeile;
+  std::string why;
+  auto gelungen = [&](bool ok) {
+    if (!ok) Fehler(why.empty() ? std::string("die Aktion ging nicht") : why);
+  };
+  switch (s.aktion) {
+    case Aktion::Menu:
+      if (m_pModul->HandleMainMenu(s.zahl[0]) != 0) Fehler("das Menü " + std::to_string(s.zahl[0]) + " gehört nicht zum Modul");
+      return;
+    case Aktion::Work:
+      m_pModul->HandleWorkId(static_cast<int>(s.zahl[0]));
+      return;
+    case Aktion::Open: {
+      ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(static_cast<long>(s.zahl[0]) - 1);
+      if (!rec) return Fehler("der Fall hat keine Anlage Grundstückswert Nummer " + std::to_string(s.zahl[0]));
+      m_pModul->m_objAktBBW2 = rec;
+      m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView));
+      return;
+    }
+    case Aktion::Close: {
+      std::vector<CDocument*> docs = m_pDesk->OpenDocuments();
+      if (docs.empty()) return Fehler("kein Formular ist offen");
+      m_pDesk->Close(docs.back());
+      return;
+    }
+    case Aktion::Dialog: return Fehler("der Dialog \"" + s.text + "\" kam nicht");
+    case Aktion::Answer: return Fehler("das Meldungsfenster \"" + s.text + "\" kam nicht");
+    default: break;
+  }
+  CWnd* wnd = dialog ? static_cast<CWnd*>(dialog) : AktivesFormular();
+  if (!wnd) return Fehler("kein Formular ist offen");
+  switch (s.aktion) {
+    case Aktion::Type: return gelungen(UserInput::Type(*wnd, s.zahl[0], s.text.c_str(), &why));
+    case Aktion::Click: return gelungen(UserInput::Click(*wnd, s.zahl[0], &why));
+    case Aktion::Press: return gelungen(UserInput::Press(*wnd, s.zahl[0], &why));
+    case Aktion::Select:
+    case Aktion::Double:
+      return gelungen(UserInput::Select(*wnd, s.zahl[0], static_cast<int>(s.zahl[1]), s.aktion == Aktion::Double, &why));
+    case Aktion::Leave: return gelungen(UserInput::Leave(*wnd, s.zahl[0], &why));
+    case Aktion::Tab: return gelungen(UserInput::SelectTab(*wnd, s.zahl[0], static_cast<int>(s.zahl[1]), &why));
+    default: return;
+  }
+}
+
+void SkriptPerson::OnDialog(CDialog& dialog) {
+  std::string title = dialog.GetTitle().str();
+  int zeile = m_zeile;
+  if (m_fehler.empty()) {
+    if (m_pos >= m_schritte.size() || m_schritte[m_pos].aktion != Aktion::Dialog || m_schritte[m_pos].text != title) {
+      Fehler("unerwarteter Dialog \"" + title + "\"");
+    } else {
+      ++m_pos;
+      while (!dialog.HasEnded() && m_fehler.empty()) {
+        if (m_pos >= m_schritte.size() || !ImDialog(m_schritte[m_pos].aktion)) {
+          Fehler(m_pos < m_schritte.size() ? m_schritte[m_pos].zeile : 0,
+                 "der Dialog \"" + title + "\" ist noch offen");
+          break;
+        }
+        Ausfuehren(m_schritte[m_pos++], &dialog);
+      }
+    }
+  }
+  if (!dialog.HasEnded()) dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  m_zeile = zeile;
+}
+
+int SkriptPerson::OnMessageBox(const CString& text, const CString&, UINT type) {
+  if (!m_fehler.empty()) return Ausweg(type);
+  if (m_pos >= m_schritte.size() || m_schritte[m_pos].aktion != Aktion::Answer || m_schritte[m_pos].text != text.str()) {
+    Fehler("unerwartetes Meldungsfenster \"" + text.str() + "\"");
+    return Ausweg(type);
+  }
+  const Schritt& s = m_schritte[m_pos++];
+  int answer = static_cast<int>(s.zahl[0]);
+  if (!IsAnswerOf(type, answer)) {
+    Fehler(s.zeile, "das Meldungsfenster \"" + text.str() + "\" hat diesen Knopf nicht");
+    return Ausweg(type);
+  }
+  return answer;
+}
