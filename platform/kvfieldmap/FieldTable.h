@@ -29,13 +29,15 @@ class FieldTable {
   FieldTable(const FieldTable* base, std::initializer_list<FieldDesc> fields) : m_base(base), m_fields(fields) {}
   const FieldTable* Base() const { return m_base; }
   const std::vector<FieldDesc>& Own() const { return m_fields; }
-  // All fields of the class, base class fields first.
-  std::vector<const FieldDesc*> All() const;
+  // All fields of the class, base class fields first; built on first use, once per class.
+  const std::vector<const FieldDesc*>& All() const;
   const FieldDesc* Find(const std::string& name) const;
 
  private:
   const FieldTable* m_base;
   std::vector<FieldDesc> m_fields;
+  mutable std::vector<const FieldDesc*> m_all;
+  mutable bool m_allBuilt = false;
 };
 
 namespace fieldmap_detail {

@@ -36,6 +36,7 @@ int FormularDimensionMapBase::Store(int commit, int flags) {
 PtRow FormularDimensionMapBase::SaveRow() const {
   PtRow row;
   row.className = GetPersistentClassName();
+  row.columns.reserve(GetFieldTable().All().size());
   SaveFields(row);
   return row;
 }

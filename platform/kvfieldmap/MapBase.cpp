@@ -9,10 +9,13 @@
 #include "kvfieldmap/MapSet.h"
 #include "ptdb/PtBase.h"
 
-std::vector<const FieldDesc*> FieldTable::All() const {
-  std::vector<const FieldDesc*> out = m_base ? m_base->All() : std::vector<const FieldDesc*>{};
-  for (const FieldDesc& f : m_fields) out.push_back(&f);
-  return out;
+const std::vector<const FieldDesc*>& FieldTable::All() const {
+  if (!m_allBuilt) {
+    if (m_base) m_all = m_base->All();
+    for (const FieldDesc& f : m_fields) m_all.push_back(&f);
+    m_allBuilt = true;
+  }
+  return m_all;
 }
 
 const FieldDesc* FieldTable::Find(const std::string& name) const {
