@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "host/DruckLayouts.h"
+#include "host/Fall.h"
+#include "kvprint/RepLayouts.h"
 #include "kvprint/RepTextRenderer.h"
+#include "records/ORMIKSt12.h"
+#include "reports/CTORMIKSt12Anlage2Report.h"
 
 namespace {
 using Freigaben = std::map<std::string, std::vector<std::string>>;
@@ -29,6 +34,17 @@ Freigaben& Tabelle() {
   return tabelle;
 }
 }  // namespace
+
+const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info) {
+  if (report == "CTORMIKSt12Anlage2Report") {
+    ORMIKSt12* st12 = fall.m_setSt12.At(0);
+    if (!st12) return nullptr;
+    // A layout the host has not been given yet is the one of its layout files.
+    if (!RepLayouts::Find(DruckLayouts::St12Anlage2)) DruckLayouts::DeclareSt12Anlage2();
+    return &Drucke<CTORMIKSt12Anlage2Report>(DruckLayouts::St12Anlage2, info, &fall.m_Stamm, st12);
+  }
+  return nullptr;
+}
 
 bool DruckTreiber::GibtFrei(const std::string& report, const std::string& recordKlasse) {
   auto it = Tabelle().find(report);

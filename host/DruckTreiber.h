@@ -13,6 +13,8 @@
 #include "kvprint/RepTranskript.h"
 #include "kvprint/ToReport.h"
 
+class Fall;
+
 struct DruckAuftrag {
   bool ok = false;
   RepTranskript transkript;
@@ -44,6 +46,11 @@ class DruckTreiber {
     }
     return *auftrag;
   }
+
+  // Prints the printout of that class over the case, as the host's print command asks for it: with the records its
+  // row of the table names (the Anlage Betriebsvermögen: the case's first one), pinned, under the layout the host
+  // gives it. Null when the table has no such printout or the case no such record.
+  const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info);
 
   // The table of the printouts: which of its records each report releases itself (by record class). A report
   // that the table does not name releases every record it is handed. A host with further printouts adds theirs.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kvprint/RepLayouts.h"
+#include "host/DruckLayouts.h"
 #include "records/ORMIKBBW2.h"
 #include "frame/St12Bilanzzeilen.h"
 #include "records/ORMIKGrundstueck.h"
@@ -39,26 +39,7 @@ class St12Anlage2ReportTest : public ReportTestFall {
     return s;
   }
 
-  // The layout of the printout: spacers; the list with its title line, titles, sub-list and sum; the sub-list with
-  // its titles, row and sum; the row with its label, both values and the formula.
-  static void DeclareLayout(int seitenhoehe) {
-    auto feld = [](const char* name, int zeile = 0) { return RepObjDecl(name, 1, {}, "", 0, zeile); };
-    RepLayouts::Declare(
-        "*ST12",
-        {seitenhoehe, false,
-         {{"Abstand_Kopf", 1, {}},
-          {"Abstand_Fuss", 1, {}},
-          {"Liste", 1,
-           {feld("Titelzeile"), feld("Titel", 1), feld("Titel 1", 2), feld("Titel 2", 2), feld("Titel 3", 2),
-            RepObjDecl("Subliste", 1,
-                       {feld("Titel"), feld("Titel 1", 1),
-                        RepObjDecl("Listzeile", 1,
-                                   {feld("Spalte 1"), feld("Spalte 1 fett"), feld("Spalte 2"), feld("Spalte 3"),
-                                    RepObjDecl("Formel", 1,
-                                               {feld("Term 1"), feld("Zaehler"), feld("Nenner"), feld("Ergebnis")})}),
-                        feld("Text Summe", 2), feld("Summe Sp 2", 2), feld("Summe Sp 3", 2)}),
-            feld("Text Summe", 3), feld("Summe Sp 2", 3), feld("Summe Sp 3", 3)}}}});
-  }
+  static void DeclareLayout(int seitenhoehe) { DruckLayouts::DeclareSt12Anlage2("*ST12", seitenhoehe); }
 
   // The rows of a page: label (bold marked "*"), value in the Steuerbilanz and under the valuation law.
   static std::vector<std::string> Zeilen(const RepSeite& seite) {
