@@ -25,6 +25,7 @@ class ORMIKSt12 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   unsigned short BerechnenInlBetriebsgrundstuecke();
   unsigned short BerechnenBeteiligungPersG(const PtDate& stichtag);
   unsigned short BerechnenAnteileKapG();
+  unsigned short SearchFor(const ORMIKSt12* st12, const ORMIKSt18* st18) const;
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;

@@ -310,3 +310,25 @@ TEST_F(St12Berechnen, ResultsAreResetOnEveryRun) {
   EXPECT_FALSE(s->IsVermoegenswertNichtBekannt());
   EXPECT_DOUBLE_EQ(s->GetVermoegenswert(), 7500);
 }
+
+// A holds B as a participation, B holds C and a share S: linking A, B, C or S anywhere into A's chain makes a circle.
+TEST_F(St12Berechnen, SearchForFindsAnnexesAndSharesInTheChainOfParticipations) {
+  ORMIKSt12* a = NeueSt12();
+  ORMIKSt12* b = NeueSt12();
+  ORMIKSt12* c = NeueSt12();
+  ORMIKSt12* fremd = NeueSt12();
+  auto* s = new ORMIKSt18(&base);
+  auto* t = new ORMIKSt18(&base);
+  a->m_setBeteiligungenPersG.Append(b);
+  b->m_setBeteiligungenPersG.Append(c);
+  b->m_objAnteileKapG = new ORMIKAnteileKapG(&base);
+  b->m_objAnteileKapG->m_setSt18.Append(s);
+  for (const ORMIKSt12* x : {a, b, c}) EXPECT_NE(a->SearchFor(x, nullptr), 0);
+  EXPECT_NE(a->SearchFor(nullptr, s), 0);
+  EXPECT_EQ(a->SearchFor(fremd, nullptr), 0);
+  EXPECT_EQ(a->SearchFor(nullptr, t), 0);
+  EXPECT_EQ(c->SearchFor(a, nullptr), 0) << "the chain runs downwards only";
+  EXPECT_EQ(a->SearchFor(nullptr, nullptr), 0);
+  c->m_setBeteiligungenPersG.Append(a);  // a circle already stored ends the walk too
+  EXPECT_EQ(a->SearchFor(fremd, nullptr), 0);
+}
