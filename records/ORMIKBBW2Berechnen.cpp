@@ -14,10 +14,14 @@
 #include "records/bewertung/Erbbaurecht2006.h"
 #include "records/bewertung/Erbbaurecht2008.h"
 #include "records/bewertung/Ertragswert2008.h"
+#include "records/bewertung/Ertragswert2009.h"
 #include "records/bewertung/InBebauung2008.h"
 #include "records/bewertung/Mischverfahren2001.h"
 #include "records/bewertung/Sonderfall2008.h"
 #include "records/bewertung/Unbebaut2008.h"
+#include "records/bewertung/Vergleichswert2009.h"
+#include "records/recht/Anlage22.h"
+#include "records/recht/Anlage23.h"
 #include "records/recht/Liegenschaftszins.h"
 
 namespace {
@@ -30,18 +34,27 @@ double Fertigstellungsgrad(double entstanden, double gesamt) {
   return grad > 100.0 ? 100.0 : grad;
 }
 
+// A whole-number result: a value not known leaves 0 and the flag.
+void Schreibe(MapBase& record, int32_t& feld, const std::optional<int>& wert) {
+  feld = wert ? *wert : 0;
+  record.SetNichtBekannt(&feld, !wert);
+}
+
 void SetzeErgebnisseZurueck(ORMIKBBW2& b) {
   for (double* f : {&b.m_ZuschlagEfhZfh, &b.m_Ergebnis1, &b.m_Ergebnis2, &b.m_Ergebnis3, &b.m_Ergebnis4,
                     &b.m_Ergebnis5, &b.m_Vervielfaeltiger, &b.m_Gebaeudewertanteil, &b.m_Steuerbilanzwert,
-                    &b.m_BodenrichtwertMischverfahren})
+                    &b.m_BodenrichtwertMischverfahren, &b.m_BewirtschaftungskostenProzent, &b.m_Bodenwertverzinsung,
+                    &b.m_GebaeudesachwertAblauf})
     Schreibe(b, *f, 0.0);
   b.m_Bodenwertflaeche = 0;
+  Schreibe(b, b.m_Restnutzungsdauer, 0);
 }
 
 void SetzeErgebnisseZurueck(ORMIKGebaeude& g) {
   for (double* f : {&g.m_Vervielfaeltiger, &g.m_Ausgangswert, &g.m_AlterswertminderungProzent,
                     &g.m_Alterswertminderung, &g.m_GekuerzterAusgangswert})
     Schreibe(g, *f, 0.0);
+  Schreibe(g, g.m_Gesamtnutzungsdauer, 0);
 }
 
 // The valuation by §§ 138 to 150 BewG until 2008, filling the result fields that the calculation printout of that
@@ -223,6 +236,84 @@ class BewertungBis2008 {
   const PtDate& m_stichtag;
 };
 
+// The valuation by §§ 176 to 198 BewG from 2009, filling the result fields that the calculation printouts from
+// 2009 and 2016 read; gives the value before rounding.
+class BewertungAb2009 {
+ public:
+  BewertungAb2009(ORMIKBBW2& b, const PtDate& stichtag) : m_b(b), m_stichtag(stichtag) {}
+
+  Wert Bewerte() {
+    switch (m_b.m_Bebauung) {
+      case Bebauung::Unbebaut:
+        return Bodenwert();
+      case Bebauung::Bebaut:
+        return Bebaut();
+      default:
+        return std::nullopt;
+    }
+  }
+
+ private:
+  Wert Bodenwert() const { return LiesWert(m_b, m_b.m_Bodenwert); }
+
+  Wert Bebaut() {
+    switch (m_b.m_Bewertungsverfahren) {
+      case Bewertungsverfahren::Vergleichswert:
+        return Vergleichswert();
+      case Bewertungsverfahren::Ertragswert:
+        return Ertragswert();
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // § 183: m_Ergebnis3 is the anzusetzender Wert, the Vergleichswert taken at least at the land value.
+  Wert Vergleichswert() {
+    Wert wert = Vergleichswert2009::Berechne({LiesWert(m_b, m_b.m_Vergleichswert), Bodenwert()}).anzusetzen;
+    Schreibe(m_b, m_b.m_Ergebnis3, wert);
+    return wert;
+  }
+
+  // The useful life of Anlage 22 by the building's type in the edition of the Stichtag's law.
+  std::optional<int> Gesamtnutzungsdauer(const ORMIKGebaeude& g) const {
+    return RechtsstandAm(m_stichtag) == Rechtsstand::Ab2016 ? Gesamtnutzungsdauer2016(g.m_Gebaeudeart)
+                                                            : Gesamtnutzungsdauer2009(g.m_Gebaeudeart);
+  }
+
+  // §§ 184 to 188: m_Ergebnis1 Rohertrag, m_Ergebnis2 Grundstücksreinertrag, m_GebaeudesachwertAblauf
+  // Gebäudereinertrag, m_Ergebnis3 Gebäudeertragswert; the Ertragswert itself has no slot.
+  Wert Ertragswert() {
+    Ertragswert2009::Eingaben e;
+    FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      Ertragswert2009::Gebaeude& eg = e.gebaeude.emplace_back();
+      eg.rohertrag = Bekannt(g.GetAvgJahresmiete2007());
+      eg.gesamtnutzungsdauer = Gesamtnutzungsdauer(g);
+      if (!g.IsNichtBekannt(&g.m_Alter)) eg.alter = g.m_Alter;
+      Schreibe(g, g.m_Gesamtnutzungsdauer, eg.gesamtnutzungsdauer);
+    });
+    e.bodenwert = Bodenwert();
+    e.liegenschaftszins = Falls(m_b.m_Liegenschaftszins > 0.0, [&] { return m_b.m_Liegenschaftszins; });
+    e.bewirtschaftungskosten = LiesWert(m_b, m_b.m_Bewirtschaftungskosten);
+    e.anlage23 = Anlage23FassungAm(m_stichtag);
+    e.grundstuecksart = m_b.m_Grundstuecksart;
+    e.anteilGewerblich = m_b.m_AnteilGewerblich;
+    Ertragswert2009::Ergebnisse r = Ertragswert2009::Berechne(e);
+
+    Schreibe(m_b, m_b.m_Ergebnis1, r.rohertrag);
+    Schreibe(m_b, m_b.m_BewirtschaftungskostenProzent, r.bewirtschaftungskostenProzent);
+    Schreibe(m_b, m_b.m_Ergebnis2, r.reinertrag);
+    Schreibe(m_b, m_b.m_Bodenwertverzinsung, r.bodenwertverzinsung);
+    Schreibe(m_b, m_b.m_GebaeudesachwertAblauf, r.gebaeudereinertrag);
+    Schreibe(m_b, m_b.m_Vervielfaeltiger, r.vervielfaeltiger);
+    Schreibe(m_b, m_b.m_Restnutzungsdauer, r.restnutzungsdauer);
+    Schreibe(m_b, m_b.m_Ergebnis3, r.gebaeudeertragswert);
+    return r.anzusetzen;
+  }
+
+  ORMIKBBW2& m_b;
+  const PtDate& m_stichtag;
+};
+
 }  // namespace
 
 // Recalculates the property for the valuation date (an empty date counts as the newest law). Fills:
@@ -241,9 +332,9 @@ class BewertungBis2008 {
 //   m_Grundbesitzwert      the self-determined value; else the value determined here, or the claimed Verkehrswert
 //                          where that is lower (§ 138 Abs. 4, § 198 BewG); not known while nothing can be
 //                          determined, since a lower value needs one to compare with; rounded down as Abrunden
-//                          does. From 2009 only an unbebautes Grundstück has a value determined here (its land
-//                          value); the Ertragswert and Sachwert valuation from 2009 is not made here, so those
-//                          values are not known.
+//                          does
+//   m_Ergebnis1 …, m_Restnutzungsdauer, each building's m_Gesamtnutzungsdauer  from 2009 the steps of the
+//                          Vergleichswert and the Ertragswert by §§ 183 to 188 BewG (BewertungAb2009)
 void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   SetzeErgebnisseZurueck(*this);
   double monatsmieten = 0.0;
@@ -285,8 +376,8 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   Wert wert;
   if (RechtsstandAm(stichtag) == Rechtsstand::Bis2008)
     wert = BewertungBis2008(*this, stichtag).Bewerte();
-  else if (m_Bebauung == Bebauung::Unbebaut)
-    wert = LiesWert(*this, m_Bodenwert);
+  else
+    wert = BewertungAb2009(*this, stichtag).Bewerte();
 
   bool verkehrswert = (m_AnsatzVerkehrswert & JaNein::Ja) && m_Verkehrswert != 0.0;
   Wert grundbesitzwert;

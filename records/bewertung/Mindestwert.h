@@ -1,0 +1,11 @@
+// The floor of a value from 2009: the land value (§ 184 Abs. 3 Satz 2 BewG); the Vergleichswert is taken at least
+// at it as well. The Sachwertverfahren has no floor.
+#pragma once
+#include <algorithm>
+
+#include "records/bewertung/Wert.h"
+
+// The higher of the value and the land value; not known when either is.
+inline Wert MindestensBodenwert(const Wert& wert, const Wert& bodenwert) {
+  return Falls(wert && bodenwert, [&] { return std::max(*wert, *bodenwert); });
+}
