@@ -95,6 +95,7 @@ void MusterFall::Fuellen(Fall& fall) {
   haus->m_Grundstuecksart = 2;
   auto* gebaeude = new ORMIKGebaeude(fall.GetBase());
   gebaeude->m_Form2007 = 1;
+  gebaeude->m_Gebaeudeart = 2;  // Mietwohngrundstück, as the kind-of-property dialog types it
   gebaeude->m_Bezugsfertigkeit = PtDate(1985, 1, 1);
   gebaeude->m_Bruttogrundflaeche = 420;
   gebaeude->m_AnzahlGaragen = 2;

@@ -81,8 +81,10 @@ uint32_t ORMIKBBW2AuswahlGrundstueck2016Dialog::GebaeudeartFuer(uint32_t art, ui
     case 16: case 19: return 3;
     case 17: case 20: return 4;
     case 2: return 5;
-    case 3: case 32: return 6;
+    case 3: return 6;
     case 4: return 7;
+    // Teileigentum takes the type of its construction, never a residential type by default.
+    case 32: return bisher <= 7 ? 0 : bisher;
     default: return bisher;
   }
 }

@@ -340,9 +340,10 @@ uint32_t ORMIKBBW2AuswahlGrundstueckDialog::GebaeudeartFuer(uint32_t art, uint32
     case 1:
     case 8: return 1;
     case 2: return 2;
-    case 3:
-    case 32: return 3;
+    case 3: return 3;
     case 4: return 4;
+    // Teileigentum takes the type of its construction (Anlage 24 Teil II Nr. 5 BewG), which the building-class
+    // dialog sets; it is never Wohnungseigentum by default.
     default: return (bisher >= 1 && bisher <= 4) ? 0 : bisher;
   }
 }

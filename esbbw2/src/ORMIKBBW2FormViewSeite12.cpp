@@ -204,6 +204,9 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   if (laden) return;
   GeholtesElement<ERBVermoegensgegenstand> posten(b.m_setVermoegensgegenstand, 0);
   if (posten) posten->m_Bezeichnung = b.GetVermoegensgegenstandName();
+  // The page holds inputs of the value (Bezugsfertigkeit, construction costs, Liegenschaftszins): what is stored
+  // must not carry the value of before.
+  Berechnen();
 }
 
 void ORMIKBBW2FormView::ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus) {
