@@ -13,8 +13,15 @@ Fall::~Fall() {
 }
 
 int Fall::Speichern() {
-  if (!m_pDatensatz) m_pDatensatz = new FallDatensatz(GetBase());
+  if (!m_pDatensatz) {
+    // The case holds its own record: no creator's pin stays on it.
+    m_pDatensatz = new FallDatensatz(GetBase());
+    m_pDatensatz->Forget();
+  }
   m_pDatensatz->Aufnehmen(*this);
+  // An unchanged case is not written again.
+  const PtRow* stored = GetBase()->Get(m_pDatensatz->GetObjectId());
+  if (stored && *stored == m_pDatensatz->SaveRow()) return 0;
   return m_pDatensatz->Store(1, 0);
 }
 

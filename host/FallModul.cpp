@@ -86,13 +86,14 @@ void CloseFormsOf(CRuntimeClass* documentClass, const FormularDimensionMapBase* 
   }
 }
 
-// The record goes with what it owns first, so that a failure leaves the case whole; then the case's list.
+// The record goes with what it owns first, so that a failure leaves the case whole; then the case's list. The list
+// is stored before as well, so that the records of the case that the deleted one only refers to count as held.
 int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClass) {
   FormularDimensionMapBase* rec = nullptr;
   if (set.baseGet(rec, position, MapSet::SeekFromStart) != 0) return -1;
   set.baseUnget(rec);
   CloseFormsOf(documentClass, rec, -1);
-  if (rec->Delete() != 0) {
+  if (fall.Speichern() != 0 || rec->Delete() != 0) {
     AfxMessageBox("Der Datensatz konnte nicht gelöscht werden.", MB_OK | MB_ICONEXCLAMATION);
     return -1;
   }

@@ -160,3 +160,23 @@ TEST(DeskMainWnd, TheThreadKnowsTheDesksMainWindowWhileTheDeskStands) {
   EXPECT_EQ(AfxGetThread()->GetMainWnd(), nullptr);
   EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
+
+TEST_F(LeererFallTest, DeletingAReturnKeepsTheCasesRecordsItOnlyListsAndTakesItsAssetItem) {
+  PtBase& base = *GetFall().GetBase();
+  ORMIKSt12* betrieb = nullptr;
+  ASSERT_EQ(GetModul().NewSt12(betrieb), 0);
+  // A property put into the case's list as the host's data, the list not stored since.
+  auto* haus = NeuerDatensatz<ORMIKBBW2>(&base);
+  GetFall().m_setBBW2.Append(haus);
+  ASSERT_EQ(FallModul::StoreDeep(haus), 0);
+  betrieb->m_setInlBetriebsgrundstuecke.Append(haus);
+  ASSERT_EQ(FallModul::StoreDeep(betrieb), 0);
+  ERBVermoegensgegenstand* item = betrieb->m_setVermoegensgegenstand.At(0);
+  ASSERT_TRUE(item->IsStored());
+
+  ASSERT_EQ(GetModul().DeleteSt12(0, nullptr), 0);
+  EXPECT_FALSE(betrieb->IsStored());
+  EXPECT_FALSE(item->IsStored()) << "its asset item goes with it";
+  EXPECT_TRUE(haus->IsStored()) << "a property of the case that it only lists stays";
+  EXPECT_FALSE(haus->IsDeleted());
+}
