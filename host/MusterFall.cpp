@@ -73,6 +73,8 @@ void MusterFall::Fuellen(Fall& fall) {
   fall.m_Mandant.m_Name = s.m_Name;
   fall.m_Mandant.m_Vorname = s.m_Vorname;
   fall.m_ProjektVj.m_Jahr = 2010;
+  fall.m_ProjektVj.m_Steuernummer = s.m_Steuernummer;
+  fall.m_ProjektVj.m_Finanzamt = s.m_Finanzamt;
 
   Stammdaten(*fall.GetStammBase());
 

@@ -10,6 +10,7 @@
 #include "kvclient/TKanzleiStempelKoordinator.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
+#include "kvdoc/ProjektVjExchange.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
 #include "kvmaster/FinanzamtQuery.h"
@@ -213,22 +214,7 @@ CString ORMIKBBW1FormView::MaskeFuer(const PtString& finanzamtsNummer) {
 }
 
 void ORMIKBBW1FormView::ExchangeSteuernummer(CDataExchange* pDX, UINT id, PtString& field, const CString& mask) {
-  CNItemBase* item = FindItemOfKind(id, ItemKind::Text);
-  if (!item) return;
-  MaskPictEdit(this, id, mask);
-  if (!pDX->m_bSaveAndValidate) {
-    item->SetLoadedText(CString(field.str()));
-    return;
-  }
-  if (item->IsUntouched()) return;
-  CString text = item->GetText();
-  if (!MaskPictPasst(text, mask)) {
-    std::string expects = "Bitte geben Sie die Steuernummer in der Form " + mask.str() + " ein (9 steht für eine Ziffer).";
-    RefuseInput(pDX, *item, expects.c_str(), CString(field.str()));
-    return;
-  }
-  field = text;
-  item->MarkSaved();
+  TDX_Steuernummer(pDX, id, field, mask);
 }
 
 // The percentage holds while no fraction is given (0 / 0); a fraction lies from 0 up to its denominator above 0.

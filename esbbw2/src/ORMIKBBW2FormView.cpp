@@ -20,9 +20,9 @@
 #include "records/Rechtsstand.h"
 #include "records/Grundstueckscodes.h"
 
-IMPLEMENT_DYNCREATE(ORMIKBBW2FormView, ORMIKFormView)
+IMPLEMENT_DYNCREATE(ORMIKBBW2FormView, ORMIKGrundstueckFormView)
 
-BEGIN_MESSAGE_MAP(ORMIKBBW2FormView, ORMIKFormView)
+BEGIN_MESSAGE_MAP(ORMIKBBW2FormView, ORMIKGrundstueckFormView)
 ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
 ON_COMMAND(10521, Init)
 END_MESSAGE_MAP()
@@ -33,7 +33,7 @@ constexpr UINT kToolbarId = 10031;
 constexpr UINT kNotifyBerechnen = 0x0414;
 }  // namespace
 
-ORMIKBBW2FormView::ORMIKBBW2FormView(const char* layout) : ORMIKFormView(layout ? layout : "*BBW2E_1.RRC") {}
+ORMIKBBW2FormView::ORMIKBBW2FormView(const char* layout) : ORMIKGrundstueckFormView(layout ? layout : "*BBW2E_1.RRC") {}
 
 ORMIKBBW2FormView::~ORMIKBBW2FormView() = default;
 
@@ -129,7 +129,7 @@ void ORMIKBBW2FormView::DoDataExchange(CDataExchange* pDX) {
   if (auto* frame = dynamic_cast<CTMDIChildWnd*>(GetParentFrame()))
     if (CControlBar* bar = frame->GetControlBar(kToolbarId)) bar->UpdateData(FALSE);
   ORMIKBBW2Document* doc = GetBBW2Document();
-  m_bAufAbruf = false;
+  BeginneAufAbruf();
   // The header of page 3 shows in the mode in which the document holds no record.
   if (doc && doc->m_AktSeite == 3 && !pDX->m_bSaveAndValidate) ShowFormularHeader(doc);
   if (doc && doc->GetORMIKBBW2()) {
@@ -192,41 +192,9 @@ void ORMIKBBW2FormView::Vorbereiten(Hauptgebaeude& haus) {
   haus.Vorbereitet();
 }
 
-void ORMIKBBW2FormView::SetGeaendert(FormularDimensionMapBase& owner) {
-  owner.Store(1, 0);
-  if (ORMIKDocument* doc = GetORMIKDocument()) doc->UserModified(1);
-}
-
 void ORMIKBBW2FormView::Berechnen() {
   ORMIKBBW2Document* doc = GetBBW2Document();
   if (ORMIKBBW2* bbw2 = GetBBW2()) bbw2->Berechnen(doc->m_Stamm.m_Stichtag);
-}
-
-// --- exchange helpers shared by the pages
-
-void ORMIKBBW2FormView::ExchangeBits(CDataExchange* pDX, const UINT* ids, const int* bits, int count, uint32_t& field) {
-  for (int i = 0; i < count; ++i) {
-    uint32_t bit = 1u << bits[i];
-    bool mark = (field & bit) != 0;
-    _TDX_Mark(pDX, ids[i], mark);
-    if (pDX->m_bSaveAndValidate) field = mark ? (field | bit) : (field & ~bit);
-  }
-}
-
-void ORMIKBBW2FormView::ExchangeMarke(CDataExchange* pDX, UINT id, uint16_t& field) {
-  bool mark = field == 1;
-  _TDX_Mark(pDX, id, mark);
-  if (pDX->m_bSaveAndValidate && HasItem(id)) field = mark ? 1 : 0;
-}
-
-void ORMIKBBW2FormView::ZeigeMarke(CDataExchange* pDX, UINT id, bool value) {
-  if (!pDX->m_bSaveAndValidate) _TDX_Mark(pDX, id, value);
-}
-
-void ORMIKBBW2FormView::ZeigeText(CDataExchange* pDX, UINT id, const char* text) {
-  if (pDX->m_bSaveAndValidate) return;
-  CString t(text);
-  _TDX_Text(pDX, id, t);
 }
 
 void ORMIKBBW2FormView::ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurecht& e) {
@@ -235,48 +203,4 @@ void ORMIKBBW2FormView::ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurech
     for (UINT id : {10015u, 21485u, 21490u}) EnableFormItem(id, (e.m_Entschaedigung & 1) != 0);
   TDX_Anteil(pDX, 21485, 21490, e.m_AnteilZaehler, e.m_AnteilNenner);
   _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
-}
-
-void ORMIKBBW2FormView::ExchangeGanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
-  TDX_GanzzahlBetrag(pDX, id, value);
-}
-
-void ORMIKBBW2FormView::ExchangeJahr(CDataExchange* pDX, UINT id, PtDate& date) {
-  int32_t jahr = date.year;
-  if (!pDX->m_bSaveAndValidate) {
-    _TDX_Integer(pDX, id, jahr);
-    return;
-  }
-  CNItemBase* item = FindItemOfKind(id, ItemKind::Integer);
-  if (!item || item->IsUntouched()) return;
-  CString text = item->GetText();
-  text.Trim();
-  int typed = 0;
-  if (text.IsEmpty() || text == "0") {
-    date = PtDate();
-  } else if (ParseJahr(text, typed)) {
-    date = PtDate(static_cast<uint16_t>(typed), 1, 1);
-  } else {
-    RefuseInput(pDX, *item, kErwartetJahr, jahr == 0 ? CString() : CString(std::to_string(jahr)));
-    return;
-  }
-  item->MarkSaved();
-}
-
-void ORMIKBBW2FormView::ZeigeErgebnis(CDataExchange* pDX, UINT id, double value) {
-  if (pDX->m_bSaveAndValidate) return;
-  _TDX_Betrag(pDX, id, value);
-}
-
-void ORMIKBBW2FormView::ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, const MapBase& record,
-                                             const double& field) {
-  if (pDX->m_bSaveAndValidate || ZeigeNichtBekannt(id, record, &field)) return;
-  double value = field;
-  _TDX_Prozent(pDX, id, value);
-}
-
-bool ORMIKBBW2FormView::ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field) {
-  if (!record.IsNichtBekannt(field)) return false;
-  SetXItemText(id, "nicht bekannt");
-  return true;
 }

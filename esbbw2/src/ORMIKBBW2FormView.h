@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "esbbw2/src/BBW2ItemIds.h"
-#include "esbbw2/src/ElementAufAbruf.h"
-#include "frame/ORMIKFormView.h"
+#include "frame/BBW2ItemIds.h"
+#include "frame/ORMIKGrundstueckFormView.h"
 
 class FormularDimensionMapBase;
 class MapBase;
@@ -18,7 +17,7 @@ class ORMIKMietermittlung;
 class ORMIKRaum;
 class ORMIKGebaeudeSonderfall;
 
-class ORMIKBBW2FormView : public ORMIKFormView {
+class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   DECLARE_DYNCREATE(ORMIKBBW2FormView)
  public:
   // The law versions of the form, by valuation date and case version.
@@ -63,9 +62,6 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   void ExchangeGebaeudeAufFremdenGrund(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeGrundstueck(CDataExchange* pDX, const UINT* ids, ORMIKGrundstueck& parzelle);
-  void ExchangeMietermittlung(CDataExchange* pDX, const UINT* ids, ORMIKMietermittlung& teil);
-  void ExchangeRaum2009(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum);
-  void ExchangeS2Raum(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum);
   void UpdateToolbar();
 
   void UpdateSummenS2();
@@ -108,38 +104,13 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   ORMIKBBW2* GetBBW2() const;
   // Recalculates the record for the document's valuation date.
   void Berechnen();
-  // A group of marks on the bits of one field; storing writes exactly the bits of the group.
-  void ExchangeBits(CDataExchange* pDX, const UINT* ids, const int* bits, int count, uint32_t& field);
-  // A single mark of a 16-bit field holding 1 or 0; it toggles on its own, bound to no other mark.
-  void ExchangeMarke(CDataExchange* pDX, UINT id, uint16_t& field);
-  // A share item shown as an amount and stored as a whole number within the field's range.
-  void ExchangeGanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value);
-  // The year of a date (2012 forms): loading shows the year, storing writes 1 January of it.
-  void ExchangeJahr(CDataExchange* pDX, UINT id, PtDate& date);
-  // A computed value: loading only, so that nothing typed lands in a field the calculation owns.
-  void ZeigeErgebnis(CDataExchange* pDX, UINT id, double value);
-  void ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, const MapBase& record, const double& field);
-  // A computed field that the calculation marked not known shows "nicht bekannt" in its item; true when it did.
-  bool ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field);
-  // A flag or a text shown in an item; nothing is stored from it.
-  static void ZeigeMarke(CDataExchange* pDX, UINT id, bool value);
-  static void ZeigeText(CDataExchange* pDX, UINT id, const char* text);
   // The Entschädigung question and the share of the Erbbaurecht, as both Erbbaurecht blocks show them.
   void ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurecht& e);
 
-  // Rows on demand: the main building of the property and the rows of its sets are shown also before they exist;
-  // what a person types into them creates them through their set, in order.
+  // Rows on demand: the main building of the property is shown also before it exists.
   using Hauptgebaeude = ElementAufAbruf<ORMIKGebaeude>;
   // A new main building takes the layout of the case's law, as the document gives it an existing one.
   void Vorbereiten(Hauptgebaeude& haus);
-  // After saving: a new element that took an entry joins its set; its owner is stored and the document modified.
-  template <class T>
-  void Behalten(CDataExchange* pDX, ElementAufAbruf<T>& element, FormularDimensionMapBase& owner) {
-    if (element.IstNeu()) m_bAufAbruf = true;
-    if (pDX->m_bSaveAndValidate && element.Aufnehmen()) SetGeaendert(owner);
-  }
-  // A set of the record changed: its owner is stored at once and the document marked modified.
-  void SetGeaendert(FormularDimensionMapBase& owner);
 
  private:
   static unsigned UeblicheMieteItem(int row) { return BBW2ItemIds::MietzeileIds(row)[BBW2ItemIds::kUeblicheMiete]; }
@@ -147,9 +118,6 @@ class ORMIKBBW2FormView : public ORMIKFormView {
   void ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus);
   void ExchangeSeite2Mieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009);
   void ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& bbw2, ORMIKBBW2Document* doc);
-
-  // The page shows a record that does not exist yet, so a typed entry is saved at once to create it.
-  bool m_bAufAbruf = false;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -24,36 +24,6 @@ constexpr UINT kStringMehrZeilen = 31222;
 constexpr UINT kSeite1Marken[12] = {18240, 18270, 18280, 18290, 18250, 18260, 18292, 18294, 18442, 18296, 18298, 18288};
 
 
-// Row items that a layout does not have are 0 and take part in no exchange.
-void Text(CDataExchange* pDX, UINT id, PtString& v) {
-  if (id) _TDX_Text(pDX, id, v);
-}
-void Lang(CDataExchange* pDX, UINT id, int32_t& v) {
-  if (id) _TDX_Long(pDX, id, v);
-}
-
-const char* Ausstattungsbuchstabe(uint32_t art) {
-  switch (art) {
-    case 1:
-      return "G";
-    case 16:
-      return "M";
-    case 256:
-      return "E";
-    default:
-      return "";
-  }
-}
-
-uint32_t AusstattungAusBuchstabe(CString text) {
-  text.Trim();
-  text.MakeUpper();
-  if (text == "G") return 1;
-  if (text == "M") return 16;
-  if (text == "E") return 256;
-  return 0;
-}
-
 bool IstGebaeudeklasseArt(uint32_t art) { return art == 32 || art == 5 || art == 7; }
 }  // namespace
 
@@ -63,46 +33,6 @@ void ORMIKBBW2FormView::ExchangeGrundstueck(CDataExchange* pDX, const UINT* ids,
   _TDX_Betrag(pDX, ids[kGfz], p.m_GfzBewertungsgrundstueck);
   _TDX_Betrag(pDX, ids[kGfz2], p.m_Gfz2);
   _TDX_Long(pDX, ids[kFlaeche2], p.m_Flaeche2);
-}
-
-void ORMIKBBW2FormView::ExchangeMietermittlung(CDataExchange* pDX, const UINT* ids, ORMIKMietermittlung& t) {
-  if (ids[0]) _TDX_Integer(pDX, ids[0], t.m_Angabe1Zahl);
-  if (ids[1]) _TDX_Betrag(pDX, ids[1], t.m_AngabeBetrag);
-  if (ids[2]) _TDX_Integer(pDX, ids[2], t.m_Angabe2Zahl);
-  if (ids[3]) _TDX_Betrag(pDX, ids[3], t.m_UeblicheMiete);
-  if (ids[4]) _TDX_Integer(pDX, ids[4], t.m_Angabe3Zahl);
-  if (ids[5]) _TDX_Text(pDX, ids[5], t.m_AngabeText);
-  if (ids[6]) _TDX_Betrag(pDX, ids[6], t.m_VereinbarteMiete);
-}
-
-void ORMIKBBW2FormView::ExchangeRaum2009(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum) {
-  Text(pDX, ids[kAngabe1Text], raum.m_Angabe1Text);
-  if (ids[kEigengewerblich]) {
-    unsigned short eigen = raum.m_Eigengewerblich != 0;
-    TDX_CheckWithNumber(pDX, ids[kEigengewerblich], eigen);
-    raum.m_Eigengewerblich = eigen;
-  }
-  Lang(pDX, ids[kAngabeZahl], raum.m_AngabeZahl);
-  Text(pDX, ids[kAngabe2Text], raum.m_Angabe2Text);
-  if (UINT id = ids[kAusstattungBuchstabe]) {
-    CString buchstabe(Ausstattungsbuchstabe(raum.m_ArtDerAusstattung));
-    _TDX_Text(pDX, id, buchstabe);
-    if (pDX->m_bSaveAndValidate && HasItem(id)) raum.m_ArtDerAusstattung = AusstattungAusBuchstabe(buchstabe);
-  }
-  Text(pDX, ids[kAngabe3Text], raum.m_Angabe3Text);
-  Text(pDX, ids[kLageplanNr], raum.m_LageplanNr);
-  ExchangeMietermittlung(pDX, ids + kMietAngabe1Zahl, raum.m_objMietermittlung[0]);
-}
-
-void ORMIKBBW2FormView::ExchangeS2Raum(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum) {
-  Text(pDX, ids[kAngabe1Text], raum.m_Angabe1Text);
-  ExchangeJaNein(pDX, ids[kEigengewerblich], ids[kEigengewerblichNein], raum.m_Eigengewerblich);
-  Lang(pDX, ids[kAngabeZahl], raum.m_AngabeZahl);
-  Text(pDX, ids[kAngabe2Text], raum.m_Angabe2Text);
-  static constexpr int bits[3] = {0, 4, 8};
-  ExchangeBits(pDX, ids + kAusstattungGut, bits, 3, raum.m_ArtDerAusstattung);
-  Text(pDX, ids[kAngabe3Text], raum.m_Angabe3Text);
-  ExchangeMietermittlung(pDX, ids + kMietAngabe1Zahl, raum.m_objMietermittlung[0]);
 }
 
 void ORMIKBBW2FormView::ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& b, ORMIKBBW2Document*) {
@@ -313,15 +243,10 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
           static constexpr int bits[3] = {0, 4, 8};
           ExchangeBits(pDX, ids.data() + kAusstattungGut, bits, 3, raum->m_ArtDerAusstattung);
         }
-        Text(pDX, ids[kAngabe1Text], raum->m_Angabe1Text);
-        unsigned short eigen = raum->m_Eigengewerblich != 0;
-        TDX_CheckWithNumber(pDX, ids[kEigengewerblich], eigen);
-        raum->m_Eigengewerblich = eigen;
-        Lang(pDX, ids[kAngabeZahl], raum->m_AngabeZahl);
-        Text(pDX, ids[kAngabe2Text], raum->m_Angabe2Text);
-        Text(pDX, ids[kAngabe3Text], raum->m_Angabe3Text);
-        Text(pDX, ids[kLageplanNr], raum->m_LageplanNr);
-        ExchangeMietermittlung(pDX, ids.data() + kMietAngabe1Zahl, raum->m_objMietermittlung[0]);
+        // The 2007 rows have the Ausstattung marks of row 1 where the later forms have the letter.
+        Mietzeile ohneBuchstabe = ids;
+        ohneBuchstabe[kAusstattungBuchstabe] = 0;
+        ExchangeRaum2009(pDX, ohneBuchstabe.data(), *raum);
         Behalten(pDX, raum, *haus);
       }
       ExchangeSeite2Mieten(pDX, *haus, false);

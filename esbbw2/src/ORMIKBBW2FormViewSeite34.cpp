@@ -24,23 +24,6 @@ constexpr uint32_t kErbbaurecht = Sonderfall::Erbbaurecht, kErbbaurechtBelastet 
 constexpr uint32_t kFremderGrund = Sonderfall::FremderGrund, kFremdesGebaeude = Sonderfall::FremdesGebaeude;
 
 
-constexpr const char* kUnterartenEfh[] = {"",
-                                          "Dachgeschoss ausgebaut mit Keller",
-                                          "Dachgeschoss nicht ausgebaut mit Keller",
-                                          "Flachdach mit Keller",
-                                          "Dachgeschoss ausgebaut ohne Keller",
-                                          "Dachgeschoss nicht ausgebaut ohne Keller",
-                                          "Flachdach ohne Keller"};
-constexpr const char* kUnterartenVerwaltung[] = {"", "ein- bis zweigeschossig nicht unterkellert",
-                                                 "zwei- bis fünfgeschossig", "sechs- und mehrgeschossig"};
-
-// The sub-type text of the building; a stored index outside the list gives the empty text.
-const char* Unterart(const ORMIKGebaeude& haus, uint32_t grundstuecksart) {
-  uint32_t i = haus.m_GebaeudeartDetail;
-  if (haus.m_Gebaeudeart == 1 || grundstuecksart == 8) return i < std::size(kUnterartenEfh) ? kUnterartenEfh[i] : "";
-  if (haus.m_Gebaeudeart == 8) return i < std::size(kUnterartenVerwaltung) ? kUnterartenVerwaltung[i] : "";
-  return "";
-}
 }  // namespace
 
 void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
@@ -125,11 +108,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
         ZeigeText(pDX, 20622, typ);
       }
     }
-    if (laden) {
-      PtString klasse;
-      haus->GetGebaeudeartenIndex(klasse);
-      ZeigeText(pDX, 20621, klasse.c_str());
-    }
+    ZeigeGebaeudeklasse(pDX, *haus, false);
     for (int row = 1; row <= 10; ++row) {
       ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
       const Mietzeile& ids = MietzeileIds(row);
@@ -262,12 +241,7 @@ void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKB
     for (int row = 1; row <= SonderfallzeilenAnzahl; ++row) {
       ElementAufAbruf<ORMIKGebaeudeSonderfall> fall(haus->m_setSonderfall, row - 1, base);
       const Sonderfallzeile& ids = SonderfallzeileIds(row);
-      _TDX_Integer(pDX, ids[kNummer], fall->m_Nummer);
-      _TDX_Text(pDX, ids[kBezeichnung], fall->m_Bezeichnung);
-      _TDX_Betrag(pDX, ids[kWertA], fall->m_WertA);
-      _TDX_Betrag(pDX, ids[kWertB], fall->m_WertB);
-      ZeigeErgebnis(pDX, ids[kErgebnis], fall->m_Ergebnis);  // A - B, the calculation's
-      TDX_CheckWithNumber(pDX, ids[kEigennutzung], fall->m_Eigennutzung);
+      ExchangeSonderfall(pDX, ids.data(), *fall);
       Behalten(pDX, fall, *haus);
     }
     Behalten(pDX, haus, b);

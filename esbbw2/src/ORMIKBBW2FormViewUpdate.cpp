@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "esbbw2/src/BBW2ItemIds.h"
+#include "frame/BBW2ItemIds.h"
 #include "frame/GeholtesElement.h"
-#include "esbbw2/src/Modernisierungspunkte.h"
+#include "frame/Modernisierungspunkte.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/GanzzahlBetrag.h"
@@ -70,7 +70,7 @@ const std::map<UINT, ORMIKBBW2FormView::Aenderung>& ORMIKBBW2FormView::FeldAende
 
 LRESULT ORMIKBBW2FormView::OnFieldChanged(WPARAM id, LPARAM) {
   // An entry in a record that does not exist yet creates it now, before anything is recalculated.
-  if (m_bAufAbruf && !GetXItemText(static_cast<UINT>(id)).IsEmpty()) UpdateData(TRUE);
+  ErstelleAufAbruf(static_cast<UINT>(id));
   const auto& table = FeldAenderungen();
   auto it = table.find(static_cast<UINT>(id));
   if (it != table.end()) (this->*(it->second))();

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "esbbw2/src/BBW2ItemIds.h"
+#include "frame/BBW2ItemIds.h"
 
 using namespace BBW2ItemIds;
 

@@ -17,4 +17,9 @@ class CTDocMsg : public CObject {
 class CTMsgContextDataExchange : public CTDocMsg {
  public:
   using CTDocMsg::CTDocMsg;
+  CTMsgContextDataExchange(int event, bool exchange, bool saveAndValidate, CDocument* document = nullptr)
+      : CTDocMsg(event, document), m_bExchange(exchange), m_bSaveAndValidate(saveAndValidate) {}
+  // Set when the receiving views take part in the exchange; the direction is that of CDataExchange.
+  bool m_bExchange = false;
+  bool m_bSaveAndValidate = false;
 };

@@ -1,5 +1,7 @@
 #include "kvdoc/TDX.h"
 
+#include "mfc/CListBox.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -319,6 +321,18 @@ void _TDX_Mark(CDataExchange* pDX, UINT id, bool& value) {
   if (!item) return;
   if (pDX->m_bSaveAndValidate) value = item->GetMark();
   else item->SetMark(value);
+}
+
+void _TDX_ComboBox(CDataExchange* pDX, UINT id, int32_t& index) {
+  CNItemBase* item = Item(pDX, id, ItemKind::Combo);
+  if (!item) return;
+  CComboBox combo(&item->GetListData());
+  if (!pDX->m_bSaveAndValidate) {
+    combo.SetCurSel(index >= 0 && index < combo.GetCount() ? index : -1);
+    return;
+  }
+  int sel = combo.GetCurSel();
+  if (sel >= 0 && sel < combo.GetCount()) index = sel;
 }
 
 namespace {

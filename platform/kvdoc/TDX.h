@@ -65,6 +65,9 @@ void _TDX_Long(CDataExchange* pDX, UINT id, int32_t& value);
 void _TDX_Long(CDataExchange* pDX, UINT id, uint32_t& value);
 void _TDX_Long(CDataExchange* pDX, UINT id, int64_t& value);
 void _TDX_Mark(CDataExchange* pDX, UINT id, bool& value);
+// The selected line of a combo: loading selects line `index` (none when the combo has no such line), saving reads
+// the selection; a selection outside the field's range, or none, leaves the field.
+void _TDX_ComboBox(CDataExchange* pDX, UINT id, int32_t& index);
 // A mark that stands for one value of a field: ticked exactly when the field holds it.
 void _TDX_Mark(CDataExchange* pDX, UINT id, uint16_t& field, uint16_t value);
 void _TDX_Mark(CDataExchange* pDX, UINT id, uint32_t& field, uint32_t value);

@@ -1,5 +1,9 @@
 #include "kvform32/CNFormBase.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 CNFormBase::CNFormBase(const char* layout) { SetLayoutName(layout); }
 
 CNFormBase::~CNFormBase() = default;
@@ -88,6 +92,21 @@ CString CNFormBase::GetXItemText(UINT id) {
 
 void CNFormBase::SetXItemText(UINT id, LPCTSTR text) {
   if (CNItemBase* item = FindItem(id)) item->SetText(text);
+}
+
+void CNFormBase::SetFormItemText(UINT id, LPCTSTR text) {
+  if (CNItemBase* item = FindItem(id)) item->SetLoadedText(text);
+}
+
+double CNFormBase::GetFormItemValue(UINT id) {
+  std::string text = GetXItemText(id).str(), plain;
+  for (char c : text) {
+    if (c == '.' || c == ' ') continue;
+    plain += c == ',' ? '.' : c;
+  }
+  char* end = nullptr;
+  double value = std::strtod(plain.c_str(), &end);
+  return end && end != plain.c_str() && *end == '\0' && std::isfinite(value) ? value : 0.0;
 }
 
 BOOL CNFormBase::GetXItemMark(UINT id) {

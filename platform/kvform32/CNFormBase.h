@@ -36,6 +36,10 @@ class CNFormBase {
   int GetPage() const { return m_nPage; }
 
   CString GetXItemText(UINT id);
+  // The host's plain item operations beside the X ones: the text put in as the module's own (not a person's
+  // entry), and the item's text read as a number (0 for a text that is none).
+  void SetFormItemText(UINT id, LPCTSTR text);
+  double GetFormItemValue(UINT id);
   void SetXItemText(UINT id, LPCTSTR text);
   BOOL GetXItemMark(UINT id);
   void SetXItemMark(UINT id, BOOL mark);

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "esbbw2/src/BBW2ItemIds.h"
-#include "esbbw2/src/Modernisierungspunkte.h"
+#include "frame/BBW2ItemIds.h"
+#include "frame/Modernisierungspunkte.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 
 using namespace BBW2ItemIds;

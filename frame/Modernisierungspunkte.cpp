@@ -1,4 +1,4 @@
-#include "esbbw2/src/Modernisierungspunkte.h"
+#include "frame/Modernisierungspunkte.h"
 
 const Modernisierungspunkt Modernisierungspunkte[ModernisierungspunkteZeilen] = {
     {0, 0}, {1, 3}, {2, 2}, {4, 2}, {8, 2}, {16, 2}, {32, 2}, {64, 3}, {128, 3}, {256, 3},

@@ -1,4 +1,4 @@
-#include "esbbw2/src/BBW2ItemIds.h"
+#include "frame/BBW2ItemIds.h"
 
 #include <vector>
 
@@ -52,6 +52,13 @@ const std::vector<Sonderfallzeile>& Sonderfallzeilen() {
       if (row == 3) z[kNummer] = 23011;
       v.push_back(z);
     }
+    // The further rows of the Einlageblatt run in three blocks of consecutive ids.
+    for (int row = SonderfallzeilenAnzahl + 1; row <= EinlageSonderfallzeilenAnzahl; ++row) {
+      UINT d = row <= 13 ? 23070 + 6 * static_cast<UINT>(row - 9)
+               : row <= 17 ? 23166 + 6 * static_cast<UINT>(row - 14)
+                           : 23268 + 6 * static_cast<UINT>(row - 18);
+      v.push_back(Sonderfallzeile{d, d + 1, d + 2, d + 3, d + 4, d + 5});
+    }
     return v;
   }();
   return zeilen;
@@ -85,6 +92,39 @@ const std::vector<Mietteil>& Seite3Teile() {
   return teile;
 }
 
+const std::vector<Altzeile>& Altzeilen() {
+  static const std::vector<Altzeile> zeilen = [] {
+    std::vector<Altzeile> v;
+    for (int row = 1; row <= AltzeilenAnzahl; ++row) {
+      Altzeile z{};
+      const Mietzeile& m = Mietzeilen()[static_cast<size_t>(row - 1)];
+      for (int i = 0; i < kLageplanNr; ++i) z[static_cast<size_t>(i)] = m[static_cast<size_t>(i)];
+      z[kAngabeZahl2] = 19780 + 2 * static_cast<UINT>(row - 1);
+      z[kAngabeZahl3] = 19800 + 2 * static_cast<UINT>(row - 1);
+      v.push_back(z);
+    }
+    return v;
+  }();
+  return zeilen;
+}
+
+const std::vector<Zeile2007>& Zeilen2007() {
+  static const std::vector<Zeile2007> zeilen = [] {
+    std::vector<Zeile2007> v;
+    for (int row = 1; row <= Zeilen2007Anzahl; ++row) {
+      if (row <= 8) {
+        UINT a = 22365 + 20 * static_cast<UINT>(row - 1), m = 22525 + 15 * static_cast<UINT>(row - 1);
+        v.push_back(Zeile2007{a, a + 2, a + 6, a + 8, m + 2, m + 6, m + 10, m + 12, a + 7});
+      } else {
+        UINT b = 20100 + 20 * static_cast<UINT>(row - 9);
+        v.push_back(Zeile2007{b + 4, b + 6, b + 8, b + 2, b + 12, b + 14, b + 10, b + 16, b});
+      }
+    }
+    return v;
+  }();
+  return zeilen;
+}
+
 template <class Zeile>
 const Zeile& Leer() {
   static const Zeile leer{};
@@ -99,8 +139,18 @@ const Mietzeile& MietzeileIds(int row) {
 }
 
 const Sonderfallzeile& SonderfallzeileIds(int row) {
-  if (row < 1 || row > SonderfallzeilenAnzahl) return Leer<Sonderfallzeile>();
+  if (row < 1 || row > EinlageSonderfallzeilenAnzahl) return Leer<Sonderfallzeile>();
   return Sonderfallzeilen()[static_cast<size_t>(row - 1)];
+}
+
+const Altzeile& AltzeileIds(int row) {
+  if (row < 1 || row > AltzeilenAnzahl) return Leer<Altzeile>();
+  return Altzeilen()[static_cast<size_t>(row - 1)];
+}
+
+const Zeile2007& Zeile2007Ids(int row) {
+  if (row < 1 || row > Zeilen2007Anzahl) return Leer<Zeile2007>();
+  return Zeilen2007()[static_cast<size_t>(row - 1)];
 }
 
 const Grundstueckszeile& GrundstueckszeileIds(int row) {
