@@ -202,6 +202,39 @@ void ORMIKGrundstueckFormView::ZeigeGebaeudeklasse(CDataExchange* pDX, ORMIKGeba
   ZeigeText(pDX, 20621, klasse.c_str());
 }
 
+void ORMIKGrundstueckFormView::ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus) {
+  if (haus.m_RegelherstellungskostenEingabe != 0.0) {
+    _TDX_Betrag(pDX, 20608, haus.m_RegelherstellungskostenEingabe);
+    return;
+  }
+  // Without an entry the item shows the computed rate; a different value typed there becomes the entry.
+  double wert = haus.m_Regelherstellungskosten;
+  _TDX_Betrag(pDX, 20608, wert);
+  if (pDX->m_bSaveAndValidate && FormatBetrag(wert, 2) != FormatBetrag(haus.m_Regelherstellungskosten, 2))
+    haus.m_RegelherstellungskostenEingabe = wert;
+}
+
+void ORMIKGrundstueckFormView::ExchangeGaragenmieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009) {
+  if (ab2009) {
+    ExchangeMarke(pDX, 20568, haus.m_MietMarke);
+    _TDX_Mark(pDX, 20570, haus.m_Untermietverhaeltnis, 1);
+    _TDX_Mark(pDX, 20571, haus.m_Untermietverhaeltnis, 0);
+  } else {
+    ExchangeMarke(pDX, 20568, haus.m_MietMarke);
+    ExchangeMarke(pDX, 20570, haus.m_Untermietverhaeltnis);
+  }
+  _TDX_Betrag(pDX, 20560, haus.m_GaragenmieteUeblich);
+  _TDX_Betrag(pDX, 20562, haus.m_GaragenmieteVereinbart);
+  _TDX_Betrag(pDX, 20557, haus.m_TiefgaragenmieteVereinbart);
+  _TDX_Betrag(pDX, 20559, haus.m_CarportmieteVereinbart);
+  _TDX_Betrag(pDX, 20564, haus.m_StellplatzmieteUeblich);
+  _TDX_Betrag(pDX, 20566, haus.m_StellplatzmieteVereinbart);
+  _TDX_Integer(pDX, 22521, haus.m_GarageAngabe);
+  _TDX_Integer(pDX, 22520, haus.m_TiefgarageAngabe);
+  _TDX_Integer(pDX, 20558, haus.m_MietAngabe1);
+  _TDX_Integer(pDX, 22522, haus.m_CarportAngabe);
+}
+
 void ORMIKGrundstueckFormView::SetGeaendert(FormularDimensionMapBase& owner) {
   owner.Store(1, 0);
   if (ORMIKDocument* doc = GetORMIKDocument()) doc->UserModified(1);

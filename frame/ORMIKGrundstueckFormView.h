@@ -48,6 +48,11 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   // A flag or a text shown in an item; nothing is stored from it.
   static void ZeigeMarke(CDataExchange* pDX, UINT id, bool value);
   static void ZeigeText(CDataExchange* pDX, UINT id, const char* text);
+  // Item 20608 of a Sachwert building: a typed rate goes into m_RegelherstellungskostenEingabe, never into the
+  // computed field; without one the item shows the computed rate.
+  void ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus);
+  // The garage, carport and parking rents and counts of a building's rent page.
+  void ExchangeGaragenmieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009);
   // Item 20621: the class of the building in the table of its edition (Anlage 24 Teil II).
   void ZeigeGebaeudeklasse(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2016);
 

@@ -115,8 +115,6 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
  private:
   static unsigned UeblicheMieteItem(int row) { return BBW2ItemIds::MietzeileIds(row)[BBW2ItemIds::kUeblicheMiete]; }
   void UpdateGebaeudeZeile(int row);
-  void ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus);
-  void ExchangeSeite2Mieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009);
   void ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& bbw2, ORMIKBBW2Document* doc);
 
   DECLARE_MESSAGE_MAP()

@@ -139,39 +139,6 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   Berechnen();
 }
 
-void ORMIKBBW2FormView::ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus) {
-  if (haus.m_RegelherstellungskostenEingabe != 0.0) {
-    _TDX_Betrag(pDX, 20608, haus.m_RegelherstellungskostenEingabe);
-    return;
-  }
-  // Without an entry the item shows the computed rate; a different value typed there becomes the entry.
-  double wert = haus.m_Regelherstellungskosten;
-  _TDX_Betrag(pDX, 20608, wert);
-  if (pDX->m_bSaveAndValidate && FormatBetrag(wert, 2) != FormatBetrag(haus.m_Regelherstellungskosten, 2))
-    haus.m_RegelherstellungskostenEingabe = wert;
-}
-
-void ORMIKBBW2FormView::ExchangeSeite2Mieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009) {
-  if (ab2009) {
-    ExchangeMarke(pDX, 20568, haus.m_MietMarke);
-    _TDX_Mark(pDX, 20570, haus.m_Untermietverhaeltnis, 1);
-    _TDX_Mark(pDX, 20571, haus.m_Untermietverhaeltnis, 0);
-  } else {
-    ExchangeMarke(pDX, 20568, haus.m_MietMarke);
-    ExchangeMarke(pDX, 20570, haus.m_Untermietverhaeltnis);
-  }
-  _TDX_Betrag(pDX, 20560, haus.m_GaragenmieteUeblich);
-  _TDX_Betrag(pDX, 20562, haus.m_GaragenmieteVereinbart);
-  _TDX_Betrag(pDX, 20557, haus.m_TiefgaragenmieteVereinbart);
-  _TDX_Betrag(pDX, 20559, haus.m_CarportmieteVereinbart);
-  _TDX_Betrag(pDX, 20564, haus.m_StellplatzmieteUeblich);
-  _TDX_Betrag(pDX, 20566, haus.m_StellplatzmieteVereinbart);
-  _TDX_Integer(pDX, 22521, haus.m_GarageAngabe);
-  _TDX_Integer(pDX, 22520, haus.m_TiefgarageAngabe);
-  _TDX_Integer(pDX, 20558, haus.m_MietAngabe1);
-  _TDX_Integer(pDX, 22522, haus.m_CarportAngabe);
-}
-
 void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
   bool laden = !pDX->m_bSaveAndValidate;
@@ -230,7 +197,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
           ExchangeRaum2009(pDX, MietzeileIds(row).data(), *raum);
           Behalten(pDX, raum, *haus);
         }
-        ExchangeSeite2Mieten(pDX, *haus, true);
+        ExchangeGaragenmieten(pDX, *haus, true);
         ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
         ZeigeErgebnis(pDX, 22648, haus->m_Mietsumme[2]);
         ZeigeText(pDX, 20622, Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart);
@@ -249,7 +216,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
         ExchangeRaum2009(pDX, ohneBuchstabe.data(), *raum);
         Behalten(pDX, raum, *haus);
       }
-      ExchangeSeite2Mieten(pDX, *haus, false);
+      ExchangeGaragenmieten(pDX, *haus, false);
     } else {
       for (int row = 1; row <= 8; ++row) {
         ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);

@@ -145,14 +145,16 @@ BOOL ORMIKBBW2aDocument::GetDocInfo(CNDocInfo& info) {
 
 // One line per further building of every property, "Ort[, Straße Nr] Nr. b (property/b)"; the properties of a
 // case of the 2016 version print with the 2016 sheet.
-BOOL ORMIKBBW2aDocument::GetDocPageInfo(CNPageInfo& info) {
+BOOL ORMIKBBW2aDocument::GetDocPageInfo(CNPageInfo& info) { return Gebaeudezeilen(info, false); }
+
+BOOL ORMIKBBW2aDocument::Gebaeudezeilen(CNPageInfo& info, bool ausgabe2016) {
   ORMIKBBW2Set* set = m_objApp ? m_objApp->GetBBW2Set() : nullptr;
   if (!set) return TRUE;
   std::vector<int> version;
   ORMIKDocument::GetMatchVersion2016(version);
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
-    if (m_objApp->IsVersionMatch(version) < 0) {
+    if ((m_objApp->IsVersionMatch(version) >= 0) == ausgabe2016) {
       CString ort(rec->m_Ort.str());
       if (!rec->m_Strasse.IsEmpty()) ort += CString(", ") + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str();
       for (long b = 1; b < rec->m_setGebaeude.GetNum(); ++b) {
@@ -164,6 +166,17 @@ BOOL ORMIKBBW2aDocument::GetDocPageInfo(CNPageInfo& info) {
     set->baseUnget(rec);
   }
   return TRUE;
+}
+
+std::string ORMIKBBW2aDocument::Seitenschluessel(int seite) const {
+  char key[40];
+  if (IstRechtAb(m_Stamm.m_Stichtag, DatumAb2009)) {
+    std::snprintf(key, sizeof key, "%s_%c,%d", GetFormularKey().GetString(), static_cast<char>('0' + seite), seite);
+  } else {
+    char recht = m_Stamm.m_Stichtag >= DatumAb2007 ? 'N' : m_Stamm.m_Stichtag >= DatumAb2002 ? 'E' : 'D';
+    std::snprintf(key, sizeof key, "BBW2a%c_%c,%d", recht, static_cast<char>('0' + seite), seite);
+  }
+  return key;
 }
 
 // The page of the print line "… (property/building)": the sheet shows that building while the page is set up.
@@ -182,15 +195,7 @@ BOOL ORMIKBBW2aDocument::PrtSetupPage(int) {
     m_objBBW2 = rec;
     m_nGebaeudeIndex = static_cast<int32_t>(gebaeude);
     UpdateFinanzamtAktenzeichen();
-    int seite = m_nDruckSeite + 1;
-    char key[40];
-    if (IstRechtAb(m_Stamm.m_Stichtag, DatumAb2009)) {
-      std::snprintf(key, sizeof key, "%s_%c,%d", GetFormularKey().GetString(), static_cast<char>('0' + seite), seite);
-    } else {
-      char recht = m_Stamm.m_Stichtag >= DatumAb2007 ? 'N' : m_Stamm.m_Stichtag >= DatumAb2002 ? 'E' : 'D';
-      std::snprintf(key, sizeof key, "BBW2a%c_%c,%d", recht, static_cast<char>('0' + seite), seite);
-    }
-    ChangePage(std::string(key).substr(0, 19).c_str(), 0);  // a page key has at most 19 characters
+    ChangePage(Seitenschluessel(m_nDruckSeite + 1).substr(0, 19).c_str(), 0);  // at most 19 characters
     set->baseUnget(rec);
     result = TRUE;
   }

@@ -1,5 +1,7 @@
 // The Grundstück Einlageblatt: the sheet of one further building of a property, which it holds with its position.
 #pragma once
+#include <string>
+
 #include "frame/ORMIKDocument.h"
 
 class ORMIKBBW2;
@@ -32,6 +34,13 @@ class ORMIKBBW2aDocument : public ORMIKDocument {
 
   ORMIKBBW2* m_objBBW2;
   int32_t m_nGebaeudeIndex;
+
+
+ protected:
+  // The print lines of the further buildings of the properties that match the 2016 edition or that do not.
+  BOOL Gebaeudezeilen(CNPageInfo& info, bool ausgabe2016);
+  // The print page key of page `seite` (1 or 2).
+  virtual std::string Seitenschluessel(int seite) const;
 
   DECLARE_MESSAGE_MAP()
 };
