@@ -178,7 +178,19 @@ void ORMIKBBW2aFormView::DoDataExchange(CDataExchange* pDX) {
       if (seite2) ExchangeS2(pDX, doc);
     }
   }
+  if (!pDX->m_bSaveAndValidate) SperreErgebnisse();
   CTSteuerFormView::DoDataExchange(pDX);
+}
+
+// Computed and show-only items take no typing: what the calculation owns is never typed over.
+void ORMIKBBW2aFormView::SperreErgebnisse() {
+  static const std::vector<UINT> ids = [] {
+    std::vector<UINT> v = {22644, 22646, 22648, 22787, 22789, 22791, 22921, 22923, 22925, 22360, 23330, 19762};
+    for (int row = 1; row <= EinlageSonderfallzeilenAnzahl; ++row) v.push_back(SonderfallzeileIds(row)[kErgebnis]);
+    return v;
+  }();
+  for (UINT id : ids)
+    if (HasItem(id)) EnableFormItem(id, FALSE);
 }
 
 void ORMIKBBW2aFormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {

@@ -70,6 +70,7 @@ class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   void UpdateSummenS2();
   void UpdateGebaeude(int row, unsigned idA, unsigned idB, unsigned idResult);
   void UpdateToolbar();
+  void SperreErgebnisse();
 
   // The edition's names: the building type of combo 20622, the sub-type of 20620, the class table of 20621.
   virtual const char* Gebaeudeartname(uint32_t art) const;

@@ -4,7 +4,6 @@
 
 #include "frame/BBW2ItemIds.h"
 #include "frame/Modernisierungspunkte.h"
-#include "esbbw2/src/ORMIKBBW2FormView.h"
 
 using namespace BBW2ItemIds;
 using Zeile = std::vector<UINT>;
@@ -60,6 +59,29 @@ TEST(BBW2ItemIds, TablesMatchTheIdsTheLayoutsName) {
   for (const Teil& t : teile) EXPECT_EQ(AsVector(Seite3MietteilIds(t.row, t.part)), t.ids) << t.row << "/" << t.part;
 }
 
+TEST(BBW2ItemIds, TheEinlageblattRowsMatchTheIdsTheLayoutsName) {
+  EXPECT_EQ(AsVector(AltzeileIds(1)), (Zeile{22365, 22367, 22369, 22371, 22373, 22375, 22377, 22379, 22650, 22525,
+                                             22527, 22529, 22531, 22533, 22535, 22537, 0, 19780, 19800}));
+  EXPECT_EQ(AltzeileIds(8)[kAngabeZahl2], 19794u);
+  EXPECT_EQ(AltzeileIds(8)[kAngabeZahl3], 19814u);
+  EXPECT_EQ(AsVector(Zeile2007Ids(1)), (Zeile{22365, 22367, 22371, 22373, 22527, 22531, 22535, 22537, 22372}));
+  EXPECT_EQ(AsVector(Zeile2007Ids(8)), (Zeile{22505, 22507, 22511, 22513, 22632, 22636, 22640, 22642, 22512}));
+  EXPECT_EQ(AsVector(Zeile2007Ids(9)), (Zeile{20104, 20106, 20108, 20102, 20112, 20114, 20110, 20116, 20100}));
+  EXPECT_EQ(AsVector(Zeile2007Ids(14)), (Zeile{20204, 20206, 20208, 20202, 20212, 20214, 20210, 20216, 20200}));
+  EXPECT_EQ(Zeile2007Ids(15)[0], 0u);
+  EXPECT_EQ(AsVector(SonderfallzeileIds(9)), (Zeile{23070, 23071, 23072, 23073, 23074, 23075}));
+  EXPECT_EQ(AsVector(SonderfallzeileIds(13)), (Zeile{23094, 23095, 23096, 23097, 23098, 23099}));
+  EXPECT_EQ(AsVector(SonderfallzeileIds(14)), (Zeile{23166, 23167, 23168, 23169, 23170, 23171}));
+  EXPECT_EQ(SonderfallzeileIds(16)[kEigennutzung], 23183u);
+  EXPECT_EQ(AsVector(SonderfallzeileIds(18)), (Zeile{23268, 23269, 23270, 23271, 23272, 23273}));
+  EXPECT_EQ(SonderfallzeileIds(20)[kEigennutzung], 23285u);
+  EXPECT_EQ(SonderfallzeileIds(21)[0], 0u);
+  // The check items of the message map, row by row.
+  const UINT eigennutzung[20] = {22999, 23009, 23019, 23029, 23039, 23049, 23059, 23069, 23075, 23081,
+                                 23087, 23093, 23099, 23171, 23177, 23183, 23189, 23273, 23279, 23285};
+  for (int row = 1; row <= 20; ++row) EXPECT_EQ(SonderfallzeileIds(row)[kEigennutzung], eigennutzung[row - 1]) << row;
+}
+
 TEST(BBW2ItemIds, NoIdServesTwoItemsOfOnePage) {
   std::set<UINT> seite2;
   for (int row = 1; row <= MietzeilenAnzahl; ++row)
@@ -73,7 +95,7 @@ TEST(BBW2ItemIds, NoIdServesTwoItemsOfOnePage) {
     for (int part = 1; part <= 2; ++part)
       for (UINT id : Seite3MietteilIds(row, part)) EXPECT_TRUE(seite3.insert(id).second) << id;
   std::set<UINT> sonderfall;
-  for (int row = 1; row <= SonderfallzeilenAnzahl; ++row)
+  for (int row = 1; row <= EinlageSonderfallzeilenAnzahl; ++row)
     for (UINT id : SonderfallzeileIds(row)) EXPECT_TRUE(sonderfall.insert(id).second) << id;
 }
 
