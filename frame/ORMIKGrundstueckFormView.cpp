@@ -6,12 +6,16 @@
 #include "frame/BBW2ItemIds.h"
 #include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"
+#include "frame/Grundstueckstitel.h"
+#include "frame/ORMIKApp.h"
 #include "frame/ORMIKDocument.h"
 #include "kvdoc/TDX.h"
+#include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKMietermittlung.h"
 #include "records/ORMIKRaum.h"
+#include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNAMIC(ORMIKGrundstueckFormView, ORMIKFormView)
 
@@ -49,6 +53,11 @@ uint32_t AusstattungAusBuchstabe(CString text) {
   return 0;
 }
 
+// Codes of ORMIKBBW2::m_Grundstuecksart and ORMIKGebaeude::m_Gebaeudeart (2009 table) that name a sub-type.
+constexpr uint32_t kWohnungseigentum = 8;
+constexpr uint32_t kEinfamilienhaus2009 = 1;
+constexpr uint32_t kVerwaltungsgebaeude2009 = 8;
+
 constexpr const char* kUnterartenEfh[] = {"",
                                           "Dachgeschoss ausgebaut mit Keller",
                                           "Dachgeschoss nicht ausgebaut mit Keller",
@@ -61,10 +70,61 @@ constexpr const char* kUnterartenVerwaltung[] = {"", "ein- bis zweigeschossig ni
 
 }  // namespace
 
+ORMIKGrundstueckFormView::Recht ORMIKGrundstueckFormView::RechtAm(const PtDate& stichtag, ORMIKApp* app) {
+  if (IstRechtAb(stichtag, DatumAb2009)) {
+    std::vector<int> version;
+    ORMIKDocument::GetMatchVersion(version);
+    return app && app->IsVersionMatch(version) >= 0 ? Recht::Ab2012 : Recht::Ab2009;
+  }
+  if (stichtag >= DatumAb2007) return Recht::Ab2007;
+  return stichtag >= DatumAb2002 ? Recht::AltE : Recht::AltD;
+}
+
+CString ORMIKGrundstueckFormView::Titel(const char* anfang, const ORMIKBBW2& b, bool jedesVerfahren) {
+  CString titel(anfang);
+  titel += b.m_Ort.c_str();
+  titel += ", ";
+  titel += b.m_Strasse.c_str();
+  titel += " ";
+  titel += b.m_Hausnummer.c_str();
+  titel += " - ";
+  titel += BebauungTitel(b.m_Bebauung);
+  if (b.m_Bebauung != Bebauung::Unbebaut)
+    titel += jedesVerfahren ? VerfahrenFenstertitel(b.m_Bewertungsverfahren) : VerfahrenTitel(b.m_Bewertungsverfahren);
+  return titel;
+}
+
+void ORMIKGrundstueckFormView::ExchangeGaragen(CDataExchange* pDX, ORMIKGebaeude& haus) {
+  _TDX_Integer(pDX, 22521, haus.m_GarageAngabe);
+  _TDX_Integer(pDX, 22522, haus.m_CarportAngabe);
+  _TDX_Integer(pDX, 22520, haus.m_TiefgarageAngabe);
+  _TDX_Integer(pDX, 20610, haus.m_AnzahlGaragen);
+  _TDX_Integer(pDX, 20612, haus.m_AnzahlCarports);
+  _TDX_Integer(pDX, 20627, haus.m_AnzahlTiefgaragen);
+  _TDX_Integer(pDX, 20611, haus.m_BaujahrGarage);
+  _TDX_Integer(pDX, 20613, haus.m_BaujahrCarport);
+  _TDX_Integer(pDX, 20628, haus.m_BaujahrTiefgarage);
+}
+
+void ORMIKGrundstueckFormView::ZeigeGebaeudeart(CDataExchange* pDX, const ORMIKGebaeude& haus,
+                                                uint32_t grundstuecksart, const char* typ, const char* unterart) {
+  if (grundstuecksart == kWohnungseigentum) {
+    ZeigeText(pDX, 20622, unterart);
+    ZeigeText(pDX, 20620, "Wohnungseigentum (wie EFH/ZFH)");
+  } else if (haus.m_Gebaeudeart == kEinfamilienhaus2009 || haus.m_Gebaeudeart == kVerwaltungsgebaeude2009) {
+    ZeigeText(pDX, 20622, unterart);
+    ZeigeText(pDX, 20620, typ);
+  } else {
+    ZeigeText(pDX, 20620, "");
+    ZeigeText(pDX, 20622, typ);
+  }
+}
+
 const char* ORMIKGrundstueckFormView::Unterart(const ORMIKGebaeude& haus, uint32_t grundstuecksart) {
   uint32_t i = haus.m_GebaeudeartDetail;
-  if (haus.m_Gebaeudeart == 1 || grundstuecksart == 8) return i < std::size(kUnterartenEfh) ? kUnterartenEfh[i] : "";
-  if (haus.m_Gebaeudeart == 8) return i < std::size(kUnterartenVerwaltung) ? kUnterartenVerwaltung[i] : "";
+  if (haus.m_Gebaeudeart == kEinfamilienhaus2009 || grundstuecksart == kWohnungseigentum)
+    return i < std::size(kUnterartenEfh) ? kUnterartenEfh[i] : "";
+  if (haus.m_Gebaeudeart == kVerwaltungsgebaeude2009) return i < std::size(kUnterartenVerwaltung) ? kUnterartenVerwaltung[i] : "";
   return "";
 }
 

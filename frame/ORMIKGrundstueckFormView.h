@@ -7,6 +7,7 @@
 #include "frame/ORMIKFormView.h"
 
 class FormularDimensionMapBase;
+class ORMIKBBW2;
 class MapBase;
 class ORMIKGebaeude;
 class ORMIKGebaeudeSonderfall;
@@ -17,6 +18,13 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   DECLARE_DYNAMIC(ORMIKGrundstueckFormView)
  public:
   explicit ORMIKGrundstueckFormView(const char* layout) : ORMIKFormView(layout) {}
+
+  // The law versions of the forms, by reference date and case version; the empty date counts as the newest law.
+  enum class Recht { AltD, AltE, Ab2007, Ab2009, Ab2012 };
+  static Recht RechtAm(const PtDate& stichtag, ORMIKApp* app);
+  // `anfang` + address + " - " + kind of property, and the method unless the property is unbuilt; `jedesVerfahren`
+  // names Vergleichs- and Sachwert too.
+  static CString Titel(const char* anfang, const ORMIKBBW2& bbw2, bool jedesVerfahren);
 
   // The sub-type text of a building (forms from 2009); an index beyond its list gives the empty text.
   static const char* Unterart(const ORMIKGebaeude& haus, uint32_t grundstuecksart);
@@ -53,6 +61,11 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   void ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus);
   // The garage, carport and parking rents and counts of a building's rent page.
   void ExchangeGaragenmieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009);
+  // The garages, carports and Tiefgaragen of the Sachwert page from 2009: counts and years.
+  void ExchangeGaragen(CDataExchange* pDX, ORMIKGebaeude& haus);
+  // Items 20620 and 20622 of the Sachwert page from 2009: type and sub-type, Wohnungseigentum by its own words.
+  void ZeigeGebaeudeart(CDataExchange* pDX, const ORMIKGebaeude& haus, uint32_t grundstuecksart, const char* typ,
+                        const char* unterart);
   // Item 20621: the class of the building in the table of its edition (Anlage 24 Teil II).
   void ZeigeGebaeudeklasse(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2016);
 

@@ -48,15 +48,7 @@ ORMIKBBW2* ORMIKBBW2FormView::GetBBW2() const {
 
 ORMIKBBW2FormView::Recht ORMIKBBW2FormView::GetRecht() const {
   ORMIKBBW2Document* doc = GetBBW2Document();
-  PtDate stichtag = doc ? doc->m_Stamm.m_Stichtag : PtDate();
-  if (IstRechtAb(stichtag, DatumAb2009)) {
-    std::vector<int> version;
-    ORMIKDocument::GetMatchVersion(version);
-    ORMIKApp* app = GetORMIKApp();
-    return app && app->IsVersionMatch(version) >= 0 ? Recht::Ab2012 : Recht::Ab2009;
-  }
-  if (stichtag >= DatumAb2007) return Recht::Ab2007;
-  return stichtag >= DatumAb2002 ? Recht::AltE : Recht::AltD;
+  return RechtAm(doc ? doc->m_Stamm.m_Stichtag : PtDate(), GetORMIKApp());
 }
 
 const char* ORMIKBBW2FormView::LayoutFuer(Recht recht) {
@@ -75,18 +67,7 @@ const char* ORMIKBBW2FormView::LayoutFuer(Recht recht) {
   return "*BBW2E_1.RRC";
 }
 
-CString ORMIKBBW2FormView::Fenstertitel(const ORMIKBBW2& b) {
-  CString titel("Grundstück - ");
-  titel += b.m_Ort.c_str();
-  titel += ", ";
-  titel += b.m_Strasse.c_str();
-  titel += " ";
-  titel += b.m_Hausnummer.c_str();
-  titel += " - ";
-  titel += BebauungTitel(b.m_Bebauung);
-  if (b.m_Bebauung != Bebauung::Unbebaut) titel += VerfahrenFenstertitel(b.m_Bewertungsverfahren);
-  return titel;
-}
+CString ORMIKBBW2FormView::Fenstertitel(const ORMIKBBW2& b) { return Titel("Grundstück - ", b, true); }
 
 void ORMIKBBW2FormView::OnInitialUpdate() {
   SetLayoutName(LayoutFuer(GetRecht()));

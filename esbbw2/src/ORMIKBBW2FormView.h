@@ -20,8 +20,6 @@ class ORMIKGebaeudeSonderfall;
 class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   DECLARE_DYNCREATE(ORMIKBBW2FormView)
  public:
-  // The law versions of the form, by valuation date and case version.
-  enum class Recht { AltD, AltE, Ab2007, Ab2009, Ab2012 };
 
   explicit ORMIKBBW2FormView(const char* layout = nullptr);
   ~ORMIKBBW2FormView() override;

@@ -96,18 +96,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
     ExchangeGanzzahlBetrag(pDX, 22370, haus->m_Bruttogrundflaeche);
     const char* unterart = Unterart(*haus, b.m_Grundstuecksart);
     const char* typ = Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart;
-    if (recht == Recht::Ab2009) {
-      if (b.m_Grundstuecksart == 8) {
-        ZeigeText(pDX, 20622, unterart);
-        ZeigeText(pDX, 20620, "Wohnungseigentum (wie EFH/ZFH)");
-      } else if (haus->m_Gebaeudeart == 1 || haus->m_Gebaeudeart == 8) {
-        ZeigeText(pDX, 20622, unterart);
-        ZeigeText(pDX, 20620, typ);
-      } else {
-        ZeigeText(pDX, 20620, "");
-        ZeigeText(pDX, 20622, typ);
-      }
-    }
+    if (recht == Recht::Ab2009) ZeigeGebaeudeart(pDX, *haus, b.m_Grundstuecksart, typ, unterart);
     ZeigeGebaeudeklasse(pDX, *haus, false);
     for (int row = 1; row <= 10; ++row) {
       ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
@@ -122,15 +111,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
       _TDX_Long(pDX, ids[kAngabeZahl], raum->m_AngabeZahl);
       Behalten(pDX, raum, *haus);
     }
-    _TDX_Integer(pDX, 22521, haus->m_GarageAngabe);
-    _TDX_Integer(pDX, 22522, haus->m_CarportAngabe);
-    _TDX_Integer(pDX, 22520, haus->m_TiefgarageAngabe);
-    _TDX_Integer(pDX, 20610, haus->m_AnzahlGaragen);
-    _TDX_Integer(pDX, 20612, haus->m_AnzahlCarports);
-    _TDX_Integer(pDX, 20627, haus->m_AnzahlTiefgaragen);
-    _TDX_Integer(pDX, 20611, haus->m_BaujahrGarage);
-    _TDX_Integer(pDX, 20613, haus->m_BaujahrCarport);
-    _TDX_Integer(pDX, 20628, haus->m_BaujahrTiefgarage);
+    ExchangeGaragen(pDX, *haus);
     Behalten(pDX, haus, b);
   }
   if (laden) SetResultItem(22360, sachwert ? static_cast<double>(haus->m_Flaechensumme) : 0.0);

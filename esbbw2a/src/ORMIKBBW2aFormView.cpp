@@ -39,8 +39,6 @@ namespace {
 constexpr UINT kToolbarId = 10031;
 // The kinds of property whose building class the form asks for.
 constexpr uint32_t kGebaeudeklasseArten[] = {5, 7, 32};
-// Wohnungseigentum names its sub-type like a house.
-constexpr uint32_t kWohnungseigentum = 8;
 // The 17 marks of the old page 2 that belong to no field.
 constexpr UINT kAltSeite2Marken[17] = {22205, 22210, 22215, 22220, 22270, 22275, 22280, 22285, 22290,
                                        22295, 22300, 22305, 22315, 22320, 22325, 22330, 22335};
@@ -94,17 +92,7 @@ void ORMIKBBW2aFormView::Berechnen() {
   if (ORMIKBBW2* b = GetBBW2()) b->Berechnen(Stichtag());
 }
 
-ORMIKBBW2aFormView::Recht ORMIKBBW2aFormView::GetRecht() const {
-  const PtDate& stichtag = Stichtag();
-  if (IstRechtAb(stichtag, DatumAb2009)) {
-    std::vector<int> version;
-    ORMIKDocument::GetMatchVersion(version);
-    ORMIKApp* app = GetORMIKApp();
-    return app && app->IsVersionMatch(version) >= 0 ? Recht::Ab2012 : Recht::Ab2009;
-  }
-  if (stichtag >= DatumAb2007) return Recht::Ab2007;
-  return stichtag >= DatumAb2002 ? Recht::AltE : Recht::AltD;
-}
+ORMIKBBW2aFormView::Recht ORMIKBBW2aFormView::GetRecht() const { return RechtAm(Stichtag(), GetORMIKApp()); }
 
 // The empty date takes the layout of the routines it is exchanged with, those from 2009.
 const char* ORMIKBBW2aFormView::LayoutFuer(Recht recht) {
@@ -124,15 +112,7 @@ const char* ORMIKBBW2aFormView::LayoutFuer(Recht recht) {
 }
 
 CString ORMIKBBW2aFormView::Fenstertitel(const ORMIKBBW2& b, int gebaeude) {
-  CString titel("Grundstück Einlageblatt - ");
-  titel += b.m_Ort.c_str();
-  titel += ", ";
-  titel += b.m_Strasse.c_str();
-  titel += " ";
-  titel += b.m_Hausnummer.c_str();
-  titel += " - ";
-  titel += BebauungTitel(b.m_Bebauung);
-  if (b.m_Bebauung != Bebauung::Unbebaut) titel += VerfahrenTitel(b.m_Bewertungsverfahren);
+  CString titel = Titel("Grundstück Einlageblatt - ", b, false);
   titel += " Nr. ";
   titel += std::to_string(gebaeude).c_str();
   return titel;
@@ -434,16 +414,7 @@ void ORMIKBBW2aFormView::Exchange2009S2(CDataExchange* pDX, ORMIKBBW2aDocument* 
   ExchangeGanzzahlBetrag(pDX, 22350, haus->m_Bruttogrundflaeche);
   const char* unterart = Untertypname(*haus, b->m_Grundstuecksart);
   const char* typ = Gebaeudeartname(haus->m_Gebaeudeart);
-  if (b->m_Grundstuecksart == kWohnungseigentum) {
-    ZeigeText(pDX, 20622, unterart);
-    ZeigeText(pDX, 20620, "Wohnungseigentum (wie EFH/ZFH)");
-  } else if (haus->m_Gebaeudeart == 1 || haus->m_Gebaeudeart == 8) {
-    ZeigeText(pDX, 20622, unterart);
-    ZeigeText(pDX, 20620, typ);
-  } else {
-    ZeigeText(pDX, 20620, "");
-    ZeigeText(pDX, 20622, typ);
-  }
+  ZeigeGebaeudeart(pDX, *haus, b->m_Grundstuecksart, typ, unterart);
   ZeigeGebaeudeklasse(pDX, *haus, Klassen2016());
   ExchangeRaeume(pDX, *haus, 10, [&](int row, ORMIKRaum& raum) {
     const Mietzeile& ids = MietzeileIds(row);
@@ -457,14 +428,6 @@ void ORMIKBBW2aFormView::Exchange2009S2(CDataExchange* pDX, ORMIKBBW2aDocument* 
     _TDX_Text(pDX, ids[kMietAngabeText], raum.m_objMietermittlung[0].m_AngabeText);
     _TDX_Text(pDX, ids[kLageplanNr], raum.m_LageplanNr);
   });
-  _TDX_Integer(pDX, 22521, haus->m_GarageAngabe);
-  _TDX_Integer(pDX, 22522, haus->m_CarportAngabe);
-  _TDX_Integer(pDX, 22520, haus->m_TiefgarageAngabe);
-  _TDX_Integer(pDX, 20610, haus->m_AnzahlGaragen);
-  _TDX_Integer(pDX, 20612, haus->m_AnzahlCarports);
-  _TDX_Integer(pDX, 20627, haus->m_AnzahlTiefgaragen);
-  _TDX_Integer(pDX, 20611, haus->m_BaujahrGarage);
-  _TDX_Integer(pDX, 20613, haus->m_BaujahrCarport);
-  _TDX_Integer(pDX, 20628, haus->m_BaujahrTiefgarage);
+  ExchangeGaragen(pDX, *haus);
   ZeigeErgebnis(pDX, 22360, static_cast<double>(haus->m_Flaechensumme));
 }

@@ -13,9 +13,6 @@ class ORMIKRaum;
 class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   DECLARE_DYNCREATE(ORMIKBBW2aFormView)
  public:
-  // The generations of the form by the reference date; an empty date counts as the newest law.
-  enum class Recht { AltD, AltE, Ab2007, Ab2009, Ab2012 };
-
   explicit ORMIKBBW2aFormView(const char* layout = nullptr);
   ~ORMIKBBW2aFormView() override;
 
