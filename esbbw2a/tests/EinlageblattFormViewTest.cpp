@@ -22,6 +22,7 @@
 #include "records/ORMIKRaum.h"
 #include "testkit/Hands.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class EinlageblattFormViewTest : public ModulFixture {
     rec->m_Hausnummer = "3";
     rec->m_Bebauung = Bebauung::Bebaut;
     rec->m_Bewertungsverfahren = Bewertungsverfahren::Ertragswert;
-    for (int g = 0; g < 2; ++g) rec->m_setGebaeude.Append(new ORMIKGebaeude(GetFall().GetBase()));
+    for (int g = 0; g < 2; ++g) rec->m_setGebaeude.Append(NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase()));
     FallModul::StoreDeep(rec);
     m_rec = rec;
   }
@@ -179,7 +180,7 @@ TEST_F(EinlageblattFormViewTest, EigengewerblichOldAgainstNewAndEigennutzungSurv
   }
   {
     Haus().m_setRaum.RemoveAll();
-    for (int i = 0; i < 8; ++i) Haus().m_setRaum.Append(new ORMIKRaum(GetFall().GetBase()));
+    for (int i = 0; i < 8; ++i) Haus().m_setRaum.Append(NeuerDatensatz<ORMIKRaum>(GetFall().GetBase()));
     ORMIKBBW2aFormView& view = Open(PtDate(2005, 6, 1));
     ClickOn(view, 22367);
     EXPECT_EQ(Haus().m_setRaum.At(0)->m_Eigengewerblich, JaNein::Ja);
