@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "esbbw2/src/BBW2ItemIds.h"
+#include "frame/BBW2ItemIds.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "records/ERBVermoegensgegenstand.h"
 
