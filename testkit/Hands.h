@@ -21,6 +21,11 @@ inline void PressButton(CWnd& wnd, UINT id) {
   EXPECT_TRUE(UserInput::Press(wnd, id, &why)) << why;
 }
 
+inline void SelectGridRow(CWnd& wnd, UINT id, unsigned long row, bool doubleClick = false) {
+  std::string why;
+  EXPECT_TRUE(UserInput::SelectGridRow(wnd, id, row, doubleClick, &why)) << why;
+}
+
 inline void SelectRow(CWnd& wnd, UINT id, int row, bool doubleClick = false) {
   std::string why;
   EXPECT_TRUE(UserInput::Select(wnd, id, row, doubleClick, &why)) << why;

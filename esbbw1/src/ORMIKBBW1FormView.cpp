@@ -4,9 +4,12 @@
 #include <string>
 
 #include "esbbw1/src/ORMIKBBW1Document.h"
+#include "esbbw1/src/ORMIKErwerberAuswahlDialog.h"
 #include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"
+#include "frame/FinanzamtSuche.h"
 #include "frame/ORMIKApp.h"
+#include "frame/TDX_Steuernummer.h"
 #include "kvclient/TKanzleiStempelKoordinator.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
@@ -41,6 +44,7 @@ ON_COMMAND(11100, OnClickedErblasser)
 ON_COMMAND(10106, OnClickedEBVKanzlei)
 ON_COMMAND(19852, OnClickEBVAlle)
 ON_COMMAND(19854, OnClickEBVEinzeln)
+ON_COMMAND(11125, OnErwerber)
 ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
 END_MESSAGE_MAP()
 
@@ -55,11 +59,6 @@ constexpr UINT kSeite1Zahlen[5] = {19856, 19858, 19860, 19862, 19864};
 
 }  // namespace
 
-int IsNumeric(const PtString& text) {
-  for (char c : text.str())
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-  return 1;
-}
 
 ORMIKBBW1FormView::ORMIKBBW1FormView(const char* layout)
     : ORMIKFormView(layout ? layout : "*BBW1_1.RRC"),
@@ -344,35 +343,11 @@ void ORMIKBBW1FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW1Document* doc) {
 // --- tax offices
 
 long ORMIKBBW1FormView::FindFANumber(Finanzamt*& out, const PtString& text) {
-  out = nullptr;
-  FinanzamtQuery query;
-  query.Setm_FinanzamtsNummer(text, 1);
-  FinanzamtIndirectCSet set;
-  long n = PtAllSet::Make(m_objApp ? m_objApp->GetStammBase() : nullptr, "Finanzamt", query, set);
-  if (n > 0 && set.baseGet(out, 0, MapSet::SeekFromStart) == 0 && out) {
-    out->Remember();
-    set.baseUnget(out);
-  }
-  return n;
+  return FindeFinanzamtNachNummer(m_objApp ? m_objApp->GetStammBase() : nullptr, out, text);
 }
 
 long ORMIKBBW1FormView::FindFABezeichnung(Finanzamt*& out, const PtString& text) {
-  out = nullptr;
-  StammBase* base = m_objApp ? m_objApp->GetStammBase() : nullptr;
-  FinanzamtIndirectCSet set;
-  FinanzamtQuery kurz;
-  kurz.Setm_KurzName(text, 1);
-  long n = PtAllSet::Make(base, "Finanzamt", kurz, set);
-  if (n == 0) {
-    FinanzamtQuery name;
-    name.Setm_Name1(text, 1);
-    n = PtAllSet::Make(base, "Finanzamt", name, set);
-  }
-  if (n > 0 && set.baseGet(out, 0, MapSet::SeekFromStart) == 0 && out) {
-    out->Remember();
-    set.baseUnget(out);
-  }
-  return n;
+  return FindeFinanzamtNachBezeichnung(m_objApp ? m_objApp->GetStammBase() : nullptr, out, text);
 }
 
 void ORMIKBBW1FormView::SetzeFA(Finanzamt* fa) {
@@ -511,4 +486,9 @@ void ORMIKBBW1FormView::OnClickEBVAlle() {
 void ORMIKBBW1FormView::OnClickEBVEinzeln() {
   OnClickEBV(19854, 19852, 16);
   for (UINT id : kEBVNummern) EnableFormItem(id, TRUE);
+}
+
+void ORMIKBBW1FormView::OnErwerber() {
+  ORMIKErwerberAuswahlDialog dlg(GetBBW1Document(), AfxGetMainWnd());
+  dlg.DoModal();
 }

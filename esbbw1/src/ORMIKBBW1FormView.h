@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "esbbw1/src/BBW1ItemIds.h"
+#include "frame/FinanzamtSuche.h"
 #include "frame/ORMIKFormView.h"
 #include "ptdb/PtString.h"
 
@@ -10,9 +11,6 @@ class Finanzamt;
 class ORMIKBBW1;
 class ORMIKBBW1Document;
 class ORMIKErwerber;
-
-// 1 when every character is a decimal digit, also for the empty text.
-int IsNumeric(const PtString& text);
 
 class ORMIKBBW1FormView : public ORMIKFormView {
   DECLARE_DYNCREATE(ORMIKBBW1FormView)
@@ -47,6 +45,8 @@ class ORMIKBBW1FormView : public ORMIKFormView {
   void OnClickedEBVKanzlei();
   void OnClickEBVAlle();
   void OnClickEBVEinzeln();
+  // The acquirer list of the Feststellungserklärung.
+  void OnErwerber();
   LRESULT OnFieldChanged(WPARAM id, LPARAM unused);
   void OnKFFinanzamt();
   void OnKFWohnsitzFinanzamt();

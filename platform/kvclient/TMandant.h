@@ -10,6 +10,8 @@ class TMandant {
   const Person& GetSteuerpflichtiger() const { return m_mandant.m_Steuerpflichtiger; }
   const Person& GetEhegatte() const { return m_mandant.m_Ehegatte; }
   const Person& GetFirma() const { return m_mandant.m_Firma; }
+  PtString GetSteuerID() const { return m_mandant.m_Steuerpflichtiger.m_SteuerID; }
+  PtString GetSteuerIDEhePartner() const { return m_mandant.m_Ehegatte.m_SteuerID; }
 
  private:
   const Mandant& m_mandant;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "mfc/CWnd.h"
+
 CNFormBase::CNFormBase(const char* layout) { SetLayoutName(layout); }
 
 CNFormBase::~CNFormBase() = default;
@@ -48,7 +50,11 @@ CNItemBase* CNFormBase::FindItemOfKind(UINT id, ItemKind kind) {
     if (!d) return nullptr;
     return (page[id] = std::make_unique<CNItemBase>(id, d->kind, d->layer)).get();
   }
-  return (page[id] = std::make_unique<CNItemBase>(id, kind)).get();
+  CNItemBase* item = (page[id] = std::make_unique<CNItemBase>(id, kind)).get();
+  // A grid or sheet of an open layout gets its window from the form's owner as it comes into being.
+  if (kind == ItemKind::Grid || kind == ItemKind::Sheet)
+    CreateItem(item, ItemKindName(kind), CRect(0, 0, 400, 300), dynamic_cast<CWnd*>(this), id, 0);
+  return item;
 }
 
 CNItemBase* CNFormBase::FindItem(UINT id) { return FindItemOfKind(id, ItemKind::Unknown); }

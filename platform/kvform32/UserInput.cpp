@@ -2,6 +2,7 @@
 
 #include "kvform32/CNFormBase.h"
 #include "kvform32/CNPropertySheet.h"
+#include "kvgrid/CGXGridCore.h"
 #include "mfc/Messages.h"
 
 namespace {
@@ -38,6 +39,28 @@ bool Type(CWnd& wnd, UINT id, const char* text, std::string* why) {
   Notify(wnd, id, EN_CHANGE);
   if (wnd.GetSafeHwnd()) wnd.SendMessage(WM_FIELDCHANGED, id, 0);
   if (wnd.GetSafeHwnd()) Notify(wnd, id, EN_KILLFOCUS);
+  AfxPumpMessages();
+  return true;
+}
+
+bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick, std::string* why) {
+  CNItemBase* item = Usable(wnd, gridItem, why);
+  if (!item) return false;
+  auto* grid = dynamic_cast<CGXGridCore*>(item->GetLinkedWnd());
+  if (!grid) {
+    if (why) *why = "item " + std::to_string(gridItem) + " holds no grid";
+    return false;
+  }
+  if (row > grid->GetRowCount()) {
+    if (why) *why = "the grid has no row " + std::to_string(row);
+    return false;
+  }
+  Form(wnd)->SetItemFocus(gridItem);
+  if (grid->OnStartSelection(row, 1, 0, CPoint())) {
+    grid->GetParam()->GetRangeList()->DeleteAll();
+    grid->SelectRange(CGXRange().SetRows(row, row));
+  }
+  if (doubleClick) grid->OnLButtonDblClkRowCol(row, 1, 0, CPoint());
   AfxPumpMessages();
   return true;
 }

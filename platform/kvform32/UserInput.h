@@ -18,6 +18,9 @@ bool Select(CWnd& wnd, UINT id, int row, bool doubleClick = false, std::string* 
 // Puts the focus into the item and leaves it without changing it: a combo gets CBN_KILLFOCUS, any other item
 // EN_KILLFOCUS.
 bool Leave(CWnd& wnd, UINT id, std::string* why = nullptr);
+// Clicks row `row` of the grid that stands in item `gridItem` (the row becomes the selection, when the grid lets a
+// selection start there); a double click also sends the grid its double click on that row.
+bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick = false, std::string* why = nullptr);
 // Clicks tab `page` of the property sheet that stands in item `sheetItem`; false when the tab is off.
 bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why = nullptr);
 // The field-changed message of the host, wParam the item id.

@@ -46,3 +46,11 @@ void CDialog::EndDialog(int result) {
   m_nResult = result;
   m_bEnded = true;
 }
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == DM_SETDEFID) {
+    m_nDefID = static_cast<UINT>(wParam);
+    return TRUE;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}

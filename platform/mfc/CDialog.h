@@ -19,6 +19,9 @@ class CDialog : public CWnd {
   bool HasEnded() const { return m_bEnded; }
   int GetModalResult() const { return m_nResult; }
   UINT GetTemplateId() const { return m_nTemplateId; }
+  // The default button (set with DM_SETDEFID); IDOK until a dialog names another.
+  UINT GetDefID() const { return m_nDefID; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   // Brings the dialog's items into being before OnInitDialog (the form engine's dialogs build their layout here).
@@ -28,6 +31,7 @@ class CDialog : public CWnd {
 
  private:
   UINT m_nTemplateId = 0;
+  UINT m_nDefID = IDOK;
   bool m_bRunning = false;
   bool m_bEnded = false;
   int m_nResult = -1;

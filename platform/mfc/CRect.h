@@ -13,3 +13,10 @@ struct CRect {
     bottom += y;
   }
 };
+
+// A point in window coordinates.
+struct CPoint {
+  LONG x = 0, y = 0;
+  CPoint() = default;
+  CPoint(LONG px, LONG py) : x(px), y(py) {}
+};

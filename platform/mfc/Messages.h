@@ -6,6 +6,8 @@
 #define WM_COMMAND 0x0111
 #define WM_VSCROLL 0x0115
 #define WM_USER 0x0400
+// Makes the button of wParam the dialog's default button.
+#define DM_SETDEFID (WM_USER + 1)
 
 #define EN_KILLFOCUS 0x0200
 #define EN_CHANGE 0x0300
@@ -31,6 +33,7 @@
 #define MB_OKCANCEL 0x0001
 #define MB_YESNOCANCEL 0x0003
 #define MB_YESNO 0x0004
+#define MB_ICONHAND 0x0010
 #define MB_ICONQUESTION 0x0020
 #define MB_ICONEXCLAMATION 0x0030
 #define MB_ICONINFORMATION 0x0040

@@ -1,0 +1,71 @@
+#include "frame/ORMIKBBW1ErwerberData.h"
+
+#include <charconv>
+#include <string>
+
+#include "frame/ErwerberAnteil.h"
+#include "frame/GeholtesElement.h"
+#include "frame/ORMIKBBW1ErwerberGrid.h"
+#include "records/ORMIKErwerber.h"
+#include "records/ORMIKErwerberSet.h"
+
+namespace {
+// The shortest text that reads back as the same number, as the database's string type writes a double.
+std::string Kurz(double v) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
+}
+}  // namespace
+
+ORMIKBBW1ErwerberData::ORMIKBBW1ErwerberData(ORMIKErwerberSet& set) : BGridCacheData(100, 2, 0), m_pSet(&set) {
+  StoreRowCount(static_cast<ROWCOL>(set.GetNum()));
+}
+
+CString ORMIKBBW1ErwerberData::NameText(const ORMIKErwerber& e) {
+  CString text(e.m_Name.str());
+  if (!e.m_Vorname.IsEmpty()) text += CString(", ") + e.m_Vorname.c_str();
+  return text;
+}
+
+BOOL ORMIKBBW1ErwerberData::StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int, int) {
+  CGXStyle cached;
+  GetStyleRowCol(row, col, cached, gxCopy, 0);
+  if (style) cached.SetValue(style->GetValue());
+  WriteStyle(row, col, cached);
+  return TRUE;
+}
+
+BOOL ORMIKBBW1ErwerberData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) {
+  return BGridCacheData::GetStyleRowCol(row, col, style, modifyType == 0 ? gxCopy : modifyType, type);
+}
+
+int ORMIKBBW1ErwerberData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType,
+                                               int type) {
+  handled = 0;
+  if (modifyType == gxRemove || type == -1) return 0;
+  if (row == 0) {
+    if (col > 0 && col <= 2) {
+      style.SetValue(BBW1ErwerberSpalten[col - 1].m_Titel);
+      style.SetHorizontalAlignment(BBW1ErwerberSpalten[col - 1].m_Ausrichtung);
+    }
+  } else if (col > 0 && m_pSet) {
+    GeholtesElement<ORMIKErwerber> e(*m_pSet, static_cast<long>(row) - 1);
+    if (e && col == 1) style.SetValue(NameText(*e));
+    if (e && col == 2) {
+      style.SetHorizontalAlignment(1);
+      if (AnteilAlsProzent(*e)) {
+        style.SetValue(CString(Kurz(e->m_AnteilProzent)))
+            .SetControl(GX_IDS_CTRL_CURRENCY)
+            .SetUserAttribute(51054, "%")
+            .SetUserAttribute(51049, "3")
+            .SetUserAttribute(51050, "2")
+            .SetUserAttribute(51045, ".,");
+      } else {
+        style.SetValue(CString(std::to_string(e->m_AnteilZaehler) + " / " + std::to_string(e->m_AnteilNenner)));
+      }
+    }
+  }
+  handled = 1;
+  return 0;
+}

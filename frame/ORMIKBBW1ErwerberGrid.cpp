@@ -1,0 +1,31 @@
+#include "frame/ORMIKBBW1ErwerberGrid.h"
+
+#include "kvform32/CNItemBase.h"
+#include "mfc/Messages.h"
+
+const GridSpalte BBW1ErwerberSpalten[2] = {{"Name", 70, 0}, {"Anteil", 30, 0}};
+
+BOOL ORMIKBBW1ErwerberGrid::Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  m_pItem = item;
+  if (!CGXGridWnd::Create(style, rect, parent, id)) return FALSE;
+  if (item) item->LinkWnd(this);
+  return TRUE;
+}
+
+void ORMIKBBW1ErwerberGrid::Initialize() {
+  CGXGridWnd::Initialize();
+  SetScrollBarMode(1, 1, 1);
+  HideCols(0, 0, TRUE, nullptr, 2, 0);
+  m_nStandardControl = GX_IDS_CTRL_STATIC;
+  SetColCount(2, 2);
+  SetRowCount(1, 2);
+  for (ROWCOL c = 1; c <= 2; ++c)
+    SetColWidth(c, c, BBW1ErwerberSpalten[c - 1].m_Breite * GetClientWidth() / 100, nullptr, 2, 0);
+}
+
+BOOL ORMIKBBW1ErwerberGrid::OnStartSelection(ROWCOL row, ROWCOL, UINT, CPoint) { return row != 0 ? TRUE : FALSE; }
+
+BOOL ORMIKBBW1ErwerberGrid::OnLButtonDblClkRowCol(ROWCOL row, ROWCOL, UINT, CPoint) {
+  if (row > 0 && GetSafeHwnd() && GetParent()) GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 2), 0);
+  return TRUE;
+}

@@ -1,0 +1,33 @@
+// The acquirer grid: a read-only list of the acquirers of a Feststellungserklärung, name and share, whole rows.
+#pragma once
+#include "frame/GridSpalte.h"
+#include "kvgrid/CGXGridWnd.h"
+
+class CNItemBase;
+
+// "Name" 70 % and "Anteil" 30 %.
+extern const GridSpalte BBW1ErwerberSpalten[2];
+
+class ORMIKBBW1ErwerberGrid : public CGXGridWnd {
+ public:
+  ORMIKBBW1ErwerberGrid() = default;
+
+  // Creates the grid in place of the layout item and links the item to it; FALSE when the window fails.
+  BOOL Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id);
+  void Initialize() override;
+
+  // A selection never starts in the header row.
+  BOOL OnStartSelection(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
+  BOOL OnValidateCell(ROWCOL row, ROWCOL col) override { return CGXGridWnd::OnValidateCell(row, col); }
+  // A double click on a row tells the parent, as a double click in a list does (notification 2).
+  BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
+
+  // The cell control of the rows: read-only text.
+  UINT GetStandardControl() const { return m_nStandardControl; }
+
+  CNItemBase* m_pItem = nullptr;
+
+ private:
+  using CGXGridWnd::Create;
+  UINT m_nStandardControl = 0;
+};

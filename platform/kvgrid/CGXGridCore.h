@@ -1,0 +1,73 @@
+// The grid kit's grid: rows and columns over a data object, column widths, the selection and the current cell.
+#pragma once
+#include <map>
+#include "kvgrid/CGXGridParam.h"
+#include "mfc/CArrays.h"
+#include "mfc/CRect.h"
+
+class CRowColArray : public CSimpleArray_<ROWCOL> {};
+
+class CGXGridCore {
+ public:
+  virtual ~CGXGridCore() = default;
+
+  CGXGridParam* GetParam() { return &m_param; }
+  virtual void Initialize() { m_bInitialized = true; }
+  bool IsInitialized() const { return m_bInitialized; }
+
+  void SetScrollBarMode(int bar, int mode, int redraw) { m_nScrollBarMode = bar * 16 + mode + redraw * 0; }
+  BOOL HideCols(ROWCOL from, ROWCOL to, BOOL hide = TRUE, void* = nullptr, int = 2, int = 0);
+  bool IsColHidden(ROWCOL col) const;
+  BOOL SetColWidth(ROWCOL from, ROWCOL to, int width, void* = nullptr, int = 2, int = 0);
+  int GetColWidth(ROWCOL col) const;
+  // The grid window's client width (the host draws the window; here a fixed size).
+  int GetClientWidth() const { return 400; }
+
+  BOOL SetRowCount(ROWCOL rows, int flags = 2);
+  BOOL SetColCount(ROWCOL cols, int flags = 2);
+  ROWCOL GetRowCount() const;
+  ROWCOL GetColCount() const;
+  BOOL RemoveRows(ROWCOL from, ROWCOL to, int flags = 2, void* = nullptr);
+
+  // The style of a cell as the data object gives it.
+  BOOL ComposeStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style);
+  CString GetValueRowCol(ROWCOL row, ROWCOL col);
+
+  // The rows of the selection (whole ranges; failing those, with `canUseCurrentCell`, the current cell's row).
+  int GetSelectedRows(CRowColArray& rows, BOOL rangeRowsOnly = FALSE, BOOL canUseCurrentCell = TRUE);
+  void SelectRange(const CGXRange& range, BOOL select = TRUE, BOOL update = TRUE);
+  // Sets the range at the tail of the selection list.
+  void SetSelection(int pos, ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right);
+  void SetCurrentCell(ROWCOL row, ROWCOL col) {
+    m_nCurRow = row;
+    m_nCurCol = col;
+  }
+  BOOL GetCurrentCell(ROWCOL& row, ROWCOL& col) const {
+    row = m_nCurRow;
+    col = m_nCurCol;
+    return m_nCurRow != 0 || m_nCurCol != 0;
+  }
+  void Redraw(int flags = 2, BOOL eraseBackground = TRUE) {
+    (void)flags;
+    (void)eraseBackground;
+    ++m_nRedraws;
+  }
+  int GetRedrawCount() const { return m_nRedraws; }
+
+  // What the kit asks its grid while a person works with it; a subclass refuses or acts.
+  virtual BOOL OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) { return TRUE; }
+  virtual BOOL OnValidateCell(ROWCOL, ROWCOL) { return TRUE; }
+  virtual BOOL OnLButtonDblClkRowCol(ROWCOL, ROWCOL, UINT, CPoint) { return FALSE; }
+
+ private:
+  CGXGridParam m_param;
+  bool m_bInitialized = false;
+  int m_nScrollBarMode = 0;
+  std::map<ROWCOL, int> m_widths;
+  std::map<ROWCOL, bool> m_hidden;
+  ROWCOL m_nRows = 0;
+  ROWCOL m_nCols = 0;
+  ROWCOL m_nCurRow = 0;
+  ROWCOL m_nCurCol = 0;
+  int m_nRedraws = 0;
+};
