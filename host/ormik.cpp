@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/Desk.h"
+#include "host/DruckTreiber.h"
 #include "host/FallModul.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
@@ -21,6 +22,8 @@ const char* const kHilfe =
     "  ormik new FALL [--muster]    legt die Falldatei FALL an, mit --muster mit den Daten des Musterfalls\n"
     "  ormik case [FALL]            Stammdaten und Datensätze des Falls (ohne FALL: der Musterfall)\n"
     "  ormik run FALL SKRIPT        spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert\n"
+    "  ormik print FALL REPORT      druckt den Report (seinen Klassennamen, etwa CTORMIKSt12Anlage2Report) über\n"
+    "                               dem Fall als Text\n"
     "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
 
 // Pads to a width in characters, not bytes, so that umlauts keep the columns.
@@ -147,6 +150,31 @@ int Sitzung(const char* path, const char* skript) {
   return 0;
 }
 
+// The title of the print job, as the host's print command names it.
+CString Drucktitel(const std::string& report) {
+  if (report == "CTORMIKSt12Anlage2Report") return "Anlage Betriebsvermögen";
+  return report.c_str();
+}
+
+// Prints the printout over the case as the host's print command does, each page as plain text.
+int Drucken(const char* path, const char* report) {
+  Fall fall;
+  if (!Oeffnen(fall, path)) return 1;
+  FallModul modul(fall);
+  DruckTreiber treiber;
+  const DruckAuftrag* auftrag = treiber.DruckeAusFall(report, fall, CTKDXProtokollInfo(Drucktitel(report), "", PtDate::Today()));
+  if (!auftrag) {
+    std::fprintf(stderr, "Den Report %s gibt es nicht, oder der Fall hat keinen Datensatz für ihn.\n", report);
+    return 1;
+  }
+  std::fputs(auftrag->text.c_str(), stdout);
+  if (!auftrag->ok) {
+    std::fprintf(stderr, "Der Report %s wurde nicht fertig gedruckt.\n", report);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,5 +207,6 @@ int main(int argc, char** argv) {
     return PrintCase(modul);
   }
   if (befehl == "run" && argc == 4) return Sitzung(argv[2], argv[3]);
+  if (befehl == "print" && argc == 4) return Drucken(argv[2], argv[3]);
   return Usage();
 }

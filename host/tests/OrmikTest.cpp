@@ -77,6 +77,14 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(status, 0) << err;
   EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Hausnummer='5a'"), 1);
 
+  std::string druck = RunOrmik("print " + fall + " CTORMIKSt12Anlage2Report", &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  for (const char* zeile : {"Anlage Betriebsvermögen - Schreinerei Muster\n", "Wert des Betriebsvermögens  89.400\n"})
+    EXPECT_NE(druck.find(zeile), std::string::npos) << zeile << druck;
+  RunOrmik("print " + fall + " CTORMIKUnbekanntReport", &status, &err);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(err.find("Den Report CTORMIKUnbekanntReport gibt es nicht"), std::string::npos) << err;
+
   RunOrmik("new " + datei.Beside("leer.ormik").string(), &status);
   EXPECT_EQ(status, 0);
   std::string leer = RunOrmik("case " + datei.Beside("leer.ormik").string(), &status);
