@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <map>
 
+#include "frame/ORMIKStamm.h"
 #include "host/DruckLayouts.h"
 #include "host/Fall.h"
 #include "kvprint/RepLayouts.h"
 #include "kvprint/RepTextRenderer.h"
+#include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
+#include "records/Rechtsstand.h"
+#include "reports/CTORMIKBBW2BerechnungReport.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
 
 namespace {
@@ -33,6 +37,31 @@ Freigaben& Tabelle() {
   };
   return tabelle;
 }
+
+using DruckeFunktion = const DruckAuftrag& (*)(DruckTreiber&, const char*, const CTKDXProtokollInfo&, ORMIKStamm*,
+                                               ORMIKBBW2*);
+
+template <class R>
+const DruckAuftrag& DruckeMit(DruckTreiber& treiber, const char* layout, const CTKDXProtokollInfo& info,
+                              ORMIKStamm* stamm, ORMIKBBW2* bbw2) {
+  return treiber.Drucke<R>(layout, info, stamm, bbw2);
+}
+
+// The calculation printout of each law state; the printouts from 2009 and from 2016 add their rows.
+struct Berechnungsausdruck {
+  Rechtsstand rechtsstand;
+  const char* klasse;
+  DruckeFunktion drucke;
+};
+const Berechnungsausdruck kBerechnungsausdrucke[] = {
+    {Rechtsstand::Bis2008, "CTORMIKBBW2BerechnungReport", &DruckeMit<CTORMIKBBW2BerechnungReport>},
+};
+
+const Berechnungsausdruck* BerechnungsausdruckAm(const PtDate& stichtag) {
+  for (const Berechnungsausdruck& b : kBerechnungsausdrucke)
+    if (b.rechtsstand == RechtsstandAm(stichtag)) return &b;
+  return nullptr;
+}
 }  // namespace
 
 const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info) {
@@ -44,6 +73,21 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
     return &Drucke<CTORMIKSt12Anlage2Report>(DruckLayouts::St12Anlage2, info, &fall.m_Stamm, st12);
   }
   return nullptr;
+}
+
+std::string DruckTreiber::BerechnungsReport(const PtDate& stichtag) {
+  const Berechnungsausdruck* b = BerechnungsausdruckAm(stichtag);
+  return b ? b->klasse : "";
+}
+
+const DruckAuftrag& DruckTreiber::DruckeBerechnung(const char* layout, const CTKDXProtokollInfo& info,
+                                                   ORMIKStamm* stamm, ORMIKBBW2* bbw2) {
+  const Berechnungsausdruck* b = BerechnungsausdruckAm(stamm ? stamm->m_Stichtag : PtDate());
+  if (b) return b->drucke(*this, layout, info, stamm, bbw2);
+  DruckAuftrag auftrag;
+  auftrag.text = "Für das Recht des Stichtags gibt es noch keinen Berechnungsausdruck.\n";
+  m_auftraege.push_back(std::move(auftrag));
+  return m_auftraege.back();
 }
 
 bool DruckTreiber::GibtFrei(const std::string& report, const std::string& recordKlasse) {

@@ -12,6 +12,10 @@
 #include "kvprint/PrinterInfo.h"
 #include "kvprint/RepTranskript.h"
 #include "kvprint/ToReport.h"
+#include "ptdb/PtDate.h"
+
+class ORMIKBBW2;
+class ORMIKStamm;
 
 class Fall;
 
@@ -51,6 +55,14 @@ class DruckTreiber {
   // row of the table names (the Anlage Betriebsvermögen: the case's first one), pinned, under the layout the host
   // gives it. Null when the table has no such printout or the case no such record.
   const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info);
+
+  // The calculation printout of a property: the class of the law state of the Stichtag, as ORMIKBBW2::Berechnen
+  // chooses its valuation (the empty Stichtag is the newest law), so the printout shows the steps of the value it
+  // prints. A law state whose printout does not exist yet prints nothing and says so.
+  const DruckAuftrag& DruckeBerechnung(const char* layout, const CTKDXProtokollInfo& info, ORMIKStamm* stamm,
+                                       ORMIKBBW2* bbw2);
+  // The class that prints the calculation of a property with that Stichtag; empty where there is none yet.
+  static std::string BerechnungsReport(const PtDate& stichtag);
 
   // The table of the printouts: which of its records each report releases itself (by record class). A report
   // that the table does not name releases every record it is handed. A host with further printouts adds theirs.

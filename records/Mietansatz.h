@@ -21,10 +21,14 @@ inline bool MieteZuHoch(double ueblich, double vereinbart) {
 
 // From 2007: the usual rent replaces an agreed rent of 0 (eigengenutzt, ungenutzt, unentgeltlich) and one that
 // deviates from it by more than 20 percent either way.
+inline bool UeblicheMieteAngesetztAb2007(double ueblich, double vereinbart) {
+  if (ueblich == 0.0) return false;
+  if (vereinbart == 0.0) return true;
+  return MieteZuNiedrig(ueblich, vereinbart) || MieteZuHoch(ueblich, vereinbart);
+}
+
 inline double AngesetzteMieteAb2007(double ueblich, double vereinbart) {
-  if (ueblich == 0.0) return vereinbart;
-  if (vereinbart == 0.0) return ueblich;
-  return MieteZuNiedrig(ueblich, vereinbart) || MieteZuHoch(ueblich, vereinbart) ? ueblich : vereinbart;
+  return UeblicheMieteAngesetztAb2007(ueblich, vereinbart) ? ueblich : vereinbart;
 }
 
 // Before 2007 the usual rent counted only where the agreed rent stayed more than 20 percent below it.

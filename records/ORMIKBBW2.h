@@ -22,6 +22,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;
+  Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
 
   uint32_t m_GrundstueckJaNein{};
   uint32_t m_Wohnzwecke{};

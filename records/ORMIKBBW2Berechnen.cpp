@@ -11,6 +11,7 @@
 #include "records/ORMIKGrundstueck.h"
 #include "records/Rechtsstand.h"
 #include "records/bewertung/Abrundung.h"
+#include "records/bewertung/Bodenwert.h"
 #include "records/bewertung/Erbbaurecht2006.h"
 #include "records/bewertung/Erbbaurecht2008.h"
 #include "records/bewertung/Ertragswert2008.h"
@@ -224,9 +225,7 @@ class BewertungBis2008 {
     e.seite = erbbaurechtSeite ? Erbbaurecht2008::Seite::Erbbaurecht : Erbbaurecht2008::Seite::Belastet;
     e.gesamtwert = gesamt.gesamtwert;
     e.gebaeudewert = gesamt.gebaeudewert;
-    // § 148a gives the Gebäudewert to the owner of the building whole; only § 148 Abs. 3 shares it by the term.
-    bool fremderGrund = fall == Sonderfall::FremderGrund || fall == Sonderfall::FremdesGebaeude;
-    e.anteil = fremderGrund ? Wert(100.0) : m_b.m_objErbbaurecht.GebaeudeanteilErbbaurecht(m_stichtag);
+    e.anteil = m_b.GebaeudeanteilErbbaurecht(m_stichtag);
     Erbbaurecht2008::Ergebnisse r = Erbbaurecht2008::Berechne(e);
     Schreibe(m_b, m_b.m_Ergebnis4, erbbaurechtSeite ? e.gebaeudewert : r.bodenwert);
     return r.wert;
@@ -316,6 +315,13 @@ class BewertungAb2009 {
 
 }  // namespace
 
+// The share of the Gebäudewert that falls to the Erbbaurecht (§ 148 Abs. 3), or to the owner of the building whole
+// (§ 148a Abs. 1 Satz 2), at the valuation date.
+Wert ORMIKBBW2::GebaeudeanteilErbbaurecht(const PtDate& stichtag) const {
+  bool fremderGrund = m_Sonderfall == Sonderfall::FremderGrund || m_Sonderfall == Sonderfall::FremdesGebaeude;
+  return fremderGrund ? Wert(100.0) : m_objErbbaurecht.GebaeudeanteilErbbaurecht(stichtag);
+}
+
 // Recalculates the property for the valuation date (an empty date counts as the newest law). Fills:
 //   every building         ORMIKGebaeude::Berechnen; under the Sachwertverfahren from 2009 also its
 //                          ErmittleRegelherstellungskosten (from 2016 its 2016 form); until 2008 its § 146
@@ -352,8 +358,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   double bodenwert = 0.0;
   int64_t flaeche = 0;
   bool bodenwertBekannt = true;
-  bool sonderfall = m_Bebauung != Bebauung::Unbebaut && (m_Bewertungsverfahren == Bewertungsverfahren::Sonderfall ||
-                                                        m_Bewertungsverfahren == Bewertungsverfahren::Mischverfahren);
+  bool sonderfall = BodenwertMitSonderfallAbschlag(m_Bebauung, m_Bewertungsverfahren);
   FuerJedesElement<ORMIKGrundstueck>(m_setGrundstueck, [&](ORMIKGrundstueck& p) {
     p.Berechnen(stichtag, sonderfall);
     bodenwert += p.m_Bodenwert;

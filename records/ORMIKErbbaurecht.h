@@ -3,6 +3,7 @@
 #pragma once
 #include "kvfieldmap/MapBase.h"
 #include "records/bewertung/Wert.h"
+#include "records/Entschaedigungsanspruch.h"
 
 class ORMIKErbbaurecht : public MapBase {
   DECLARE_DYNAMIC(ORMIKErbbaurecht)
@@ -13,6 +14,7 @@ class ORMIKErbbaurecht : public MapBase {
 
   int CalcRestlaufzeit(const PtDate& stichtag) const;
   bool IsRestlaufzeitNichtBekannt(const PtDate& stichtag) const;
+  Entschaedigungsanspruch GetEntschaedigungsanspruch() const;
   Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
 
   uint32_t m_ErbbaurechtJaNein{};
