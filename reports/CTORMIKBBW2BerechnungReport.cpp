@@ -48,6 +48,14 @@ void SetzeZurueck() {
 using Z = Berechnungszeilen;
 
 const PtDate kLeer;
+
+// A section closes with its own print once everything in it printed; otherwise it is emptied, so that its title
+// does not stand alone at the foot of the page and nothing of it prints with the section around it.
+bool Schliesse(RepObj* obj, bool ok) {
+  if (ok) return obj->PrintObj(1);
+  obj->ClearObj();
+  return false;
+}
 }  // namespace
 
 CTORMIKBBW2BerechnungReport::CTORMIKBBW2BerechnungReport(CWnd* parent, const char* layout,
@@ -122,8 +130,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Body(RepObj* body) {
 template <class Abschnitt>
 bool CTORMIKBBW2BerechnungReport::Block(RepObj* haupt, Abschnitt abschnitt) {
   if (!haupt) return true;
-  bool ok = abschnitt();
-  return haupt->PrintObj(1) && ok;
+  return Schliesse(haupt, abschnitt());
 }
 
 bool CTORMIKBBW2BerechnungReport::Methodenblock(RepObj* body, RepObj* haupt, RepObj* abschnitt) {
@@ -200,11 +207,7 @@ bool CTORMIKBBW2BerechnungReport::Sonderfallpfad(RepObj* haupt, RepObj* abschnit
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Mindestwert(RepObj* haupt) {
   if (!haupt) return 1;
   SetObjText(haupt, "Titel", "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)", 1);
-  if (!Obj_Bodenwert(haupt->FindObj("Abschnitt"))) {
-    haupt->ClearObj();
-    return 0;
-  }
-  return haupt->PrintObj(1);
+  return Schliesse(haupt, Obj_Bodenwert(haupt->FindObj("Abschnitt")));
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Grundstueckswert(RepObj* abschnitt) {
@@ -218,10 +221,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Grundstueckswert(RepObj* abschnit
     ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(*m_pBBW2, m_pBBW2->m_Ergebnis3)) &&
          z.Zeile("Grundstückswert, gerundet", Z::Betrag(*m_pBBW2, m_pBBW2->m_Grundbesitzwert)) && z.Drucke();
   }
-  ok = ok && innen->PrintObj(1);
-  if (ok) return abschnitt->PrintObj(1);
-  abschnitt->ClearObj();
-  return 0;
+  return Schliesse(abschnitt, ok && innen->PrintObj(1));
 }
 
 // Each closing block prints once: after a page break the body resumes with the block that did not fit.
@@ -247,9 +247,7 @@ bool CTORMIKBBW2BerechnungReport::Schlussblock(RepObj* abschnitt, const char* ti
   if (!abschnitt) return true;
   SetObjText(abschnitt, "Titel", titel, 1);
   Z z(abschnitt);
-  bool ok = z.Zeile(text, Z::Betrag(*m_pBBW2, wert)) && z.Drucke() && abschnitt->PrintObj(1);
-  if (!ok) abschnitt->ClearObj();
-  return ok;
+  return Schliesse(abschnitt, z.Zeile(text, Z::Betrag(*m_pBBW2, wert)) && z.Drucke());
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Verkehrswert(RepObj* abschnitt) {
@@ -279,10 +277,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_GrundstueckswertAnteil(RepObj* ab
     betrag = b.IsVermoegenswertNichtBekannt() ? CString(NichtBekannt) : Z::Betrag(b.GetVermoegenswert());
   }
   ok = ok && z.Zeile("Betrag", betrag) && z.Drucke();
-  ok = abschnitt->PrintObj(1) && ok;
-  if (ok) return 1;
-  abschnitt->ClearObj();
-  return 0;
+  return Schliesse(abschnitt, ok);
 }
 
 // ---- Land value ----
@@ -321,18 +316,14 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Bodenwert(RepObj* abschnitt) {
     ok = z.Zeile("Gesamtbodenwert", Z::Betrag(*m_pBBW2, m_pBBW2->m_Bodenwert)) &&
          z.Zeile("Grundstückswert, gerundet", Z::Betrag(*m_pBBW2, m_pBBW2->m_Grundbesitzwert)) && z.Drucke();
   }
-  ok = abschnitt->PrintObj(1) && ok;
-  if (!ok) return 0;
+  if (!Schliesse(abschnitt, ok)) return 0;
   s_nGrundstueck = 0;
   return 1;
 }
 
 bool CTORMIKBBW2BerechnungReport::BodenwertTail(RepObj* abschnitt, const Z& z, bool zeilen,
                                                 const ORMIKGrundstueck& g) {
-  if (!zeilen) {
-    abschnitt->PrintObj(1);
-    return false;
-  }
+  if (!zeilen) return Schliesse(abschnitt, false);
   Wert w = LiesWert(g, g.m_WertGrundUndBoden);
   Wert nachAbschlag = w;
   if (Vor(DatumAb2009)) {
@@ -342,16 +333,9 @@ bool CTORMIKBBW2BerechnungReport::BodenwertTail(RepObj* abschnitt, const Z& z, b
     CString text = "- " + Z::Zahl(static_cast<long long>(Unbebaut2008::Abschlag(sonderfall))) + " % Abschlag";
     bool ok = z.Summe("Wert des Grund und Bodens vor Abschlag", Z::Betrag(w)) && z.Drucke() &&
               z.Zeile(text, Z::Betrag(abschlag));
-    if (!ok) {
-      abschnitt->PrintObj(1);
-      return false;
-    }
+    if (!ok) return Schliesse(abschnitt, false);
   }
-  if (!z.Summe("Wert des Grund und Bodens", Z::Betrag(nachAbschlag))) {
-    abschnitt->PrintObj(1);
-    return false;
-  }
-  return z.Drucke() && abschnitt->PrintObj(1);
+  return Schliesse(abschnitt, z.Summe("Wert des Grund und Bodens", Z::Betrag(nachAbschlag)) && z.Drucke());
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertGFZAbweichend(RepObj* abschnitt, ORMIKGrundstueck* g) {
@@ -387,8 +371,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertOhneKorrektur(RepObj* ab
 unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertSonstige(RepObj* abschnitt, ORMIKGrundstueck* g) {
   SetObjText(abschnitt, "Titel", "Selbstermittelter Bodenwert", 1);
   Z z(abschnitt);
-  bool ok = z.Zeile("Bodenwert", Z::Betrag(*g, g->m_SelbstermittelterBodenwert)) && z.Drucke();
-  return abschnitt->PrintObj(1) && ok;
+  return Schliesse(abschnitt, z.Zeile("Bodenwert", Z::Betrag(*g, g->m_SelbstermittelterBodenwert)) && z.Drucke());
 }
 
 // ---- Ertragswert ----
@@ -425,9 +408,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Ertragswertverfahren(RepObj* absc
     ok = z.Zeile("+ Zuschlag für EFH und ZFH") && z.Zeile(" 20 % des gekürzten Ausgangswerts", Z::Betrag(zuschlag)) &&
          z.Summe("Ertragswert", Z::Betrag(b, b.m_Ergebnis2)) && z.Drucke();
   }
-  if (!ok) z.Leere();
-  ok = abschnitt->PrintObj(1) && ok;
-  if (!ok) return 0;
+  if (!Schliesse(abschnitt, ok)) return 0;
   s_nGebaeude = s_nMietzeile = s_nErtragswertSchritt = 0;
   s_bAusgangswert = false;
   return 1;
@@ -522,7 +503,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_InBebauung(RepObj* abschnitt) {
        z.Zeile("* 0.8 * Fertigstellungsgrad in % / 100 ", Z::Betrag(b, b.m_Fertigstellungsgrad)) &&
        z.Summe("Ertragswert", Z::Betrag(b, b.m_Ergebnis4)) && z.Drucke() &&
        z.Zeile("Anzusetzender Wert", Z::Betrag(b, b.m_Ergebnis5)) && z.Drucke();
-  return abschnitt->PrintObj(1) && ok;
+  return Schliesse(abschnitt, ok);
 }
 
 // ---- Sonderfall and Mischverfahren ----
@@ -535,10 +516,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Sonderfall(RepObj* abschnitt) {
   if (s_nSonderfall == 0) {
     CString text = !anderes || Vor(DatumAb2007) ? "+ Gebäudewert zum Besteuerungszeitpunkt"
                                                 : "Gebäudewert zum Besteuerungszeitpunkt";
-    if (!z.Zeile(text, Z::Betrag(b, b.m_Ergebnis3))) {
-      abschnitt->PrintObj(1);
-      return 0;
-    }
+    if (!z.Zeile(text, Z::Betrag(b, b.m_Ergebnis3))) return Schliesse(abschnitt, false);
     s_nSonderfall = 1;
   }
   bool ok = z.Summe("Grundstückswert", Z::Betrag(b, b.m_Ergebnis4));
@@ -549,10 +527,9 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Sonderfall(RepObj* abschnitt) {
     ok = z.Summe("Grundstückswert, gerundet",
                  Z::Betrag(Falls(wert.has_value(), [&] { return AbrundenAuf(*wert, schritt); })));
   }
-  ok = ok && z.Drucke();
-  ok = abschnitt->PrintObj(1) && ok;
-  if (ok) s_nSonderfall = 0;
-  return ok;
+  if (!Schliesse(abschnitt, ok && z.Drucke())) return 0;
+  s_nSonderfall = 0;
+  return 1;
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Mischverfahren(RepObj* abschnitt) {
@@ -566,10 +543,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Mischverfahren(RepObj* abschnitt)
     ok = z.Zeile("Gebäudewertanteil", Z::Betrag(*haus, haus->m_Ausgangswert)) &&
          z.Zeile("- Alterswertminderung", Z::Betrag(*haus, haus->m_Alterswertminderung));
     m_pBBW2->m_setGebaeude.baseUnget(haus);
-    if (!ok) {
-      abschnitt->PrintObj(1);
-      return 0;
-    }
+    if (!ok) return Schliesse(abschnitt, false);
   }
   ok = z.Zeile("- ( Bodenwertfläche", Z::Betrag(b, b.m_Bodenwertflaeche)) &&
        z.Zeile("    * Bodenrichtwert", Z::Betrag(b, b.m_BodenrichtwertMischverfahren, 2)) &&
@@ -579,7 +553,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Mischverfahren(RepObj* abschnitt)
        z.Zeile("+ Gebäudewertanteil", Z::Betrag(b, b.m_Gebaeudewertanteil)) &&
        z.Zeile("+ Steuerbilanzwert", Z::Betrag(b, b.m_Steuerbilanzwert)) &&
        z.Summe("Grundstückswert", Z::Betrag(b, b.m_Ergebnis4)) && z.Drucke();
-  return abschnitt->PrintObj(1) && ok;
+  return Schliesse(abschnitt, ok);
 }
 
 // ---- Erbbaurecht ----
@@ -615,14 +589,11 @@ unsigned char CTORMIKBBW2BerechnungReport::ErbbauRahmen(RepObj* abschnitt, int& 
     schritt = 5;
   }
   SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts", 1);
-  if (!zeilen(z) || !z.Zeile("Grundstückswert, gerundet", Z::Betrag(*m_pBBW2, m_pBBW2->m_Grundbesitzwert))) {
-    abschnitt->ClearObj();
-    return 0;
-  }
-  bool ok = z.Drucke();
-  ok = abschnitt->PrintObj(1) && ok;
-  if (ok) schritt = 0;
-  return ok;
+  if (!zeilen(z) || !z.Zeile("Grundstückswert, gerundet", Z::Betrag(*m_pBBW2, m_pBBW2->m_Grundbesitzwert)))
+    return Schliesse(abschnitt, false);
+  if (!Schliesse(abschnitt, z.Drucke())) return 0;
+  schritt = 0;
+  return 1;
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Erbbaurecht(RepObj* abschnitt) {
@@ -650,7 +621,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_ErbbaurechtBelastet(RepObj* absch
          z.Summe("Ertragswert ", Z::Betrag(Erbbaurecht2006::KapitalisierterErbbauzins(zins))) && z.Drucke();
   }
   ok = ok && z.Zeile("Grundstückswert, gerundet", Z::Betrag(b, b.m_Grundbesitzwert)) && z.Drucke();
-  return abschnitt->PrintObj(1) && ok;
+  return Schliesse(abschnitt, ok);
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_ErbbaurechtNeu(RepObj* abschnitt) {
