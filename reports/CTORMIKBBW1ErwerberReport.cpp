@@ -39,13 +39,8 @@ CTORMIKBBW1ErwerberReport::~CTORMIKBBW1ErwerberReport() {
 // The tax office and file number of the property's Feststellungserklärung even when empty, then those of the
 // agricultural return's where given; the acquirer line only in a gift case.
 void CTORMIKBBW1ErwerberReport::FillListKopfFuss(trListKopfFussInfo& info) {
-  KopfQuelle quelle;
-  quelle.pStamm = m_pStamm;
-  quelle.pFeststellung = m_pBBW2 ? m_pBBW2->m_objBBW1 : nullptr;
-  quelle.bFeststellungAuchLeer = true;
-  quelle.pWeitereFeststellung = m_pBBW20 ? m_pBBW20->m_objBBW1 : nullptr;
-  quelle.bZuwendungZeilen = true;
-  FuelleKopfFuss(info, quelle);
+  FuelleKopfFuss(info, FeststellungsKopf(m_pStamm, m_pBBW2 ? m_pBBW2->m_objBBW1 : nullptr,
+                                         m_pBBW20 ? m_pBBW20->m_objBBW1 : nullptr));
 }
 
 bool CTORMIKBBW1ErwerberReport::PgPaint() {

@@ -22,10 +22,7 @@ CTORMIKBBWErbbaurechtReport::~CTORMIKBBWErbbaurechtReport() = default;
 // Tax office and file number from the master data alone; the acquirer line only in a gift case. The title the
 // driver handed over goes below the heading of the printout.
 void CTORMIKBBWErbbaurechtReport::FillListKopfFuss(trListKopfFussInfo& info) {
-  KopfQuelle quelle;
-  quelle.pStamm = m_pStamm;
-  quelle.bZuwendungZeilen = true;
-  FuelleKopfFuss(info, quelle);
+  FuelleKopfFuss(info, FeststellungsKopf(m_pStamm, nullptr, nullptr));
   m_strTitel = HostText(kFusstextId).str() + " - Angaben zum Erbbaurecht\n" + m_strTitel.str();
 }
 

@@ -40,6 +40,17 @@ void CTORMIKReport::FillListKopfFuss(trListKopfFussInfo& info) {
   FuelleKopfFuss(info, {m_pStamm, GetFeststellung()});
 }
 
+CTORMIKReport::KopfQuelle CTORMIKReport::FeststellungsKopf(const ORMIKStamm* stamm, const ORMIKBBW1* feststellung,
+                                                           const ORMIKBBW1* weitere) {
+  KopfQuelle quelle;
+  quelle.pStamm = stamm;
+  quelle.pFeststellung = feststellung;
+  quelle.bFeststellungAuchLeer = true;
+  quelle.pWeitereFeststellung = weitere;
+  quelle.bZuwendungZeilen = true;
+  return quelle;
+}
+
 void CTORMIKReport::FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& quelle) {
   if (!quelle.pStamm) return;
   const ORMIKStamm& stamm = *quelle.pStamm;

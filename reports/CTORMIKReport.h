@@ -71,6 +71,11 @@ class CTORMIKReport : public ToReport {
     // The acquirer line only in a gift case, and then "Zuw.: " before the donor's line and "Erw.: " before it.
     bool bZuwendungZeilen = false;
   };
+  // The header of the printouts of a Feststellungserklärung (the acquirer list, the Erbbaurecht printout): tax
+  // office and file number of the declaration even when empty, then of the further one where given; the acquirer
+  // line only in a gift case.
+  static KopfQuelle FeststellungsKopf(const ORMIKStamm* stamm, const ORMIKBBW1* feststellung,
+                                      const ORMIKBBW1* weitere);
   // The standard header and footer: dates, names, address, tax office and file number, letterhead, footer.
   static void FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& quelle);
 

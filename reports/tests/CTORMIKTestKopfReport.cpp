@@ -10,13 +10,8 @@ CTORMIKTestKopfReport::CTORMIKTestKopfReport(CWnd* parent, const char* layout, c
 CTORMIKTestKopfReport::~CTORMIKTestKopfReport() = default;
 
 void CTORMIKTestKopfReport::FillListKopfFuss(trListKopfFussInfo& info) {
-  KopfQuelle quelle;
-  quelle.pStamm = m_pStamm;
-  quelle.pFeststellung = m_pBBW2 ? m_pBBW2->m_objBBW1 : nullptr;
-  quelle.bFeststellungAuchLeer = true;
-  quelle.pWeitereFeststellung = m_pBBW20 ? m_pBBW20->m_objBBW1 : nullptr;
-  quelle.bZuwendungZeilen = true;
-  FuelleKopfFuss(info, quelle);
+  FuelleKopfFuss(info, FeststellungsKopf(m_pStamm, m_pBBW2 ? m_pBBW2->m_objBBW1 : nullptr,
+                                         m_pBBW20 ? m_pBBW20->m_objBBW1 : nullptr));
 }
 
 bool CTORMIKTestKopfReport::PgPaint() {
