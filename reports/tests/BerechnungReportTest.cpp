@@ -522,3 +522,19 @@ TEST_F(BerechnungReportTest, DriverChoosesThePrintoutByTheLawOfTheStichtag) {
   }
   ExpectBalanced();
 }
+
+// Tax office and file number come from the property's Feststellungserklärung, even when empty, once the property
+// is declared in it; otherwise from the master data.
+TEST_F(BerechnungReportTest, HeaderFromTheFeststellungOfADeclaredProperty) {
+  for (uint16_t zurFeststellung : {0, 1}) {
+    ORMIKBBW2* b = Haus();
+    b->m_ZurFeststellung = zurFeststellung;
+    b->m_objBBW1 = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());
+    b->m_objBBW1->m_Aktenzeichen = "55/5";
+    Berechne(b);
+    const trListKopfFussInfo& k = Drucke(b).transkript.kopfFuss;
+    EXPECT_EQ(k.m_Rechts[1].str(), zurFeststellung ? "" : "FA: Stuttgart I");
+    EXPECT_EQ(k.m_Rechts[0].str(), zurFeststellung ? "AZ: 55/5" : "AZ: 12/345");
+    EXPECT_EQ(k.m_Fusstext[0].str(), "Erbschaft- und Schenkungsteuer zum 15.03.2008");
+  }
+}
