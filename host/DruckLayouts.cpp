@@ -18,4 +18,31 @@ void DeclareSt12Anlage2(const std::string& name, int seitenhoehe) {
   RepLayouts::Declare(name, {seitenhoehe, false, {{"Abstand_Kopf", 1, {}}, {"Abstand_Fuss", 1, {}}, liste}});
 }
 
+void DeclareBBW2Berechnung(const std::string& name, int seitenhoehe, const std::string& methode) {
+  constexpr int breit = 120;
+  RepObjDecl unterabschnitt{"Unterabschnitt", 0,
+                            {{"Listzeile", 1, {{"Text", 1, {}, {}, breit}, {"Wert", 1}, {"Spalte 1", 1, {}, {}, breit},
+                                               {"Spalte 2", 1}}},
+                             {"Summenzeile", 1, {{"Summentext", 1, {}, {}, breit}, {"Summe", 1}}}}};
+  RepObjDecl innen{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, unterabschnitt}};
+  RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, unterabschnitt, innen}};
+  RepObjDecl body{"Body", 0,
+                  {{"Titelzeile", 2, {}, {}, breit},
+                   {"Bewertungsverfahren", 1, {}, methode, breit, 2},
+                   {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt}}}};
+  RepLayouts::Declare(name, {seitenhoehe, false, {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, body}});
+}
+
+void DeclareBBW1Erwerber(const std::string& name, int seitenhoehe) {
+  RepObjDecl zeile{"Listzeile", 3, {{"Spalte 1", 3}, {"Spalte 2", 1}, {"Spalte 3", 1}, {"Spalte 4", 1}}};
+  RepLayouts::Declare(name, {seitenhoehe, false,
+                             {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, {"Liste", 2, {{"Titelzeile", 2}, zeile}}}});
+}
+
+void DeclareBBWErbbaurecht(const std::string& name, int seitenhoehe) {
+  RepObjDecl zeile{"Listzeile", 1, {{"Spalte 1", 1, {}, {}, 120}}};
+  RepLayouts::Declare(name, {seitenhoehe, false,
+                             {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, {"Liste", 2, {{"Titelzeile", 2}, zeile}}}});
+}
+
 }  // namespace DruckLayouts

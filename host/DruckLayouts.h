@@ -12,4 +12,21 @@ inline constexpr const char* St12Anlage2 = "ERBSt12Anlage2";
 // both values and the formula of the pro-rata profit.
 void DeclareSt12Anlage2(const std::string& name = St12Anlage2, int seitenhoehe = 60);
 
+// The layout names of the calculation printout until 2008, the acquirer list of the Feststellungserklärung and the
+// Erbbaurecht printout.
+inline constexpr const char* BBW2Berechnung = "ERBBBW2Berechnung";
+inline constexpr const char* BBW1Erwerber = "ERBBBW1Erwerber";
+inline constexpr const char* BBWErbbaurecht = "ERBBBWErbbaurecht";
+
+// The calculation printout: the spacers; the body with its title of two lines, the method line (`methode`, its
+// fixed text) and the main section with its title and section; the section with its title, its rows (text and
+// value, or two columns; the sum) and, for the Grundstückswert, a nested section. Texts take up to 120 characters.
+void DeclareBBW2Berechnung(const std::string& name = BBW2Berechnung, int seitenhoehe = 60,
+                           const std::string& methode = "");
+// The acquirer list: the spacers; the list with its title of two lines and its lines of four columns, the first
+// of three lines (name, street, town).
+void DeclareBBW1Erwerber(const std::string& name = BBW1Erwerber, int seitenhoehe = 60);
+// The Erbbaurecht printout: the spacers; the list with its title of two lines and its one-column lines.
+void DeclareBBWErbbaurecht(const std::string& name = BBWErbbaurecht, int seitenhoehe = 60);
+
 }  // namespace DruckLayouts

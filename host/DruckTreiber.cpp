@@ -14,7 +14,9 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
+#include "reports/CTORMIKBBW1ErwerberReport.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
+#include "reports/CTORMIKBBWErbbaurechtReport.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
 
 namespace {
@@ -71,6 +73,23 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
     // A layout the host has not been given yet is the one of its layout files.
     if (!RepLayouts::Find(DruckLayouts::St12Anlage2)) DruckLayouts::DeclareSt12Anlage2();
     return &Drucke<CTORMIKSt12Anlage2Report>(DruckLayouts::St12Anlage2, info, &fall.m_Stamm, st12);
+  }
+  // The printouts of a property: the case's first one.
+  ORMIKBBW2* bbw2 = fall.m_setBBW2.At(0);
+  if (report == "CTORMIKBBW2BerechnungReport" && bbw2) {
+    if (!RepLayouts::Find(DruckLayouts::BBW2Berechnung)) DruckLayouts::DeclareBBW2Berechnung();
+    return &Drucke<CTORMIKBBW2BerechnungReport>(DruckLayouts::BBW2Berechnung, info, &fall.m_Stamm, bbw2);
+  }
+  if (report == "CTORMIKBBW1ErwerberReport" && bbw2) {
+    if (!RepLayouts::Find(DruckLayouts::BBW1Erwerber)) DruckLayouts::DeclareBBW1Erwerber();
+    return &Drucke<CTORMIKBBW1ErwerberReport>(DruckLayouts::BBW1Erwerber, info, &fall.m_Stamm, bbw2,
+                                              static_cast<ORMIKBBW20*>(nullptr));
+  }
+  if (report == "CTORMIKBBWErbbaurechtReport" && bbw2) {
+    if (!RepLayouts::Find(DruckLayouts::BBWErbbaurecht)) DruckLayouts::DeclareBBWErbbaurecht();
+    PtString titel = bbw2->GetVermoegensgegenstandName();
+    return &Drucke<CTORMIKBBWErbbaurechtReport>(DruckLayouts::BBWErbbaurecht, info, titel, &fall.m_Stamm,
+                                                &bbw2->m_objErbbaurecht);
   }
   return nullptr;
 }

@@ -27,3 +27,23 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
 
   EXPECT_EQ(treiber.DruckeAusFall("CTORMIKUnbekanntReport", GetFall(), CTKDXProtokollInfo("", "")), nullptr);
 }
+
+// The printouts of a property over the sample case's first one, each under the host's layout.
+TEST_F(MusterDruckTest, TheSampleCasesPropertyPrintouts) {
+  DruckTreiber treiber;
+  struct Fall {
+    const char* report;
+    const char* zeile;
+  } faelle[] = {
+      {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück\n"},
+      {"CTORMIKBBW1ErwerberReport", "Feststellung des Grundbesitzwerts - "},
+      {"CTORMIKBBWErbbaurechtReport", "Erbschaft- und Schenkungsteuer - Angaben zum Erbbaurecht\n"},
+  };
+  for (const Fall& f : faelle) {
+    const DruckAuftrag* a = treiber.DruckeAusFall(f.report, GetFall(), CTKDXProtokollInfo(f.report, ""));
+    ASSERT_NE(a, nullptr) << f.report;
+    ASSERT_TRUE(a->ok) << a->text;
+    EXPECT_NE(a->text.find(f.zeile), std::string::npos) << a->text;
+  }
+  ExpectBalanced();
+}

@@ -2,6 +2,7 @@
 // return of the law before 2009.
 #include <gtest/gtest.h>
 
+#include "host/DruckLayouts.h"
 #include "records/ORMIKErwerber.h"
 #include "reports/CTORMIKBBW1ErwerberReport.h"
 #include "reports/tests/ReportTestFall.h"
@@ -10,22 +11,15 @@ namespace {
 
 class BBW1ErwerberReportTest : public ReportTestFall {
  protected:
-  static constexpr const char* kLayout = "*BBW1ERWERBER";
+  static constexpr const char* kLayout = DruckLayouts::BBW1Erwerber;
 
   void SetUp() override {
     ReportTestFall::SetUp();
     Declare(60);
   }
 
-  // Spacers, the list with its title of two lines, and lines of three lines each.
-  static void Declare(int seitenhoehe) {
-    RepLayouts::Declare(kLayout, {seitenhoehe, false,
-                                  {{"Abstand_Kopf", 1},
-                                   {"Abstand_Fuss", 1},
-                                   {"Liste", 2,
-                                    {{"Titelzeile", 2},
-                                     {"Listzeile", 3, {{"Spalte 1", 3}, {"Spalte 2", 1}, {"Spalte 3", 1}, {"Spalte 4", 1}}}}}}});
-  }
+  // The host's layout: spacers, the list with its title of two lines, and lines of three lines each.
+  static void Declare(int seitenhoehe) { DruckLayouts::DeclareBBW1Erwerber(kLayout, seitenhoehe); }
 
   ORMIKBBW1* Feststellung(const char* finanzamt, const char* aktenzeichen) {
     auto* bbw1 = NeuerDatensatz<ORMIKBBW1>(GetFall().GetBase());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/DruckLayouts.h"
 #include "kvprint/RepZeilen.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"
@@ -17,9 +18,7 @@
 
 class BerechnungTestFall : public ReportTestFall {
  protected:
-  static constexpr const char* kLayout = "*BBW2BERECHNUNG";
-  // The longest texts of the printout stand on one line.
-  static constexpr int kBreite = 120;
+  static constexpr const char* kLayout = DruckLayouts::BBW2Berechnung;
 
   ORMIKBBW2* Grundstueck(uint32_t bebauung, uint32_t verfahren, uint32_t sonderfall = 0) {
     auto* b = NeuerDatensatz<ORMIKBBW2>(GetFall().GetBase());
@@ -72,20 +71,9 @@ class BerechnungTestFall : public ReportTestFall {
     return m_treiber.Drucke<CTORMIKBBW2BerechnungReport>(kLayout, m_info, &Stamm(), b);
   }
 
-  // The layout of the calculation printouts; `seitenhoehe` lines between header and footer.
+  // The host's layout of the calculation printouts; `seitenhoehe` lines between header and footer.
   static void DeclareBerechnung(int seitenhoehe, const char* methodeFest = "") {
-    RepObjDecl unterabschnitt{"Unterabschnitt", 0,
-                              {{"Listzeile", 1, {{"Text", 1, {}, {}, kBreite}, {"Wert", 1}, {"Spalte 1", 1, {}, {}, kBreite}, {"Spalte 2", 1}}},
-                               {"Summenzeile", 1, {{"Summentext", 1}, {"Summe", 1}}}}};
-    RepObjDecl innen{"Abschnitt", 0, {{"Titel", 1}, unterabschnitt}};
-    RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1}, unterabschnitt, innen}};
-    RepLayouts::Declare(kLayout, {seitenhoehe, false,
-                                  {{"Abstand_Kopf", 1},
-                                   {"Abstand_Fuss", 1},
-                                   {"Body", 0,
-                                    {{"Titelzeile", 2},
-                                     {"Bewertungsverfahren", 1, {}, methodeFest, kBreite, 2},
-                                     {"Hauptabschnitt", 0, {{"Titel", 1}, abschnitt}}}}}});
+    DruckLayouts::DeclareBBW2Berechnung(kLayout, seitenhoehe, methodeFest);
   }
 
   // The lines the body printed, page after page, without header and footer.

@@ -1,6 +1,7 @@
 // The Erbbaurecht printout as the print driver prints it: the end of the right and the claim to compensation.
 #include <gtest/gtest.h>
 
+#include "host/DruckLayouts.h"
 #include "records/Grundstueckscodes.h"
 #include "reports/CTORMIKBBWErbbaurechtReport.h"
 #include "reports/tests/ReportTestFall.h"
@@ -9,7 +10,12 @@ namespace {
 
 class ErbbaurechtReportTest : public ReportTestFall {
  protected:
-  static constexpr const char* kLayout = "*ERBBAURECHT";
+  static constexpr const char* kLayout = DruckLayouts::BBWErbbaurecht;
+
+  void SetUp() override {
+    ReportTestFall::SetUp();
+    DruckLayouts::DeclareBBWErbbaurecht();
+  }
 
   const DruckAuftrag& Drucke(ORMIKErbbaurecht* e, const char* titel = "Königstraße 5") {
     return m_treiber.Drucke<CTORMIKBBWErbbaurechtReport>(kLayout, m_info, PtString(titel), &Stamm(), e);
