@@ -5,6 +5,7 @@
 #include "records/Ergebnisfeld.h"
 #include "records/FuerJedesElement.h"
 #include "records/Grundstueckscodes.h"
+#include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
@@ -17,12 +18,17 @@
 #include "records/bewertung/Ertragswert2008.h"
 #include "records/bewertung/Ertragswert2009.h"
 #include "records/bewertung/InBebauung2008.h"
+#include "records/bewertung/Sachwert2009.h"
 #include "records/bewertung/Mischverfahren2001.h"
 #include "records/bewertung/Sonderfall2008.h"
 #include "records/bewertung/Unbebaut2008.h"
 #include "records/bewertung/Vergleichswert2009.h"
 #include "records/recht/Anlage22.h"
 #include "records/recht/Anlage23.h"
+#include "records/recht/Anlage24.h"
+#include "records/recht/Anlage25.h"
+#include "records/recht/Aussenanlagen.h"
+#include "records/recht/Baupreisindex.h"
 #include "records/recht/Liegenschaftszins.h"
 
 namespace {
@@ -45,7 +51,7 @@ void SetzeErgebnisseZurueck(ORMIKBBW2& b) {
   for (double* f : {&b.m_ZuschlagEfhZfh, &b.m_Ergebnis1, &b.m_Ergebnis2, &b.m_Ergebnis3, &b.m_Ergebnis4,
                     &b.m_Ergebnis5, &b.m_Vervielfaeltiger, &b.m_Gebaeudewertanteil, &b.m_Steuerbilanzwert,
                     &b.m_BodenrichtwertMischverfahren, &b.m_BewirtschaftungskostenProzent, &b.m_Bodenwertverzinsung,
-                    &b.m_GebaeudesachwertAblauf})
+                    &b.m_GebaeudesachwertAblauf, &b.m_SachwertAussenanlagen, &b.m_Wertzahl})
     Schreibe(b, *f, 0.0);
   b.m_Bodenwertflaeche = 0;
   Schreibe(b, b.m_Restnutzungsdauer, 0);
@@ -53,9 +59,12 @@ void SetzeErgebnisseZurueck(ORMIKBBW2& b) {
 
 void SetzeErgebnisseZurueck(ORMIKGebaeude& g) {
   for (double* f : {&g.m_Vervielfaeltiger, &g.m_Ausgangswert, &g.m_AlterswertminderungProzent,
-                    &g.m_Alterswertminderung, &g.m_GekuerzterAusgangswert})
+                    &g.m_Alterswertminderung, &g.m_GekuerzterAusgangswert, &g.m_Gebaeuderegelherstellungswert})
     Schreibe(g, *f, 0.0);
-  Schreibe(g, g.m_Gesamtnutzungsdauer, 0);
+  for (int32_t* f : {&g.m_Gesamtnutzungsdauer, &g.m_GesamtnutzungsdauerGarage, &g.m_GesamtnutzungsdauerHochgarage,
+                     &g.m_GesamtnutzungsdauerTiefgarage, &g.m_GesamtnutzungsdauerNfzgarage,
+                     &g.m_GesamtnutzungsdauerCarport})
+    Schreibe(g, *f, 0);
 }
 
 // The valuation by §§ 138 to 150 BewG until 2008, filling the result fields that the calculation printout of that
@@ -261,10 +270,14 @@ class BewertungAb2009 {
         return Vergleichswert();
       case Bewertungsverfahren::Ertragswert:
         return Ertragswert();
+      case Bewertungsverfahren::Sachwert:
+        return Sachwert();
       default:
         return std::nullopt;
     }
   }
+
+  bool Ab2016() const { return RechtsstandAm(m_stichtag) == Rechtsstand::Ab2016; }
 
   // § 183: m_Ergebnis3 is the anzusetzender Wert, the Vergleichswert taken at least at the land value.
   Wert Vergleichswert() {
@@ -273,11 +286,11 @@ class BewertungAb2009 {
     return wert;
   }
 
-  // The useful life of Anlage 22 by the building's type in the edition of the Stichtag's law.
-  std::optional<int> Gesamtnutzungsdauer(const ORMIKGebaeude& g) const {
-    return RechtsstandAm(m_stichtag) == Rechtsstand::Ab2016 ? Gesamtnutzungsdauer2016(g.m_Gebaeudeart)
-                                                            : Gesamtnutzungsdauer2009(g.m_Gebaeudeart);
+  // The useful life of Anlage 22 by a row of the building types in the edition of the Stichtag's law.
+  std::optional<int> Gesamtnutzungsdauer(uint32_t gebaeudeart) const {
+    return Ab2016() ? Gesamtnutzungsdauer2016(gebaeudeart) : Gesamtnutzungsdauer2009(gebaeudeart);
   }
+  std::optional<int> Gesamtnutzungsdauer(const ORMIKGebaeude& g) const { return Gesamtnutzungsdauer(g.m_Gebaeudeart); }
 
   // §§ 184 to 188: m_Ergebnis1 Rohertrag, m_Ergebnis2 Grundstücksreinertrag, m_GebaeudesachwertAblauf
   // Gebäudereinertrag, m_Ergebnis3 Gebäudeertragswert; the Ertragswert itself has no slot.
@@ -307,6 +320,156 @@ class BewertungAb2009 {
     Schreibe(m_b, m_b.m_Restnutzungsdauer, r.restnutzungsdauer);
     Schreibe(m_b, m_b.m_Ergebnis3, r.gebaeudeertragswert);
     return r.anzusetzen;
+  }
+
+  // A garage kind of a building: its count, rate, age, useful-life field, year and rows of the building types.
+  struct Garagenart {
+    int32_t anzahl;
+    Wert satz;
+    const int32_t& alter;
+    int32_t& gesamtnutzungsdauer;
+    int32_t baujahr;
+    uint32_t zeile;  // Gebaeudearten2009 resp. Gebaeudearten2016 (the code of GetBaupreisindex)
+  };
+
+  std::vector<Garagenart> Garagenarten(ORMIKGebaeude& g) const {
+    auto feld = [&](const double& satz) { return LiesWert(g, satz); };
+    const Anlage24Fassung* anlage24 = Anlage24FassungAm(m_stichtag);
+    if (Ab2016()) {
+      Wert carport = anlage24 ? Anlage24Rhk(*anlage24, "14.5", 1) : std::nullopt;
+      return {{g.m_AnzahlGaragen, feld(g.m_RegelherstellungskostenGarage), g.m_AlterGarage,
+               g.m_GesamtnutzungsdauerGarage, g.m_BaujahrGarage, 28},
+              {g.m_AnzahlHochgaragen, feld(g.m_RegelherstellungskostenHochgarage), g.m_AlterHochgarage,
+               g.m_GesamtnutzungsdauerHochgarage, g.m_BaujahrHochgarage, 29},
+              {g.m_AnzahlTiefgaragen, feld(g.m_RegelherstellungskostenTiefgarage), g.m_AlterTiefgarage,
+               g.m_GesamtnutzungsdauerTiefgarage, g.m_BaujahrTiefgarage, 30},
+              {g.m_AnzahlNfzgaragen, feld(g.m_RegelherstellungskostenNfzgarage), g.m_AlterNfzgarage,
+               g.m_GesamtnutzungsdauerNfzgarage, g.m_BaujahrNfzgarage, 31},
+              {g.m_AnzahlCarports, carport, g.m_AlterCarport, g.m_GesamtnutzungsdauerCarport, g.m_BaujahrCarport, 32}};
+    }
+    Wert carport = anlage24 ? Anlage24Rhk(*anlage24, "4.12", g.m_BaujahrCarport, Ausstattungsstandard::Mittel)
+                            : std::nullopt;
+    return {{g.m_AnzahlGaragen, feld(g.m_RegelherstellungskostenGarage), g.m_AlterGarage,
+             g.m_GesamtnutzungsdauerGarage, g.m_BaujahrGarage, 33},
+            {g.m_AnzahlCarports, carport, g.m_AlterCarport, g.m_GesamtnutzungsdauerCarport, g.m_BaujahrCarport, 34},
+            {g.m_AnzahlTiefgaragen, feld(g.m_RegelherstellungskostenTiefgarage), g.m_AlterTiefgarage,
+             g.m_GesamtnutzungsdauerTiefgarage, g.m_BaujahrTiefgarage, 22}};
+  }
+
+  // A value of the building record, not known when it is marked so.
+  static std::optional<int> Jahre(const ORMIKGebaeude& g, const int32_t& feld) {
+    return g.IsNichtBekannt(&feld) ? std::nullopt : std::optional<int>(feld);
+  }
+
+  // An Abbruchverpflichtung with its date: from 2016 the useful life is the actual one, from the year of completion
+  // to that of the demolition (§ 190 Abs. 4 Satz 4).
+  std::optional<int> Nutzungsdauer(const ORMIKGebaeude& g, uint32_t zeile, int baujahr) const {
+    if (Ab2016() && Abbruch(g)) return baujahr > 0 ? std::optional<int>(g.m_DatumAbbruch.year - baujahr) : std::nullopt;
+    return Gesamtnutzungsdauer(zeile);
+  }
+  static bool Abbruch(const ORMIKGebaeude& g) { return g.m_Abbruchverpflichtung != 0 && !g.m_DatumAbbruch.IsEmpty(); }
+
+  Wert Index(bool bekannt, double index) const {
+    if (!Ab2016()) return 1.0;
+    return bekannt ? Wert(index) : std::nullopt;
+  }
+
+  // The index of the outdoor facilities: that of the first building that has one, else by the kind of property.
+  Wert IndexAussenanlagen() const {
+    if (!Ab2016()) return 1.0;
+    for (const FormularDimensionMapBase* e : m_b.m_setGebaeude.Elements()) {
+      const auto* g = static_cast<const ORMIKGebaeude*>(e);
+      if (!g->IsBaupreisindexNichtBekannt(m_stichtag)) return g->GetBaupreisindex(m_stichtag);
+    }
+    switch (m_b.m_Grundstuecksart) {
+      case 5: case 7: case 32: return Baupreisindex(m_stichtag, false);
+      default: return Baupreisindex(m_stichtag, true);
+    }
+  }
+
+  // The land value of the Sachwertverfahren: from 2016 at most that of five times the built-up area, where the
+  // property is larger.
+  Wert BodenwertSachwert() {
+    Wert bodenwert = Bodenwert();
+    double bebaut = m_b.m_BebauteFlaeche, flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
+    if (!Ab2016() || !bodenwert || bebaut <= 0.0 || flaeche <= 5.0 * bebaut) return bodenwert;
+    bodenwert = Bekannt(*bodenwert * 5.0 * bebaut / flaeche);
+    Schreibe(m_b, m_b.m_Bodenwert, bodenwert);
+    return bodenwert;
+  }
+
+  // §§ 189 to 191: m_Ergebnis1 the Gebäudesachwert with the garages, m_SachwertAussenanlagen, m_Ergebnis2 the
+  // vorläufiger Sachwert without the land, m_Wertzahl, m_Ergebnis3 the Sachwert; per building its RHW, useful life
+  // and deduction, and the useful lives of its garage kinds.
+  Wert Sachwert() {
+    const Sachwert2009::Recht& recht = Ab2016() ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009;
+    Sachwert2009::Eingaben e;
+    Wert grundwert = Bodenwert();
+    e.bodenwert = BodenwertSachwert();
+    std::vector<ORMIKGebaeude*> haeuser;
+    FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      haeuser.push_back(&g);
+      Sachwert2009::Teil& t = e.gebaeude.emplace_back();
+      t.satz = LiesWert(g, g.m_Regelherstellungskosten);
+      t.menge = static_cast<double>(g.m_Bruttogrundflaeche);
+      t.index = Index(!g.IsBaupreisindexNichtBekannt(m_stichtag), g.GetBaupreisindex(m_stichtag));
+      t.alter = Jahre(g, g.m_Alter);
+      t.gesamtnutzungsdauer = Nutzungsdauer(g, g.m_Gebaeudeart, g.m_Bezugsfertigkeit.year);
+      t.abbruchverpflichtung = Abbruch(g);
+      Schreibe(g, g.m_Gesamtnutzungsdauer, t.gesamtnutzungsdauer);
+      for (Garagenart& art : Garagenarten(g)) {
+        std::optional<int> gnd = Nutzungsdauer(g, art.zeile, art.baujahr);
+        Schreibe(g, art.gesamtnutzungsdauer, gnd);
+        if (art.anzahl == 0) continue;
+        Sachwert2009::Teil& garage = e.gebaeude.emplace_back();
+        garage.satz = art.satz;
+        garage.menge = static_cast<double>(art.anzahl);
+        int code = static_cast<int>(art.zeile);
+        garage.index = Index(!g.IsBaupreisindexNichtBekannt(m_stichtag, code), g.GetBaupreisindex(m_stichtag, code));
+        garage.satzAbrunden = true;
+        garage.alter = Jahre(g, art.alter);
+        garage.gesamtnutzungsdauer = gnd;
+        garage.abbruchverpflichtung = t.abbruchverpflichtung;
+      }
+    });
+
+    Wert index = IndexAussenanlagen();
+    FuerJedesElement<ORMIKAussenAnlagen>(m_b.m_setAussenAnlagen, [&](ORMIKAussenAnlagen& a) {
+      uint32_t zeile = a.m_Bezeichnung > 0 ? static_cast<uint32_t>(a.m_Bezeichnung) : 0;
+      std::optional<AussenanlagenSatz> satz = Aussenanlagensatz(zeile);
+      int dauer = AussenanlagenNutzungsdauer(zeile);
+      Sachwert2009::Teil& t = e.aussenanlagen.emplace_back();
+      t.satz = satz ? (Ab2016() ? satz->m_Rhk2016 : satz->m_Rhk2009) : 0.0;
+      t.menge = Bekannt(a.m_Groesse);
+      t.index = index;
+      t.satzAbrunden = true;
+      if (!m_stichtag.IsEmpty() && a.m_Baujahr > 0) t.alter = std::min(m_stichtag.year - a.m_Baujahr, dauer);
+      t.gesamtnutzungsdauer = dauer;
+    });
+
+    // § 191: the Sachwertfaktor of the Gutachterausschuss first, else Anlage 25 by the land value per m².
+    if (m_b.m_SachwertfaktorEingabe > 0.0) e.wertzahl = m_b.m_SachwertfaktorEingabe;
+    const Anlage25Fassung* anlage25 = Anlage25FassungAm(m_stichtag);
+    double flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
+    double bodenrichtwert = grundwert && flaeche > 0.0 ? *grundwert / flaeche : 0.0;
+    Sachwert2009::Ergebnisse r = Sachwert2009::Berechne(recht, e, [&](double vorlaeufig) -> Wert {
+      return anlage25 ? Wertzahl(*anlage25, m_b.m_Grundstuecksart, vorlaeufig, bodenrichtwert) : std::nullopt;
+    });
+
+    size_t i = 0;
+    for (ORMIKGebaeude* g : haeuser) {
+      const Sachwert2009::TeilErgebnis& ge = r.gebaeude[i];
+      Schreibe(*g, g->m_Gebaeuderegelherstellungswert, ge.regelherstellungswert);
+      Schreibe(*g, g->m_Alterswertminderung, ge.alterswertminderung);
+      i += 1;
+      for (const Garagenart& art : Garagenarten(*g)) i += art.anzahl != 0 ? 1 : 0;
+    }
+    Schreibe(m_b, m_b.m_Ergebnis1, r.gebaeudesachwert);
+    Schreibe(m_b, m_b.m_SachwertAussenanlagen, r.sachwertAussenanlagen);
+    Schreibe(m_b, m_b.m_Ergebnis2, r.ohneBoden);
+    Schreibe(m_b, m_b.m_Wertzahl, r.wertzahl);
+    Schreibe(m_b, m_b.m_Ergebnis3, r.sachwert);
+    return r.sachwert;
   }
 
   ORMIKBBW2& m_b;

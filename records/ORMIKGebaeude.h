@@ -24,6 +24,10 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   void GetGebaeudeartenIndex2016(PtString& klasse) const;
   double GetAvgJahresmiete() const;
   double GetAvgJahresmiete2007() const;
+  double GetBaupreisindex(const PtDate& stichtag) const;
+  double GetBaupreisindex(const PtDate& stichtag, int code) const;
+  bool IsBaupreisindexNichtBekannt(const PtDate& stichtag) const;
+  bool IsBaupreisindexNichtBekannt(const PtDate& stichtag, int code) const;
 
   int32_t m_Seite2Zahl{};
   int32_t m_AbschlussBauWert{};

@@ -105,7 +105,7 @@ void CTORMIKReport::SetObjText(RepObj* parent, const char* name, const StrmFmt& 
   SetObjText(parent, name, text.GetString(), flag);
 }
 
-double CTORMIKReport::AufrundenAufEuro(double betrag) { return CTBetrag(betrag).dAufRunden(0); }
+double CTORMIKReport::AufrundenAufEuro(double betrag) { return ::AufrundenAufEuro(betrag); }
 
 CString CTORMIKReport::WertOderNichtBekannt(const MapBase& record, const double& feld, int nachkommastellen) {
   if (record.IsNichtBekannt(&feld)) return NichtBekannt;

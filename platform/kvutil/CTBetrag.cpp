@@ -41,3 +41,5 @@ double CTBetrag::dKaufmaennischRunden(int nachkommastellen) const {
 }
 
 double AbrundenAufEuro(double betrag) { return CTBetrag(betrag).dAbRunden(0); }
+
+double AufrundenAufEuro(double betrag) { return CTBetrag(betrag).dAufRunden(0); }

@@ -22,3 +22,5 @@ class CTBetrag {
 // The amount rounded down to whole euros (a CTBetrag on it, dAbRunden with 0 decimals): the one rounding down that
 // the data library, the dialogs and the printouts share.
 double AbrundenAufEuro(double betrag);
+// The amount rounded up to whole euros (dAufRunden with 0 decimals), as the age deductions of the valuation are.
+double AufrundenAufEuro(double betrag);

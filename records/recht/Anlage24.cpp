@@ -6,11 +6,22 @@
 
 namespace {
 
+// RHK 2007 rows that anlage24-2009.md lacks: the Tiefgarage (3.353, six Baujahr groups of einfach, mittel, gehoben
+// in EUR per place), the Kleingarage (4.11) and the Carport (4.12) in EUR per garage.
+const RechtsZeile<18> kErgaenzung2009[] = {
+    {"3.353", "Tiefgaragen", 18,
+     {540.0, 540.0, 540.0, 540.0, 700.0, 700.0, 580.0, 750.0, 750.0, 610.0, 790.0, 790.0, 650.0, 850.0, 850.0, 680.0,
+      890.0, 890.0}},
+    {"4.11", "Kleingaragen, freistehend", 1, {290.0}},
+    {"4.12", "Carports", 1, {170.0}},
+};
+
 const Anlage24Fassung kFassungen[] = {
     {DatumAb2009,
      "Anlage 24 Teil II BewG (RHK 2007) in der Fassung des ErbStRG vom 24.12.2008, BGBl. I 2008 S. 3018, 3071 ff.; "
      "bekannt nur Nr. 1.11 bis 1.22 (teilweise), nicht am BGBl. geprüft",
-     Anlage24Aufbau::Baujahrgruppen, Anlage24TeilII2009},
+     Anlage24Aufbau::Baujahrgruppen, Anlage24TeilII2009, kErgaenzung2009,
+     "Nr. 3.353, 4.11 und 4.12 aus den Sätzen der Berechnungsausdrucke ab 2009 (RHK 2007), nicht am BGBl. geprüft"},
     {DatumAb2012,
      "Anlage 24 Teil II BewG (RHK 2010) in der Fassung des Art. 10 des Gesetzes vom 7.12.2011, BGBl. I 2011 S. 2592; "
      "§ 205 Abs. 4 BewG",
@@ -58,6 +69,7 @@ std::optional<double> Anlage24Rhk(const Anlage24Fassung& fassung, const std::str
                                   Ausstattungsstandard standard) {
   if (fassung.m_Aufbau != Anlage24Aufbau::Baujahrgruppen) return std::nullopt;
   const RechtsZeile<18>* zeile = ZeileZu(fassung.m_Zeilen, klasse.c_str());
+  if (!zeile) zeile = ZeileZu(fassung.m_Ergaenzung, klasse.c_str());
   if (!zeile) return std::nullopt;
   if (zeile->m_Anzahl == 1) return zeile->m_Wert[0];
   if (baujahr <= 0) return std::nullopt;

@@ -19,6 +19,10 @@ struct Anlage24Fassung {
   const char* m_Quelle;
   Anlage24Aufbau m_Aufbau;
   std::span<const RechtsZeile<18>> m_Zeilen;
+  // Rows of the version that the law folder lacks, taken from another source (m_ErgaenzungQuelle) and not checked
+  // against the law; a class of m_Zeilen comes first.
+  std::span<const RechtsZeile<18>> m_Ergaenzung = {};
+  const char* m_ErgaenzungQuelle = nullptr;
 };
 
 // The versions from 2009, 2012 and 2016, in that order.

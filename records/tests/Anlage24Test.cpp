@@ -51,7 +51,11 @@ TEST(Anlage24, CellsAsTheLawPrintsThem) {
       {&f2010, "1.11", 1930, S::Einfach, 580},  {&f2010, "1.21", 2005, S::Gehoben, 1180},
       {&f2010, "1.22", 1975, S::Mittel, 770},   {&f2010, "1.22", 1975, S::Gehoben, std::nullopt},
       {&f2010, "1.22", 1990, S::Einfach, std::nullopt}, {&f2010, "1.23", 1990, S::Mittel, std::nullopt},
-      {&f2010, "3.11", 1990, S::Mittel, std::nullopt},  {&f2010, "4.11", 1990, S::Mittel, std::nullopt},
+      {&f2010, "3.11", 1990, S::Mittel, std::nullopt},  {&f2010, "4.11", 1990, S::Mittel, 290},
+      // The garage rows the law folder lacks for RHK 2007, as the printouts from 2009 state them.
+      {&f2010, "4.12", 0, S::Mittel, 170},      {&f2010, "3.353", 1945, S::Gehoben, 540},
+      {&f2010, "3.353", 1946, S::Mittel, 700},  {&f2010, "3.353", 1975, S::Einfach, 610},
+      {&f2010, "3.353", 2000, S::Gehoben, 890},
       {&f2012, "1.11", 1945, S::Einfach, 640},  {&f2012, "1.11", 1946, S::Einfach, 690},
       {&f2012, "1.23", 1975, S::Gehoben, 1250}, {&f2012, "3.212", 1940, S::Mittel, 1400},
       {&f2012, "3.353", 1990, S::Mittel, 950},  {&f2012, "3.43", 2001, S::Gehoben, 330},
@@ -127,7 +131,7 @@ TEST_F(Regelherstellungskosten, FromTheClassTheYearAndTheAreasByAusstattung) {
   haus->ErmittleRegelherstellungskosten(PtDate(2011, 12, 31));
   EXPECT_EQ(haus->m_RegelherstellungskostenFlaeche1, 900);
   EXPECT_EQ(haus->m_Regelherstellungskosten, (100 * 900.0 + 50 * 770.0) / 150);
-  EXPECT_TRUE(haus->IsNichtBekannt(&haus->m_RegelherstellungskostenGarage)) << "not in anlage24-2009.md";
+  EXPECT_EQ(haus->m_RegelherstellungskostenGarage, 290) << "the rate of the printouts, not in anlage24-2009.md";
 
   // 1.22 (ohne Keller, DG nicht ausgebaut) lacks its gehoben cell of 1970 - 1984 in what is known of RHK 2007.
   haus->m_GebaeudeartDetail = 5;
