@@ -178,7 +178,7 @@ void ORMIKGrundstueckFormView::ExchangeSonderfall(CDataExchange* pDX, const UINT
   _TDX_Text(pDX, ids[kBezeichnung], fall.m_Bezeichnung);
   _TDX_Betrag(pDX, ids[kWertA], fall.m_WertA);
   _TDX_Betrag(pDX, ids[kWertB], fall.m_WertB);
-  ZeigeErgebnis(pDX, ids[kErgebnis], fall.m_Ergebnis);  // A - B, the calculation's
+  ZeigeErgebnis(pDX, ids[kErgebnis], fall, fall.m_Ergebnis);  // A - B, the calculation's
   TDX_CheckWithNumber(pDX, ids[kEigennutzung], fall.m_Eigennutzung);
 }
 
@@ -224,6 +224,12 @@ void ORMIKGrundstueckFormView::ExchangeJahr(CDataExchange* pDX, UINT id, PtDate&
   item->MarkSaved();
 }
 
+void ORMIKGrundstueckFormView::ZeigeErgebnis(CDataExchange* pDX, UINT id, const MapBase& record,
+                                             const double& field) {
+  if (pDX->m_bSaveAndValidate || ZeigeNichtBekannt(id, record, &field)) return;
+  ZeigeErgebnis(pDX, id, field);
+}
+
 void ORMIKGrundstueckFormView::ZeigeErgebnis(CDataExchange* pDX, UINT id, double value) {
   if (pDX->m_bSaveAndValidate) return;
   _TDX_Betrag(pDX, id, value);
@@ -238,7 +244,7 @@ void ORMIKGrundstueckFormView::ZeigeErgebnisProzent(CDataExchange* pDX, UINT id,
 
 bool ORMIKGrundstueckFormView::ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field) {
   if (!record.IsNichtBekannt(field)) return false;
-  SetXItemText(id, "nicht bekannt");
+  SetXItemText(id, kNichtBekannt);
   return true;
 }
 
@@ -265,6 +271,16 @@ void ORMIKGrundstueckFormView::ZeigeGebaeudeklasse(CDataExchange* pDX, ORMIKGeba
 void ORMIKGrundstueckFormView::ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus) {
   if (haus.m_RegelherstellungskostenEingabe != 0.0) {
     _TDX_Betrag(pDX, 20608, haus.m_RegelherstellungskostenEingabe);
+    return;
+  }
+  // From 2016 the rate counts only with the Baupreisindex of the Stichtag; without either it is not known.
+  ORMIKDocument* doc = GetORMIKDocument();
+  PtDate stichtag = doc ? doc->m_Stamm.m_Stichtag : PtDate();
+  bool ohneIndex = IstRechtAb(stichtag, DatumAb2016) && haus.IsBaupreisindexNichtBekannt(stichtag);
+  if (pDX->m_bSaveAndValidate) {
+    if (GetXItemText(20608) == kNichtBekannt) return;  // what the form showed is no entry
+  } else if (ohneIndex || ZeigeNichtBekannt(20608, haus, &haus.m_Regelherstellungskosten)) {
+    if (ohneIndex) SetXItemText(20608, kNichtBekannt);
     return;
   }
   // Without an entry the item shows the computed rate; a different value typed there becomes the entry.

@@ -198,8 +198,8 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
           Behalten(pDX, raum, *haus);
         }
         ExchangeGaragenmieten(pDX, *haus, true);
-        ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
-        ZeigeErgebnis(pDX, 22648, haus->m_Mietsumme[2]);
+        ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);
+        ZeigeErgebnis(pDX, 22648, *haus, haus->m_Mietsumme[2]);
         ZeigeText(pDX, 20622, Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart);
       }
     } else if (recht == Recht::Ab2007) {
@@ -225,11 +225,11 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
       }
       _TDX_Integer(pDX, 22521, b.m_ZahlangabeAlt1);
       _TDX_Integer(pDX, 22522, b.m_ZahlangabeAlt2);
-      ZeigeErgebnis(pDX, 22644, haus->m_Mietsumme[0]);
+      ZeigeErgebnis(pDX, 22644, *haus, haus->m_Mietsumme[0]);
     }
     if (!ab2009) {
-      ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
-      ZeigeErgebnis(pDX, 22648, haus->m_Mietsumme[2]);
+      ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);
+      ZeigeErgebnis(pDX, 22648, *haus, haus->m_Mietsumme[2]);
       _TDX_Long(pDX, 22350, haus->m_Bruttogrundflaeche);
       _TDX_Long(pDX, 22355, haus->m_FlaecheAngabe);
       // The calculation sums the rows' areas into this field; it is shown, not read back.

@@ -60,7 +60,7 @@ void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ExchangeMarke(pDX, 22523, haus->m_Seite3Marke[0]);
   ExchangeMarke(pDX, 22524, haus->m_Seite3Marke[1]);
   static constexpr UINT summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
-  for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], haus->m_Seite3Summe[i]);
+  for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], *haus, haus->m_Seite3Summe[i]);
   Behalten(pDX, haus, b);
   if (!laden) Berechnen();
 }
@@ -120,6 +120,8 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
   ZeigeMarke(pDX, 20582, aussenanlagen && sachwert);
   _TDX_Betrag(pDX, 20588, b.m_SachwertfaktorEingabe);
   UpdateSachwertfaktor();
+  // The page holds inputs of the Sachwert (area, garages, Sachwertfaktor): what is stored carries their value.
+  if (!laden) Berechnen();
 }
 
 // The Zivilschutz answers belong to the property, so a property without a building keeps them too.

@@ -319,10 +319,21 @@ TEST_F(BBW2FormViewTest, ComputedItemsAreShownButNeverStored) {
 
 TEST_F(BBW2FormViewTest, RegelherstellungskostenWithoutAnEntryShowTheComputedRate) {
   Haus().m_Bewertungsverfahren = 4;
+  Gebaeude().m_Gebaeudeart = 1;  // Einfamilienhaus, Dachgeschoss ausgebaut mit Keller: class 1.11
+  Gebaeude().m_GebaeudeartDetail = 1;
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
   GoTo(view, 2);
   double satz = Gebaeude().m_Regelherstellungskosten;
+  ASSERT_FALSE(Gebaeude().IsNichtBekannt(&Gebaeude().m_Regelherstellungskosten));
   EXPECT_EQ(view.GetXItemText(20608), satz == 0.0 ? CString() : FormatBetrag(satz, 2));
+  view.UpdateData(TRUE);
+  EXPECT_EQ(Gebaeude().m_RegelherstellungskostenEingabe, 0.0) << "the shown rate is no entry";
+
+  // A Mietwohngrundstück has no class of Anlage 24: its rate is not known, and that is no entry either.
+  Gebaeude().m_Gebaeudeart = 2;
+  GoTo(view, 1);
+  GoTo(view, 2);
+  EXPECT_EQ(view.GetXItemText(20608), CString("nicht bekannt"));
   view.UpdateData(TRUE);
   EXPECT_EQ(Gebaeude().m_RegelherstellungskostenEingabe, 0.0) << "the shown rate is no entry";
   TypeInto(view, 20608, "1.234,00");

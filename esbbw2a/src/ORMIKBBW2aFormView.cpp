@@ -257,9 +257,9 @@ void ORMIKBBW2aFormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2aDocument* doc)
   _TDX_Integer(pDX, 22522, b->m_ZahlangabeAlt2);
   ExchangeRaeume(pDX, *haus, AltzeilenAnzahl,
                  [&](int row, ORMIKRaum& raum) { ExchangeS2Raum(pDX, AltzeileIds(row).data(), raum, true); });
-  ZeigeErgebnis(pDX, 22644, haus->m_Mietsumme[0]);
-  ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
-  ZeigeErgebnis(pDX, 22648, haus->m_Mietsumme[2]);
+  ZeigeErgebnis(pDX, 22644, *haus, haus->m_Mietsumme[0]);
+  ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);
+  ZeigeErgebnis(pDX, 22648, *haus, haus->m_Mietsumme[2]);
   _TDX_Betrag(pDX, 20608, haus->m_RegelherstellungskostenEingabe);
 }
 
@@ -282,7 +282,7 @@ void ORMIKBBW2aFormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2aDocument* doc)
   ExchangeMarke(pDX, 22523, haus->m_Seite3Marke[0]);
   ExchangeMarke(pDX, 22524, haus->m_Seite3Marke[1]);
   static constexpr UINT summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
-  for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], haus->m_Seite3Summe[i]);
+  for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], *haus, haus->m_Seite3Summe[i]);
   ExchangeSonderfaelle(pDX, *haus, 7);
 }
 
@@ -329,8 +329,8 @@ void ORMIKBBW2aFormView::Exchange2007(CDataExchange* pDX, ORMIKBBW2aDocument* do
     }
     ExchangeS2Raum2007(pDX, Zeile2007Ids(row).data(), raum);
   });
-  ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
-  ZeigeErgebnis(pDX, 22648, haus->m_Mietsumme[2]);
+  ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);
+  ZeigeErgebnis(pDX, 22648, *haus, haus->m_Mietsumme[2]);
   if (b->m_Bewertungsverfahren & Bewertungsverfahren::Sachwert) ExchangeRegelherstellungskosten(pDX, *haus);
   if (pDX->m_bSaveAndValidate) Berechnen();
 }
@@ -384,8 +384,8 @@ void ORMIKBBW2aFormView::Exchange2009(CDataExchange* pDX, ORMIKBBW2aDocument* do
       ExchangeRaum2009(pDX, MietzeileIds(row).data(), raum, false);
     });
     ExchangeGaragenmieten(pDX, *haus, true);
-    ZeigeErgebnis(pDX, 22646, haus->m_Mietsumme[1]);
-    ZeigeErgebnis(pDX, 22648, haus->m_Mietsumme[2]);
+    ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);
+    ZeigeErgebnis(pDX, 22648, *haus, haus->m_Mietsumme[2]);
     ZeigeText(pDX, 20622, Gebaeudeartname(haus->m_Gebaeudeart));
   }
   if (laden) return;

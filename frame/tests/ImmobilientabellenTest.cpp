@@ -7,6 +7,7 @@
 #include "frame/Gebaeudearten2016.h"
 #include "records/recht/Anlage22.h"
 #include "records/recht/Anlage24.h"
+#include "records/recht/Aussenanlagen.h"
 
 // The tables are constants of the compiler, ready before any code of the module runs.
 static_assert(Gebaeudearten2009[5].m_Gesamtnutzungsdauer[2] == ' ');
@@ -27,6 +28,21 @@ TEST(Immobilientabellen, Aussenanlagenliste) {
     EXPECT_EQ(std::string(z.m_Bezeichnung), r.name) << r.index;
     EXPECT_EQ(std::string(z.m_Regelherstellungskosten2009), r.rhk2009) << r.index;
     EXPECT_EQ(std::string(z.m_Regelherstellungskosten2016), r.rhk2016) << r.index;
+  }
+}
+
+// The list's texts are the rates the valuation computes with (records/recht), row by row.
+TEST(Immobilientabellen, AussenanlagenlisteShowsTheRatesOfTheValuation) {
+  static_assert(AussenanlagenlisteZeilen == AussenanlagenZeilen);
+  EXPECT_FALSE(Aussenanlagensatz(0));
+  EXPECT_FALSE(Aussenanlagensatz(AussenanlagenZeilen));
+  for (uint32_t i = 1; i < AussenanlagenZeilen; ++i) {
+    std::optional<AussenanlagenSatz> satz = Aussenanlagensatz(i);
+    ASSERT_TRUE(satz) << i;
+    EXPECT_EQ(std::to_string(static_cast<int>(satz->m_Rhk2009)), Aussenanlagenliste[i].m_Regelherstellungskosten2009);
+    EXPECT_EQ(std::to_string(static_cast<int>(satz->m_Rhk2016)), Aussenanlagenliste[i].m_Regelherstellungskosten2016);
+    bool becken = std::string(Aussenanlagenliste[i].m_Bezeichnung).starts_with("Schwimmbecken");
+    EXPECT_EQ(AussenanlagenNutzungsdauer(i), becken ? 30 : 40) << i;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "records/recht/Anlage23Daten.h"
 #include "records/recht/Anlage26.h"
 #include "records/recht/Anlage26Daten.h"
+#include "records/recht/Baupreisindex.h"
 #include "records/recht/Liegenschaftszins.h"
 #include "records/recht/LiegenschaftszinsDaten.h"
 
@@ -212,4 +213,31 @@ TEST(Anlage25, WertzahlenByVersionSachwertAndBodenrichtwert) {
     EXPECT_EQ(Wertzahl(fassungen[static_cast<size_t>(c.fassung)], c.art, c.sachwert, c.bodenrichtwert), c.wertzahl)
         << c.fassung << " " << c.art << " " << c.sachwert << " " << c.bodenrichtwert;
   EXPECT_NE(std::string(fassungen[1].m_Quelle).find("BGBl. I 2015 S. 1863"), std::string::npos);
+}
+
+// The index of the Stichtag's calendar year as a factor, residential or not; a year not listed (before 2016, from
+// 2027) and the empty Stichtag have none. The building types of 2016 are residential up to row 7 (class 5.1).
+TEST(Baupreisindex, ByTheYearOfTheStichtag) {
+  struct Case {
+    PtDate stichtag;
+    std::optional<double> wohnen, nichtwohnen;
+  } cases[] = {
+      {PtDate(2015, 12, 31), std::nullopt, std::nullopt}, {PtDate(2016, 1, 1), 1.111, 1.114},
+      {PtDate(2018, 6, 15), 1.168, 1.174},                {PtDate(2026, 12, 31), 1.891, 1.929},
+      {PtDate(2027, 1, 1), std::nullopt, std::nullopt},   {PtDate(), std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<double> w = Baupreisindex(c.stichtag, true), n = Baupreisindex(c.stichtag, false);
+    ASSERT_EQ(w.has_value(), c.wohnen.has_value()) << c.stichtag.ToString();
+    ASSERT_EQ(n.has_value(), c.nichtwohnen.has_value()) << c.stichtag.ToString();
+    EXPECT_NEAR(w.value_or(0), c.wohnen.value_or(0), 1e-12) << c.stichtag.ToString();
+    EXPECT_NEAR(n.value_or(0), c.nichtwohnen.value_or(0), 1e-12) << c.stichtag.ToString();
+  }
+  for (const RechtsZeile<2>& z : Baupreisindizes()) EXPECT_NE(std::string(z.m_Text).find("BMF"), std::string::npos);
+  EXPECT_EQ(IstWohngebaeude2016(0), std::nullopt);
+  EXPECT_EQ(IstWohngebaeude2016(1), true);
+  EXPECT_EQ(IstWohngebaeude2016(7), true);
+  EXPECT_EQ(IstWohngebaeude2016(8), false);
+  EXPECT_EQ(IstWohngebaeude2016(32), false);
+  EXPECT_EQ(IstWohngebaeude2016(47), std::nullopt);
 }
