@@ -14,7 +14,8 @@ records.def, one statement a line ('#' starts a comment line):
   field TYPE[N] NAME [NAME...]       fields in record order; N makes each an array of N elements
   method DECLARATION                 a member function declared in the class (defined in its own source file)
   end                                closes the record
-  set NAME ELEMENT KIND DOC...       a set header: KIND is MapSet, QRefMapSet or DependMapSet
+  set NAME ELEMENT KIND DOC...       a set header: KIND is MapSet, QRefMapSet, DependMapSet or PtOnDemand (a
+                                     reference to at most one record)
 
 Field types: bool u8 i16 u16 i32 u32 i64 double text date, ref:CLASS (pointer to a record), embed:CLASS (an
 embedded part), set:SETCLASS (a record set member).
@@ -33,7 +34,7 @@ SCALARS = {
     "bool": "bool", "u8": "uint8_t", "i16": "int16_t", "u16": "uint16_t", "i32": "int32_t", "u32": "uint32_t",
     "i64": "int64_t", "double": "double", "text": "PtString", "date": "PtDate",
 }
-SET_HEADERS = {"MapSet", "QRefMapSet", "DependMapSet"}
+SET_HEADERS = {"MapSet", "QRefMapSet", "DependMapSet", "PtOnDemand"}
 MARK = "// Generated from records/records.def by records/genrecords.py; change the table, not this file."
 
 
@@ -166,9 +167,13 @@ def source(r, embeddable, sets):
 
 
 def set_header(name, elem, kind, doc):
+    if kind == "PtOnDemand":
+        include, base = "kvfieldmap/PtOnDemand.h", "PtOnDemand<%s>" % elem
+    else:
+        include, base = "kvfieldmap/MapSet.h", "MapSetOf<%s, %s>" % (elem, kind)
     return "\n".join([
-        MARK, "// " + doc, "#pragma once", '#include "kvfieldmap/MapSet.h"', "", "class %s;" % elem, "",
-        "class %s : public MapSetOf<%s, %s> {};" % (name, elem, kind)]) + "\n"
+        MARK, "// " + doc, "#pragma once", '#include "%s"' % include, "", "class %s;" % elem, "",
+        "class %s : public %s {};" % (name, base)]) + "\n"
 
 
 def write(path, text):

@@ -1,0 +1,99 @@
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/Ergebnisfeld.h"
+#include "records/ORMIKSt12.h"
+#include "records/ORMIKSt18.h"
+#include "records/bewertung/StuttgarterVerfahren2008.h"
+
+namespace {
+using S = StuttgarterVerfahren2008;
+
+// The Ja/Nein word says Ja (bit 0 without bit 4).
+constexpr uint32_t kJa = 1;
+
+// The rows of a Wirtschaftsjahr that are added and those that are deducted, in the order of the form.
+constexpr double ORMIKSt18Wj::* kZuzueglich[] = {
+    &ORMIKSt18Wj::m_KStEinkommen,           &ORMIKSt18Wj::m_EinkommensminderungenBeteiligung,
+    &ORMIKSt18Wj::m_Sonderabschreibungen,   &ORMIKSt18Wj::m_Bewertungsabschlaege,
+    &ORMIKSt18Wj::m_AbsetzungenFirmenwert,  &ORMIKSt18Wj::m_Verlustabzug,
+    &ORMIKSt18Wj::m_Veraeusserungsverluste, &ORMIKSt18Wj::m_SteuerfreieVermoegensmehrungen,
+    &ORMIKSt18Wj::m_Investitionszulagen};
+constexpr double ORMIKSt18Wj::* kAbzueglich[] = {
+    &ORMIKSt18Wj::m_EinkommenserhoehungenBeteiligung, &ORMIKSt18Wj::m_Veraeusserungsgewinne,
+    &ORMIKSt18Wj::m_NichtabziehbareAusgaben, &ORMIKSt18Wj::m_KStTarifbelastung, &ORMIKSt18Wj::m_AbschlagR99};
+
+// The Wert des Betriebsvermögens of the linked Anlage Betriebsvermögen, with its flag; the record keeps its own
+// while none is linked.
+void UebernimmWertBetriebsvermoegen(ORMIKSt18& s) {
+  ORMIKSt12* st12 = nullptr;
+  if (!s.m_objBetriebsvermoegen.Holds() || s.m_objBetriebsvermoegen.baseGet(st12) != 0 || !st12) return;
+  Schreibe(s, s.m_WertBetriebsvermoegen, LiesWert(*st12, st12->m_WertBetriebsvermoegen));
+  s.m_objBetriebsvermoegen.baseUnget(st12);
+}
+
+S::Eingaben Eingaben(const ORMIKSt18& s) {
+  S::Eingaben e;
+  e.wertBetriebsvermoegen = LiesWert(s, s.m_WertBetriebsvermoegen);
+  e.eigeneAnteile = s.m_EigeneAnteile;
+  e.firmenwert = s.m_GeschaeftsFirmenwert;
+  e.beteiligungen = s.m_BeteiligungenKapG;
+  e.schuldenBeteiligungen = s.m_SchuldenBeteiligungen;
+  e.organtraegerBasis = s.m_OrgantraegerBasis;
+  e.nennkapital = s.m_Nennkapital;
+  e.eingezahlt = s.m_NennkapitalEingezahlt;
+  e.eingezahltMassgeblich = s.m_NennkapitalJaNein == kJa;
+  for (size_t i = 0; i < e.jahre.size(); ++i) {
+    const ORMIKSt18Wj& wj = s.m_objWj[i];
+    for (size_t k = 0; k < std::size(kZuzueglich); ++k) e.jahre[i].zuzueglich[k] = wj.*kZuzueglich[k];
+    for (size_t k = 0; k < std::size(kAbzueglich); ++k) e.jahre[i].abzueglich[k] = wj.*kAbzueglich[k];
+  }
+  e.zukuenftigerJahresertrag = s.m_ZukuenftigerJahresertrag;
+  return e;
+}
+}  // namespace
+
+unsigned short ORMIKSt18::Berechnen() {
+  UebernimmWertBetriebsvermoegen(*this);
+  const S::Ergebnisse r = S::Berechne(Eingaben(*this));
+  Schreibe(*this, m_BeteiligungenNetto, r.beteiligungenNetto);
+  Schreibe(*this, m_Vermoegen, r.vermoegen);
+  Schreibe(*this, m_AbschlagOrgantraeger, r.abschlagOrgantraeger);
+  Schreibe(*this, m_GekuerztesVermoegen, r.gekuerztesVermoegen);
+  Schreibe(*this, m_NennkapitalMassgeblich, r.kapital);
+  Schreibe(*this, m_Vermoegenswert, r.vermoegenswert);
+  Schreibe(*this, m_VermoegenswertGekuerzt, r.vermoegenswertGekuerzt);
+  for (size_t i = 0; i < r.jahre.size(); ++i) {
+    Schreibe(m_objWj[i], m_objWj[i].m_Zwischensumme, r.jahre[i].zwischensumme);
+    Schreibe(m_objWj[i], m_objWj[i].m_Betriebsergebnis, r.jahre[i].betriebsergebnis);
+  }
+  Schreibe(*this, m_BetriebsergebnisGewichtet1, r.jahre[0].gewichtet);
+  Schreibe(*this, m_BetriebsergebnisGewichtet2, r.jahre[1].gewichtet);
+  Schreibe(*this, m_BetriebsergebnisGewichtet3, r.jahre[2].gewichtet);
+  Schreibe(*this, m_SummeBetriebsergebnisse, r.summeBetriebsergebnisse);
+  Schreibe(*this, m_Durchschnittsertrag, r.durchschnittsertrag);
+  Schreibe(*this, m_Jahresertrag, r.jahresertrag);
+  Schreibe(*this, m_Ertragshundertsatz, r.ertragshundertsatz);
+  Schreibe(*this, m_ErtragshundertsatzMal5, r.ertragshundertsatzMal5);
+  Schreibe(*this, m_SummeWerte, r.summeWerte);
+  Schreibe(*this, m_VorlaeufigerWert, r.vorlaeufigerWert);
+  Schreibe(*this, m_Rendite, r.rendite);
+  Schreibe(*this, m_AbschlagProzent, r.abschlagProzent);
+  Schreibe(*this, m_AbschlagGeringeErtraege, r.abschlagGeringeErtraege);
+  Schreibe(*this, m_VorlaeufigerWert100, r.vorlaeufigerWert100);
+  Schreibe(*this, m_ZuschlagBeteiligungsbesitz, r.zuschlagBeteiligungsbesitz);
+  Schreibe(*this, m_WertMitZuschlag, r.wertMitZuschlag);
+  Schreibe(*this, m_GemeinerWert, r.gemeinerWert);
+  Schreibe(*this, m_WertOhneEinflussBasis, r.wertOhneEinflussBasis);
+  Schreibe(*this, m_AbschlagOhneEinfluss, r.abschlagOhneEinfluss);
+  Schreibe(*this, m_GemeinerWertOhneEinfluss, r.gemeinerWertOhneEinfluss);
+  return 0;
+}
+
+const MapSet* ORMIKSt18::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }
+
+// The participation's part of the value per 100 of capital; 0 while that value is not known.
+double ORMIKSt18::GetVermoegenswert() const {
+  return IsVermoegenswertNichtBekannt() ? 0.0 : m_NennwertBeteiligung * m_GemeinerWert / 100.0;
+}
+
+bool ORMIKSt18::IsVermoegenswertNichtBekannt() const { return IsNichtBekannt(&m_GemeinerWert); }
+
