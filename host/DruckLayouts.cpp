@@ -2,10 +2,24 @@
 
 #include "kvprint/RepLayouts.h"
 
+namespace {
+RepObjDecl feld(const char* n, int zeile = 0) { return RepObjDecl(n, 1, {}, "", 0, zeile); }
+
+// A list of one-line rows of the columns, with its title line above and the sums below.
+void DeclareListe(const std::string& name, int seitenhoehe, std::vector<const char*> spalten,
+                  std::vector<const char*> summen) {
+  std::vector<RepObjDecl> zeile, liste{feld("Titelzeile")};
+  for (const char* s : spalten) zeile.push_back(feld(s));
+  liste.emplace_back("Listzeile", 1, zeile);
+  for (const char* s : summen) liste.push_back(feld(s, 1));
+  RepLayouts::Declare(name, {seitenhoehe, false,
+                             {{"Abstand_Kopf", 1, {}}, {"Abstand_Fuss", 1, {}}, RepObjDecl("Liste", 1, liste)}});
+}
+}  // namespace
+
 namespace DruckLayouts {
 
 void DeclareSt12Anlage2(const std::string& name, int seitenhoehe) {
-  auto feld = [](const char* n, int zeile = 0) { return RepObjDecl(n, 1, {}, "", 0, zeile); };
   RepObjDecl formel("Formel", 1, {feld("Term 1"), feld("Zaehler"), feld("Nenner"), feld("Ergebnis")});
   RepObjDecl listzeile("Listzeile", 1,
                        {feld("Spalte 1"), feld("Spalte 1 fett"), feld("Spalte 2"), feld("Spalte 3"), formel});
@@ -43,6 +57,35 @@ void DeclareBBWErbbaurecht(const std::string& name, int seitenhoehe) {
   RepObjDecl zeile{"Listzeile", 1, {{"Spalte 1", 1, {}, {}, 120}}};
   RepLayouts::Declare(name, {seitenhoehe, false,
                              {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, {"Liste", 2, {{"Titelzeile", 2}, zeile}}}});
+}
+
+void DeclareSt18Anlage2(const std::string& name, int seitenhoehe) {
+  RepObjDecl formel("Formel", 1,
+                    {feld("Term 1"), feld("Term 1 fett"), feld("Zaehler"), feld("Nenner"), feld("Zaehler 2"),
+                     feld("Nenner 2"), feld("Ergebnis 2")});
+  std::vector<RepObjDecl> spalten;
+  for (const char* s : {"Spalte 1", "Spalte 1 kurz", "Spalte 1 lang", "Spalte 1a", "Spalte 1a fett", "Spalte 2",
+                        "Spalte 2 fett", "Spalte 2 Line", "Spalte 3", "Spalte 3 fett", "Spalte 3 Line"})
+    spalten.push_back(feld(s));
+  spalten.push_back(formel);
+  RepObjDecl liste("Liste", 1,
+                   {feld("Titelzeile"), feld("Titel", 1), feld("Titel 1", 2), feld("Titel 2", 3),
+                    RepObjDecl("Listzeile", 1, spalten), feld("Text Summe", 4), feld("Summe Sp 1a", 4),
+                    feld("Summe Sp 2", 4), feld("Summe Sp 3", 4)});
+  RepLayouts::Declare(name, {seitenhoehe, false, {{"Abstand_Kopf", 1, {}}, {"Abstand_Fuss", 1, {}}, liste}});
+}
+
+void DeclareSt12Anlagen(const std::string& name, int seitenhoehe) {
+  DeclareListe(name, seitenhoehe, {"Spalte 1", "Spalte 2"}, {"Summe Sp 2"});
+}
+
+void DeclareSt18Erwerber(const std::string& name, int seitenhoehe) {
+  DeclareListe(name, seitenhoehe, {"Spalte 1", "Spalte 2a", "Spalte 2b", "Spalte 3", "Spalte 4"},
+               {"Summe Sp 3", "Summe Sp 4"});
+}
+
+void DeclareSt18Verkaeufe(const std::string& name, int seitenhoehe) {
+  DeclareListe(name, seitenhoehe, {"Spalte 1", "Spalte 2", "Spalte 3", "Spalte 4"}, {});
 }
 
 }  // namespace DruckLayouts

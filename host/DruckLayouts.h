@@ -29,4 +29,19 @@ void DeclareBBW1Erwerber(const std::string& name = BBW1Erwerber, int seitenhoehe
 // The Erbbaurecht printout: the spacers; the list with its title of two lines and its one-column lines.
 void DeclareBBWErbbaurecht(const std::string& name = BBWErbbaurecht, int seitenhoehe = 60);
 
+// The printout of the Anlage Anteilsbewertung: the list with its title line, titles and sum line (the three years'
+// sums side by side); its line with the label in three widths, three columns plain, bold and underlined, and the
+// formula (term, fraction, the fraction in figures and its result).
+inline constexpr const char* St18Anlage2 = "ERBSt18Anlage2";
+void DeclareSt18Anlage2(const std::string& name = St18Anlage2, int seitenhoehe = 60);
+
+// The lists of the acquirers of the Anlage Betriebsvermögen and of the Anlage Anteilsbewertung and of the sales of
+// shares: the list with its title line, its row of columns and the sums.
+inline constexpr const char* St12Anlagen = "ERBSt12Anlagen";
+inline constexpr const char* St18Erwerber = "ERBSt18Erwerber";
+inline constexpr const char* St18Verkaeufe = "ERBSt18Verkaeufe";
+void DeclareSt12Anlagen(const std::string& name = St12Anlagen, int seitenhoehe = 60);
+void DeclareSt18Erwerber(const std::string& name = St18Erwerber, int seitenhoehe = 60);
+void DeclareSt18Verkaeufe(const std::string& name = St18Verkaeufe, int seitenhoehe = 60);
+
 }  // namespace DruckLayouts

@@ -17,7 +17,12 @@
 #include "reports/CTORMIKBBW1ErwerberReport.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
 #include "reports/CTORMIKBBWErbbaurechtReport.h"
+#include "records/ORMIKSt18.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
+#include "reports/CTORMIKSt12AnlagenReport.h"
+#include "reports/CTORMIKSt18Anlage2Report.h"
+#include "reports/CTORMIKSt18ErwerberReport.h"
+#include "reports/CTORMIKSt18VerkaeufeReport.h"
 
 namespace {
 using Freigaben = std::map<std::string, std::vector<std::string>>;
@@ -64,15 +69,45 @@ const Berechnungsausdruck* BerechnungsausdruckAm(const PtDate& stichtag) {
     if (b.rechtsstand == RechtsstandAm(stichtag)) return &b;
   return nullptr;
 }
+
+// Prints report R over the case with its record of class T.
+template <class R, class T>
+const DruckAuftrag& DruckeUeber(DruckTreiber& t, const char* layout, const CTKDXProtokollInfo& info, Fall& fall,
+                              FormularDimensionMapBase* record) {
+  return t.Drucke<R>(layout, info, &fall.m_Stamm, static_cast<T*>(record));
+}
 }  // namespace
 
 const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info) {
-  if (report == "CTORMIKSt12Anlage2Report") {
-    ORMIKSt12* st12 = fall.m_setSt12.At(0);
-    if (!st12) return nullptr;
+  // The printouts of a case: the record each prints (the family's first), its layout and how the host declares it.
+  struct Zeile {
+    const char* report;
+    const char* layout;
+    void (*declare)(const std::string&, int);
+    const DruckAuftrag& (*drucke)(DruckTreiber&, const char*, const CTKDXProtokollInfo&, Fall&, FormularDimensionMapBase*);
+    FormularDimensionMapBase* (*record)(Fall&);
+  };
+  auto st12 = [](Fall& f) -> FormularDimensionMapBase* { return f.m_setSt12.At(0); };
+  auto st18 = [](Fall& f) -> FormularDimensionMapBase* { return f.m_setSt18.At(0); };
+  const Zeile zeilen[] = {
+      {"CTORMIKSt12Anlage2Report", DruckLayouts::St12Anlage2, &DruckLayouts::DeclareSt12Anlage2,
+       &DruckeUeber<CTORMIKSt12Anlage2Report, ORMIKSt12>, st12},
+      {"CTORMIKSt12AnlagenReport", DruckLayouts::St12Anlagen, &DruckLayouts::DeclareSt12Anlagen,
+       &DruckeUeber<CTORMIKSt12AnlagenReport, ORMIKSt12>, st12},
+      {"CTORMIKSt18Anlage2Report", DruckLayouts::St18Anlage2, &DruckLayouts::DeclareSt18Anlage2,
+       &DruckeUeber<CTORMIKSt18Anlage2Report, ORMIKSt18>, st18},
+      {"CTORMIKSt18VerkaeufeReport", DruckLayouts::St18Verkaeufe, &DruckLayouts::DeclareSt18Verkaeufe,
+       &DruckeUeber<CTORMIKSt18VerkaeufeReport, ORMIKSt18>, st18},
+      {"CTORMIKSt18ErwerberReport", DruckLayouts::St18Erwerber, &DruckLayouts::DeclareSt18Erwerber,
+       &DruckeUeber<CTORMIKSt18ErwerberReport, ORMIKSt18>, st18},
+  };
+  for (const Zeile& z : zeilen) {
+    if (report != z.report) continue;
+    FormularDimensionMapBase* record = z.record(fall);
+    if (!record) return nullptr;
     // A layout the host has not been given yet is the one of its layout files.
-    if (!RepLayouts::Find(DruckLayouts::St12Anlage2)) DruckLayouts::DeclareSt12Anlage2();
-    return &Drucke<CTORMIKSt12Anlage2Report>(DruckLayouts::St12Anlage2, info, &fall.m_Stamm, st12);
+    if (!RepLayouts::Find(z.layout)) z.declare(z.layout, RepLayouts::StandardSeitenhoehe);
+    return &z.drucke(*this, z.layout, info, fall, record);
   }
   // The printouts of a property: the case's first one.
   ORMIKBBW2* bbw2 = fall.m_setBBW2.At(0);

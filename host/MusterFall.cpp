@@ -12,6 +12,7 @@
 #include "records/ORMIKBV2009.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
+#include "records/ORMIKVerkauf.h"
 
 namespace {
 template <class T>
@@ -146,7 +147,54 @@ void MusterFall::Fuellen(Fall& fall) {
   schreinerei->m_Entnahmen = 2000;
   schreinerei->Berechnen(s.m_Stichtag);
   schreinerei->m_setVermoegensgegenstand.At(0)->Calc();
-  Add<ORMIKSt18>(fall, fall.m_setSt18, "Anteilsbewertung - Muster Holz GmbH", "Muster Holz GmbH");
+  auto erwerber = [&](MapSet& set, const char* name, const char* vorname, const char* ort, double prozent,
+                      double betrag, int32_t ohneEinfluss) {
+    auto* e = new ORMIKErwerber(fall.GetBase());
+    e->m_Name = name;
+    e->m_Vorname = vorname;
+    e->m_Strasse = "Hauptstraße 1";
+    e->m_Ort = ort;
+    e->m_AnteilProzent = prozent;
+    e->m_AnteilAmVermoegen = betrag;
+    e->m_OhneEinfluss = ohneEinfluss;
+    set.Append(e);
+  };
+  erwerber(schreinerei->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 50, 0, 0);
+  erwerber(schreinerei->m_setErwerber, "Muster", "Moritz", "54321 Beispielstadt", 50, 0, 0);
+
+  // The Muster Holz GmbH valued by the Stuttgarter Verfahren from three Wirtschaftsjahre, with two sales and the two
+  // acquirers of the participation of 25 000 (gemeiner Wert 679).
+  auto* holz = Add<ORMIKSt18>(fall, fall.m_setSt18, "Anteilsbewertung - Muster Holz GmbH", "Muster Holz GmbH");
+  holz->m_ArtDerErmittlung = 256;
+  holz->m_Nennkapital = holz->m_NennkapitalEingezahlt = 100000;
+  holz->m_NennkapitalJaNein = 16;
+  holz->m_NennwertBeteiligung = 25000;
+  holz->m_BeteiligungProzent = 25;
+  holz->m_WertBetriebsvermoegen = 500000;
+  holz->m_GeschaeftsFirmenwert = 20000;
+  holz->m_BeteiligungenKapG = 50000;
+  holz->m_SchuldenBeteiligungen = 10000;
+  const double einkommen[] = {60000, 90000, 112000};
+  for (int i = 0; i < 3; ++i) holz->m_objWj[i].m_KStEinkommen = einkommen[i];
+  holz->m_objWj[2].m_Sonderabschreibungen = 14000;
+  holz->m_objWj[2].m_KStTarifbelastung = 6000;
+  struct Verkauf {
+    PtDate zeitpunkt;
+    double nennwert, kaufpreis;
+  } verkaeufe[] = {{PtDate(2008, 6, 30), 5000, 6000}, {PtDate(2009, 3, 31), 2000, 2620}};
+  for (const Verkauf& v : verkaeufe) {
+    auto* verkauf = new ORMIKVerkauf(fall.GetBase());
+    verkauf->m_Zeitpunkt = v.zeitpunkt;
+    verkauf->m_Nennwert = v.nennwert;
+    verkauf->m_Kaufpreis = v.kaufpreis;
+    verkauf->Berechnen();
+    holz->m_setVerkaeufe.Append(verkauf);
+  }
+  holz->m_DurchschnittVerkaeufe = 125;  // (120 + 131) / 2, rounded down
+  holz->Berechnen();
+  holz->m_setVermoegensgegenstand.At(0)->Calc();
+  erwerber(holz->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 60, 101850, 0);
+  erwerber(holz->m_setErwerber, "Muster", "Moritz", "54321 Beispielstadt", 40, 67900, 1);
   Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
   Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Land- und Forstwirtschaft - Waldstück Muster", "Waldstück Muster");
   Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");

@@ -2,6 +2,7 @@
 #include "records/Ergebnisfeld.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
+#include "records/St18Wirtschaftsjahr.h"
 #include "records/bewertung/StuttgarterVerfahren2008.h"
 
 namespace {
@@ -9,17 +10,6 @@ using S = StuttgarterVerfahren2008;
 
 // The Ja/Nein word says Ja (bit 0 without bit 4).
 constexpr uint32_t kJa = 1;
-
-// The rows of a Wirtschaftsjahr that are added and those that are deducted, in the order of the form.
-constexpr double ORMIKSt18Wj::* kZuzueglich[] = {
-    &ORMIKSt18Wj::m_KStEinkommen,           &ORMIKSt18Wj::m_EinkommensminderungenBeteiligung,
-    &ORMIKSt18Wj::m_Sonderabschreibungen,   &ORMIKSt18Wj::m_Bewertungsabschlaege,
-    &ORMIKSt18Wj::m_AbsetzungenFirmenwert,  &ORMIKSt18Wj::m_Verlustabzug,
-    &ORMIKSt18Wj::m_Veraeusserungsverluste, &ORMIKSt18Wj::m_SteuerfreieVermoegensmehrungen,
-    &ORMIKSt18Wj::m_Investitionszulagen};
-constexpr double ORMIKSt18Wj::* kAbzueglich[] = {
-    &ORMIKSt18Wj::m_EinkommenserhoehungenBeteiligung, &ORMIKSt18Wj::m_Veraeusserungsgewinne,
-    &ORMIKSt18Wj::m_NichtabziehbareAusgaben, &ORMIKSt18Wj::m_KStTarifbelastung, &ORMIKSt18Wj::m_AbschlagR99};
 
 // The Wert des Betriebsvermögens of the linked Anlage Betriebsvermögen, with its flag; the record keeps its own
 // while none is linked.
@@ -43,8 +33,10 @@ S::Eingaben Eingaben(const ORMIKSt18& s) {
   e.eingezahltMassgeblich = s.m_NennkapitalJaNein == kJa;
   for (size_t i = 0; i < e.jahre.size(); ++i) {
     const ORMIKSt18Wj& wj = s.m_objWj[i];
-    for (size_t k = 0; k < std::size(kZuzueglich); ++k) e.jahre[i].zuzueglich[k] = wj.*kZuzueglich[k];
-    for (size_t k = 0; k < std::size(kAbzueglich); ++k) e.jahre[i].abzueglich[k] = wj.*kAbzueglich[k];
+    for (size_t k = 0; k < std::size(St18Wirtschaftsjahr::Zuzueglich); ++k)
+      e.jahre[i].zuzueglich[k] = wj.*St18Wirtschaftsjahr::Zuzueglich[k];
+    for (size_t k = 0; k < std::size(St18Wirtschaftsjahr::Abzueglich); ++k)
+      e.jahre[i].abzueglich[k] = wj.*St18Wirtschaftsjahr::Abzueglich[k];
   }
   e.zukuenftigerJahresertrag = s.m_ZukuenftigerJahresertrag;
   return e;
