@@ -6,6 +6,9 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
+#include "records/ORMIKSt12.h"
+#include "records/ORMIKSt18.h"
+#include "records/ORMIKVerkauf.h"
 #include "testkit/TestFalldatei.h"
 
 TEST(FallDatei, TheSampleCaseSurvivesTheProgramWholeAndAnEditionChangeToo) {
@@ -58,4 +61,39 @@ TEST(FallDatei, TheSampleCaseSurvivesTheProgramWholeAndAnEditionChangeToo) {
   Fall zweiter;
   EXPECT_FALSE(zweiter.Oeffnen(datei.Beside("fehlt.ormik"), error));
   EXPECT_NE(error.find("gibt es nicht."), std::string::npos) << error;
+}
+
+// An Anlage Anteilsbewertung keeps its Wirtschaftsjahre, its sales, its acquirers, what is not known and the
+// Anlage Betriebsvermögen it takes its value from.
+TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  TestFalldatei datei;
+  {
+    Fall fall;
+    MusterFall::Fuellen(fall);
+    ORMIKSt18* s = fall.m_setSt18.At(0);
+    s->m_objBetriebsvermoegen.Set(fall.m_setSt12.At(0));
+    s->m_objWj[1].m_Verlustabzug = 1234.5;
+    s->Berechnen();
+    ASSERT_EQ(s->Store(1, 0), 0);
+    std::string error;
+    ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
+  }
+  Fall fall;
+  std::string error;
+  ASSERT_TRUE(fall.Oeffnen(datei.Path(), error)) << error;
+  ORMIKSt18* s = fall.m_setSt18.At(0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_DOUBLE_EQ(s->m_objWj[1].m_Verlustabzug, 1234.5);
+  EXPECT_DOUBLE_EQ(s->m_objWj[2].m_Betriebsergebnis, 120000);
+  ASSERT_EQ(s->m_setVerkaeufe.GetNum(), 2);
+  EXPECT_EQ(s->m_setVerkaeufe.At(1)->m_Zeitpunkt, PtDate(2009, 3, 31));
+  EXPECT_DOUBLE_EQ(s->m_setVerkaeufe.At(1)->m_GemeinerWert, 131);
+  ASSERT_EQ(s->m_setErwerber.GetNum(), 2);
+  EXPECT_EQ(s->m_setErwerber.At(1)->m_OhneEinfluss, 1);
+  EXPECT_TRUE(s->IsNichtBekannt(&s->m_AbschlagGeringeErtraege));
+  ASSERT_TRUE(s->m_objBetriebsvermoegen.Holds());
+  EXPECT_EQ(s->m_objBetriebsvermoegen.At(0), fall.m_setSt12.At(0));
+  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 89400);
 }

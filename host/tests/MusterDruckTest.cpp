@@ -2,6 +2,7 @@
 #include "host/DruckTreiber.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKSt12.h"
+#include "records/ORMIKSt18.h"
 #include "testkit/ModulFixture.h"
 
 using MusterDruckTest = ModulFixture;
@@ -45,5 +46,43 @@ TEST_F(MusterDruckTest, TheSampleCasesPropertyPrintouts) {
     ASSERT_TRUE(a->ok) << a->text;
     EXPECT_NE(a->text.find(f.zeile), std::string::npos) << a->text;
   }
+  ExpectBalanced();
+}
+
+// The Muster Holz GmbH: Vermögen 440 000, Betriebsergebnisse 60 000, 90 000 and 120 000 (112 000 + 14 000 − 6 000),
+// gemeiner Wert 679; its participation of 25 000 is worth 169 750.
+TEST_F(MusterDruckTest, TheSampleCasesAnlageAnteilsbewertungWithItsSalesAndAcquirers) {
+  DruckTreiber treiber;
+  const CTKDXProtokollInfo info("Anlage Anteilsbewertung", "");
+  const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKSt18Anlage2Report", GetFall(), info);
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(a->ok) << a->text;
+  ASSERT_EQ(a->seiten.size(), 3u) << a->text;
+  auto hat = [](const std::string& seite, const char* zeile) { return seite.find(zeile) != std::string::npos; };
+  EXPECT_TRUE(hat(a->seiten[0], "Ermittlung des gemeinen Werts der Anteile an der Kapitalgesellschaft\nMuster Holz GmbH\n"
+                                "Wertermittlung nach dem Stuttgarter Verfahren (R 96 ff. ErbStR)\nAllgemeines\n"));
+  EXPECT_TRUE(hat(a->seiten[0], "\nVermögenswert\n"));
+  EXPECT_TRUE(hat(a->seiten[1], "\n2007  2008  2009\n"));
+  EXPECT_TRUE(hat(a->seiten[1], "Zwischensumme  60.000  90.000  126.000\n"));
+  EXPECT_TRUE(hat(a->seiten[1], "Betriebsergebnis  60.000  90.000  120.000\n"));
+  EXPECT_TRUE(hat(a->seiten[1], "100.000 * 100  100.000  100,00 %\n")) << a->seiten[1];
+  EXPECT_TRUE(hat(a->seiten[2], "Gemeiner Wert (abgerundet auf vollen Punkt, mindestens 0)  679,00 %\n")) << a->seiten[2];
+  EXPECT_DOUBLE_EQ(GetFall().m_setSt18.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 169750);
+
+  const DruckAuftrag* v = treiber.DruckeAusFall("CTORMIKSt18VerkaeufeReport", GetFall(), info);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(hat(v->seiten[0], "Anlage Anteilsbewertung - Muster Holz GmbH\n30.06.2008  5.000  6.000  120,00\n"
+                                "31.03.2009  2.000  2.620  131,00\n"))
+      << v->seiten[0];
+  const DruckAuftrag* e = treiber.DruckeAusFall("CTORMIKSt18ErwerberReport", GetFall(), info);
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(hat(e->seiten[0], "Erbe  X  60,00  101.850\n")) << e->seiten[0];
+  EXPECT_TRUE(hat(e->seiten[0], "Muster  X  40,00  67.900\n"));
+  EXPECT_TRUE(hat(e->seiten[0], "100,00  169.750\n"));
+  const DruckAuftrag* b = treiber.DruckeAusFall("CTORMIKSt12AnlagenReport", GetFall(), info);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(hat(b->seiten[0], "Anlage Betriebsvermögen - Schreinerei Muster\nErbe, Eva  50,00 %\n")) << b->seiten[0];
+  EXPECT_TRUE(hat(b->seiten[0], "Muster, Moritz  50,00 %\n"));
+  EXPECT_TRUE(hat(b->seiten[0], "\n100,00 %\n"));
   ExpectBalanced();
 }
