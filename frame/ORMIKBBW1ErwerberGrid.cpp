@@ -23,6 +23,24 @@ void ORMIKBBW1ErwerberGrid::Initialize() {
     SetColWidth(c, c, BBW1ErwerberSpalten[c - 1].m_Breite * GetClientWidth() / 100, nullptr, 2, 0);
 }
 
+void ORMIKBBW1ErwerberGrid::Einrichten(CGXData* data) {
+  Initialize();
+  CGXGridParam* param = GetParam();
+  param->SetData(data, FALSE);
+  param->EnableMoveCols(FALSE);
+  param->SetSpecialMode(1);
+  param->EnableSelection(0xfd);
+}
+
+int ORMIKBBW1ErwerberGrid::ErzeugeIn(ORMIKBBW1ErwerberGrid*& grid, CNItemBase* item, DWORD style, const CRect& rect,
+                                     CWnd* parent, UINT id) {
+  constexpr DWORD kWsBorder = 0x00800000;
+  constexpr DWORD kWsHScroll = 0x00100000;
+  delete grid;
+  grid = new ORMIKBBW1ErwerberGrid();
+  return grid->Create(item, style | kWsBorder | kWsHScroll, rect, parent, id);
+}
+
 BOOL ORMIKBBW1ErwerberGrid::OnStartSelection(ROWCOL row, ROWCOL, UINT, CPoint) { return row != 0 ? TRUE : FALSE; }
 
 BOOL ORMIKBBW1ErwerberGrid::OnLButtonDblClkRowCol(ROWCOL row, ROWCOL, UINT, CPoint) {

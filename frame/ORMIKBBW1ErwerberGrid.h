@@ -15,6 +15,12 @@ class ORMIKBBW1ErwerberGrid : public CGXGridWnd {
   // Creates the grid in place of the layout item and links the item to it; FALSE when the window fails.
   BOOL Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id);
   void Initialize() override;
+  // Set up as every acquirer list shows it: the data attached, read-only rows, no moved columns, whole rows.
+  void Einrichten(CGXData* data);
+  // A new grid in place of the item, with a border and a horizontal scroll bar (the one made before is destroyed);
+  // the result of Create.
+  static int ErzeugeIn(ORMIKBBW1ErwerberGrid*& grid, CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent,
+                       UINT id);
 
   // A selection never starts in the header row.
   BOOL OnStartSelection(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;

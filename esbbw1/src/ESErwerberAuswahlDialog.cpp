@@ -6,8 +6,6 @@
 
 namespace {
 constexpr UINT kGrid = 20010;
-constexpr DWORD kWsBorder = 0x00800000;
-constexpr DWORD kWsHScroll = 0x00100000;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(ESErwerberAuswahlDialog, ORMIKDialog)
@@ -29,9 +27,7 @@ int ESErwerberAuswahlDialog::CreateItem(CNItemBase* item, const char* name, CRec
   if (id != kGrid) return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
   delete m_pData;
   m_pData = nullptr;
-  delete m_pGrid;
-  m_pGrid = new ORMIKBBW1ErwerberGrid();
-  return m_pGrid->Create(item, style | kWsBorder | kWsHScroll, rect, parent, kGrid);
+  return ORMIKBBW1ErwerberGrid::ErzeugeIn(m_pGrid, item, style, rect, parent, kGrid);
 }
 
 BOOL ESErwerberAuswahlDialog::OnInitDialog() {
@@ -39,12 +35,7 @@ BOOL ESErwerberAuswahlDialog::OnInitDialog() {
   FindItemOfKind(kGrid, ItemKind::Grid);
   if (!ok || !m_pSet || !m_pGrid) return FALSE;
   m_pData = new ORMIKBBW1ErwerberData(*m_pSet);
-  m_pGrid->Initialize();
-  CGXGridParam* param = m_pGrid->GetParam();
-  param->SetData(m_pData, FALSE);
-  param->EnableMoveCols(FALSE);
-  param->SetSpecialMode(1);
-  param->EnableSelection(0xfd);
+  m_pGrid->Einrichten(m_pData);
   SendMessage(DM_SETDEFID, IDOK, 0);
   SetWindowText("Erwerber des Betriebsvermögens");
   SetLayer(2, 0);

@@ -21,8 +21,6 @@ constexpr UINT kBearbeiten = 11200;
 constexpr UINT kNeu = 11201;
 constexpr UINT kLoeschen = 11202;
 constexpr UINT kUebernahme = 11205;
-constexpr DWORD kWsBorder = 0x00800000;
-constexpr DWORD kWsHScroll = 0x00100000;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(ORMIKErwerberAuswahlDialog, ORMIKDialog)
@@ -56,9 +54,7 @@ int ORMIKErwerberAuswahlDialog::CreateItem(CNItemBase* item, const char* name, C
   // Every run of the dialog builds its window anew.
   delete m_pData;
   m_pData = nullptr;
-  delete m_pGrid;
-  m_pGrid = new ORMIKBBW1ErwerberGrid();
-  return m_pGrid->Create(item, style | kWsBorder | kWsHScroll, rect, parent, kGrid);
+  return ORMIKBBW1ErwerberGrid::ErzeugeIn(m_pGrid, item, style, rect, parent, kGrid);
 }
 
 BOOL ORMIKErwerberAuswahlDialog::OnInitDialog() {
@@ -68,12 +64,7 @@ BOOL ORMIKErwerberAuswahlDialog::OnInitDialog() {
   ORMIKBBW1* fest = Feststellung();
   if (!ok || !fest || !m_pGrid) return FALSE;
   m_pData = new ORMIKBBW1ErwerberData(fest->m_setErwerber);
-  m_pGrid->Initialize();
-  CGXGridParam* param = m_pGrid->GetParam();
-  param->SetData(m_pData, FALSE);
-  param->EnableMoveCols(FALSE);
-  param->SetSpecialMode(1);
-  param->EnableSelection(0xfd);
+  m_pGrid->Einrichten(m_pData);
   SendMessage(DM_SETDEFID, kBearbeiten, 0);
   SetWindowText("Auswahl Erwerber");
   SetLayer(4, 1);
