@@ -256,6 +256,8 @@ class BewertungAb2009 {
         return Bodenwert();
       case Bebauung::Bebaut:
         return Bebaut();
+      case Bebauung::InBebauung:
+        return InBebauung();
       default:
         return std::nullopt;
     }
@@ -263,6 +265,21 @@ class BewertungAb2009 {
 
  private:
   Wert Bodenwert() const { return LiesWert(m_b, m_b.m_Bodenwert); }
+
+  // § 196: the value of the property without the buildings under construction plus the Herstellungskosten incurred
+  // by the Stichtag; no degree of completion and no surcharge, which were the law until 2008. The record does not
+  // tell a building already standing from one under construction, so the part without them is the land value.
+  // m_Ergebnis1 that value, m_Ergebnis4 the costs, m_Ergebnis5 the sum.
+  Wert InBebauung() {
+    Wert ohneBau = Bodenwert();
+    Wert kosten = Bekannt(std::max(m_b.m_Seite1Betrag[0], 0.0));
+    Wert wert = Falls(ohneBau && kosten, [&] { return *ohneBau + *kosten; });
+    for (double* f : {&m_b.m_Ergebnis2, &m_b.m_Ergebnis3}) Schreibe(m_b, *f, 0.0);
+    Schreibe(m_b, m_b.m_Ergebnis1, ohneBau);
+    Schreibe(m_b, m_b.m_Ergebnis4, kosten);
+    Schreibe(m_b, m_b.m_Ergebnis5, wert);
+    return wert;
+  }
 
   Wert Bebaut() {
     switch (m_b.m_Bewertungsverfahren) {

@@ -220,3 +220,27 @@ TEST_F(BBW2Bewertung2009Test, TheAssetItem) {
     GetDesk().CloseAll();
   }
 }
+
+// § 196 from 2009: the land 500 m² × 200 € = 100 000 plus the Herstellungskosten of 150 000 incurred by the Stichtag
+// (page 1), without a degree of completion or a surcharge: 250 000. A rent of the building under construction
+// does not count.
+TEST_F(BBW2Bewertung2009Test, PropertyUnderConstruction) {
+  ORMIKBBW2FormView& view = Neu(PtDate(2012, 3, 1), kEinfamilienhaus, kErtragswert, 500, 200);
+  User().ExpectDialog("Auswahl der Grundstücksart", [](CDialog& d) {
+    ClickOn(d, 22195);  // im Zustand der Bebauung
+    PressButton(d, IDOK);
+  });
+  PressButton(view, 10441);
+  ASSERT_EQ(Neu().m_Bebauung, 256u);
+  Baujahr(view, "2012");
+  Haupthaus().m_GaragenmieteUeblich = Haupthaus().m_GaragenmieteVereinbart = 100;
+  TypeInto(view, 22240, "150.000");
+  Store(view);
+  EXPECT_DOUBLE_EQ(Neu().m_Ergebnis1, 100000);
+  EXPECT_DOUBLE_EQ(Neu().m_Ergebnis2, 0);
+  EXPECT_DOUBLE_EQ(Neu().m_Ergebnis3, 0);
+  EXPECT_DOUBLE_EQ(Neu().m_Ergebnis4, 150000);
+  EXPECT_DOUBLE_EQ(Neu().m_Ergebnis5, 250000);
+  EXPECT_DOUBLE_EQ(Neu().m_Grundbesitzwert, 250000);
+  EXPECT_DOUBLE_EQ(Posten(), 250000);
+}

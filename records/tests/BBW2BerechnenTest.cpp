@@ -134,7 +134,7 @@ TEST_F(BBW2Berechnen, AValueThatIsNotComputedIsNotKnownAndSoIsItsAssetItem) {
   struct Case {
     uint32_t bebauung;
     bool bekannt;
-  } cases[] = {{16, false}, {256, false}, {4096, false}, {0, false}, {1, true}};
+  } cases[] = {{16, false}, {256, true}, {4096, false}, {0, false}, {1, true}};  // 256: land and no costs yet
   for (const Case& c : cases) {
     bbw2->m_Bebauung = c.bebauung;
     bbw2->Berechnen(PtDate(2010, 3, 15));
