@@ -1,6 +1,8 @@
 // What every real-estate document does with its property: tax office and file number, storing, telling a failure.
 #pragma once
+#include "win/WinTypes.h"
 
+class CString;
 class ORMIKApp;
 class ORMIKBBW2;
 class ORMIKDocument;
@@ -23,3 +25,16 @@ bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2);
 // Adds new rent rows to the building until it holds `zeilen`, each stored at once; false when a store failed (the
 // rows are in the building all the same, so that the document's next store writes them).
 bool ErgaenzeMietzeilen(ORMIKGebaeude& haus, long zeilen, PtBase* base);
+
+// The property number and building number of a print line "… (n/k)": the numbers right after the last "(" and the
+// last "/"; false for a line without either sign or without digits after it.
+bool DruckzeileNummern(const CString& line, long& nummer, long& gebaeude);
+// The print line of building `gebaeude` of property `nummer`: "Ort[, Straße Nr] Nr. gebaeude (nummer/gebaeude)".
+CString Druckzeile(const ORMIKBBW2& bbw2, long nummer, long gebaeude);
+
+// OnStoreObject of a property's form: 1 when the property was stored (the document then unmodified); 0 without a
+// property or app, or when the store failed (the person told, the document still modified).
+int SpeichereGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2);
+// SaveModified of a property's form: a modified form takes its views' data and is stored without a question;
+// FALSE when that store failed, so that the form stays open.
+BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2);

@@ -33,15 +33,6 @@ const char* const kTraceQuelle = "esbbw2a/src/ORMIKBBW2aDocument.cpp";
 // Every Einlageblatt from 2007 has at least this many rent rows.
 constexpr long kZeilenAb2007 = 14;
 
-// The whole number that begins right after the last `zeichen` of the text; none without that sign or digits.
-bool ZahlNach(const CString& text, char zeichen, long& zahl) {
-  std::string s = text.str();
-  size_t pos = s.rfind(zeichen);
-  if (pos == std::string::npos || pos + 1 >= s.size() || s[pos + 1] < '0' || s[pos + 1] > '9') return false;
-  zahl = std::strtol(s.c_str() + pos + 1, nullptr, 10);
-  return true;
-}
-
 }  // namespace
 
 ORMIKBBW2aDocument::ORMIKBBW2aDocument() : m_objBBW2(nullptr), m_nGebaeudeIndex(0) {
@@ -122,19 +113,11 @@ void ORMIKBBW2aDocument::OnStamm() {
 
 int ORMIKBBW2aDocument::OnStoreObject() {
   TaskDebugOut(kTraceQuelle, 128, "ORMIKBBW2aDocument::OnStoreObject");
-  if (!m_objBBW2 || !m_objApp) return 0;
-  // A store that failed leaves the document modified; the person has been told.
-  if (!SpeichereGrundstueck(*m_objApp, *m_objBBW2)) return 0;
-  SetModifiedFlag(FALSE);
-  return 1;
+  return SpeichereGrundstuecksdokument(*this, m_objBBW2);
 }
 
 // A sheet with changes is stored on closing without a question; when that fails it stays open.
-BOOL ORMIKBBW2aDocument::SaveModified() {
-  if (!IsModified() || !m_objBBW2) return TRUE;
-  for (CView* view : GetViews()) view->UpdateData(TRUE);
-  return OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL ORMIKBBW2aDocument::SaveModified() { return SchliesseGrundstuecksdokument(*this, m_objBBW2); }
 
 BOOL ORMIKBBW2aDocument::GetDocInfo(CNDocInfo& info) {
   info << "Grundstück BBW2a Einlageblatt";
@@ -155,13 +138,7 @@ BOOL ORMIKBBW2aDocument::Gebaeudezeilen(CNPageInfo& info, bool ausgabe2016) {
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
     if ((m_objApp->IsVersionMatch(version) >= 0) == ausgabe2016) {
-      CString ort(rec->m_Ort.str());
-      if (!rec->m_Strasse.IsEmpty()) ort += CString(", ") + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str();
-      for (long b = 1; b < rec->m_setGebaeude.GetNum(); ++b) {
-        CString line;
-        line.Format("%s Nr. %ld (%ld/%ld)", ort.GetString(), b, i + 1, b);
-        info << line;
-      }
+      for (long b = 1; b < rec->m_setGebaeude.GetNum(); ++b) info << Druckzeile(*rec, i + 1, b);
     }
     set->baseUnget(rec);
   }
@@ -190,7 +167,7 @@ BOOL ORMIKBBW2aDocument::PrtSetupPage(int) {
   ORMIKBBW2* rec = nullptr;
   BOOL result = FALSE;
   CString line = info.GetAt(m_nDruckEintrag);
-  if (set && ZahlNach(line, '(', nummer) && ZahlNach(line, '/', gebaeude) && nummer >= 1 &&
+  if (set && DruckzeileNummern(line, nummer, gebaeude) && nummer >= 1 &&
       set->baseGet(rec, nummer - 1, MapSet::SeekFromStart) == 0 && rec) {
     m_objBBW2 = rec;
     m_nGebaeudeIndex = static_cast<int32_t>(gebaeude);

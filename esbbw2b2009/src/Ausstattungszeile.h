@@ -1,0 +1,28 @@
+// The feature rows of an Ausstattungsbogen: page, the building's row word, the mark items with their bits, and the
+// row whose marks a mark here also clears. The page exchange and the click handlers work from such a table.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "win/WinTypes.h"
+
+struct Ausstattungszeile {
+  static constexpr int kMarken = 5;
+  int m_Zeile;        // from 1
+  int m_Seite;        // from 1
+  int m_Wort;         // index into ORMIKGebaeude::m_ArtDerAusstattung
+  std::array<UINT, kMarken> m_Marken;     // the mark items, 0 where the row has fewer
+  std::array<uint32_t, kMarken> m_Bits;  // the bit each mark stands for
+  int m_Alternative;  // the row whose marks a mark here also clears; 0 for none
+};
+
+// The standards of the 2009 form.
+namespace Ausstattung {
+inline constexpr uint32_t Gut = 0x1;
+inline constexpr uint32_t Mittel = 0x10;
+inline constexpr uint32_t Einfach = 0x100;
+}  // namespace Ausstattung
+
+// The eleven rows of the form of 2009: Gut, Mittel, Einfach; rows 1 and 2 are alternatives.
+const std::vector<Ausstattungszeile>& Ausstattungszeilen2009();
