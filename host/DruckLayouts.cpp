@@ -35,15 +35,19 @@ void DeclareSt12Anlage2(const std::string& name, int seitenhoehe) {
 void DeclareBBW2Berechnung(const std::string& name, int seitenhoehe, const std::string& methode) {
   constexpr int breit = 120;
   RepObjDecl unterabschnitt{"Unterabschnitt", 0,
-                            {{"Listzeile", 1, {{"Text", 1, {}, {}, breit}, {"Wert", 1}, {"Spalte 1", 1, {}, {}, breit},
+                            {{"Titel", 1, {}, {}, breit},
+                             {"Listzeile", 1, {{"Text", 1, {}, {}, breit}, {"Wert", 1}, {"Spalte 1", 1, {}, {}, breit},
                                                {"Spalte 2", 1}}},
-                             {"Summenzeile", 1, {{"Summentext", 1, {}, {}, breit}, {"Summe", 1}}}}};
+                             {"Summenzeile", 1, {{"Summentext", 1, {}, {}, breit}, {"Summe", 1}}},
+                             {"Listzeile3Sp", 1, {{"Spalte 1", 1, {}, {}, breit}, {"Spalte 2", 1}, {"Spalte 3", 1}}}}};
   RepObjDecl innen{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, unterabschnitt}};
   RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, unterabschnitt, innen}};
+  // The Erbbaurecht sections run the Mindestwert on a "Hauptabschnitt" inside the main one.
+  RepObjDecl innererHauptabschnitt{"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, innen}};
   RepObjDecl body{"Body", 0,
                   {{"Titelzeile", 2, {}, {}, breit},
                    {"Bewertungsverfahren", 1, {}, methode, breit, 2},
-                   {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt}}}};
+                   {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt, innererHauptabschnitt}}}};
   RepLayouts::Declare(name, {seitenhoehe, false, {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, body}});
 }
 

@@ -19,8 +19,9 @@ inline constexpr const char* BBW1Erwerber = "ERBBBW1Erwerber";
 inline constexpr const char* BBWErbbaurecht = "ERBBBWErbbaurecht";
 
 // The calculation printout: the spacers; the body with its title of two lines, the method line (`methode`, its
-// fixed text) and the main section with its title and section; the section with its title, its rows (text and
-// value, or two columns; the sum) and, for the Grundstückswert, a nested section. Texts take up to 120 characters.
+// fixed text) and the main section with its title, its section and a nested main section (the Erbbaurecht cases);
+// the section with its title, its rows (text and value, or two columns; the sum; three columns for the acquirers)
+// under a title and, for the Grundstückswert, a nested section. Texts take up to 120 characters.
 void DeclareBBW2Berechnung(const std::string& name = BBW2Berechnung, int seitenhoehe = 60,
                            const std::string& methode = "");
 // The acquirer list: the spacers; the list with its title of two lines and its lines of four columns, the first

@@ -15,6 +15,7 @@
 #include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
 #include "reports/CTORMIKBBW1ErwerberReport.h"
+#include "reports/CTORMIKBBW2Berechnung2009Report.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
 #include "reports/CTORMIKBBWErbbaurechtReport.h"
 #include "records/ORMIKSt18.h"
@@ -62,6 +63,7 @@ struct Berechnungsausdruck {
 };
 const Berechnungsausdruck kBerechnungsausdrucke[] = {
     {Rechtsstand::Bis2008, "CTORMIKBBW2BerechnungReport", &DruckeMit<CTORMIKBBW2BerechnungReport>},
+    {Rechtsstand::Ab2009, "CTORMIKBBW2Berechnung2009Report", &DruckeMit<CTORMIKBBW2Berechnung2009Report>},
 };
 
 const Berechnungsausdruck* BerechnungsausdruckAm(const PtDate& stichtag) {
@@ -111,9 +113,10 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
   }
   // The printouts of a property: the case's first one.
   ORMIKBBW2* bbw2 = fall.m_setBBW2.At(0);
-  if (report == "CTORMIKBBW2BerechnungReport" && bbw2) {
+  for (const Berechnungsausdruck& b : kBerechnungsausdrucke) {
+    if (report != b.klasse || !bbw2) continue;
     if (!RepLayouts::Find(DruckLayouts::BBW2Berechnung)) DruckLayouts::DeclareBBW2Berechnung();
-    return &Drucke<CTORMIKBBW2BerechnungReport>(DruckLayouts::BBW2Berechnung, info, &fall.m_Stamm, bbw2);
+    return &b.drucke(*this, DruckLayouts::BBW2Berechnung, info, &fall.m_Stamm, bbw2);
   }
   if (report == "CTORMIKBBW1ErwerberReport" && bbw2) {
     if (!RepLayouts::Find(DruckLayouts::BBW1Erwerber)) DruckLayouts::DeclareBBW1Erwerber();

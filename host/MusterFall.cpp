@@ -125,6 +125,8 @@ void MusterFall::Fuellen(Fall& fall) {
   parzelle->m_Bodenrichtwert = 180;
   haus->m_setGrundstueck.Append(parzelle);
   haus->Berechnen(s.m_Stichtag);
+  // The asset item carries the value into the main return, as storing the form computes it.
+  haus->m_setVermoegensgegenstand.At(0)->Calc();
   // The Schreinerei with its balance of 31.12.2009 and what happened up to the Stichtag, computed as its form does.
   auto* schreinerei = Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Schreinerei Muster", "Schreinerei Muster");
   schreinerei->m_Strasse = "Werkstraße 3";

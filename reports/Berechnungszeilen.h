@@ -17,6 +17,7 @@ class Berechnungszeilen {
 
   RepObj* Unterabschnitt() const { return m_pUnterabschnitt; }
   bool HatZeile() const { return m_pZeile != nullptr; }
+  bool HatSumme() const { return m_pSumme != nullptr; }
 
   // "Listzeile" with its text and value (or its text alone), printed; false when it did not fit.
   bool Zeile(const CString& text, const CString& wert) const;

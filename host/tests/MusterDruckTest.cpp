@@ -1,6 +1,8 @@
 // The sample case's printouts as the host's print command prints them.
 #include "host/DruckTreiber.h"
 #include "records/ERBVermoegensgegenstand.h"
+#include "kvutil/StrmFmt.h"
+#include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
 #include "testkit/ModulFixture.h"
@@ -85,4 +87,20 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageAnteilsbewertungWithItsSalesAndAcqui
   EXPECT_TRUE(hat(b->seiten[0], "Muster, Moritz  50,00 %\n"));
   EXPECT_TRUE(hat(b->seiten[0], "\n100,00 %\n"));
   ExpectBalanced();
+}
+
+// The sample house of 2010 by the Ertragswert: the printout ends with the record's value and its asset item's.
+TEST_F(MusterDruckTest, TheSampleCasesCalculationFrom2009) {
+  DruckTreiber treiber;
+  const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKBBW2Berechnung2009Report", GetFall(),
+                                                CTKDXProtokollInfo("Berechnung des Grundbesitzwerts", ""));
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(a->ok) << a->text;
+  ORMIKBBW2* haus = GetFall().m_setBBW2.At(0);
+  std::string gerundet = "Grundstückswert, gerundet  " + StrmFmt(haus->m_Grundbesitzwert, 1, 0).str() + "\n";
+  for (std::string zeile : {std::string("Grundbesitzbewertung für das Grundstück\n12345 Musterstadt, Gartenweg 5\n"),
+                            std::string("Bewertungsverfahren: Ertragswertverfahren (§ 182 Abs. 3 BewG)\n"),
+                            "Gebäudeertragswert  " + StrmFmt(haus->m_Ergebnis3, 1, 0).str() + "\n", gerundet})
+    EXPECT_NE(a->text.find(zeile), std::string::npos) << zeile << a->text;
+  EXPECT_GT(haus->m_Grundbesitzwert, 0.0);
 }

@@ -1,0 +1,114 @@
+// The calculation printout of the Grundbesitzwert of an Anlage Grundstückswert under the law from 2009 (§§ 176 to
+// 198 BewG): title with the property's address, the method line, the sections of the method or special case, and
+// the closing sections (lower gemeiner Wert, self-determined value, shares, acquirers).
+#pragma once
+#include "records/ORMIKBBW2.h"
+#include "records/bewertung/Wert.h"
+#include "reports/CTORMIKReport.h"
+
+class Berechnungszeilen;
+class ORMIKGebaeude;
+class ORMIKGrundstueck;
+
+class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
+ public:
+  CTORMIKBBW2Berechnung2009Report(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
+                                  PrinterInfo* printer, ORMIKStamm* stamm, ORMIKBBW2* bbw2);
+  ~CTORMIKBBW2Berechnung2009Report() override;
+
+  // Where printing resumes on the next page. Each printout class keeps its own (one printout of a class at a
+  // time); its constructor resets it.
+  struct Zustand {
+    int nSchritt = 0;         // the body: 0 the method part, 5 to 9 the steps of a path, 10 to 14 closing
+    int nFremderGrund = 0;    // Gebäude auf fremdem Grund: 2 once the section printed
+    int nGrundstueck = 0;     // the next parcel of the land value
+    int nGrundstueck2012 = 0;  // the next parcel of the Sachwert path's land value
+    int nMindestwertNr = 0;   // the number a section got at its first call; 0 = none yet
+    int nBodenwert2012Nr = 0;
+    int nVorlSachwertNr = 0;
+    int nGebaeude = 0;        // the Ertragswert: the building in progress and its rows done
+    int nMietzeile = 0;
+    bool bGebaeudeFertig = false;
+    bool bJahresrohertrag = false;
+    bool bReinertrag = false;
+    bool bVervielfaeltiger = false;
+    int nErbbaurecht = 0;
+    int nErbbaurechtBelastet = 0;
+    int nErwerber = 0;        // the next acquirer of the list
+  };
+
+ protected:
+  // What the printout of a later law does differently (the printout from 2016).
+  struct Fassung {
+    bool bAb2016 = false;
+  };
+  CTORMIKBBW2Berechnung2009Report(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
+                                  PrinterInfo* printer, ORMIKStamm* stamm, ORMIKBBW2* bbw2, Fassung fassung,
+                                  Zustand& zustand);
+
+  bool PgPaint() override;
+  void FillListKopfFuss(trListKopfFussInfo& info) override;
+
+  unsigned char Obj_Body(RepObj* body);
+  // Land value (Part of every path): the parcels, then the closing block; the Sachwert path's; the Mindestwert.
+  unsigned char Obj_BodenwertOhneKorrektur(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
+  unsigned char Obj_BodenwertGFZAbweichend(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
+  unsigned char Obj_BodenwertGrdstKGroesseAbweichend(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
+  unsigned char Obj_BodenwertSonstige(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
+  unsigned char Obj_Bodenwert(RepObj* abschnitt);
+  unsigned char Obj_Bodenwert2012(RepObj* hauptabschnitt);
+  unsigned char Obj_Mindestwert(RepObj* hauptabschnitt);
+  // The methods and their values.
+  unsigned char Obj_Ertragswertverfahren(RepObj* abschnitt);
+  unsigned char Obj_VorlSachwert(RepObj* abschnitt);
+  unsigned char Obj_EndgSachwert(RepObj* abschnitt);
+  unsigned char Obj_Vergleichswertverfahren(RepObj* abschnitt);
+  unsigned char Obj_Grundstueckswert(RepObj* abschnitt);
+  unsigned char Obj_InBebauung(RepObj* abschnitt);
+  // The special cases.
+  unsigned char Obj_Erbbaurecht(RepObj* hauptabschnitt);
+  unsigned char Obj_ErbbaurechtBelastet(RepObj* hauptabschnitt);
+  unsigned char Obj_GebaeudeAufFremdemGrund(RepObj* hauptabschnitt);
+  unsigned char Obj_GrundMitFremdemGebaeude(RepObj* abschnitt);
+  unsigned char Obj_Bodenwertanteil(RepObj* abschnitt);
+  unsigned char Obj_Gebaeudewertanteil(RepObj* abschnitt);
+  unsigned char Obj_BodenwertanteilErbbaugrundstueck(RepObj* abschnitt);
+  unsigned char Obj_GebaeudewertanteilErbbaugrundstueck(RepObj* abschnitt);
+  // The closing sections.
+  unsigned char Obj_Verkehrswert(RepObj* abschnitt);
+  unsigned char Obj_GrundstueckswertManuell(RepObj* abschnitt);
+  unsigned char Obj_GrundstueckswertAnteil(RepObj* abschnitt);
+  unsigned char Obj_GrundstueckswertErwerberAnteil(RepObj* abschnitt);
+
+  int m_AbschnittNr = 1;
+  double m_AnteilBetrag = 0.0;
+  ORMIKBBW2* m_pBBW2;
+
+ private:
+  CString Titel() const;
+  CString Nr() const;
+  Wert Gerundet(const Wert& wert) const;
+  bool Methodenteil(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);
+  template <class Section>
+  bool Pfad(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt, const char* methode, Section section);
+  bool Sachwertpfad(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);
+  bool Schlussschritte(RepObj* hauptabschnitt, RepObj* abschnitt);
+  // The section on "Abschnitt", then "Hauptabschnitt" printed; without "Hauptabschnitt" nothing, and done.
+  template <class Section>
+  bool Block(RepObj* hauptabschnitt, Section section);
+  bool Parzellen(RepObj* abschnitt, int& index);
+  bool Parzellenblock(RepObj* abschnitt, const Berechnungszeilen& z, bool zeilen, const ORMIKGrundstueck& g,
+                      bool mitSumme);
+  bool Gebaeude(const Berechnungszeilen& z, ORMIKGebaeude& g, long position);
+  bool Mietzeilen(const Berechnungszeilen& z, ORMIKGebaeude& g);
+  bool Reinertrag(const Berechnungszeilen& z, bool gewichtet);
+  bool Schlussblock(RepObj* abschnitt, const char* titel, const char* text, const double& wert);
+  CString BewertungsAnteil() const;
+  template <class Schritte, class Zeilen>
+  unsigned char ErbbauRahmen(RepObj* haupt, int& schritt, bool druckeImmer, Schritte schritte, Zeilen zeilen);
+
+  Fassung m_Fassung;
+  Zustand& m_Z;
+  // Whether m_AnteilBetrag is known (the value it rests on may be "nicht bekannt").
+  bool m_bAnteilBekannt = true;
+};
