@@ -360,39 +360,38 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Ertragswertverfahren(RepObj* 
   ORMIKGebaeudeSet& set = m_pBBW2->m_setGebaeude;
   bool gewichtet = set.GetNum() > 1;
   bool ok = true;
-  while (ok && !m_Z.bGebaeudeFertig) {
+  while (ok && !m_Z.ertrag.bGebaeudeFertig) {
     ORMIKGebaeude* g = nullptr;
-    if (set.baseGet(g, m_Z.nGebaeude, MapSet::SeekFromStart) != 0 || !g) {
+    if (set.baseGet(g, m_Z.ertrag.nGebaeude, MapSet::SeekFromStart) != 0 || !g) {
       if (g) set.baseUnget(g);
-      m_Z.bGebaeudeFertig = true;
+      m_Z.ertrag.bGebaeudeFertig = true;
       break;
     }
-    ok = Gebaeude(z, *g, m_Z.nGebaeude);
+    ok = Gebaeude(z, *g, m_Z.ertrag.nGebaeude);
     set.baseUnget(g);
-    if (ok) ++m_Z.nGebaeude;
+    if (ok) ++m_Z.ertrag.nGebaeude;
   }
-  if (ok && !m_Z.bJahresrohertrag) {
+  if (ok && !m_Z.ertrag.bJahresrohertrag) {
     ok = z.Zeile(" ") && z.Summe("Jahresrohertrag", Z::Betrag(b, b.m_Jahresrohertrag)) && z.Drucke();
-    m_Z.bJahresrohertrag = ok;
+    m_Z.ertrag.bJahresrohertrag = ok;
   }
-  if (ok && !m_Z.bReinertrag) {
+  if (ok && !m_Z.ertrag.bGebaeudereinertrag) {
     ok = Reinertrag(z, gewichtet);
-    m_Z.bReinertrag = ok;
+    m_Z.ertrag.bGebaeudereinertrag = ok;
   }
   // As the form's code has it: the codes of the method never reach 4096, so the block always prints.
-  if (ok && b.m_Bewertungsverfahren != 4096 && !m_Z.bVervielfaeltiger) {
+  if (ok && b.m_Bewertungsverfahren != 4096 && !m_Z.ertrag.bVervielfaeltiger) {
     CString restlaufzeit = "und einer Restlaufzeit von " + Z::Betrag(b, b.m_Restnutzungsdauer) + " Jahren";
     if (gewichtet) restlaufzeit += kGewichtet;
     ok = z.Zeile("Vervielfältiger laut Verordnung bei einem Liegensschaftszins von " +
                  Z::Betrag(b, b.m_Liegenschaftszins, 2) + " %") &&
          z.Zeile(restlaufzeit, Z::Betrag(b, b.m_Vervielfaeltiger, 2)) &&
          z.Summe("Gebäudeertragswert", Z::Betrag(b, b.m_Ergebnis3)) && z.Drucke();
-    m_Z.bVervielfaeltiger = ok;
+    m_Z.ertrag.bVervielfaeltiger = ok;
   }
   if (!ok) z.Leere();
   if (!Schliesse(abschnitt, ok)) return 0;
-  m_Z.nGebaeude = m_Z.nMietzeile = 0;
-  m_Z.bGebaeudeFertig = m_Z.bJahresrohertrag = m_Z.bReinertrag = m_Z.bVervielfaeltiger = false;
+  m_Z.ertrag = {};
   ++m_AbschnittNr;
   return 1;
 }
@@ -401,7 +400,7 @@ bool CTORMIKBBW2Berechnung2009Report::Gebaeude(const Z& z, ORMIKGebaeude& g, lon
   bool ok = (position < 1 || z.Zeile("Einlageblatt Nr." + Z::Zahl(position))) && Mietzeilen(z, g) &&
             z.Zeile("* Anzahl Monate", "12") && z.Summe("Ausgangswert", Z::Betrag(g.GetAvgJahresmiete2007())) &&
             z.Drucke();
-  if (ok) m_Z.nMietzeile = 0;
+  if (ok) m_Z.ertrag.nMietzeile = 0;
   return ok;
 }
 
@@ -411,9 +410,9 @@ bool CTORMIKBBW2Berechnung2009Report::Gebaeude(const Z& z, ORMIKGebaeude& g, lon
 bool CTORMIKBBW2Berechnung2009Report::Mietzeilen(const Z& z, ORMIKGebaeude& g) {
   ORMIKRaumSet& raeume = g.m_setRaum;
   int n = static_cast<int>(raeume.GetNum());
-  while (m_Z.nMietzeile < n) {
+  while (m_Z.ertrag.nMietzeile < n) {
     ORMIKRaum* r = nullptr;
-    if (raeume.baseGet(r, m_Z.nMietzeile, MapSet::SeekFromStart) != 0 || !r) {
+    if (raeume.baseGet(r, m_Z.ertrag.nMietzeile, MapSet::SeekFromStart) != 0 || !r) {
       if (r) raeume.baseUnget(r);
       break;
     }
@@ -428,9 +427,9 @@ bool CTORMIKBBW2Berechnung2009Report::Mietzeilen(const Z& z, ORMIKGebaeude& g) {
     }
     raeume.baseUnget(r);
     if (!ok) return false;
-    ++m_Z.nMietzeile;
+    ++m_Z.ertrag.nMietzeile;
   }
-  m_Z.nMietzeile = std::max(m_Z.nMietzeile, n);
+  m_Z.ertrag.nMietzeile = std::max(m_Z.ertrag.nMietzeile, n);
   struct Weitere {
     const char* text;
     double ueblich, vereinbart;
@@ -439,35 +438,39 @@ bool CTORMIKBBW2Berechnung2009Report::Mietzeilen(const Z& z, ORMIKGebaeude& g) {
                  {"Carportmiete", g.m_CarportmieteUeblich, g.m_CarportmieteVereinbart},
                  {"Stellplatzmiete", g.m_StellplatzmieteUeblich, g.m_StellplatzmieteVereinbart}};
   for (const Weitere& w : weitere) {
-    if (m_Z.nMietzeile > n + (&w - weitere)) continue;
+    if (m_Z.ertrag.nMietzeile > n + (&w - weitere)) continue;
     if (w.ueblich != 0.0 || w.vereinbart != 0.0) {
       if (!z.Spalten(w.text, Z::Betrag(AngesetzteMieteAb2007(w.ueblich, w.vereinbart)))) return false;
     }
-    ++m_Z.nMietzeile;
+    ++m_Z.ertrag.nMietzeile;
   }
-  if (m_Z.nMietzeile == n + 4) {
+  if (m_Z.ertrag.nMietzeile == n + 4) {
     if (!z.Zeile("Summe der vereinbarten Nettokaltmieten / üblichen Mieten", Z::Betrag(g, g.m_SummeMieten)))
       return false;
-    ++m_Z.nMietzeile;
+    ++m_Z.ertrag.nMietzeile;
   }
   return true;
 }
 
+// The Grundstücksreinertrag and the Gebäudereinertrag, each block once: after a page break the one still due.
 bool CTORMIKBBW2Berechnung2009Report::Reinertrag(const Z& z, bool gewichtet) {
   const ORMIKBBW2& b = *m_pBBW2;
   CString mehrere = gewichtet ? kGewichtet : "";
-  bool ok;
-  if (b.m_Bewirtschaftungskosten == 0.0) {
-    Wert kosten = Differenz(LiesWert(b, b.m_Ergebnis1), LiesWert(b, b.m_Ergebnis2));
-    ok = z.Zeile("- Bewirtschaftungskosten") &&
-         z.Zeile("  " + Z::Betrag(b, b.m_BewirtschaftungskostenProzent) + " %" + mehrere + " von " +
-                     Z::Betrag(b, b.m_Ergebnis1) + " €",
-                 Z::Betrag(kosten));
-  } else {
-    ok = z.Zeile("- Bewirtschaftungskosten", Z::Betrag(b, b.m_Bewirtschaftungskosten));
+  if (!m_Z.ertrag.bReinertrag) {
+    bool ok;
+    if (b.m_Bewirtschaftungskosten == 0.0) {
+      Wert kosten = Differenz(LiesWert(b, b.m_Ergebnis1), LiesWert(b, b.m_Ergebnis2));
+      ok = z.Zeile("- Bewirtschaftungskosten") &&
+           z.Zeile("  " + Z::Betrag(b, b.m_BewirtschaftungskostenProzent) + " %" + mehrere + " von " +
+                       Z::Betrag(b, b.m_Ergebnis1) + " €",
+                   Z::Betrag(kosten));
+    } else {
+      ok = z.Zeile("- Bewirtschaftungskosten", Z::Betrag(b, b.m_Bewirtschaftungskosten));
+    }
+    if (!ok || !z.Summe("Grundstücksreinertrag", Z::Betrag(b, b.m_Ergebnis2)) || !z.Drucke()) return false;
+    m_Z.ertrag.bReinertrag = true;
   }
-  return ok && z.Summe("Grundstücksreinertrag", Z::Betrag(b, b.m_Ergebnis2)) && z.Drucke() &&
-         z.Zeile("- Bodenwertverzinsung") &&
+  return z.Zeile("- Bodenwertverzinsung") &&
          z.Zeile("  " + Z::Betrag(b, b.m_Liegenschaftszins, 2) + " %" + mehrere + " von " +
                      Z::Betrag(b, b.m_Bodenwert) + " €",
                  Z::Betrag(b, b.m_Bodenwertverzinsung)) &&

@@ -26,12 +26,16 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
     int nMindestwertNr = 0;   // the number a section got at its first call; 0 = none yet
     int nBodenwert2012Nr = 0;
     int nVorlSachwertNr = 0;
-    int nGebaeude = 0;        // the Ertragswert: the building in progress and its rows done
-    int nMietzeile = 0;
-    bool bGebaeudeFertig = false;
-    bool bJahresrohertrag = false;
-    bool bReinertrag = false;
-    bool bVervielfaeltiger = false;
+    // The Ertragswert section: the building in progress and its rows done, and the blocks that printed.
+    struct Ertragswert {
+      int nGebaeude = 0;
+      int nMietzeile = 0;
+      bool bGebaeudeFertig = false;
+      bool bJahresrohertrag = false;
+      bool bReinertrag = false;
+      bool bGebaeudereinertrag = false;
+      bool bVervielfaeltiger = false;
+    } ertrag;
     int nErbbaurecht = 0;
     int nErbbaurechtBelastet = 0;
     int nErwerber = 0;        // the next acquirer of the list

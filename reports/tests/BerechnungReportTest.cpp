@@ -506,7 +506,8 @@ TEST_F(BerechnungReportTest, DriverChoosesThePrintoutByTheLawOfTheStichtag) {
     PtDate stichtag;
     const char* klasse;
   } faelle[] = {{{1995, 1, 1}, "CTORMIKBBW2BerechnungReport"}, {{2008, 12, 31}, "CTORMIKBBW2BerechnungReport"},
-                {{2009, 1, 1}, ""}, {{2015, 12, 31}, ""}, {{2016, 1, 1}, ""}, {{}, ""}};
+                {{2009, 1, 1}, "CTORMIKBBW2Berechnung2009Report"}, {{2015, 12, 31}, "CTORMIKBBW2Berechnung2009Report"},
+                {{2016, 1, 1}, ""}, {{}, ""}};
   for (const Fall& f : faelle) {
     EXPECT_EQ(DruckTreiber::BerechnungsReport(f.stichtag), f.klasse);
     Stamm().m_Stichtag = f.stichtag;
@@ -515,7 +516,10 @@ TEST_F(BerechnungReportTest, DriverChoosesThePrintoutByTheLawOfTheStichtag) {
     const DruckAuftrag& a = m_treiber.DruckeBerechnung(kLayout, m_info, &Stamm(), b);
     EXPECT_EQ(a.ok, *f.klasse != 0) << a.text;
     if (*f.klasse) {
-      EXPECT_TRUE(Enthaelt(Zeilen(a), Gerundet(b))) << a.text;
+      // Without a type of building the Ertragswert from 2009 is not known.
+      std::string gerundet =
+          b->IsNichtBekannt(&b->m_Grundbesitzwert) ? "Grundstückswert, gerundet  nicht bekannt" : Gerundet(b);
+      EXPECT_TRUE(Enthaelt(Zeilen(a), gerundet)) << a.text;
     } else {
       EXPECT_EQ(a.text, "Für das Recht des Stichtags gibt es noch keinen Berechnungsausdruck.\n");
     }
