@@ -434,6 +434,7 @@ class BewertungAb2009 {
       t.gesamtnutzungsdauer = Nutzungsdauer(g, g.m_Gebaeudeart, g.m_Bezugsfertigkeit.year);
       t.abbruchverpflichtung = Abbruch(g);
       Schreibe(g, g.m_Gesamtnutzungsdauer, t.gesamtnutzungsdauer);
+      const bool abbruch = t.abbruchverpflichtung;  // `t` does not outlive the garages' emplace_back
       for (Garagenart& art : Garagenarten(g)) {
         std::optional<int> gnd = Nutzungsdauer(g, art.zeile, art.baujahr);
         Schreibe(g, art.gesamtnutzungsdauer, gnd);
@@ -446,7 +447,7 @@ class BewertungAb2009 {
         garage.satzAbrunden = true;
         garage.alter = Jahre(g, art.alter);
         garage.gesamtnutzungsdauer = gnd;
-        garage.abbruchverpflichtung = t.abbruchverpflichtung;
+        garage.abbruchverpflichtung = abbruch;
       }
     });
 
