@@ -26,6 +26,11 @@ inline void SelectGridRow(CWnd& wnd, UINT id, unsigned long row, bool doubleClic
   EXPECT_TRUE(UserInput::SelectGridRow(wnd, id, row, doubleClick, &why)) << why;
 }
 
+inline void TypeIntoCell(CWnd& wnd, UINT id, unsigned long row, unsigned long col, const char* text) {
+  std::string why;
+  EXPECT_TRUE(UserInput::TypeIntoCell(wnd, id, row, col, text, &why)) << why;
+}
+
 inline void SelectRow(CWnd& wnd, UINT id, int row, bool doubleClick = false) {
   std::string why;
   EXPECT_TRUE(UserInput::Select(wnd, id, row, doubleClick, &why)) << why;

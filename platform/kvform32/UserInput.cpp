@@ -65,6 +65,24 @@ bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick
   return true;
 }
 
+bool TypeIntoCell(CWnd& wnd, UINT gridItem, unsigned long row, unsigned long col, const char* text, std::string* why) {
+  CNItemBase* item = Usable(wnd, gridItem, why);
+  if (!item) return false;
+  auto* grid = dynamic_cast<CGXGridCore*>(item->GetLinkedWnd());
+  if (!grid || row < 1 || row > grid->GetRowCount() || col < 1 || col > grid->GetColCount()) {
+    if (why) *why = "no cell " + std::to_string(row) + "/" + std::to_string(col) + " in item " + std::to_string(gridItem);
+    return false;
+  }
+  Form(wnd)->SetItemFocus(gridItem);
+  grid->SetCurrentCell(row, col);
+  grid->SetValueRange(CGXRange(row, col, row, col), text);
+  grid->OnValidateCell(row, col);
+  // Every change a person makes in a grid marks the form's document modified, as typing does.
+  Notify(wnd, gridItem, EN_CHANGE);
+  AfxPumpMessages();
+  return true;
+}
+
 bool Click(CWnd& wnd, UINT id, std::string* why) {
   CNItemBase* item = Usable(wnd, id, why);
   if (!item) return false;

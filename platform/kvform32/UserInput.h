@@ -21,6 +21,10 @@ bool Leave(CWnd& wnd, UINT id, std::string* why = nullptr);
 // Clicks row `row` of the grid that stands in item `gridItem` (the row becomes the selection, when the grid lets a
 // selection start there); a double click also sends the grid its double click on that row.
 bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick = false, std::string* why = nullptr);
+// Types the text into cell (row, col) of the grid in item `gridItem` and leaves the cell, which the grid then
+// validates (OnValidateCell); false when the item holds no grid or the cell lies outside it.
+bool TypeIntoCell(CWnd& wnd, UINT gridItem, unsigned long row, unsigned long col, const char* text,
+                  std::string* why = nullptr);
 // Clicks tab `page` of the property sheet that stands in item `sheetItem`; false when the tab is off.
 bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why = nullptr);
 // The field-changed message of the host, wParam the item id.

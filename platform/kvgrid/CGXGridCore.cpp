@@ -54,6 +54,17 @@ BOOL CGXGridCore::ComposeStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style) {
   return data ? data->GetStyleRowCol(row, col, style, gxCopy, 0) : FALSE;
 }
 
+BOOL CGXGridCore::SetValueRange(const CGXRange& range, const CString& value) {
+  CGXData* data = m_param.GetData();
+  if (!data) return FALSE;
+  CGXStyle style;
+  style.SetValue(value);
+  BOOL ok = TRUE;
+  for (ROWCOL r = range.top; r <= range.bottom; ++r)
+    for (ROWCOL c = range.left; c <= range.right; ++c) ok = data->StoreStyleRowCol(r, c, &style, gxCopy, 0) && ok;
+  return ok;
+}
+
 CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) {
   CGXStyle style;
   return ComposeStyleRowCol(row, col, style) ? style.GetValue() : CString();

@@ -32,6 +32,8 @@ class CGXGridCore {
   // The style of a cell as the data object gives it.
   BOOL ComposeStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style);
   CString GetValueRowCol(ROWCOL row, ROWCOL col);
+  // Writes a cell's value through the data object (an edit the data keeps as it chooses).
+  BOOL SetValueRange(const CGXRange& range, const CString& value);
 
   // The rows of the selection (whole ranges; failing those, with `canUseCurrentCell`, the current cell's row).
   int GetSelectedRows(CRowColArray& rows, BOOL rangeRowsOnly = FALSE, BOOL canUseCurrentCell = TRUE);
