@@ -433,8 +433,6 @@ class BewertungAb2009 {
       t.alter = Jahre(g, g.m_Alter);
       t.gesamtnutzungsdauer = Nutzungsdauer(g, g.m_Gebaeudeart, g.m_Bezugsfertigkeit.year);
       t.abbruchverpflichtung = Abbruch(g);
-      // The garages below grow the list, which may move `t`: what they take from it is copied first.
-      const auto abbruch = t.abbruchverpflichtung;
       Schreibe(g, g.m_Gesamtnutzungsdauer, t.gesamtnutzungsdauer);
       const bool abbruch = t.abbruchverpflichtung;  // `t` does not outlive the garages' emplace_back
       for (Garagenart& art : Garagenarten(g)) {
