@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "frame/Ausstattungsbogenform.h"
+#include "frame/GeholtesElement.h"
 #include "frame/Grundstuecksdokument.h"
 #include "frame/ORMIKApp.h"
 #include "kvform32/CNDocInfo.h"
@@ -58,10 +60,19 @@ BOOL ORMIKBBW2b2009Document::GetDocInfo(CNDocInfo& info) {
   return TRUE;
 }
 
-bool ORMIKBBW2b2009Document::DrucktGebaeude(const ORMIKBBW2& bbw2, long) {
+bool ORMIKBBW2b2009Document::Ausgabe2016() const {
   std::vector<int> version;
   ORMIKDocument::GetMatchVersion2016(version);
-  return m_objApp->IsVersionMatch(version) < 0 && bbw2.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert;
+  return m_objApp && m_objApp->IsVersionMatch(version) >= 0;
+}
+
+bool ORMIKBBW2b2009Document::DrucktGebaeude2016(const ORMIKBBW2& bbw2, const ORMIKGebaeude& haus, int form) const {
+  return Ausgabe2016() && bbw2.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert &&
+         static_cast<int>(AusstattungsbogenFuer(haus.m_Gebaeudeart)) == form;
+}
+
+bool ORMIKBBW2b2009Document::DrucktGebaeude(const ORMIKBBW2& bbw2, const ORMIKGebaeude&) {
+  return !Ausgabe2016() && bbw2.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert;
 }
 
 // One line per printed building, "Ort[, Straße Nr] Nr. k (n/k)"; n counts every property, k every building from 1.
@@ -70,8 +81,10 @@ BOOL ORMIKBBW2b2009Document::GetDocPageInfo(CNPageInfo& info) {
   if (!set) return TRUE;
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
-    for (long b = 0; b < rec->m_setGebaeude.GetNum(); ++b)
-      if (DrucktGebaeude(*rec, b)) info << Druckzeile(*rec, i + 1, b + 1);
+    for (long b = 0; b < rec->m_setGebaeude.GetNum(); ++b) {
+      GeholtesElement<ORMIKGebaeude> haus(rec->m_setGebaeude, b);
+      if (haus && DrucktGebaeude(*rec, *haus)) info << Druckzeile(*rec, i + 1, b + 1);
+    }
     set->baseUnget(rec);
   }
   return TRUE;

@@ -6,6 +6,7 @@
 #include "frame/ORMIKDocument.h"
 
 class ORMIKBBW2;
+class ORMIKGebaeude;
 
 class ORMIKBBW2b2009Document : public ORMIKDocument {
   DECLARE_DYNCREATE(ORMIKBBW2b2009Document)
@@ -37,7 +38,11 @@ class ORMIKBBW2b2009Document : public ORMIKDocument {
   virtual const char* Formularschluessel() const { return "AUSSTATTUNG"; }
   // A building of a property is printed on this form (2009: every building of a Sachwert property of a case not
   // on the 2016 version).
-  virtual bool DrucktGebaeude(const ORMIKBBW2& bbw2, long position);
+  virtual bool DrucktGebaeude(const ORMIKBBW2& bbw2, const ORMIKGebaeude& haus);
+  // A building of a Sachwert property of a case on the 2016 version whose type belongs to the 2016 form.
+  bool DrucktGebaeude2016(const ORMIKBBW2& bbw2, const ORMIKGebaeude& haus, int form) const;
+  // True when the case is on the 2016 version.
+  bool Ausgabe2016() const;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -70,28 +70,37 @@ void ORMIKBBW2b2009FormView::OnInitialUpdate() {
 void ORMIKBBW2b2009FormView::DoDataExchange(CDataExchange* pDX) {
   UpdateToolbar();
   if (ORMIKBBW2b2009Document* doc = GetBBW2bDocument()) {
-    if (doc->m_AktSeite == 1) ExchangeS1(pDX, doc);
-    if (doc->m_AktSeite == 2) ExchangeS2(pDX, doc);
+    // Each page exchanges the rows that stand on it; the 2009 form has two.
+    if (doc->m_AktSeite >= 1) ExchangeSeite(pDX, doc, doc->m_AktSeite);
   }
   CTSteuerFormView::DoDataExchange(pDX);
+}
+
+void ORMIKBBW2b2009FormView::ZeigeKopf(CDataExchange* pDX, ORMIKBBW2b2009Document* doc, int seite) {
+  ORMIKBBW2* b = doc->GetORMIKBBW2();
+  if (seite == 1) {
+    CString adresse(b->m_Ort.str());
+    adresse += CString(", ") + b->m_Strasse.c_str() + " " + b->m_Hausnummer.c_str();
+    _TDX_Text(pDX, 10150, adresse);
+  }
+  if (doc->m_nGebaeudeIndex != 0) {
+    int32_t position = doc->m_nGebaeudeIndex;
+    _TDX_Integer(pDX, 19762, position);
+  }
+}
+
+void ORMIKBBW2b2009FormView::Ermittle(ORMIKGebaeude& haus, const PtDate& stichtag) {
+  haus.ErmittleRegelherstellungskosten(stichtag);
 }
 
 void ORMIKBBW2b2009FormView::ExchangeSeite(CDataExchange* pDX, ORMIKBBW2b2009Document* doc, int seite) {
   ORMIKBBW2* b = doc->GetORMIKBBW2();
   if (!b) return;
-  if (seite == 1 && !pDX->m_bSaveAndValidate) {
-    CString adresse(b->m_Ort.str());
-    adresse += CString(", ") + b->m_Strasse.c_str() + " " + b->m_Hausnummer.c_str();
-    _TDX_Text(pDX, 10150, adresse);
-    if (doc->m_nGebaeudeIndex != 0) {
-      int32_t position = doc->m_nGebaeudeIndex;
-      _TDX_Integer(pDX, 19762, position);
-    }
-  }
+  if (!pDX->m_bSaveAndValidate) ZeigeKopf(pDX, doc, seite);
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);
   if (!haus) return;
   for (const Ausstattungszeile& z : Zeilen()) {
-    if (z.m_Seite != seite) continue;
+    if (!ZeigtZeile(z, seite, *haus)) continue;
     uint32_t& wort = haus->m_ArtDerAusstattung[z.m_Wort];
     uint32_t neu = 0;
     bool alleDa = true;
@@ -163,20 +172,19 @@ void ORMIKBBW2b2009FormView::OnClickArtDerAusstattung(int clicked, std::vector<u
       for (const Ausstattungszeile& other : zeilen)
         if (other.m_Zeile == z.m_Alternative) haus->m_ArtDerAusstattung[other.m_Wort] = 0;
   }
-  if (b->m_Bewertungsverfahren & Bewertungsverfahren::Sachwert)
-    haus->ErmittleRegelherstellungskosten(doc->m_Stamm.m_Stichtag);
+  if (b->m_Bewertungsverfahren & Bewertungsverfahren::Sachwert) Ermittle(*haus, doc->m_Stamm.m_Stichtag);
 }
 
-void ORMIKBBW2b2009FormView::OnClickArtDerAusstattungGlobal(unsigned long value) {
+void ORMIKBBW2b2009FormView::OnClickArtDerAusstattungGlobal(unsigned long value) { SetzeAlleZeilen(value); }
+
+void ORMIKBBW2b2009FormView::SetzeAlleZeilen(unsigned long value) {
   ORMIKBBW2b2009Document* doc = GetBBW2bDocument();
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
   {
     GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);
     if (!haus) return;
-    for (const Ausstattungszeile& z : Zeilen())
-      haus->m_ArtDerAusstattung[z.m_Wort] =
-          z.m_Alternative != 0 && z.m_Zeile < z.m_Alternative ? 0 : static_cast<uint32_t>(value);
+    for (const Ausstattungszeile& z : Zeilen()) haus->m_ArtDerAusstattung[z.m_Wort] = AlleZeilenWort(z, *haus, value);
   }
   doc->UserModified(1);
   UpdateData(FALSE);

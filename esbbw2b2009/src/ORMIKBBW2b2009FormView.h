@@ -8,6 +8,8 @@
 
 class ORMIKBBW2;
 class ORMIKBBW2b2009Document;
+class ORMIKGebaeude;
+class PtDate;
 
 class ORMIKBBW2b2009FormView : public ORMIKFormView {
   DECLARE_DYNCREATE(ORMIKBBW2b2009FormView)
@@ -27,7 +29,7 @@ class ORMIKBBW2b2009FormView : public ORMIKFormView {
   // Regelherstellungskosten recalculated for a Sachwert property.
   void OnClickArtDerAusstattung(int clicked, std::vector<unsigned> clear, int row, unsigned short value);
   // All rows at once take the standard; of a pair of alternative rows the second one.
-  void OnClickArtDerAusstattungGlobal(unsigned long value);
+  virtual void OnClickArtDerAusstattungGlobal(unsigned long value);
   void OnClickArtDerAusstattungGut() { OnClickArtDerAusstattungGlobal(Ausstattung::Gut); }
   void OnClickArtDerAusstattungMittel() { OnClickArtDerAusstattungGlobal(Ausstattung::Mittel); }
   void OnClickArtDerAusstattungEinfach() { OnClickArtDerAusstattungGlobal(Ausstattung::Einfach); }
@@ -40,6 +42,20 @@ class ORMIKBBW2b2009FormView : public ORMIKFormView {
   void ExchangeS1(CDataExchange* pDX, ORMIKBBW2b2009Document* doc) { ExchangeSeite(pDX, doc, 1); }
   void ExchangeS2(CDataExchange* pDX, ORMIKBBW2b2009Document* doc) { ExchangeSeite(pDX, doc, 2); }
   void ExchangeSeite(CDataExchange* pDX, ORMIKBBW2b2009Document* doc, int seite);
+  // The row stands on the page for this building (by default: the page of the table).
+  virtual bool ZeigtZeile(const Ausstattungszeile& z, int seite, const ORMIKGebaeude&) const {
+    return z.m_Seite == seite;
+  }
+  // What the page shows of the property before its rows: the address on page 1, the position when not 0.
+  virtual void ZeigeKopf(CDataExchange* pDX, ORMIKBBW2b2009Document* doc, int seite);
+  // All rows take the value, the first of a pair of alternative rows 0; the document is marked modified.
+  void SetzeAlleZeilen(unsigned long value);
+  // The word all rows get from a command (by default the value; 0 for the first of a pair of alternatives).
+  virtual uint32_t AlleZeilenWort(const Ausstattungszeile& z, const ORMIKGebaeude&, unsigned long value) const {
+    return z.m_Alternative != 0 && z.m_Zeile < z.m_Alternative ? 0 : static_cast<uint32_t>(value);
+  }
+  // The building's Regelherstellungskosten after a click on a Sachwert property.
+  virtual void Ermittle(ORMIKGebaeude& haus, const PtDate& stichtag);
   void UpdateToolbar();
   ORMIKBBW2* GetBBW2() const;
 

@@ -22,72 +22,9 @@
 #include "testkit/Hands.h"
 #include "testkit/ModulFixture.h"
 #include "testkit/NeuerDatensatz.h"
+#include "esbbw2b2009/tests/AusstattungsbogenFixture.h"
 
 namespace {
-
-class AusstattungsbogenTest : public ModulFixture {
- protected:
-  void SetUp() override {
-    ModulFixture::SetUp();
-    std::vector<CNItemDecl> s1{{10150, ItemKind::Text}, {19762, ItemKind::Integer}}, s2;
-    for (UINT id : {22337u, 22338u, 22339u}) s1.push_back({id, ItemKind::Button});
-    for (const Ausstattungszeile& z : Ausstattungszeilen2009())
-      for (UINT id : z.m_Marken)
-        if (id) (z.m_Seite == 1 ? s1 : s2).push_back({id, ItemKind::Mark});
-    CNLayouts::Declare("*AUSSTATTUNG_1.RRC", {{s1, s2}});
-    CNLayouts::Declare("*ERB12AW.RRC", {{{{20010, ItemKind::List},
-                                          {11200, ItemKind::Button},
-                                          {11201, ItemKind::Button},
-                                          {11202, ItemKind::Button},
-                                          {IDCANCEL, ItemKind::Button}}}});
-  }
-
-  // A further property of the case with buildings of the types given, stored.
-  ORMIKBBW2* Grundstueck(uint32_t verfahren, std::vector<uint32_t> arten, const char* strasse = "Gartenweg") {
-    ORMIKBBW2* rec = nullptr;
-    GetModul().NewBBW2(rec);
-    rec->m_Ort = "Musterstadt";
-    rec->m_Strasse = strasse;
-    rec->m_Hausnummer = "3";
-    rec->m_Bewertungsverfahren = verfahren;
-    for (uint32_t art : arten) {
-      auto* haus = NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase());
-      haus->m_Gebaeudeart = art;
-      rec->m_setGebaeude.Append(haus);
-    }
-    FallModul::StoreDeep(rec);
-    return rec;
-  }
-  ORMIKBBW2b2009FormView& Open(ORMIKBBW2* rec, int gebaeude) {
-    GetFall().m_Stamm.m_Stichtag = PtDate(2010, 6, 1);
-    GetModul().m_objAktBBW2 = rec;
-    GetModul().m_AktGebaeudeIndex = gebaeude;
-    m_doc = dynamic_cast<ORMIKBBW2b2009Document*>(
-        GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2b2009Document), RUNTIME_CLASS(ORMIKBBW2b2009FormView)));
-    EXPECT_NE(m_doc, nullptr);
-    return *dynamic_cast<ORMIKBBW2b2009FormView*>(Desk::FirstView(m_doc));
-  }
-  static void Store(CWnd& view) { PressButton(view, 10033); }
-  static void GoTo(CWnd& view, int page) { PressButton(view, static_cast<UINT>(10901 + page)); }
-
-  template <class Dialog>
-  std::vector<std::string> Auswahl(int zeile, ORMIKBBW2** rec, int* gebaeude) {
-    std::vector<std::string> zeilen;
-    User().ExpectDialog("Auswahl Ausstattungsbogen", [&](CDialog& d) {
-      CListBox list = dynamic_cast<CNFormBase&>(d).GetListBox(20010);
-      for (int i = 0; i < list.GetCount(); ++i) zeilen.push_back(list.GetText(i).str());
-      if (zeile >= 0) SelectRow(d, 20010, zeile, true);
-      else PressButton(d, IDCANCEL);
-    });
-    Dialog dlg("*ERB12AW.RRC", &GetDesk().GetMainWnd(), GetModul().GetBBW2Set());
-    dlg.DoModal();
-    *rec = dlg.m_objBBW2;
-    *gebaeude = dlg.m_nGebaeudeIndex;
-    return zeilen;
-  }
-
-  ORMIKBBW2b2009Document* m_doc = nullptr;
-};
 
 TEST(Ausstattungsbogenform, TheBuildingTypesDivideThe2016Forms) {
   struct Fall {
