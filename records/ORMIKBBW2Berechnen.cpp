@@ -4,6 +4,7 @@
 
 #include "records/Ergebnisfeld.h"
 #include "records/FuerJedesElement.h"
+#include "records/Garagenart.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW2.h"
@@ -339,39 +340,7 @@ class BewertungAb2009 {
     return r.anzusetzen;
   }
 
-  // A garage kind of a building: its count, rate, age, useful-life field, year and rows of the building types.
-  struct Garagenart {
-    int32_t anzahl;
-    Wert satz;
-    const int32_t& alter;
-    int32_t& gesamtnutzungsdauer;
-    int32_t baujahr;
-    uint32_t zeile;  // Gebaeudearten2009 resp. Gebaeudearten2016 (the code of GetBaupreisindex)
-  };
-
-  std::vector<Garagenart> Garagenarten(ORMIKGebaeude& g) const {
-    auto feld = [&](const double& satz) { return LiesWert(g, satz); };
-    const Anlage24Fassung* anlage24 = Anlage24FassungAm(m_stichtag);
-    if (Ab2016()) {
-      Wert carport = anlage24 ? Anlage24Rhk(*anlage24, "14.5", 1) : std::nullopt;
-      return {{g.m_AnzahlGaragen, feld(g.m_RegelherstellungskostenGarage), g.m_AlterGarage,
-               g.m_GesamtnutzungsdauerGarage, g.m_BaujahrGarage, 28},
-              {g.m_AnzahlHochgaragen, feld(g.m_RegelherstellungskostenHochgarage), g.m_AlterHochgarage,
-               g.m_GesamtnutzungsdauerHochgarage, g.m_BaujahrHochgarage, 29},
-              {g.m_AnzahlTiefgaragen, feld(g.m_RegelherstellungskostenTiefgarage), g.m_AlterTiefgarage,
-               g.m_GesamtnutzungsdauerTiefgarage, g.m_BaujahrTiefgarage, 30},
-              {g.m_AnzahlNfzgaragen, feld(g.m_RegelherstellungskostenNfzgarage), g.m_AlterNfzgarage,
-               g.m_GesamtnutzungsdauerNfzgarage, g.m_BaujahrNfzgarage, 31},
-              {g.m_AnzahlCarports, carport, g.m_AlterCarport, g.m_GesamtnutzungsdauerCarport, g.m_BaujahrCarport, 32}};
-    }
-    Wert carport = anlage24 ? Anlage24Rhk(*anlage24, "4.12", g.m_BaujahrCarport, Ausstattungsstandard::Mittel)
-                            : std::nullopt;
-    return {{g.m_AnzahlGaragen, feld(g.m_RegelherstellungskostenGarage), g.m_AlterGarage,
-             g.m_GesamtnutzungsdauerGarage, g.m_BaujahrGarage, 33},
-            {g.m_AnzahlCarports, carport, g.m_AlterCarport, g.m_GesamtnutzungsdauerCarport, g.m_BaujahrCarport, 34},
-            {g.m_AnzahlTiefgaragen, feld(g.m_RegelherstellungskostenTiefgarage), g.m_AlterTiefgarage,
-             g.m_GesamtnutzungsdauerTiefgarage, g.m_BaujahrTiefgarage, 22}};
-  }
+  std::vector<Garagenart> Garagenarten(ORMIKGebaeude& g) const { return Garagenart::Von(g, m_stichtag); }
 
   // A value of the building record, not known when it is marked so.
   static std::optional<int> Jahre(const ORMIKGebaeude& g, const int32_t& feld) {

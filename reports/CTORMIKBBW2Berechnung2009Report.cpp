@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "frame/Aussenanlagenliste.h"
+#include "frame/Gebaeudearten2009.h"
 #include "records/ERBVermoegensgegenstand.h"
+#include "records/Garagenart.h"
+#include "records/ORMIKAussenAnlagen.h"
 #include "records/ErbbauLiegenschaftszins.h"
 #include "records/Ergebnisfeld.h"
 #include "records/Grundstueckscodes.h"
@@ -14,6 +18,8 @@
 #include "records/ORMIKRaum.h"
 #include "records/bewertung/Abrundung.h"
 #include "records/bewertung/Mindestwert.h"
+#include "records/bewertung/Sachwert2009.h"
+#include "records/recht/Aussenanlagen.h"
 #include "reports/Berechnungszeilen.h"
 
 namespace {
@@ -180,14 +186,21 @@ bool CTORMIKBBW2Berechnung2009Report::Pfad(RepObj* body, RepObj* haupt, RepObj* 
   return Block(haupt, [&] { return Obj_Grundstueckswert(abschnitt); });
 }
 
-// The land value first, then the building values; the method line is set once the land value printed.
+// The land value first, then the building values. The method line is set before the land value, so that it stands
+// above it when the body opens with the land value's print.
 bool CTORMIKBBW2Berechnung2009Report::Sachwertpfad(RepObj* body, RepObj* haupt, RepObj* abschnitt) {
+  if (m_Z.nSchritt < 5)
+    SetObjText(body, "Bewertungsverfahren", "Bewertungsverfahren: Sachwertverfahren (§ 182 Abs. 4 BewG)", 1);
   if (m_Z.nSchritt < 3) {
     if (!Obj_Bodenwert2012(haupt)) return false;
     m_Z.nSchritt = 3;
   }
   if (m_Z.nSchritt < 5) {
-    SetObjText(body, "Bewertungsverfahren", "Bewertungsverfahren: Sachwertverfahren (§ 182 Abs. 4 BewG)", 1);
+    if (!Block(haupt, [&] { return Obj_Sachwertverfahren(abschnitt); })) return false;
+    m_Z.nSchritt = 5;
+  }
+  if (m_Z.nSchritt < 7) {
+    if (!Block(haupt, [&] { return Obj_Aussenanlagen(abschnitt); })) return false;
     m_Z.nSchritt = 7;
   }
   if (m_Z.nSchritt < 8) {
@@ -477,6 +490,206 @@ bool CTORMIKBBW2Berechnung2009Report::Reinertrag(const Z& z, bool gewichtet) {
          z.Summe("Gebäudereinertrag", Z::Betrag(b, b.m_GebaeudesachwertAblauf)) && z.Drucke();
 }
 
+// ---- Sachwert ----
+
+// A building, garage kind or facility with what its rows show: its values are the engine's (Sachwert2009), so that
+// the rows add up to the record's Gebäudesachwert.
+struct CTORMIKBBW2Berechnung2009Report::Sachwertteil {
+  CString name;
+  const char* jahrText;  // the label of the year of completion
+  CString jahr;
+  std::optional<int> gesamtnutzungsdauer;  // printed
+  std::optional<int> alter;
+  Wert satz;                               // printed before the index
+  CString menge;
+  const char* mengeText;
+  CString summe;  // the sum label
+  const char* frage;
+  bool aussenanlage = false;
+  Sachwert2009::TeilErgebnis wert;
+  std::optional<int> nutzungsdauer;  // the one valued with, where it is not the one printed
+};
+
+namespace {
+CString Jahre(const std::optional<int>& jahre) {
+  return jahre ? Z::Zahl(*jahre) + " Jahre" : CString(CTORMIKReport::NichtBekannt);
+}
+std::optional<int> Feldjahre(const MapBase& r, const int32_t& feld) {
+  return r.IsNichtBekannt(&feld) ? std::nullopt : std::optional<int>(std::max(feld, 0));
+}
+Wert Negativ(const Wert& w) { return Falls(w.has_value(), [&] { return -*w; }); }
+constexpr const char* kFrage2009 =
+    "Überschreitung des Mindestwertansatz (40 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)";
+}  // namespace
+
+// Block 1 (what the part costs new) and block 2 (its age deduction and value), each once: after a page break the
+// block still due. The item number goes up once block 2 printed.
+bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil& t, bool (&block)[2], int& posten) {
+  const Sachwert2009::TeilErgebnis& w = t.wert;
+  CString prefix = t.aussenanlage ? "3." : "2.";
+  if (!block[0]) {
+    bool ok = z.Zeile(prefix + Z::Zahl(posten) + " " + t.name) && z.Spalten(t.jahrText, t.jahr) &&
+              z.Spalten(t.aussenanlage ? "Wirtschaftliche Gesamtnutzungsdauer (R B 190.5 ErbStR)"
+                                       : "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)",
+                        Jahre(t.gesamtnutzungsdauer)) &&
+              z.Spalten(t.aussenanlage ? "Alter zum Stichtag" : "Gebäudealter zum Stichtag", Jahre(t.alter)) &&
+              z.Spalten(t.aussenanlage ? "Regelherstellungskosten in EUR (R B 190.5 ErbStR)"
+                                       : "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)",
+                        Z::Betrag(t.satz)) &&
+              z.Spalten(t.mengeText, t.menge) &&
+              z.Summe(t.aussenanlage ? "Regelherstellungswert" : "Gebäuderegelherstellungswert",
+                      Z::Betrag(w.regelherstellungswert)) &&
+              z.Drucke();
+    if (!ok) return false;
+    block[0] = true;
+  }
+  if (!block[1]) {
+    CString abzug;
+    if (w.mindestwert) {
+      abzug = t.aussenanlage ? "  " + Z::Betrag(w.regelherstellungswert) + " € * 60%" : CString("60 % Abzug");
+    } else {
+      abzug = (t.aussenanlage ? "  " : "") + Z::Betrag(w.regelherstellungswert) + " € * " +
+              (t.alter ? Z::Zahl(*t.alter) : CString(NichtBekannt)) + " Jahre / " +
+              Jahre(t.nutzungsdauer ? t.nutzungsdauer : t.gesamtnutzungsdauer);
+    }
+    CString summe = t.summe;
+    if (w.mindestwert && !t.aussenanlage) summe += ", hier Mindestwertansatz";
+    bool ok = (t.aussenanlage || z.Zeile("- Alterswertminderung")) &&
+              z.Spalten(t.frage, w.mindestwert ? "Nein" : "Ja") &&
+              z.Zeile(abzug, Z::Betrag(Negativ(w.alterswertminderung))) && z.Summe(summe, Z::Betrag(w.sachwert)) &&
+              z.Drucke();
+    if (!ok) return false;
+    block[1] = true;
+    ++posten;
+  }
+  return true;
+}
+
+// Every building and its Kleingaragen, carports and Tiefgaragen, then the total Gebäudesachwert of the record.
+unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Sachwertverfahren(RepObj* abschnitt) {
+  if (!abschnitt) return 1;
+  const ORMIKBBW2& b = *m_pBBW2;
+  SetObjText(abschnitt, "Titel", Nr() + ". Gebäudesachwert (§ 190 Abs. 1 und 2 BewG)", 1);
+  Z z(abschnitt);
+  if (!z.HatZeile() || !z.HatSumme()) return 1;
+  CTORMIKBBW2Berechnung2009Report::Zustand::Teile& s = m_Z.sachwert;
+  const PtDate stichtag = m_pStamm ? m_pStamm->m_Stichtag : PtDate();
+  bool erbbau = b.m_Bebauung == Bebauung::Anderes;
+  ORMIKGebaeudeSet& set = m_pBBW2->m_setGebaeude;
+  bool ok = true;
+  while (ok) {
+    ORMIKGebaeude* g = nullptr;
+    if (set.baseGet(g, s.nIndex, MapSet::SeekFromStart) != 0 || !g) {
+      if (g) set.baseUnget(g);
+      break;
+    }
+    std::vector<Sachwertteil> teile;
+    const Gebaeudeart2009Zeile& art = Gebaeudeart2009(g->m_Gebaeudeart);
+    Sachwert2009::Teil haus;
+    haus.satz = LiesWert(*g, g->m_Regelherstellungskosten);
+    haus.menge = static_cast<double>(g->m_Bruttogrundflaeche);
+    haus.alter = Feldjahre(*g, g->m_Alter);
+    haus.gesamtnutzungsdauer = Feldjahre(*g, g->m_Gesamtnutzungsdauer);
+    // The useful life shown is the table's, as the form prints it; the record's is the one valued with.
+    teile.push_back({art.m_Gebaeudeart, "Bezugsfertigkeit des Gebäudes",
+                     g->m_Bezugsfertigkeit.IsEmpty() ? CString(NichtBekannt) : Z::Zahl(g->m_Bezugsfertigkeit.year),
+                     std::atoi(art.m_Gesamtnutzungsdauer), haus.alter, haus.satz, Z::Betrag(*g, g->m_Bruttogrundflaeche),
+                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
+                     CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" +
+                         art.m_Gebaeudeart + ")",
+                     kFrage2009, false, Sachwert2009::BewerteTeil(Sachwert2009::Recht2009, haus),
+                     haus.gesamtnutzungsdauer});
+    for (const Garagenart& garage : Garagenart::Von(*g, stichtag)) {
+      if (garage.anzahl == 0) continue;
+      Sachwert2009::Teil t;
+      t.satz = garage.satz;
+      t.menge = static_cast<double>(garage.anzahl);
+      t.satzAbrunden = true;
+      t.alter = Feldjahre(*g, garage.alter);
+      t.gesamtnutzungsdauer = Feldjahre(*g, garage.gesamtnutzungsdauer);
+      const char* jahrText = garage.zeile == 33 ? "Bezugsfertigkeit des Garage"
+                             : garage.zeile == 34 ? "Bezugsfertigkeit des Carports"
+                                                  : "Bezugsfertigkeit des Tiefgarage";
+      const char* summe = garage.zeile == 33 ? "Gebäudesachwert (Garage)"
+                          : garage.zeile == 34 ? "Gebäudesachwert (Carports)"
+                                               : "Gebäudesachwert (Tiefgaragen)";
+      teile.push_back({Gebaeudeart2009(garage.zeile).m_Gebaeudeart, jahrText, Z::Zahl(garage.baujahr),
+                       t.gesamtnutzungsdauer, t.alter, garage.satz, Z::Zahl(garage.anzahl),
+                       "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", summe, kFrage2009, false,
+                       Sachwert2009::BewerteTeil(Sachwert2009::Recht2009, t), {}});
+    }
+    for (size_t i = 0; ok && i < teile.size() && i < 8; ++i) ok = DruckeTeil(z, teile[i], s.bBlock[i], s.nPosten);
+    set.baseUnget(g);
+    if (!ok) break;
+    std::fill(&s.bBlock[0][0], &s.bBlock[0][0] + 16, false);
+    ++s.nIndex;
+  }
+  ok = ok && z.Summe("Gesamtgebäudesachwert incl. Garagen und Carports", Z::Betrag(b, b.m_Ergebnis1)) && z.Drucke();
+  if (!ok) z.Leere();
+  if (!Schliesse(abschnitt, ok)) return 0;
+  s = {};
+  ++m_AbschnittNr;
+  return 1;
+}
+
+// Each valuable outdoor facility with its value, then the check of the 10 % limit and the record's total.
+unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschnitt) {
+  if (!abschnitt) return 1;
+  const ORMIKBBW2& b = *m_pBBW2;
+  SetObjText(abschnitt, "Titel", Nr() + ". Besonders werthaltige Außenanlagen (R B 190.5 ErbStR)", 1);
+  Z z(abschnitt);
+  if (!z.HatZeile() || !z.HatSumme()) return 1;
+  CTORMIKBBW2Berechnung2009Report::Zustand::Teile& s = m_Z.aussen;
+  int jahr = m_pStamm ? m_pStamm->m_Stichtag.year : 0;
+  ORMIKAussenAnlagenSet& set = m_pBBW2->m_setAussenAnlagen;
+  bool ok = true;
+  while (ok) {
+    ORMIKAussenAnlagen* a = nullptr;
+    if (set.baseGet(a, s.nIndex, MapSet::SeekFromStart) != 0 || !a) {
+      if (a) set.baseUnget(a);
+      break;
+    }
+    uint32_t zeile = a->m_Bezeichnung > 0 ? static_cast<uint32_t>(a->m_Bezeichnung) : 0;
+    std::optional<AussenanlagenSatz> satz = Aussenanlagensatz(zeile);
+    int dauer = AussenanlagenNutzungsdauer(zeile);
+    Sachwert2009::Teil t;
+    t.satz = satz ? satz->m_Rhk2009 : 0.0;
+    t.menge = Bekannt(a->m_Groesse);
+    t.satzAbrunden = true;
+    if (jahr > 0 && a->m_Baujahr > 0) t.alter = std::min(jahr - a->m_Baujahr, dauer);
+    t.gesamtnutzungsdauer = dauer;
+    Sachwertteil teil{AussenanlagenZeileZu(zeile).m_Bezeichnung, "Fertigstellung", Z::Zahl(a->m_Baujahr), dauer,
+                      t.alter, t.satz, Z::Betrag(a->m_Groesse), "* Fläche in m²",
+                      CString(b.m_Bebauung == Bebauung::Anderes ? "Sachwert bei Ablauf des Erbbaurechts" : "Sachwert") +
+                          " (" + AussenanlagenZeileZu(zeile).m_Bezeichnung + ")",
+                      kFrage2009, true, Sachwert2009::BewerteTeil(Sachwert2009::Recht2009, t), {}};
+    ok = DruckeTeil(z, teil, s.bBlock[0], s.nPosten);
+    set.baseUnget(a);
+    if (!ok) break;
+    s.bBlock[0][0] = s.bBlock[0][1] = false;
+    ++s.nIndex;
+  }
+  if (ok && !s.bZehnProzent) {
+    Wert gesamt = LiesWert(b, b.m_Ergebnis1), aussen = LiesWert(b, b.m_SachwertAussenanlagen);
+    Wert zehn = Falls(gesamt.has_value(), [&] { return *gesamt * 0.1; });
+    CString ueber = zehn && aussen ? CString(*zehn < *aussen ? "Ja" : "Nein") : CString(NichtBekannt);
+    ok = z.Spalten("Prüfung 10%-Grenze (R B 190.5 S. 4 ErbStR)", "") &&
+         z.Spalten("Gebäudesachwert zum Stichtag (Gesamtsumme)", Z::Betrag(gesamt)) &&
+         z.Spalten("10% hiervon", Z::Betrag(zehn)) &&
+         z.Spalten("Summe Sachwert der besonders werthaltigen Außenanlagen", Z::Betrag(aussen)) &&
+         z.Spalten("Überschreitung der 10%-Grenze, d.h. der Sachwert übersteigt 10% des Gebäudesachwerts?", ueber) &&
+         z.Drucke();
+    s.bZehnProzent = ok;
+  }
+  ok = ok && z.Summe("Sachwert der besonders werthaltigen Außenanlagen", Z::Betrag(b, b.m_SachwertAussenanlagen)) &&
+       z.Drucke();
+  if (!ok) z.Leere();
+  if (!Schliesse(abschnitt, ok)) return 0;
+  s = {};
+  ++m_AbschnittNr;
+  return 1;
+}
+
 // ---- Values of the methods ----
 
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_VorlSachwert(RepObj* abschnitt) {
@@ -621,7 +834,8 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Erbbaurecht(RepObj* haupt) {
       schritt = 1;
     }
     if (schritt < 2) {
-      if (verfahren == Bewertungsverfahren::Ertragswert && (!Obj_Ertragswertverfahren(abschnitt) || !haupt->PrintObj(1)))
+      bool ertrag = verfahren == Bewertungsverfahren::Ertragswert;
+      if (!(ertrag ? Obj_Ertragswertverfahren(abschnitt) : Obj_Sachwertverfahren(abschnitt)) || !haupt->PrintObj(1))
         return false;
       schritt = 2;
     }
@@ -685,10 +899,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_GebaeudeAufFremdemGrund(RepOb
   if (!haupt) return 1;
   RepObj* abschnitt = haupt->FindObj("Abschnitt");
   bool ok = true;
-  if (m_Z.nFremderGrund < 2 && m_pBBW2->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) {
-    ok = Obj_Ertragswertverfahren(abschnitt);
-    if (ok) m_Z.nFremderGrund = 2;
-  }
+  uint32_t verfahren = m_pBBW2->m_Bewertungsverfahren;
+  if (m_Z.nFremderGrund < 2 && verfahren == Bewertungsverfahren::Ertragswert) ok = Obj_Ertragswertverfahren(abschnitt);
+  if (m_Z.nFremderGrund < 2 && verfahren == Bewertungsverfahren::Sachwert) ok = Obj_Sachwertverfahren(abschnitt);
+  if (ok) m_Z.nFremderGrund = 2;
   if (!Schliesse(haupt, ok)) return 0;
   m_Z.nFremderGrund = 0;
   return 1;

@@ -36,6 +36,13 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
       bool bGebaeudereinertrag = false;
       bool bVervielfaeltiger = false;
     } ertrag;
+    // The Sachwert sections: the building or facility in progress, the item number, the blocks that printed.
+    struct Teile {
+      int nIndex = 0;
+      int nPosten = 1;
+      bool bBlock[8][2] = {};
+      bool bZehnProzent = false;
+    } sachwert, aussen;
     int nErbbaurecht = 0;
     int nErbbaurechtBelastet = 0;
     int nErwerber = 0;        // the next acquirer of the list
@@ -64,6 +71,8 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
   unsigned char Obj_Mindestwert(RepObj* hauptabschnitt);
   // The methods and their values.
   unsigned char Obj_Ertragswertverfahren(RepObj* abschnitt);
+  unsigned char Obj_Sachwertverfahren(RepObj* abschnitt);
+  unsigned char Obj_Aussenanlagen(RepObj* abschnitt);
   unsigned char Obj_VorlSachwert(RepObj* abschnitt);
   unsigned char Obj_EndgSachwert(RepObj* abschnitt);
   unsigned char Obj_Vergleichswertverfahren(RepObj* abschnitt);
@@ -106,6 +115,8 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
   bool Gebaeude(const Berechnungszeilen& z, ORMIKGebaeude& g, long position);
   bool Mietzeilen(const Berechnungszeilen& z, ORMIKGebaeude& g);
   bool Reinertrag(const Berechnungszeilen& z, bool gewichtet);
+  struct Sachwertteil;
+  bool DruckeTeil(const Berechnungszeilen& z, const Sachwertteil& teil, bool (&block)[2], int& posten);
   bool Schlussblock(RepObj* abschnitt, const char* titel, const char* text, const double& wert);
   CString BewertungsAnteil() const;
   template <class Schritte, class Zeilen>

@@ -6,6 +6,8 @@
 
 #include "host/DruckLayouts.h"
 #include "kvutil/CTBetrag.h"
+#include "frame/Gebaeudearten2009.h"
+#include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKErwerber.h"
 #include "reports/CTORMIKBBW2Berechnung2009Report.h"
@@ -196,8 +198,9 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
        {"1. Ermittlung des Gebäudeertragswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Sachwert, 0, "Sachwertverfahren (§ 182 Abs. 4 BewG)",
-       {"1. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", "2. Vorläufiger Sachwert (§ 189 Abs. 3 BewG)",
-        "3. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)", "4. Ermittlung des anzusetzenden Werts"}},
+       {"1. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", "2. Gebäudesachwert (§ 190 Abs. 1 und 2 BewG)",
+        "3. Besonders werthaltige Außenanlagen (R B 190.5 ErbStR)", "4. Vorläufiger Sachwert (§ 189 Abs. 3 BewG)",
+        "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)", "6. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Bebaut, 0, 0, "", {}},
       {Bebauung::InBebauung, 0, 0, "Grundstück im Zustand der Bebauung", {"1. Ermittlung des Ertragswerts"}},
       {Bebauung::Anderes, Bewertungsverfahren::Vergleichswert, Sonderfall::Erbbaurecht,
@@ -554,5 +557,89 @@ TEST_F(Berechnung2009ReportTest, HeaderFromTheDeclaredPropertysFeststellungserkl
     const std::vector<std::string>& kopf = a.transkript.seiten.at(0).kopf;
     EXPECT_EQ(Enthaelt(kopf, "AZ: 99/1"), erklaert == 1) << a.text;
     EXPECT_EQ(Enthaelt(kopf, "FA: Stuttgart I"), erklaert == 0) << a.text;
+  }
+}
+
+// An Einfamilienhaus of 2010 by the Sachwert (the worked case of the valuation's tests): 200 m² at 800 €, 20 of 80
+// years; a Kleingarage of the same year; a Schwimmbecken of 2000 above the 10 % limit; land 100 000; Wertzahl 0.9.
+TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheRecordsValue) {
+  Stamm().m_Stichtag = {2010, 6, 15};
+  ORMIKBBW2* b = Mietshaus(Bewertungsverfahren::Sachwert);
+  b->m_Grundstuecksart = 1;
+  ORMIKGebaeude* g = Wohnhaus(b, {1990, 1, 1});
+  g->m_Gebaeudeart = 1;
+  g->m_RegelherstellungskostenEingabe = 800;
+  g->m_Bruttogrundflaeche = 200;
+  g->m_AnzahlGaragen = 1;
+  g->m_BaujahrGarage = 1990;
+  auto* becken = NeuerDatensatz<ORMIKAussenAnlagen>(GetFall().GetBase());
+  becken->m_Bezeichnung = 29;
+  becken->m_Baujahr = 2000;
+  becken->m_Groesse = 60;
+  b->m_setAussenAnlagen.Append(becken);
+  Zeilenliste zeilen = DruckeBerechnet(b);
+  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 227316);
+  const std::string haus = Gebaeudeart2009(1).m_Gebaeudeart;
+  const std::string pool = "Schwimmbecken mit mehr als 50 m² Fläche (gehoben)";
+  const std::string frage =
+      "Überschreitung des Mindestwertansatz (40 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+  EXPECT_TRUE(EnthaeltFolge(
+      zeilen, {"2. Gebäudesachwert (§ 190 Abs. 1 und 2 BewG)", "2.1 " + haus, "Bezugsfertigkeit des Gebäudes  1990",
+               "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)  80 Jahre", "Gebäudealter zum Stichtag  20 Jahre",
+               "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)  800",
+               "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  200", "Gebäuderegelherstellungswert  160.000",
+               "- Alterswertminderung", frage + "Ja", "160.000 € * 20 Jahre / 80 Jahre  -40.000",
+               "Gebäudesachwert (" + haus + ")  120.000", "2.2 Kleingarage freistehend",
+               "Bezugsfertigkeit des Garage  1990", "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)  50 Jahre",
+               "Gebäudealter zum Stichtag  20 Jahre", "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)  290",
+               "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  1", "Gebäuderegelherstellungswert  290",
+               "- Alterswertminderung", frage + "Ja", "290 € * 20 Jahre / 50 Jahre  -116", "Gebäudesachwert (Garage)  174",
+               "Gesamtgebäudesachwert incl. Garagen und Carports  120.174",
+               "3. Besonders werthaltige Außenanlagen (R B 190.5 ErbStR)", "3.1 " + pool, "Fertigstellung  2000",
+               "Wirtschaftliche Gesamtnutzungsdauer (R B 190.5 ErbStR)  30 Jahre", "Alter zum Stichtag  10 Jahre",
+               "Regelherstellungskosten in EUR (R B 190.5 ErbStR)  810", "* Fläche in m²  60",
+               "Regelherstellungswert  48.600", frage + "Ja", "  48.600 € * 10 Jahre / 30 Jahre  -16.200",
+               "Sachwert (" + pool + ")  32.400", "Prüfung 10%-Grenze (R B 190.5 S. 4 ErbStR)",
+               "Gebäudesachwert zum Stichtag (Gesamtsumme)  120.174", "10% hiervon  12.017",
+               "Summe Sachwert der besonders werthaltigen Außenanlagen  32.400",
+               "Überschreitung der 10%-Grenze, d.h. der Sachwert übersteigt 10% des Gebäudesachwerts?  Ja",
+               "Sachwert der besonders werthaltigen Außenanlagen  32.400", "4. Vorläufiger Sachwert (§ 189 Abs. 3 BewG)",
+               "Bodenwert in EUR  100.000", "Gebäudesachwert in EUR  120.174", "Sachwert Außenanlagen in EUR  32.400",
+               "Summe vorläufiger Sachwert  252.574", "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)",
+               "Vorläufiger Sachwert  252.574", "* Wertzahl (Anlage 25 BewG)  0,90", "Grundbesitzwert  227.317",
+               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  227.317",
+               "Grundstückswert, gerundet  227.316"}));
+}
+
+// The building's deduction as the record holds its inputs (as an older build stored them): linear up to 60 % of the
+// useful life, above it the minimum value of 40 %; a useful life of 0 makes no deduction.
+TEST_F(Berechnung2009ReportTest, SachwertDeductionOfTheBuildingUpToTheMinimumValue) {
+  struct Fall {
+    int32_t alter, gesamtnutzungsdauer;
+    Zeilenliste erwartet;
+  } faelle[] = {
+      {30, 80, {"Ja", "800 € * 30 Jahre / 80 Jahre  -300", "Gebäudesachwert (X)  500"}},
+      {48, 80, {"Ja", "800 € * 48 Jahre / 80 Jahre  -480", "Gebäudesachwert (X)  320"}},
+      {50, 80, {"Nein", "60 % Abzug  -480", "Gebäudesachwert (X), hier Mindestwertansatz  320"}},
+      {-3, 80, {"Ja", "800 € * 0 Jahre / 80 Jahre  0", "Gebäudesachwert (X)  800"}},
+      {30, 0, {"Ja", "800 € * 30 Jahre / 0 Jahre  0", "Gebäudesachwert (X)  800"}},
+  };
+  const std::string frage =
+      "Überschreitung des Mindestwertansatz (40 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+  const std::string haus = Gebaeudeart2009(1).m_Gebaeudeart;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.alter);
+    ORMIKBBW2* b = Mietshaus(Bewertungsverfahren::Sachwert);
+    ORMIKGebaeude* g = Wohnhaus(b);
+    g->m_Gebaeudeart = 1;
+    g->m_Regelherstellungskosten = 8;
+    g->m_Bruttogrundflaeche = 100;
+    g->m_Alter = f.alter;
+    g->m_Gesamtnutzungsdauer = f.gesamtnutzungsdauer;
+    const DruckAuftrag& a = Drucke2009(b);
+    ASSERT_TRUE(a.ok) << a.text;
+    Zeilenliste erwartet{"Gebäuderegelherstellungswert  800", "- Alterswertminderung", frage + f.erwartet[0],
+                         f.erwartet[1], std::regex_replace(f.erwartet[2], std::regex("X"), haus)};
+    EXPECT_TRUE(EnthaeltFolge(Zeilen(a), erwartet));
   }
 }
