@@ -16,6 +16,7 @@
 #include "records/bewertung/Bodenwert.h"
 #include "records/bewertung/Erbbaurecht2006.h"
 #include "records/bewertung/Erbbaurecht2008.h"
+#include "records/bewertung/Erbbaurecht2009.h"
 #include "records/bewertung/Ertragswert2008.h"
 #include "records/bewertung/Ertragswert2009.h"
 #include "records/bewertung/InBebauung2008.h"
@@ -52,7 +53,8 @@ void SetzeErgebnisseZurueck(ORMIKBBW2& b) {
   for (double* f : {&b.m_ZuschlagEfhZfh, &b.m_Ergebnis1, &b.m_Ergebnis2, &b.m_Ergebnis3, &b.m_Ergebnis4,
                     &b.m_Ergebnis5, &b.m_Vervielfaeltiger, &b.m_Gebaeudewertanteil, &b.m_Steuerbilanzwert,
                     &b.m_BodenrichtwertMischverfahren, &b.m_BewirtschaftungskostenProzent, &b.m_Bodenwertverzinsung,
-                    &b.m_GebaeudesachwertAblauf, &b.m_SachwertAussenanlagen, &b.m_Wertzahl})
+                    &b.m_GebaeudesachwertAblauf, &b.m_SachwertAussenanlagen, &b.m_Wertzahl, &b.m_Bodenwertanteil,
+                    &b.m_VervielfaeltigerErbbau, &b.m_GebaeudewertanteilErbbaugrundstueck})
     Schreibe(b, *f, 0.0);
   b.m_Bodenwertflaeche = 0;
   Schreibe(b, b.m_Restnutzungsdauer, 0);
@@ -259,6 +261,8 @@ class BewertungAb2009 {
         return Bebaut();
       case Bebauung::InBebauung:
         return InBebauung();
+      case Bebauung::Anderes:
+        return Anderes();
       default:
         return std::nullopt;
     }
@@ -266,6 +270,83 @@ class BewertungAb2009 {
 
  private:
   Wert Bodenwert() const { return LiesWert(m_b, m_b.m_Bodenwert); }
+
+  // The rate of § 193 Abs. 4 for §§ 193 to 195: the typed rate of the Erbbaurecht, else that of the property, else
+  // the law's (m_Liegenschaftszins2, which then holds the rate applied); not known where the law gives none.
+  Wert ZinsErbbaurecht() {
+    double zins = m_b.m_objErbbaurecht.m_LiegenschaftszinsEingabe > 0.0 ? m_b.m_objErbbaurecht.m_LiegenschaftszinsEingabe
+                  : m_b.m_LiegenschaftszinsEingabe > 0.0                 ? m_b.m_LiegenschaftszinsEingabe
+                                                                         : m_b.m_Liegenschaftszins2;
+    m_b.m_Liegenschaftszins2 = zins;
+    return Falls(zins > 0.0, [&] { return zins; });
+  }
+
+  // The building's value for §§ 193 to 195: the Gebäudeertragswert (§ 185) or the Gebäudesachwert (§ 190) at the
+  // Stichtag; m_Ergebnis3 holds it, on the Sachwert path m_GebaeudesachwertAblauf too.
+  Wert Gebaeudewert() {
+    if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) {
+      Ertragswert();
+      return LiesWert(m_b, m_b.m_Ergebnis3);
+    }
+    if (m_b.m_Bewertungsverfahren != Bewertungsverfahren::Sachwert) return std::nullopt;
+    Sachwert();
+    Wert gebaeude = LiesWert(m_b, m_b.m_Ergebnis1);
+    Schreibe(m_b, m_b.m_Ergebnis3, gebaeude);
+    Schreibe(m_b, m_b.m_GebaeudesachwertAblauf, gebaeude);
+    return gebaeude;
+  }
+
+  // §§ 192 to 195 from 2009, each side of the special case in the slots its printout reads.
+  Wert Anderes() {
+    const ORMIKErbbaurecht& recht = m_b.m_objErbbaurecht;
+    std::optional<int> restlaufzeit;
+    if (!recht.IsRestlaufzeitNichtBekannt(m_stichtag)) restlaufzeit = recht.CalcRestlaufzeit(m_stichtag);
+    uint32_t fall = m_b.m_Sonderfall;
+    if (fall == Sonderfall::FremderGrund) {  // § 195 Abs. 2: the building alone
+      Wert gebaeude = Gebaeudewert();
+      return Falls(gebaeude.has_value(), [&] { return std::max(*gebaeude, 0.0); });
+    }
+    Wert zins = ZinsErbbaurecht();
+    if (fall == Sonderfall::FremdesGebaeude) {  // § 195 Abs. 3: m_Ergebnis1, 2 and the rounded value in 3
+      Erbbaurecht2009::Ergebnisse r =
+          Erbbaurecht2009::BelastetesGrundstueck195(Bodenwert(), zins, restlaufzeit, Bekannt(recht.m_EntgeltNutzungsrecht));
+      Schreibe(m_b, m_b.m_Ergebnis1, r.abgezinsterBodenwert);
+      Schreibe(m_b, m_b.m_Ergebnis2, r.kapitalisierteErbbauzinsen);
+      Schreibe(m_b, m_b.m_Ergebnis3, Falls(r.wert.has_value(), [&] { return Abrunden(*r.wert, m_stichtag); }));
+      return r.wert;
+    }
+    bool erbbaurecht = fall == Sonderfall::Erbbaurecht;
+    if (!erbbaurecht && fall != Sonderfall::ErbbaurechtBelastet) return std::nullopt;
+
+    Erbbaurecht2009::Eingaben e;
+    e.seite = erbbaurecht ? Erbbaurecht2009::Seite::Erbbaurecht : Erbbaurecht2009::Seite::Belastet;
+    bool vergleich = m_b.m_Bewertungsverfahren == Bewertungsverfahren::Vergleichswert;
+    if (vergleich) e.vergleichswert = Falls(LiesWert(m_b, m_b.m_Vergleichswert).has_value() && m_b.m_Vergleichswert > 0.0,
+                                            [&] { return m_b.m_Vergleichswert; });
+    e.bodenwert = Bodenwert();
+    e.zins = zins;
+    e.restlaufzeit = restlaufzeit;
+    e.erbbauzins = Bekannt(recht.m_Erbbauzins);
+    if (!vergleich) e.gebaeudewert = Gebaeudewert();
+    e.entschaedigt = recht.GebaeudeanteilErbbaurecht(m_stichtag);
+    Erbbaurecht2009::Ergebnisse r = Erbbaurecht2009::Berechne(e);
+
+    if (!vergleich) {
+      Schreibe(m_b, m_b.m_VervielfaeltigerErbbau, r.vervielfaeltiger);
+      if (erbbaurecht) {
+        Schreibe(m_b, m_b.m_Bodenwertanteil, r.bodenwertanteil);
+        Schreibe(m_b, m_b.m_GebaeudewertanteilErbbaugrundstueck, r.abgezinsterGebaeudewertanteil);
+        Schreibe(m_b, m_b.m_Ergebnis4, r.gebaeudewertanteil);
+      } else {
+        Schreibe(m_b, m_b.m_Ergebnis1, r.abgezinsterBodenwert);
+        Schreibe(m_b, m_b.m_Ergebnis2, r.kapitalisierteErbbauzinsen);
+        Schreibe(m_b, m_b.m_GebaeudewertanteilErbbaugrundstueck, r.gebaeudewertanteilGrundstueck);
+        Schreibe(m_b, m_b.m_Ergebnis4, r.abgezinsterGebaeudewertanteil);
+      }
+    }
+    Schreibe(m_b, m_b.m_Ergebnis5, Falls(r.wert.has_value(), [&] { return Abrunden(*r.wert, m_stichtag); }));
+    return r.wert;
+  }
 
   // § 196: the value of the property without the buildings under construction plus the Herstellungskosten incurred
   // by the Stichtag; no degree of completion and no surcharge, which were the law until 2008. The record does not

@@ -284,3 +284,62 @@ TEST_F(BBW2Berechnen, Until2008TheLowerVerkehrswertAndTheShare) {
   item->Calc();
   EXPECT_DOUBLE_EQ(item->m_Wert, 153000);
 }
+
+// From 2009 a Mietwohngrundstück (land 800 m² × 300 € = 240 000; 2 000 € a month, built 1980, Gebäudeertragswert
+// 118 324.80 on 15.6.2010) as an Erbbaurecht with 6 000 € Erbbauzins up to 31.12.2049 (39 years) and as its
+// Erbbaugrundstück. § 193 Abs. 4 at 5 % (the law's), or at a typed 4 % (which comes first):
+//   Erbbaurecht, fully compensated: (12 000 − 6 000) × 17.02 = 102 120 + 118 324.80 = 220 444; at 4 %
+//     (9 600 − 6 000) × 19.58 = 70 488: 188 812.
+//   Erbbaugrundstück: 240 000 × 0.1491 = 35 784 + 6 000 × 17.02 = 102 120: 137 904; without compensation plus
+//     118 324.80 × 0.1491 = 17 642.23: 155 546. At 4 %: 240 000 × 0.2166 + 6 000 × 19.58 = 169 464.
+TEST_F(BBW2Berechnen, ErbbaurechtAndErbbaugrundstueckFrom2009) {
+  Parzelle(800, 300);
+  Miete(100, 20, 2000);
+  haus->m_Bezugsfertigkeit = PtDate(1980, 1, 1);
+  haus->m_Gebaeudeart = 2;
+  bbw2->m_Bebauung = 4096;
+  bbw2->m_Bewertungsverfahren = 1;
+  bbw2->m_Grundstuecksart = 2;
+  ORMIKErbbaurecht& e = bbw2->m_objErbbaurecht;
+  e.m_Erbbauzins = 6000;
+  e.m_Ende = PtDate(2049, 12, 31);
+  struct Case {
+    uint32_t sonderfall, entschaedigung;
+    double getippt, wert;
+  } cases[] = {
+      {4096, 1, 0, 220444}, {4096, 1, 4, 188812}, {8192, 1, 0, 137904}, {8192, 16, 0, 155546}, {8192, 1, 4, 169464},
+  };
+  for (const Case& c : cases) {
+    bbw2->m_Sonderfall = c.sonderfall;
+    e.m_Entschaedigung = c.entschaedigung;
+    e.m_LiegenschaftszinsEingabe = c.getippt;
+    bbw2->Berechnen(PtDate(2010, 6, 15));
+    EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.wert) << c.sonderfall << " " << c.getippt;
+    EXPECT_DOUBLE_EQ(bbw2->m_Ergebnis5, c.wert) << c.sonderfall << " " << c.getippt;
+    EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins2, c.getippt != 0 ? c.getippt : 5) << c.sonderfall;
+    EXPECT_NEAR(bbw2->m_Ergebnis3, 118324.80, 1e-6) << "the Gebäudeertragswert";
+  }
+  bbw2->m_Sonderfall = 4096;
+  e.m_LiegenschaftszinsEingabe = 0;
+  bbw2->Berechnen(PtDate(2010, 6, 15));
+  EXPECT_NEAR(bbw2->m_Bodenwertanteil, 102120, 1e-6);
+  EXPECT_DOUBLE_EQ(bbw2->m_VervielfaeltigerErbbau, 17.02);
+  EXPECT_NEAR(bbw2->m_Ergebnis4, 118324.80, 1e-6);
+
+  // § 195: the building on foreign land is its Gebäudeertragswert, 118 324; the land under it 240 000 × 0.1491 +
+  // the Entgelt 6 000 × 17.02 = 137 904 (m_Ergebnis3 the rounded value).
+  bbw2->m_Sonderfall = 16384;
+  bbw2->Berechnen(PtDate(2010, 6, 15));
+  EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 118324);
+  bbw2->m_Sonderfall = 32768;
+  e.m_EntgeltNutzungsrecht = 6000;
+  bbw2->Berechnen(PtDate(2010, 6, 15));
+  EXPECT_NEAR(bbw2->m_Ergebnis1, 35784, 1e-6);
+  EXPECT_NEAR(bbw2->m_Ergebnis2, 102120, 1e-6);
+  EXPECT_DOUBLE_EQ(bbw2->m_Ergebnis3, 137904);
+  EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 137904);
+
+  e.m_Ende = PtDate();  // no end of the right: no remaining term, no value
+  bbw2->Berechnen(PtDate(2010, 6, 15));
+  EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
+}
