@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "frame/MenueDispatch.h"
 #include "frame/TORMIKDLL.h"
 #include "mfc/AfxModule.h"
 #include "win/ModuleRegistry.h"
@@ -33,6 +34,19 @@ ORMIKApp::ORMIKApp(unsigned int modulId, int flags, PtBase* projectBase)
       m_nReserved3(0) {}
 
 ORMIKApp::~ORMIKApp() = default;
+
+int ORMIKApp::HandleMainMenu(Mandant*, CNMDIFrameWnd*, UINT id) {
+  const DispatchZeile* zeile = MenueDispatch::Finde(DispatchZeile::Art::Menue, id);
+  return zeile ? MenueDispatch::Ausfuehren(*this, *zeile) : 1;
+}
+
+int ORMIKApp::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, UINT, CCmdUI*) { return 1; }
+
+int ORMIKApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& texte) {
+  const DispatchZeile* zeile = MenueDispatch::Finde(DispatchZeile::Art::WorkId, workId);
+  if (zeile) return MenueDispatch::Ausfuehren(*this, *zeile);
+  return SteuerModul::HandleWorkId(mandant, frame, workId, texte);
+}
 
 HINSTANCE ORMIKApp::GetORMIKInstanceHandle() const { return ORMIKDLL.m_hInstance; }
 

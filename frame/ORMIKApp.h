@@ -6,8 +6,12 @@
 #include "mfc/CArrays.h"
 #include "ptdb/PtString.h"
 
+class CCmdUI;
+class CNMDIFrameWnd;
 class Mandant;
 class MandantenProjektVj;
+class ORMIKBBW2Document;
+class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
 class ORMIKSt13;
@@ -79,6 +83,14 @@ class ORMIKApp : public SteuerModul {
   virtual int GetFallDaten(ORMIKStamm& out) = 0;
   virtual int IsVersionMatch(std::vector<int>& version) = 0;
   virtual int IsVersionMatchLafo12() = 0;
+
+  // The host's road to the forms: the rows the families registered; other ids are not the module's.
+  int HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, UINT id) override;
+  int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, UINT id, CCmdUI* cmdUI) override;
+  int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& texte) override;
+
+  // The open Anlage Grundstückswert of the record in either edition; null for a null record.
+  ORMIKBBW2Document* GetOpenBBW2Document(const ORMIKBBW2* record);
 
   // The module object's own operations, with defaults that the concrete class may override.
   virtual bool EnumErwerber(long i, ORMIKErwerber*& out);

@@ -21,10 +21,10 @@ Desk::~Desk() {
 }
 
 CDocument* Desk::Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass,
-                      ToolBarProperties* toolBar) {
+                      const ToolBarProperties* toolBar) {
   if (!frameClass) frameClass = RUNTIME_CLASS(CTMDIChildWnd);
   auto* modul = dynamic_cast<SteuerModul*>(GetCurrentModul());
-  if (modul) return modul->OpenDocumentSpecial(docClass, frameClass, viewClass, toolBar);
+  if (modul) return modul->OpenDocumentSpecial(0, docClass, viewClass, frameClass, 0, toolBar, nullptr);
   return AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass);
 }
 

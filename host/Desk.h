@@ -20,7 +20,7 @@ class Desk {
   // Opens a form as the module does, through the current module's OpenDocumentSpecial, with the toolbars
   // that the properties ask for.
   CDocument* Open(CRuntimeClass* docClass, CRuntimeClass* viewClass, CRuntimeClass* frameClass = nullptr,
-                  ToolBarProperties* toolBar = nullptr);
+                  const ToolBarProperties* toolBar = nullptr);
   // The person closes the document: the save question first; true when it closed.
   bool Close(CDocument* doc);
   // The person closes every window; a document whose store failed stays open.

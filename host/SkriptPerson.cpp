@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "ptdb/PtStringCSet.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "host/Desk.h"
 #include "host/FallModul.h"
@@ -172,10 +173,13 @@ void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
   };
   switch (s.aktion) {
     case Aktion::Menu:
-      if (m_pModul->HandleMainMenu(s.zahl[0]) != 0) Fehler("das Menü " + std::to_string(s.zahl[0]) + " gehört nicht zum Modul");
+      if (m_pModul->HandleMainMenu(nullptr, nullptr, static_cast<UINT>(s.zahl[0])) != 0) Fehler("das Menü " + std::to_string(s.zahl[0]) + " gehört nicht zum Modul");
       return;
     case Aktion::Work:
-      m_pModul->HandleWorkId(static_cast<int>(s.zahl[0]));
+    {
+      PtStringCSet texte;
+      m_pModul->HandleWorkId(nullptr, nullptr, static_cast<unsigned long>(s.zahl[0]), texte);
+    }
       return;
     case Aktion::Open: {
       ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(static_cast<long>(s.zahl[0]) - 1);

@@ -149,8 +149,7 @@ CString StammTitel(const ORMIKBBW2& rec) {
 void ORMIKBBW2Document::OnStamm() {
   PtString layout = IstRechtAb(m_Stamm.m_Stichtag, DatumAb2009) ? "*GVSTAMM12.RRC" : "*BBWA.RRC";
   CWnd* main = AfxGetMainWnd();
-  ORMIKBBW2AuswahlGrundstueckDialog dlg(this, main, layout);
-  if (dlg.DoModal() != IDOK || !m_objBBW2) return;
+  if (StammDialog(main, layout) != IDOK || !m_objBBW2) return;
   CString oldTitle = GetTitle();
   CString newTitle = StammTitel(*m_objBBW2);
   SetTitle(newTitle);
@@ -158,6 +157,17 @@ void ORMIKBBW2Document::OnStamm() {
     Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle, newTitle);
   m_objBBW2->Store(1, 0);
   if (m_objApp) m_objApp->UpdateOpenViews();
+}
+
+INT_PTR ORMIKBBW2Document::StammDialog(CWnd* parent, PtString layout) {
+  ORMIKBBW2AuswahlGrundstueckDialog dlg(this, parent, layout);
+  return dlg.DoModal();
+}
+
+bool ORMIKBBW2Document::DrucktInDiesemFall() const {
+  std::vector<int> version;
+  ORMIKDocument::GetMatchVersion2016(version);
+  return m_objApp && m_objApp->IsVersionMatch(version) < 0;
 }
 
 BOOL ORMIKBBW2Document::GetDocInfo(CNDocInfo& info) {
@@ -169,11 +179,9 @@ BOOL ORMIKBBW2Document::GetDocInfo(CNDocInfo& info) {
 BOOL ORMIKBBW2Document::GetDocPageInfo(CNPageInfo& info) {
   ORMIKBBW2Set* set = m_objApp ? m_objApp->GetBBW2Set() : nullptr;
   if (!set) return TRUE;
-  std::vector<int> version;
-  ORMIKDocument::GetMatchVersion2016(version);
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
-    if (m_objApp->IsVersionMatch(version) < 0) {
+    if (DrucktInDiesemFall()) {
       CString entry(rec->m_Ort.str());
       if (!rec->m_Strasse.IsEmpty()) entry += CString(", ") + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str();
       info << entry;

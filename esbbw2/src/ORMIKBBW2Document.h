@@ -30,9 +30,16 @@ class ORMIKBBW2Document : public ORMIKDocument {
   int SetORMIKBBW2(int unused);
   void UpdateFinanzamtAktenzeichen();
   // The form key of the case's law: "GRUND12", "GRUND09", "GRUND", "BBW2E" or "BBW2D".
-  CString GetFormularKey() const;
+  virtual CString GetFormularKey() const;
 
   ORMIKBBW2* m_objBBW2;
+
+ protected:
+  // Whether this class lists the case's properties for printing: the 2016 document in a 2016 case, this one
+  // in every other case.
+  virtual bool DrucktInDiesemFall() const;
+  // The master-data dialog of the edition; returns DoModal's result.
+  virtual INT_PTR StammDialog(CWnd* parent, PtString layout);
 
   DECLARE_MESSAGE_MAP()
 };

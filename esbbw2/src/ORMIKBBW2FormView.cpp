@@ -71,6 +71,10 @@ CString ORMIKBBW2FormView::Fenstertitel(const ORMIKBBW2& b) { return Titel("Grun
 
 void ORMIKBBW2FormView::OnInitialUpdate() {
   SetLayoutName(LayoutFuer(GetRecht()));
+  InitialUpdate();
+}
+
+void ORMIKBBW2FormView::InitialUpdate() {
   ORMIKBBW2Document* doc = GetBBW2Document();
   ORMIKBBW2* bbw2 = GetBBW2();
   ORMIKGebaeude* haus = nullptr;

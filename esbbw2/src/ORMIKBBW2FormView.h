@@ -48,6 +48,8 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   static CString Fenstertitel(const ORMIKBBW2& bbw2);
 
  protected:
+  // The opening of the form on the layout already chosen: title, costs, the host's update, enabling.
+  void InitialUpdate();
   void ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeS1Finanzamt(CDataExchange*, ORMIKBBW2Document*) {}
   void ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc);

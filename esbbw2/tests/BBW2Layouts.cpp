@@ -9,7 +9,7 @@ using namespace BBW2ItemIds;
 namespace BBW2Layouts {
 namespace {
 
-enum class Fassung { Alt, Ab2007, Ab2009, Ab2012 };
+enum class Fassung { Alt, Ab2007, Ab2009, Ab2012, Ab2016 };
 
 using Seite = std::vector<CNItemDecl>;
 
@@ -17,7 +17,7 @@ void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) {
   for (UINT id : ids) s.push_back({id, kind});
 }
 
-bool Ab2009(Fassung f) { return f == Fassung::Ab2009 || f == Fassung::Ab2012; }
+bool Ab2009(Fassung f) { return f == Fassung::Ab2009 || f == Fassung::Ab2012 || f == Fassung::Ab2016; }
 
 // One rent row as the layout of the law draws it.
 void Mietzeilenfelder(Seite& s, int row, Fassung f, bool nurSachwert = false) {
@@ -101,6 +101,9 @@ Seite Seite1(Fassung f) {
     Add(s, ItemKind::Date, {23337});
   }
   Add(s, f == Fassung::Ab2009 ? ItemKind::Date : ItemKind::Integer, {22260});
+  // The 2016 additions lie in layer 10.
+  if (f == Fassung::Ab2016)
+    for (UINT id : {22291u, 22292u, 22293u}) s.push_back({id, ItemKind::Mark, 10});
   return s;
 }
 
@@ -166,7 +169,7 @@ Seite Seite3(Fassung f) {
 Seite Seite4(Fassung f) {
   Seite s;
   if (Ab2009(f)) {
-    if (f == Fassung::Ab2012) Erbbaurecht(s);
+    if (f == Fassung::Ab2012 || f == Fassung::Ab2016) Erbbaurecht(s);
     Add(s, ItemKind::Mark, {22215, 22220, 23335, 23336, 20591, 20593, 18424, 18426, 22945});
     Add(s, ItemKind::Amount, {20602, 22240});
     Add(s, ItemKind::Date, {20573, 23337});
@@ -181,7 +184,8 @@ Seite Seite4(Fassung f) {
 
 CNLayoutDecl Layout(Fassung f) { return CNLayoutDecl{{Seite1(f), Seite2(f), Seite3(f), Seite4(f)}}; }
 
-constexpr const char* kNamen[] = {"*BBW2D_1.RRC", "*BBW2E_1.RRC", "*GRUND_1.RRC", "*GRUND09_1.RRC", "*GRUND12_1.RRC"};
+constexpr const char* kNamen[] = {"*BBW2D_1.RRC",   "*BBW2E_1.RRC",   "*GRUND_1.RRC",
+                                  "*GRUND09_1.RRC", "*GRUND12_1.RRC", "*GRUND16_1.RRC"};
 
 }  // namespace
 
@@ -191,6 +195,7 @@ void DeclareAll() {
   CNLayouts::Declare("*GRUND_1.RRC", Layout(Fassung::Ab2007));
   CNLayouts::Declare("*GRUND09_1.RRC", Layout(Fassung::Ab2009));
   CNLayouts::Declare("*GRUND12_1.RRC", Layout(Fassung::Ab2012));
+  CNLayouts::Declare("*GRUND16_1.RRC", Layout(Fassung::Ab2016));
 }
 
 void ForgetAll() {

@@ -84,7 +84,7 @@ TEST_F(FormBaseTest, OpensWithTheCaseMasterDataOnPageOne) {
   EXPECT_EQ(doc->m_Stamm.m_Aktenzeichen, "12/345");
   EXPECT_EQ(doc->GetProjectBase(), GetFall().GetBase());
   EXPECT_EQ(HostLog::With("OpenDocumentSpecial"),
-            std::vector<std::string>{"OpenDocumentSpecial MusterDocument CTMDIChildWnd MusterView"});
+            std::vector<std::string>{"OpenDocumentSpecial 0 MusterDocument MusterView CTMDIChildWnd"});
   EXPECT_EQ(View(doc).exchanges[1], 1) << "page 1 is loaded once";
   EXPECT_FALSE(doc->IsModified()) << "opening does not mark the document modified";
 }
@@ -310,15 +310,16 @@ TEST_F(FormBaseTest, ScrollCommandsAndSelectionCombo) {
 }
 
 TEST_F(FormBaseTest, SelectionComboAndJumpListWorkAtTheDesk) {
-  ToolBarProperties toolBar;
-  toolBar.m_ToolBarLayout = "*erbtbstd.rrc";
-  toolBar.m_JumpList = {{"Lage des Grundstücks", 10902, 1, 10097}, {"Verkehrswert", 10905, 1, 22975}};
+  static const JumpListEntry liste[] = {
+      {"Lage des Grundstücks", 10902, 1, 10097}, {"Verkehrswert", 10905, 1, 22975}, {"", 0, 1, 0}};
+  ToolBarProperties toolBar{10008, "*erbtbstd.rrc", 10009, liste};
   auto* doc = dynamic_cast<MusterDocument*>(
       GetDesk().Open(RUNTIME_CLASS(MusterDocument), RUNTIME_CLASS(MusterView), nullptr, &toolBar));
   ASSERT_NE(doc, nullptr);
   MusterView& view = View(doc);
   auto* jump = dynamic_cast<TJumpComboBox*>(doc->m_pJumpCombo);
   ASSERT_NE(jump, nullptr) << "the desk built the jump toolbar the module asked for";
+  EXPECT_EQ(jump->GetList(), liste) << "the desk keeps the list it was handed";
   EXPECT_EQ(jump->GetEntries().size(), 2u);
   PressButton(view, 32926);
   EXPECT_EQ(CWnd::GetFocus(), jump) << "the jump list has the focus";

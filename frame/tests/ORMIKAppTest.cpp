@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/TORMIKDLL.h"
+#include "kvmaster/Mandant.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/AfxModule.h"
+#include "ptdb/PtStringCSet.h"
 #include "records/ORMIKErwerber.h"
 #include "testkit/ModulFixture.h"
 #include "win/ModuleRegistry.h"
@@ -89,6 +91,9 @@ TEST_F(ORMIKAppTest, FileVersionIsReadFromTheLibrarysResource) {
 }
 
 TEST_F(ORMIKAppTest, ForeignWorkIdsGoToTheHost) {
-  EXPECT_EQ(GetModul().SteuerModul::HandleWorkId(4711), 1);
-  EXPECT_EQ(HostLog::With("SteuerModul::HandleWorkId"), std::vector<std::string>{"SteuerModul::HandleWorkId 4711"});
+  PtStringCSet texte;
+  Mandant mandant;
+  EXPECT_EQ(GetModul().HandleWorkId(&mandant, nullptr, 4711, texte), 1) << "the host's answer comes back";
+  EXPECT_EQ(HostLog::With("SteuerModul::HandleWorkId"),
+            std::vector<std::string>{"SteuerModul::HandleWorkId 4711 Mandant - 0"});
 }

@@ -33,10 +33,10 @@ int TModulDll::ActivateProjekt() { return 0; }
 int TModulDll::DeActivateProjekt() { return 0; }
 int TModulDll::InitTreeManager() { return 0; }
 int TModulDll::DeInitTreeManager() { return 0; }
-int TModulDll::HandleWorkId(int) { return 1; }
+int TModulDll::HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long, PtStringCSet&) { return 1; }
 int TModulDll::IsCommandAllowed(UINT) { return 1; }
-int TModulDll::HandleMainMenu(UINT) { return 1; }
-int TModulDll::HandleMainMenuUI(UINT, BOOL*) { return 1; }
+int TModulDll::HandleMainMenu(Mandant*, CNMDIFrameWnd*, UINT) { return 1; }
+int TModulDll::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, UINT, CCmdUI*) { return 1; }
 int TModulDll::ChangeMandant() { return 0; }
 int TModulDll::OnAppMessage(UINT, WPARAM, LPARAM) { return 0; }
 int TModulDll::OnRenameMandantenNr() { return 0; }

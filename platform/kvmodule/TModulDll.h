@@ -4,7 +4,11 @@
 #include "mfc/CObject.h"
 
 class PtBase;
+class CCmdUI;
+class CNMDIFrameWnd;
 class CTDocMsg;
+class Mandant;
+class PtStringCSet;
 class StammBase;
 
 class TModulDll : public CObject {
@@ -33,10 +37,10 @@ class TModulDll : public CObject {
   virtual int PureOperation2() = 0;
   virtual int InitTreeManager();
   virtual int DeInitTreeManager();
-  virtual int HandleWorkId(int workId);
+  virtual int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& texte);
   virtual int IsCommandAllowed(UINT id);
-  virtual int HandleMainMenu(UINT id);
-  virtual int HandleMainMenuUI(UINT id, BOOL* enable);
+  virtual int HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, UINT id);
+  virtual int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, UINT id, CCmdUI* cmdUI);
   virtual int PureOperation3() = 0;
   virtual int ChangeMandant();
   virtual int PureOperation4() = 0;

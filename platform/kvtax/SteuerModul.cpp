@@ -6,6 +6,7 @@
 #include "kvtax/CTSteuerDocument.h"
 #include "kvtax/TAuswahlComboBox.h"
 #include "kvtax/TJumpComboBox.h"
+#include "ptdb/PtStringCSet.h"
 #include "mfc/CView.h"
 #include "mfc/CDocument.h"
 #include "mfc/DocumentRegistry.h"
@@ -13,8 +14,9 @@
 SteuerModul::SteuerModul(UINT modulId, int flags, PtBase* projectBase) : TModulDll(modulId, flags, projectBase) {}
 SteuerModul::~SteuerModul() = default;
 
-int SteuerModul::HandleWorkId(int workId) {
-  HostLog::Add("SteuerModul::HandleWorkId " + std::to_string(workId));
+int SteuerModul::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& texte) {
+  HostLog::Add("SteuerModul::HandleWorkId " + std::to_string(workId) + (mandant ? " Mandant" : " -") +
+               (frame ? " Rahmen" : " -") + " " + std::to_string(texte.m_Texte.size()));
   return 1;
 }
 
@@ -23,11 +25,12 @@ int SteuerModul::ResetProjektTree() {
   return 0;
 }
 
-CDocument* SteuerModul::OpenDocumentSpecial(CRuntimeClass* docClass, CRuntimeClass* frameClass,
-                                             CRuntimeClass* viewClass, ToolBarProperties* toolBar) {
-  std::string entry = "OpenDocumentSpecial";
-  for (CRuntimeClass* c : {docClass, frameClass, viewClass}) entry += std::string(" ") + (c ? c->m_lpszClassName : "-");
-  if (toolBar) entry += " " + toolBar->m_ToolBarLayout.str() + " " + std::to_string(toolBar->m_JumpList.size());
+CDocument* SteuerModul::OpenDocumentSpecial(UINT resourceId, CRuntimeClass* docClass, CRuntimeClass* viewClass,
+                                             CRuntimeClass* frameClass, int, const ToolBarProperties* toolBar,
+                                             PtString*) {
+  std::string entry = "OpenDocumentSpecial " + std::to_string(resourceId);
+  for (CRuntimeClass* c : {docClass, viewClass, frameClass}) entry += std::string(" ") + (c ? c->m_lpszClassName : "-");
+  if (toolBar) entry += std::string(" ") + (toolBar->m_ToolbarLayout ? toolBar->m_ToolbarLayout : "-");
   HostLog::Add(entry);
   int mode = m_nDocumentMode;
   CDocument* doc = AfxDocumentRegistry().OpenDocument(docClass, frameClass, viewClass, [mode](CDocument& d) {
@@ -41,13 +44,14 @@ void SteuerModul::BuildToolBars(CDocument& doc, const ToolBarProperties& toolBar
   CView* view = doc.GetViews().empty() ? nullptr : doc.GetViews().front();
   CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
   if (!frame) return;
-  frame->AddControlBar(toolBar.m_nToolBarId).AddControl(kAuswahlComboId, std::make_unique<TAuswahlComboBox>());
+  frame->AddControlBar(toolBar.m_ToolbarId).AddControl(kAuswahlComboId, std::make_unique<TAuswahlComboBox>());
   auto jump = std::make_unique<TJumpComboBox>(toolBar.m_JumpList);
   if (auto* steuer = dynamic_cast<CTSteuerDocument*>(&doc)) steuer->m_pJumpCombo = jump.get();
-  frame->AddControlBar(toolBar.m_nJumpToolBarId).AddControl(0, std::move(jump));
+  frame->AddControlBar(toolBar.m_JumpToolbarId).AddControl(0, std::move(jump));
 }
 
 int SteuerModul::GetOpenDocuments(LPCTSTR className, CPtrArray& out) {
+  HostLog::Add(std::string("GetOpenDocuments ") + (className ? className : "-"));
   CRuntimeClass* wanted = CRuntimeClass::FromName(className);
   int n = 0;
   for (CDocument* doc : AfxDocumentRegistry().Documents()) {

@@ -5,6 +5,7 @@
 #include "mfc/CArrays.h"
 
 class CDocument;
+class PtString;
 
 class SteuerModul : public TModulDll {
  public:
@@ -19,7 +20,7 @@ class SteuerModul : public TModulDll {
   int InitTreeManager() override;
   int DeInitTreeManager() override;
   // Work ids that a module does not handle itself: the host answers 1 (not handled) and logs the call.
-  int HandleWorkId(int workId) override;
+  int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& texte) override;
   int ChangeMandant() override;
   int OnRenameMandantenNr() override;
 
@@ -59,8 +60,10 @@ class SteuerModul : public TModulDll {
   // Opens a form: builds document, frame and view from their class records, gives the document the mode set
   // for openings, and builds the toolbar with its selection combo and the jump toolbar that the properties ask
   // for; null when refused.
-  virtual CDocument* OpenDocumentSpecial(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
-                                         ToolBarProperties* toolBar);
+  // The host copies what it needs of the properties; the caller may free them once the call returns.
+  virtual CDocument* OpenDocumentSpecial(UINT resourceId, CRuntimeClass* docClass, CRuntimeClass* viewClass,
+                                         CRuntimeClass* frameClass, int reserved, const ToolBarProperties* toolBar,
+                                         PtString* name);
   virtual int OpenDocumentWithFormParamsSpecial();
   virtual int SpezProjJahr();
   virtual int IsMantelbogen();

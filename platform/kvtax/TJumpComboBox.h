@@ -7,9 +7,17 @@
 
 class TJumpComboBox : public CWnd, public CBarControl {
  public:
-  explicit TJumpComboBox(std::vector<JumpListEntry> entries) : m_entries(std::move(entries)) { CreateHandle(); }
-  const std::vector<JumpListEntry>& GetEntries() const { return m_entries; }
+  // Keeps the list it is handed (the module's lists are static).
+  explicit TJumpComboBox(const JumpListEntry* list) : m_pList(list) { CreateHandle(); }
+  const JumpListEntry* GetList() const { return m_pList; }
+  // The rows before the closing row.
+  std::vector<JumpListEntry> GetEntries() const {
+    std::vector<JumpListEntry> rows;
+    for (const JumpListEntry* e = m_pList; e && !(e->m_Titel.IsEmpty() && e->m_SeitenKommando == 0); ++e)
+      rows.push_back(*e);
+    return rows;
+  }
 
  private:
-  std::vector<JumpListEntry> m_entries;
+  const JumpListEntry* m_pList;
 };

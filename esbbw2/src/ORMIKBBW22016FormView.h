@@ -1,0 +1,16 @@
+// The form view of the Anlage Grundstückswert of a 2016 case: the 2016 layout, building types and weights.
+#pragma once
+#include "esbbw2/src/ORMIKBBW2FormView.h"
+
+class ORMIKBBW22016FormView : public ORMIKBBW2FormView {
+  DECLARE_DYNCREATE(ORMIKBBW22016FormView)
+ public:
+  explicit ORMIKBBW22016FormView(const char* layout = nullptr);
+  ~ORMIKBBW22016FormView() override;
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnInitialUpdate() override;
+  int GetModernisierungpunkte(int bit) override;
+
+  DECLARE_MESSAGE_MAP()
+};

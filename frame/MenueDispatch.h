@@ -1,0 +1,22 @@
+// The flow from a menu command or work id to a form, one flow for every row the families registered.
+#pragma once
+#include <functional>
+#include <initializer_list>
+
+#include "frame/DispatchZeile.h"
+
+class CDocument;
+class ORMIKApp;
+
+class MenueDispatch {
+ public:
+  // Called once per row when the library starts; returns true so that a row can register from a static.
+  static bool Registriere(const DispatchZeile& zeile);
+  // The registered row of that kind and id, null when no family handles it.
+  static const DispatchZeile* Finde(DispatchZeile::Art art, unsigned long id);
+  // Selection, current records, activation of the open document or a new one; the host's answer is always 0.
+  static int Ausfuehren(ORMIKApp& app, const DispatchZeile& zeile);
+  // The first open document of the class names, in their order, that `passt`; null entries are skipped.
+  static CDocument* SucheOffen(ORMIKApp& app, std::initializer_list<const char*> klassen,
+                               const std::function<bool(CDocument&)>& passt);
+};
