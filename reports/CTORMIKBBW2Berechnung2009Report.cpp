@@ -27,14 +27,6 @@ using Z = Berechnungszeilen;
 
 CTORMIKBBW2Berechnung2009Report::Zustand s_Zustand2009;
 
-// A section closes with its own print once everything in it printed; otherwise it is emptied, so that its title
-// does not stand alone at the foot of the page and nothing of it prints with the section around it.
-bool Schliesse(RepObj* obj, bool ok) {
-  if (ok) return obj->PrintObj(1);
-  obj->ClearObj();
-  return false;
-}
-
 Wert Summe(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a + *b; }); }
 Wert Differenz(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a - *b; }); }
 
@@ -52,22 +44,10 @@ CTORMIKBBW2Berechnung2009Report::CTORMIKBBW2Berechnung2009Report(CWnd* parent, c
                                                                  const CTKDXProtokollInfo& info,
                                                                  PrinterInfo* printer, ORMIKStamm* stamm,
                                                                  ORMIKBBW2* bbw2, Fassung fassung, Zustand& zustand)
-    : CTORMIKReport(parent, printer, stamm), m_pBBW2(bbw2), m_Fassung(fassung), m_Z(zustand) {
+    : CTORMIKBBW2BerechnungBasis(parent, printer, stamm, bbw2), m_Fassung(fassung), m_Z(zustand) {
   // A printout that was ended early must not make this one start in the middle.
   m_Z = Zustand{};
   InitReport(layout, info);
-}
-
-CTORMIKBBW2Berechnung2009Report::~CTORMIKBBW2Berechnung2009Report() {
-  if (m_pBBW2) m_pBBW2->Forget();
-}
-
-void CTORMIKBBW2Berechnung2009Report::FillListKopfFuss(trListKopfFussInfo& info) {
-  KopfQuelle quelle;
-  quelle.pStamm = m_pStamm;
-  if (m_pBBW2 && m_pBBW2->m_ZurFeststellung) quelle.pFeststellung = m_pBBW2->m_objBBW1;
-  quelle.bFeststellungAuchLeer = true;
-  FuelleKopfFuss(info, quelle);
 }
 
 bool CTORMIKBBW2Berechnung2009Report::PgPaint() {
@@ -75,17 +55,6 @@ bool CTORMIKBBW2Berechnung2009Report::PgPaint() {
   Obj_Body(FindObj("Body"));
   PrintPage(0, 0);
   return false;
-}
-
-CString CTORMIKBBW2Berechnung2009Report::Titel() const {
-  CString titel = "Grundbesitzbewertung für das Grundstück\n";
-  if (!m_pBBW2) return titel;
-  const ORMIKBBW2& b = *m_pBBW2;
-  if (!b.m_Plz.IsEmpty()) titel += (b.m_Plz.str() + " ").c_str();
-  if (!b.m_Ort.IsEmpty()) titel += b.m_Ort.c_str();
-  if (!b.m_Strasse.IsEmpty()) titel += (", " + b.m_Strasse.str()).c_str();
-  if (!b.m_Hausnummer.IsEmpty()) titel += (" " + b.m_Hausnummer.str()).c_str();
-  return titel;
 }
 
 // A row that says "gerundet" shows the value rounded as the record's Grundbesitzwert is.
@@ -114,12 +83,6 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Body(RepObj* body) {
   if (!ok || !gedruckt) return 0;
   m_Z.nSchritt = 0;
   return 1;
-}
-
-template <class Section>
-bool CTORMIKBBW2Berechnung2009Report::Block(RepObj* haupt, Section section) {
-  if (!haupt) return true;
-  return Schliesse(haupt, section());
 }
 
 bool CTORMIKBBW2Berechnung2009Report::Methodenteil(RepObj* body, RepObj* haupt, RepObj* abschnitt) {
@@ -248,13 +211,7 @@ bool CTORMIKBBW2Berechnung2009Report::Parzellen(RepObj* abschnitt, int& index) {
       if (g) set.baseUnget(g);
       return true;
     }
-    bool ok;
-    switch (g->m_Wertkorrektur) {
-      case 1: ok = Obj_BodenwertGFZAbweichend(abschnitt, g); break;
-      case 2: ok = Obj_BodenwertGrdstKGroesseAbweichend(abschnitt, g); break;
-      case 4: ok = Obj_BodenwertSonstige(abschnitt, g); break;
-      default: ok = Obj_BodenwertOhneKorrektur(abschnitt, g); break;
-    }
+    bool ok = Parzellenblock(abschnitt, g);
     set.baseUnget(g);
     if (!ok) {
       abschnitt->ClearObj();
@@ -262,49 +219,6 @@ bool CTORMIKBBW2Berechnung2009Report::Parzellen(RepObj* abschnitt, int& index) {
     }
     ++index;
   }
-}
-
-bool CTORMIKBBW2Berechnung2009Report::Parzellenblock(RepObj* abschnitt, const Z& z, bool zeilen,
-                                                     const ORMIKGrundstueck& g, bool mitSumme) {
-  bool ok = zeilen && (!mitSumme || z.Summe("Wert des Grund und Bodens", Z::Betrag(g, g.m_WertGrundUndBoden)));
-  return Schliesse(abschnitt, ok && z.Drucke());
-}
-
-unsigned char CTORMIKBBW2Berechnung2009Report::Obj_BodenwertOhneKorrektur(RepObj* abschnitt, ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts ohne Wertkorrekturen", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Grundstücksfläche in qm", Z::Betrag(*g, g->m_Grundstuecksflaeche)) &&
-                z.Zeile("* Bodenrichtwert", Z::Betrag(*g, g->m_Bodenrichtwert, 2));
-  return Parzellenblock(abschnitt, z, zeilen, *g, true);
-}
-
-unsigned char CTORMIKBBW2Berechnung2009Report::Obj_BodenwertGFZAbweichend(RepObj* abschnitt, ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts bei abweichender GFZ", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Grundstücksfläche in qm", Z::Betrag(*g, g->m_Grundstuecksflaeche)) &&
-                z.Zeile("/ Umrechnungskoeffizient des Richtwertgrundstück",
-                        Z::Betrag(*g, g->m_UmrechnungskoeffizientRichtwert, 2)) &&
-                z.Zeile("* Umrechnungskoeffizient des zu bewertenden Grundstücks",
-                        Z::Betrag(*g, g->m_UmrechnungskoeffizientBewertung, 2)) &&
-                z.Zeile("* Bodenrichtwert", Z::Betrag(*g, g->m_Bodenrichtwert, 2));
-  return Parzellenblock(abschnitt, z, zeilen, *g, true);
-}
-
-unsigned char CTORMIKBBW2Berechnung2009Report::Obj_BodenwertGrdstKGroesseAbweichend(RepObj* abschnitt,
-                                                                                    ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts bei abweichender Grundstücksgröße", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Grundstücksfläche in qm", Z::Betrag(*g, g->m_Grundstuecksflaeche)) &&
-                z.Zeile("/ Umrechnungskoeffizient des Richtwertgrundstücks", Z::Betrag(*g, g->m_KorrekturGroesse, 2)) &&
-                z.Zeile("* Bodenrichtwert", Z::Betrag(*g, g->m_Bodenrichtwert, 2));
-  return Parzellenblock(abschnitt, z, zeilen, *g, true);
-}
-
-unsigned char CTORMIKBBW2Berechnung2009Report::Obj_BodenwertSonstige(RepObj* abschnitt, ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Selbstermittelter Bodenwert", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Bodenwert", Z::Betrag(*g, g->m_SelbstermittelterBodenwert));
-  return Parzellenblock(abschnitt, z, zeilen, *g, false);
 }
 
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Bodenwert(RepObj* abschnitt) {
@@ -807,23 +721,28 @@ unsigned char CTORMIKBBW2Berechnung2009Report::ErbbauRahmen(RepObj* haupt, int& 
   return 1;
 }
 
+// The Vergleichswert of an Erbbaurecht or of the encumbered land, then its Mindestwert in the inner
+// "Hauptabschnitt"; each step once.
+bool CTORMIKBBW2Berechnung2009Report::ErbbauVergleichswert(RepObj* haupt, RepObj* abschnitt, int& schritt) {
+  if (schritt < 2) {
+    SetObjText(haupt, "Titel", "Vergleichswertverfahren (§ 193 Abs. 1 BewG)", 1);
+    if (!Obj_Vergleichswertverfahren(abschnitt)) return false;
+    schritt = 2;
+  }
+  if (schritt < 3) {
+    if (!Obj_Mindestwert(haupt->FindObj("Hauptabschnitt"))) return false;
+    schritt = 3;
+  }
+  return true;
+}
+
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Erbbaurecht(RepObj* haupt) {
   const ORMIKBBW2& b = *m_pBBW2;
   uint32_t verfahren = b.m_Bewertungsverfahren;
   int& schritt = m_Z.nErbbaurecht;
   auto schritte = [&](RepObj* abschnitt) {
-    if (verfahren == Bewertungsverfahren::Vergleichswert) {
-      if (schritt < 2) {
-        SetObjText(haupt, "Titel", "Vergleichswertverfahren (§ 193 Abs. 1 BewG)", 1);
-        if (!Obj_Vergleichswertverfahren(abschnitt)) return false;
-        schritt = 2;
-      }
-      if (schritt < 3) {
-        if (!Obj_Mindestwert(haupt->FindObj("Hauptabschnitt"))) return false;
-        schritt = 3;
-      }
-      return Obj_Grundstueckswert(abschnitt) && haupt->PrintObj(1);
-    }
+    if (verfahren == Bewertungsverfahren::Vergleichswert)
+      return ErbbauVergleichswert(haupt, abschnitt, schritt) && Obj_Grundstueckswert(abschnitt) && haupt->PrintObj(1);
     if (verfahren != Bewertungsverfahren::Ertragswert && verfahren != Bewertungsverfahren::Sachwert) return true;
     if (schritt < 1) {
       SetObjText(haupt, "Titel",
@@ -859,18 +778,8 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_ErbbaurechtBelastet(RepObj* h
   uint32_t verfahren = b.m_Bewertungsverfahren;
   int& schritt = m_Z.nErbbaurechtBelastet;
   auto schritte = [&](RepObj* abschnitt) {
-    if (verfahren == Bewertungsverfahren::Vergleichswert) {
-      if (schritt < 2) {
-        SetObjText(haupt, "Titel", "Vergleichswertverfahren (§ 193 Abs. 1 BewG)", 1);
-        if (!Obj_Vergleichswertverfahren(abschnitt)) return false;
-        schritt = 2;
-      }
-      if (schritt < 3) {
-        if (!Obj_Mindestwert(haupt->FindObj("Hauptabschnitt"))) return false;
-        schritt = 3;
-      }
-      return haupt->PrintObj(1);
-    }
+    if (verfahren == Bewertungsverfahren::Vergleichswert)
+      return ErbbauVergleichswert(haupt, abschnitt, schritt) && haupt->PrintObj(1);
     if (schritt < 1) {
       SetObjText(haupt, "Titel", "Ermittlung des Grundbesitzwerts nach § 194 Abs. 2 BewG)", 1);
       if (!Obj_BodenwertanteilErbbaugrundstueck(abschnitt) || !haupt->PrintObj(1)) return false;
@@ -1004,14 +913,6 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_GrundMitFremdemGebaeude(RepOb
 }
 
 // ---- Closing sections ----
-
-bool CTORMIKBBW2Berechnung2009Report::Schlussblock(RepObj* abschnitt, const char* titel, const char* text,
-                                                   const double& wert) {
-  if (!abschnitt) return true;
-  SetObjText(abschnitt, "Titel", titel, 1);
-  Z z(abschnitt);
-  return Schliesse(abschnitt, z.Zeile(text, Z::Betrag(*m_pBBW2, wert)) && z.Drucke());
-}
 
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Verkehrswert(RepObj* abschnitt) {
   return Schlussblock(abschnitt, "Ansatz des niedrigeren gemeinen Werts (§ 198 BewG)", "Verkehrswert",

@@ -4,17 +4,16 @@
 #pragma once
 #include "records/ORMIKBBW2.h"
 #include "records/bewertung/Wert.h"
-#include "reports/CTORMIKReport.h"
+#include "reports/CTORMIKBBW2BerechnungBasis.h"
 
 class Berechnungszeilen;
 class ORMIKGebaeude;
 class ORMIKGrundstueck;
 
-class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
+class CTORMIKBBW2Berechnung2009Report : public CTORMIKBBW2BerechnungBasis {
  public:
   CTORMIKBBW2Berechnung2009Report(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
                                   PrinterInfo* printer, ORMIKStamm* stamm, ORMIKBBW2* bbw2);
-  ~CTORMIKBBW2Berechnung2009Report() override;
 
   // Where printing resumes on the next page. Each printout class keeps its own (one printout of a class at a
   // time); its constructor resets it.
@@ -58,14 +57,9 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
                                   Zustand& zustand);
 
   bool PgPaint() override;
-  void FillListKopfFuss(trListKopfFussInfo& info) override;
 
   unsigned char Obj_Body(RepObj* body);
-  // Land value (Part of every path): the parcels, then the closing block; the Sachwert path's; the Mindestwert.
-  unsigned char Obj_BodenwertOhneKorrektur(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
-  unsigned char Obj_BodenwertGFZAbweichend(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
-  unsigned char Obj_BodenwertGrdstKGroesseAbweichend(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
-  unsigned char Obj_BodenwertSonstige(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
+  // Land value: the parcels, then the closing block; the Sachwert path's; the Mindestwert.
   unsigned char Obj_Bodenwert(RepObj* abschnitt);
   unsigned char Obj_Bodenwert2012(RepObj* hauptabschnitt);
   unsigned char Obj_Mindestwert(RepObj* hauptabschnitt);
@@ -95,10 +89,8 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
 
   int m_AbschnittNr = 1;
   double m_AnteilBetrag = 0.0;
-  ORMIKBBW2* m_pBBW2;
 
  private:
-  CString Titel() const;
   CString Nr() const;
   Wert Gerundet(const Wert& wert) const;
   bool Methodenteil(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);
@@ -106,19 +98,14 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKReport {
   bool Pfad(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt, const char* methode, Section section);
   bool Sachwertpfad(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);
   bool Schlussschritte(RepObj* hauptabschnitt, RepObj* abschnitt);
-  // The section on "Abschnitt", then "Hauptabschnitt" printed; without "Hauptabschnitt" nothing, and done.
-  template <class Section>
-  bool Block(RepObj* hauptabschnitt, Section section);
   bool Parzellen(RepObj* abschnitt, int& index);
-  bool Parzellenblock(RepObj* abschnitt, const Berechnungszeilen& z, bool zeilen, const ORMIKGrundstueck& g,
-                      bool mitSumme);
   bool Gebaeude(const Berechnungszeilen& z, ORMIKGebaeude& g, long position);
   bool Mietzeilen(const Berechnungszeilen& z, ORMIKGebaeude& g);
   bool Reinertrag(const Berechnungszeilen& z, bool gewichtet);
   struct Sachwertteil;
   bool DruckeTeil(const Berechnungszeilen& z, const Sachwertteil& teil, bool (&block)[2], int& posten);
-  bool Schlussblock(RepObj* abschnitt, const char* titel, const char* text, const double& wert);
   CString BewertungsAnteil() const;
+  bool ErbbauVergleichswert(RepObj* hauptabschnitt, RepObj* abschnitt, int& schritt);
   template <class Schritte, class Zeilen>
   unsigned char ErbbauRahmen(RepObj* haupt, int& schritt, bool druckeImmer, Schritte schritte, Zeilen zeilen);
 

@@ -47,33 +47,16 @@ void SetzeZurueck() {
 
 using Z = Berechnungszeilen;
 
-const PtDate kLeer;
-
-// A section closes with its own print once everything in it printed; otherwise it is emptied, so that its title
-// does not stand alone at the foot of the page and nothing of it prints with the section around it.
-bool Schliesse(RepObj* obj, bool ok) {
-  if (ok) return obj->PrintObj(1);
-  obj->ClearObj();
-  return false;
-}
 }  // namespace
 
 CTORMIKBBW2BerechnungReport::CTORMIKBBW2BerechnungReport(CWnd* parent, const char* layout,
                                                          const CTKDXProtokollInfo& info, PrinterInfo* printer,
                                                          ORMIKStamm* stamm, ORMIKBBW2* bbw2)
-    : CTORMIKReport(parent, printer, stamm), m_pBBW2(bbw2) {
+    : CTORMIKBBW2BerechnungBasis(parent, printer, stamm, bbw2) {
   // A printout that was ended early must not make this one start in the middle.
   SetzeZurueck();
   InitReport(layout, info);
 }
-
-CTORMIKBBW2BerechnungReport::~CTORMIKBBW2BerechnungReport() {
-  if (m_pBBW2) m_pBBW2->Forget();
-}
-
-bool CTORMIKBBW2BerechnungReport::StichtagVor(const PtDate& stichtag, const PtDate& datum) { return stichtag < datum; }
-
-const PtDate& CTORMIKBBW2BerechnungReport::Stichtag() const { return m_pStamm ? m_pStamm->m_Stichtag : kLeer; }
 
 bool CTORMIKBBW2BerechnungReport::IstSonderfall() const {
   uint32_t verfahren = m_pBBW2->m_Bewertungsverfahren;
@@ -81,30 +64,11 @@ bool CTORMIKBBW2BerechnungReport::IstSonderfall() const {
          (verfahren == Bewertungsverfahren::Mischverfahren && !Vor(DatumAb2002));
 }
 
-void CTORMIKBBW2BerechnungReport::FillListKopfFuss(trListKopfFussInfo& info) {
-  KopfQuelle quelle;
-  quelle.pStamm = m_pStamm;
-  if (m_pBBW2 && m_pBBW2->m_ZurFeststellung) quelle.pFeststellung = m_pBBW2->m_objBBW1;
-  quelle.bFeststellungAuchLeer = true;
-  FuelleKopfFuss(info, quelle);
-}
-
 bool CTORMIKBBW2BerechnungReport::PgPaint() {
   PrintRahmen();
   Obj_Body(FindObj("Body"));
   PrintPage(0, 0);
   return false;
-}
-
-CString CTORMIKBBW2BerechnungReport::Titel() const {
-  CString titel = "Grundbesitzbewertung für das Grundstück\n";
-  if (!m_pBBW2) return titel;
-  const ORMIKBBW2& b = *m_pBBW2;
-  if (!b.m_Plz.IsEmpty()) titel += (b.m_Plz.str() + " ").c_str();
-  if (!b.m_Ort.IsEmpty()) titel += b.m_Ort.c_str();
-  if (!b.m_Strasse.IsEmpty()) titel += (", " + b.m_Strasse.str()).c_str();
-  if (!b.m_Hausnummer.IsEmpty()) titel += (" " + b.m_Hausnummer.str()).c_str();
-  return titel;
 }
 
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Body(RepObj* body) {
@@ -125,12 +89,6 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Body(RepObj* body) {
   if (!ok || !gedruckt) return 0;
   s_nSchritt = 0;
   return 1;
-}
-
-template <class Abschnitt>
-bool CTORMIKBBW2BerechnungReport::Block(RepObj* haupt, Abschnitt abschnitt) {
-  if (!haupt) return true;
-  return Schliesse(haupt, abschnitt());
 }
 
 bool CTORMIKBBW2BerechnungReport::Methodenblock(RepObj* body, RepObj* haupt, RepObj* abschnitt) {
@@ -242,14 +200,6 @@ bool CTORMIKBBW2BerechnungReport::Schlussbloecke(RepObj* haupt, RepObj* abschnit
   return Block(haupt, [&] { return Obj_GrundstueckswertAnteil(abschnitt); });
 }
 
-bool CTORMIKBBW2BerechnungReport::Schlussblock(RepObj* abschnitt, const char* titel, const char* text,
-                                               const double& wert) {
-  if (!abschnitt) return true;
-  SetObjText(abschnitt, "Titel", titel, 1);
-  Z z(abschnitt);
-  return Schliesse(abschnitt, z.Zeile(text, Z::Betrag(*m_pBBW2, wert)) && z.Drucke());
-}
-
 unsigned char CTORMIKBBW2BerechnungReport::Obj_Verkehrswert(RepObj* abschnitt) {
   return Schlussblock(abschnitt, "Ansatz des niedrigeren gemeinen Werts", "Verkehrswert", m_pBBW2->m_Verkehrswert);
 }
@@ -292,12 +242,7 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Bodenwert(RepObj* abschnitt) {
       if (g) set.baseUnget(g);
       break;
     }
-    switch (g->m_Wertkorrektur) {
-      case 1: ok = Obj_BodenwertGFZAbweichend(abschnitt, g); break;
-      case 2: ok = Obj_BodenwertGrdstKGroesseAbweichend(abschnitt, g); break;
-      case 4: ok = Obj_BodenwertSonstige(abschnitt, g); break;
-      default: ok = Obj_BodenwertOhneKorrektur(abschnitt, g); break;
-    }
+    ok = Parzellenblock(abschnitt, g);
     set.baseUnget(g);
     if (!ok) {
       // The parcel that did not fit comes first on the next page.
@@ -319,59 +264,6 @@ unsigned char CTORMIKBBW2BerechnungReport::Obj_Bodenwert(RepObj* abschnitt) {
   if (!Schliesse(abschnitt, ok)) return 0;
   s_nGrundstueck = 0;
   return 1;
-}
-
-bool CTORMIKBBW2BerechnungReport::BodenwertTail(RepObj* abschnitt, const Z& z, bool zeilen,
-                                                const ORMIKGrundstueck& g) {
-  if (!zeilen) return Schliesse(abschnitt, false);
-  Wert w = LiesWert(g, g.m_WertGrundUndBoden);
-  Wert nachAbschlag = w;
-  if (Vor(DatumAb2009)) {
-    bool sonderfall = BodenwertMitSonderfallAbschlag(m_pBBW2->m_Bebauung, m_pBBW2->m_Bewertungsverfahren);
-    nachAbschlag = Falls(w.has_value(), [&] { return Unbebaut2008::Bodenwert(*w, sonderfall); });
-    Wert abschlag = Falls(w.has_value(), [&] { return *w - *nachAbschlag; });
-    CString text = "- " + Z::Zahl(static_cast<long long>(Unbebaut2008::Abschlag(sonderfall))) + " % Abschlag";
-    bool ok = z.Summe("Wert des Grund und Bodens vor Abschlag", Z::Betrag(w)) && z.Drucke() &&
-              z.Zeile(text, Z::Betrag(abschlag));
-    if (!ok) return Schliesse(abschnitt, false);
-  }
-  return Schliesse(abschnitt, z.Summe("Wert des Grund und Bodens", Z::Betrag(nachAbschlag)) && z.Drucke());
-}
-
-unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertGFZAbweichend(RepObj* abschnitt, ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts bei abweichender GFZ", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Grundstücksfläche in qm", Z::Betrag(*g, g->m_Grundstuecksflaeche)) &&
-                z.Zeile("/ Umrechnungskoeffizient des Richtwertgrundstück",
-                        Z::Betrag(*g, g->m_UmrechnungskoeffizientRichtwert, 2)) &&
-                z.Zeile("* Umrechnungskoeffizient des zu bewertenden Grundstücks",
-                        Z::Betrag(*g, g->m_UmrechnungskoeffizientBewertung, 2)) &&
-                z.Zeile("* Bodenrichtwert", Z::Betrag(*g, g->m_Bodenrichtwert, 2));
-  return BodenwertTail(abschnitt, z, zeilen, *g);
-}
-
-unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertGrdstKGroesseAbweichend(RepObj* abschnitt,
-                                                                                ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts bei abweichender Grundstücksgröße", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Grundstücksfläche in qm", Z::Betrag(*g, g->m_Grundstuecksflaeche)) &&
-                z.Zeile("/ Umrechnungskoeffizient des Richtwertgrundstücks", Z::Betrag(*g, g->m_KorrekturGroesse, 2)) &&
-                z.Zeile("* Bodenrichtwert", Z::Betrag(*g, g->m_Bodenrichtwert, 2));
-  return BodenwertTail(abschnitt, z, zeilen, *g);
-}
-
-unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertOhneKorrektur(RepObj* abschnitt, ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundstückswerts ohne Wertkorrekturen", 1);
-  Z z(abschnitt);
-  bool zeilen = z.Zeile("Grundstücksfläche in qm", Z::Betrag(*g, g->m_Grundstuecksflaeche)) &&
-                z.Zeile("* Bodenrichtwert", Z::Betrag(*g, g->m_Bodenrichtwert, 2));
-  return BodenwertTail(abschnitt, z, zeilen, *g);
-}
-
-unsigned char CTORMIKBBW2BerechnungReport::Obj_BodenwertSonstige(RepObj* abschnitt, ORMIKGrundstueck* g) {
-  SetObjText(abschnitt, "Titel", "Selbstermittelter Bodenwert", 1);
-  Z z(abschnitt);
-  return Schliesse(abschnitt, z.Zeile("Bodenwert", Z::Betrag(*g, g->m_SelbstermittelterBodenwert)) && z.Drucke());
 }
 
 // ---- Ertragswert ----
