@@ -2,6 +2,8 @@
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/Modernisierungspunkte.h"
+#include "frame/ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog.h"
+#include "frame/ORMIKRegelherstellungskosten2016Dialog.h"
 #include "records/ORMIKBBW2.h"
 #include "records/Grundstueckscodes.h"
 
@@ -37,4 +39,15 @@ void ORMIKBBW22016FormView::DoDataExchange(CDataExchange* pDX) {
                     22522u, 20565u, 20564u, 20566u})
       if (HasItem(id)) EnableFormItem(id, ertragswert);
   }
+}
+
+INT_PTR ORMIKBBW22016FormView::GebaeudeklasseDialog(ORMIKBBW2& bbw2, PtString& layout) {
+  ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog dlg(&bbw2, 0, this, layout);
+  return dlg.DoModal();
+}
+
+INT_PTR ORMIKBBW22016FormView::RegelherstellungskostenDialog(ORMIKBBW2& bbw2, ORMIKGebaeude& haus) {
+  PtString layout = "*BBWRHK_2016.RRC";
+  ORMIKRegelherstellungskosten2016Dialog dlg(&bbw2, &haus, this, layout);
+  return dlg.DoModal();
 }

@@ -12,5 +12,9 @@ class ORMIKBBW22016FormView : public ORMIKBBW2FormView {
   void OnInitialUpdate() override;
   int GetModernisierungpunkte(int bit) override;
 
+ protected:
+  INT_PTR GebaeudeklasseDialog(ORMIKBBW2& bbw2, PtString& layout) override;
+  INT_PTR RegelherstellungskostenDialog(ORMIKBBW2& bbw2, ORMIKGebaeude& haus) override;
+
   DECLARE_MESSAGE_MAP()
 };

@@ -152,13 +152,15 @@ void ORMIKBBW2FormView::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL ORMIKBBW2FormView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  UINT code = HIWORD(wParam);
+  UINT code = HIWORD(wParam), id = LOWORD(wParam);
   if (code == EN_CHANGE) {
     if (ORMIKDocument* doc = GetORMIKDocument()) doc->UserModified(1);
   } else if (code == kNotifyBerechnen) {
     Berechnen();
   }
-  return CTSteuerFormView::OnCommand(wParam, lParam);
+  BOOL result = CTSteuerFormView::OnCommand(wParam, lParam);
+  if (code == BN_CLICKED && HasItem(id)) Klick(id);
+  return result;
 }
 
 void ORMIKBBW2FormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {

@@ -33,6 +33,11 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* pHint) override;
 
+  // The dialogs of the page's buttons; after OK the record is recalculated, marked modified and the page reloaded.
+  void OnAbschlussBau();
+  void OnGebaeudeklasse();
+  void OnRegelherstellungskosten();
+
   void UpdateModernisierungpunkte(bool checked, int bit);
   virtual int GetModernisierungpunkte(int bit);
 
@@ -112,7 +117,16 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   // A new main building takes the layout of the case's law, as the document gives it an existing one.
   void Vorbereiten(Hauptgebaeude& haus);
 
+ protected:
+  // The dialogs of the edition: the 2016 view runs its own.
+  virtual INT_PTR GebaeudeklasseDialog(ORMIKBBW2& bbw2, PtString& layout);
+  virtual INT_PTR RegelherstellungskostenDialog(ORMIKBBW2& bbw2, ORMIKGebaeude& haus);
+
  private:
+  // A click on a mark or a button of the page: what it writes at once; false for an id that is no mark's.
+  bool Klick(UINT id);
+  bool KlickBesonders(UINT id);
+  void NachDialog();
   static unsigned UeblicheMieteItem(int row) { return BBW2ItemIds::MietzeileIds(row)[BBW2ItemIds::kUeblicheMiete]; }
   void UpdateGebaeudeZeile(int row);
   void ZeigeGrundstuecke(CDataExchange* pDX, ORMIKBBW2& bbw2, ORMIKBBW2Document* doc);

@@ -8,12 +8,13 @@ namespace {
 class BBW2FormViewSeite34Test : public BBW2FormViewFixture {};
 }  // namespace
 
+// Until 2008 the four special cases exclude each other: a click clears the other marks.
 TEST_F(BBW2FormViewSeite34Test, SpecialCaseMarksUntil2008WriteAllFourBits) {
   struct Fall {
     uint32_t geladen;
     std::vector<UINT> klicks;
     uint32_t gespeichert;
-  } faelle[] = {{0, {22215}, 16384}, {16384, {22215}, 0}, {12288, {}, 12288}, {4096, {22210}, 12288}};
+  } faelle[] = {{0, {22215}, 16384}, {16384, {22215}, 0}, {12288, {}, 12288}, {4096, {22210}, 8192}};
   for (const Fall& f : faelle) {
     Haus().m_Sonderfall = f.geladen;
     ORMIKBBW2FormView& view = Open(PtDate(2008, 3, 15));

@@ -148,9 +148,11 @@ TEST_F(BBW2FormViewTest, JaNeinMasksRoundTripThroughTheirTwoMarks) {
   ClickOn(view, 18310);
   Store(view);
   EXPECT_EQ(Haus().m_Wohnzwecke, 16u);
-  ClickOn(view, 18310);
+  std::string why;
+  EXPECT_FALSE(UserInput::Click(view, 18310, &why)) << "the checked Nein is disabled";
+  ClickOn(view, 18300);
   Store(view);
-  EXPECT_EQ(Haus().m_Wohnzwecke, 0u);
+  EXPECT_EQ(Haus().m_Wohnzwecke, 1u);
 }
 
 TEST_F(BBW2FormViewTest, PageOneStoresAddressMarksAndTheAssetItemName) {
@@ -294,7 +296,7 @@ TEST_F(BBW2FormViewTest, OldLawRowsUseMarksAndTheRecordsCounts) {
   TypeInto(view, 22521, "3");
   Store(view);
   EXPECT_EQ(Raum(1).m_Eigengewerblich, 1u);
-  EXPECT_EQ(Raum(1).m_ArtDerAusstattung, 257u);
+  EXPECT_EQ(Raum(1).m_ArtDerAusstattung, 1u) << "gut clears einfach";
   EXPECT_EQ(Haus().m_ZahlangabeAlt1, 3);
   EXPECT_EQ(Gebaeude().m_Bruttogrundflaeche, 420) << "22350 is the Bruttogrundfläche before 2009";
   EXPECT_EQ(Haus().m_ErtragswertBetrag, 0.0);
