@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKBBW22016Document.h"
 #include "esbbw2/tests/BBW2Fixture.h"
 #include "frame/ORMIKFormView.h"
 #include "kvmodule/HostLog.h"
@@ -217,4 +218,28 @@ TEST_F(BBW2DocumentTest, RowsPaddedOnOpeningUnderAFailingStoreAreToldAndStoredLa
   GetModul().SetStoreFails(false);
   EXPECT_TRUE(GetDesk().Close(doc));
   for (long i = 0; i < 16; ++i) EXPECT_TRUE(haus->m_setRaum.At(i)->IsStored()) << i;
+}
+
+TEST_F(BBW2DocumentTest, The2016DocumentPrintsGrund16AndOnlyInA2016Case) {
+  SetStichtag(PtDate(2017, 3, 15));
+  GetFall().m_Edition = {3, 11, 0, 0};
+  GetModul().m_objAktBBW2 = First();
+  auto* doc = dynamic_cast<ORMIKBBW22016Document*>(
+      GetDesk().Open(RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(LeereBBW2View)));
+  ASSERT_NE(doc, nullptr);
+  HostLog::Clear();
+  doc->m_nDruckEintrag = 0;
+  doc->m_nDruckSeite = 1;
+  EXPECT_TRUE(doc->PrtSetupPage(0));
+  EXPECT_EQ(HostLog::With("ChangePage"), std::vector<std::string>{"ChangePage GRUND16_2,2 0"});
+  HostLog::Clear();
+  PressButton(*Desk::FirstView(doc), 10903);
+  EXPECT_EQ(HostLog::With("ChangePage"), std::vector<std::string>{"ChangePage GRUND16_2,2 1"});
+  CNPageInfo pages;
+  doc->GetDocPageInfo(pages);
+  EXPECT_EQ(pages.GetCount(), 1) << "every record in a 2016 case";
+  GetFall().m_Edition = {3, 7, 91, 0};
+  CNPageInfo none;
+  doc->GetDocPageInfo(none);
+  EXPECT_EQ(none.GetCount(), 0) << "any other case prints with the document of the earlier law";
 }
