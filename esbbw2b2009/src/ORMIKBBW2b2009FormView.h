@@ -9,7 +9,7 @@
 class ORMIKBBW2;
 class ORMIKBBW2b2009Document;
 class ORMIKGebaeude;
-class PtDate;
+struct PtDate;
 
 class ORMIKBBW2b2009FormView : public ORMIKFormView {
   DECLARE_DYNCREATE(ORMIKBBW2b2009FormView)
