@@ -311,7 +311,8 @@ TEST_F(St12Berechnen, ResultsAreResetOnEveryRun) {
   EXPECT_DOUBLE_EQ(s->GetVermoegenswert(), 7500);
 }
 
-// A holds B as a participation, B holds C and a share S: linking A, B, C or S anywhere into A's chain makes a circle.
+// A holds B as a participation, B holds C and a share S: linking A, B, C or S anywhere into A's chain makes a circle;
+// so do D, from which S takes its value, and the share T that D holds.
 TEST_F(St12Berechnen, SearchForFindsAnnexesAndSharesInTheChainOfParticipations) {
   ORMIKSt12* a = NeueSt12();
   ORMIKSt12* b = NeueSt12();
@@ -329,6 +330,15 @@ TEST_F(St12Berechnen, SearchForFindsAnnexesAndSharesInTheChainOfParticipations) 
   EXPECT_EQ(a->SearchFor(nullptr, t), 0);
   EXPECT_EQ(c->SearchFor(a, nullptr), 0) << "the chain runs downwards only";
   EXPECT_EQ(a->SearchFor(nullptr, nullptr), 0);
+  // S takes its value from D, which holds the share T: D and T stand in A's chain.
+  ORMIKSt12* d = NeueSt12();
+  d->m_objAnteileKapG = new ORMIKAnteileKapG(&base);
+  d->m_objAnteileKapG->m_setSt18.Append(t);
+  s->m_objBetriebsvermoegen.Set(d);
+  EXPECT_NE(a->SearchFor(d, nullptr), 0);
+  EXPECT_NE(a->SearchFor(nullptr, t), 0);
+  EXPECT_EQ(a->SearchFor(fremd, nullptr), 0);
   c->m_setBeteiligungenPersG.Append(a);  // a circle already stored ends the walk too
+  d->m_setBeteiligungenPersG.Append(a);
   EXPECT_EQ(a->SearchFor(fremd, nullptr), 0);
 }
