@@ -103,6 +103,11 @@ class CTORMIKReport : public ToReport {
   bool PrintTitel(RepObj* obj);
   // The main object ("Liste", "Body") anchored in the body area; null when the layout has none.
   RepObj* ArrangeHauptobjekt(const char* name);
+  // The page of a list printout over one record: frame, "Liste" as the body with its "Titelzeile" and `liste`(the
+  // list), the page; false, since a list that did not fit goes on because the page did not complete. Without the
+  // record (`titel` null) only head and foot print.
+  template <class Liste>
+  bool DruckeListenseite(const char* titel, Liste liste);
   // After PrintPage in a report of several parts: false with the part kept when the page did not complete;
   // else true with the next part while parts remain, or false with the part back at 0 after the last.
   bool NaechsterTeil(int& teil, int anzahl) const;
@@ -165,4 +170,16 @@ bool CTORMIKReport::DruckeListe(RepObj* liste, int& position, Zeilen zeilen, Sum
   if (!fertig) return false;
   position = 0;
   return true;
+}
+
+template <class Liste>
+bool CTORMIKReport::DruckeListenseite(const char* titel, Liste liste) {
+  PrintRahmen();
+  RepObj* obj = ArrangeHauptobjekt("Liste");
+  if (obj && titel) {
+    SetObjText(obj, "Titelzeile", titel, 1);
+    liste(obj);
+  }
+  PrintPage(0, 0);
+  return false;
 }

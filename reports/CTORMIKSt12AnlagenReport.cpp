@@ -21,16 +21,9 @@ CTORMIKSt12AnlagenReport::~CTORMIKSt12AnlagenReport() {
 
 int CTORMIKSt12AnlagenReport::GetZeile() { return s_nZeile; }
 
-// Without the record only head and foot print.
 bool CTORMIKSt12AnlagenReport::PgPaint() {
-  PrintRahmen();
-  RepObj* liste = ArrangeHauptobjekt("Liste");
-  if (m_pSt12) {
-    SetObjText(liste, "Titelzeile", ErwerberListe::Titel(ErwerberListe::St12, m_pSt12->m_Bezeichnung), 1);
-    Obj_Liste(liste);
-  }
-  PrintPage(0, 0);
-  return false;
+  CString titel = m_pSt12 ? ErwerberListe::Titel(ErwerberListe::St12, m_pSt12->m_Bezeichnung) : CString();
+  return DruckeListenseite(m_pSt12 ? titel.GetString() : nullptr, [&](RepObj* liste) { Obj_Liste(liste); });
 }
 
 unsigned char CTORMIKSt12AnlagenReport::Obj_Liste(RepObj* liste) {

@@ -21,16 +21,9 @@ CTORMIKSt18ErwerberReport::~CTORMIKSt18ErwerberReport() {
 
 int CTORMIKSt18ErwerberReport::GetZeile() { return s_nZeile; }
 
-// Without the record only head and foot print.
 bool CTORMIKSt18ErwerberReport::PgPaint() {
-  PrintRahmen();
-  RepObj* liste = ArrangeHauptobjekt("Liste");
-  if (m_pSt18) {
-    SetObjText(liste, "Titelzeile", ErwerberListe::Titel(ErwerberListe::St18, m_pSt18->m_Bezeichnung), 1);
-    Obj_Liste(liste);
-  }
-  PrintPage(0, 0);
-  return false;
+  CString titel = m_pSt18 ? ErwerberListe::Titel(ErwerberListe::St18, m_pSt18->m_Bezeichnung) : CString();
+  return DruckeListenseite(m_pSt18 ? titel.GetString() : nullptr, [&](RepObj* liste) { Obj_Liste(liste); });
 }
 
 unsigned char CTORMIKSt18ErwerberReport::Obj_Liste(RepObj* liste) {

@@ -21,16 +21,12 @@ CTORMIKSt18VerkaeufeReport::~CTORMIKSt18VerkaeufeReport() {
 
 int CTORMIKSt18VerkaeufeReport::GetZeile() { return s_nZeile; }
 
-// Without the record only head and foot print. A list whose closing did not fit goes on without its rows.
+// A list whose closing did not fit goes on without its rows.
 bool CTORMIKSt18VerkaeufeReport::PgPaint() {
-  PrintRahmen();
-  RepObj* liste = ArrangeHauptobjekt("Liste");
-  if (liste && m_pSt18) {
-    SetObjText(liste, "Titelzeile", ("Anlage Anteilsbewertung - " + m_pSt18->m_Bezeichnung.str()).c_str(), 1);
+  std::string titel = m_pSt18 ? "Anlage Anteilsbewertung - " + m_pSt18->m_Bezeichnung.str() : std::string();
+  return DruckeListenseite(m_pSt18 ? titel.c_str() : nullptr, [&](RepObj* liste) {
     DruckeListe(liste, s_nZeile, [&]() -> bool { return Obj_Listzeile(liste->FindObj("Listzeile")); }, [] {});
-  }
-  PrintPage(0, 0);
-  return false;
+  });
 }
 
 unsigned char CTORMIKSt18VerkaeufeReport::Obj_Listzeile(RepObj* zeile) {
