@@ -1,6 +1,7 @@
 #include "host/MusterFall.h"
 
 #include "host/FallModul.h"
+#include "records/Anteilscodes.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
@@ -167,9 +168,9 @@ void MusterFall::Fuellen(Fall& fall) {
   // The Muster Holz GmbH valued by the Stuttgarter Verfahren from three Wirtschaftsjahre, with two sales and the two
   // acquirers of the participation of 25 000 (gemeiner Wert 679).
   auto* holz = Add<ORMIKSt18>(fall, fall.m_setSt18, "Anteilsbewertung - Muster Holz GmbH", "Muster Holz GmbH");
-  holz->m_ArtDerErmittlung = 256;
+  holz->m_ArtDerErmittlung = ArtDerErmittlung::Schaetzung;
   holz->m_Nennkapital = holz->m_NennkapitalEingezahlt = 100000;
-  holz->m_NennkapitalJaNein = 16;
+  holz->m_NennkapitalJaNein = JaNein::Nein;
   holz->m_NennwertBeteiligung = 25000;
   holz->m_BeteiligungProzent = 25;
   holz->m_WertBetriebsvermoegen = 500000;

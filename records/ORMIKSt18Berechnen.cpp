@@ -1,3 +1,4 @@
+#include "records/Anteilscodes.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Ergebnisfeld.h"
 #include "records/ORMIKSt12.h"
@@ -7,9 +8,6 @@
 
 namespace {
 using S = StuttgarterVerfahren2008;
-
-// The Ja/Nein word says Ja (bit 0 without bit 4).
-constexpr uint32_t kJa = 1;
 
 // The Wert des Betriebsvermögens of the linked Anlage Betriebsvermögen, with its flag; the record keeps its own
 // while none is linked.
@@ -30,7 +28,7 @@ S::Eingaben Eingaben(const ORMIKSt18& s) {
   e.organtraegerBasis = s.m_OrgantraegerBasis;
   e.nennkapital = s.m_Nennkapital;
   e.eingezahlt = s.m_NennkapitalEingezahlt;
-  e.eingezahltMassgeblich = s.m_NennkapitalJaNein == kJa;
+  e.eingezahltMassgeblich = s.m_NennkapitalJaNein == JaNein::Ja;
   for (size_t i = 0; i < e.jahre.size(); ++i) {
     const ORMIKSt18Wj& wj = s.m_objWj[i];
     for (size_t k = 0; k < std::size(St18Wirtschaftsjahr::Zuzueglich); ++k)

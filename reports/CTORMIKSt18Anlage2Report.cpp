@@ -1,5 +1,6 @@
 #include "reports/CTORMIKSt18Anlage2Report.h"
 
+#include "records/Anteilscodes.h"
 #include "records/St18Wirtschaftsjahr.h"
 
 namespace {
@@ -11,7 +12,9 @@ constexpr UINT kNennkapitalTexte = 31900;
 constexpr UINT kAusstattungTexte = 31905;
 
 // The host text of a Ja/Nein word: Ja 1, Nein 16, anything else unanswered (0).
-UINT JaNeinText(UINT erster, uint32_t wort) { return erster + (wort == 1 || wort == 16 ? wort : 0); }
+UINT JaNeinText(UINT erster, uint32_t wort) {
+  return erster + (wort == JaNein::Ja || wort == JaNein::Nein ? wort : 0);
+}
 
 const char* const kZuzueglich[] = {
     "+ Einkommensminderungen aus Beteiligung von jeweils mehr als 50% des Nennkapitals an anderen Kapitalgesellschaften",
