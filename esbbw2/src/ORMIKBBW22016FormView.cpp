@@ -2,10 +2,13 @@
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/Modernisierungspunkte.h"
+#include "kvdoc/TDX.h"
 #include "frame/ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog.h"
 #include "frame/ORMIKRegelherstellungskosten2016Dialog.h"
 #include "records/ORMIKBBW2.h"
 #include "records/Grundstueckscodes.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKRaum.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW22016FormView, ORMIKBBW2FormView)
 
@@ -50,4 +53,41 @@ INT_PTR ORMIKBBW22016FormView::RegelherstellungskostenDialog(ORMIKBBW2& bbw2, OR
   PtString layout = "*BBWRHK_2016.RRC";
   ORMIKRegelherstellungskosten2016Dialog dlg(&bbw2, &haus, this, layout);
   return dlg.DoModal();
+}
+
+void ORMIKBBW22016FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* doc) {
+  ORMIKBBW2& b = *doc->GetORMIKBBW2();
+  bool laden = !pDX->m_bSaveAndValidate;
+  bool sachwert = b.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert;
+  ExchangeErtragswertSonstigeAngaben(pDX, doc);
+  if (laden) {
+    for (UINT id : {22370u, 20594u, 20595u, 20596u, 20597u, 20598u, 20599u, 20601u, 22521u, 20610u, 20611u, 20676u,
+                    20670u, 20671u, 20672u, 20678u, 22520u, 20627u, 20628u, 20677u, 20673u, 20674u, 20675u, 20679u,
+                    22522u, 20612u, 20613u, 20588u, 11174u, 11179u})
+      if (HasItem(id)) EnableFormItem(id, sachwert);
+    SachwertzeilenFreigeben(7, sachwert);
+  }
+  Hauptgebaeude haus(b.m_setGebaeude, 0, doc->GetProjectBase());
+  Vorbereiten(haus);
+  if (sachwert) {
+    ExchangeGanzzahlBetrag(pDX, 22370, haus->m_Bruttogrundflaeche);
+    ExchangeGanzzahlBetrag(pDX, 20594, haus->m_Sachwert2016Menge);
+    static constexpr UINT paare[3][2] = {{20595, 20596}, {20597, 20598}, {20599, 20601}};
+    static constexpr int bits[2] = {0, 4};
+    for (int i = 0; i < 3; ++i) ExchangeBits(pDX, paare[i], bits, 2, haus->m_Sachwert2016JaNein[i]);
+    ZeigeGebaeudeklasse(pDX, *haus, true);
+    Sachwertzeilen(pDX, haus, 7);
+    ExchangeGaragen(pDX, *haus);
+    _TDX_Long(pDX, 20670, haus->m_HochgarageAngabe);
+    _TDX_Long(pDX, 20673, haus->m_NfzgarageAngabe);
+    _TDX_Long(pDX, 20671, haus->m_AnzahlHochgaragen);
+    _TDX_Long(pDX, 20674, haus->m_AnzahlNfzgaragen);
+    _TDX_Long(pDX, 20672, haus->m_BaujahrHochgarage);
+    _TDX_Long(pDX, 20675, haus->m_BaujahrNfzgarage);
+    static constexpr UINT zahlen[4] = {20676, 20678, 20677, 20679};  // m_Sachwert2016Zahl 1, 2, 3, 4
+    for (int i = 0; i < 4; ++i) _TDX_Long(pDX, zahlen[i], haus->m_Sachwert2016Zahl[i]);
+    Behalten(pDX, haus, b);
+  }
+  // Page 3 of 2016 does not recalculate on storing.
+  SachwertSchluss(pDX, b, *haus, sachwert);
 }

@@ -13,6 +13,9 @@ class ORMIKBBW22016FormView : public ORMIKBBW2FormView {
   int GetModernisierungpunkte(int bit) override;
 
  protected:
+  // The Sachwert page of 2016: the Ertragswert block, then the gross area, the quantity, the three Ja/Nein pairs,
+  // seven rent rows and the five kinds of garages.
+  void ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* doc) override;
   INT_PTR GebaeudeklasseDialog(ORMIKBBW2& bbw2, PtString& layout) override;
   INT_PTR RegelherstellungskostenDialog(ORMIKBBW2& bbw2, ORMIKGebaeude& haus) override;
 

@@ -59,7 +59,8 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   void ExchangeS1Finanzamt(CDataExchange*, ORMIKBBW2Document*) {}
   void ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc);
-  void ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* doc);
+  // Page 3 from 2009; the 2016 view has its own.
+  virtual void ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeS4(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeS42009(CDataExchange* pDX, ORMIKBBW2Document* doc);
   void ExchangeErbbaurecht(CDataExchange* pDX, ORMIKBBW2Document* doc);
@@ -116,6 +117,11 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   using Hauptgebaeude = ElementAufAbruf<ORMIKGebaeude>;
   // A new main building takes the layout of the case's law, as the document gives it an existing one.
   void Vorbereiten(Hauptgebaeude& haus);
+  // The rent rows of the Sachwert page: enabled only for the Sachwertverfahren (emptied otherwise), exchanged.
+  void SachwertzeilenFreigeben(int zeilen, bool sachwert);
+  void Sachwertzeilen(CDataExchange* pDX, Hauptgebaeude& haus, int zeilen);
+  // The end of the Sachwert page: 22360, the outdoor-facility marks, the Sachwertfaktor.
+  void SachwertSchluss(CDataExchange* pDX, ORMIKBBW2& b, ORMIKGebaeude& haus, bool sachwert);
 
  protected:
   // The dialogs of the edition: the 2016 view runs its own.

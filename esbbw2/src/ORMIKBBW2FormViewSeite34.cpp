@@ -79,14 +79,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
     for (UINT id :
          {22370u, 22521u, 20610u, 20611u, 22522u, 20612u, 20613u, 22520u, 20627u, 20628u, 20588u, 11174u, 11179u})
       EnableFormItem(id, sachwert);
-    static constexpr int felder[] = {kLageplanNr,      kAngabe2Text,    kAngabe1Text,
-                                     kEigengewerblich, kMietAngabeText, kAngabeZahl};
-    for (int row = 1; row <= 10; ++row)
-      for (int feld : felder) {
-        UINT id = MietzeileIds(row)[static_cast<size_t>(feld)];
-        EnableFormItem(id, sachwert);
-        if (!sachwert) SetXItemText(id, "");
-      }
+    SachwertzeilenFreigeben(10, sachwert);
   }
 
   PtBase* base = doc->GetProjectBase();
@@ -98,28 +91,11 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
     const char* typ = Gebaeudeart2009(haus->m_Gebaeudeart).m_Gebaeudeart;
     if (recht == Recht::Ab2009) ZeigeGebaeudeart(pDX, *haus, b.m_Grundstuecksart, typ, unterart);
     ZeigeGebaeudeklasse(pDX, *haus, false);
-    for (int row = 1; row <= 10; ++row) {
-      ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
-      const Mietzeile& ids = MietzeileIds(row);
-      _TDX_Text(pDX, ids[kLageplanNr], raum->m_LageplanNr);
-      _TDX_Text(pDX, ids[kAngabe2Text], raum->m_Angabe2Text);
-      _TDX_Text(pDX, ids[kAngabe1Text], raum->m_Angabe1Text);
-      unsigned short eigen = raum->m_Eigengewerblich != 0;
-      TDX_CheckWithNumber(pDX, ids[kEigengewerblich], eigen);
-      raum->m_Eigengewerblich = eigen;
-      if (ids[kMietAngabeText]) _TDX_Text(pDX, ids[kMietAngabeText], raum->m_objMietermittlung[0].m_AngabeText);
-      _TDX_Long(pDX, ids[kAngabeZahl], raum->m_AngabeZahl);
-      Behalten(pDX, raum, *haus);
-    }
+    Sachwertzeilen(pDX, haus, 10);
     ExchangeGaragen(pDX, *haus);
     Behalten(pDX, haus, b);
   }
-  if (laden) SetResultItem(22360, sachwert ? static_cast<double>(haus->m_Flaechensumme) : 0.0);
-  bool aussenanlagen = b.m_setAussenAnlagen.GetNum() > 0;
-  ZeigeMarke(pDX, 20580, !aussenanlagen && sachwert);
-  ZeigeMarke(pDX, 20582, aussenanlagen && sachwert);
-  _TDX_Betrag(pDX, 20588, b.m_SachwertfaktorEingabe);
-  UpdateSachwertfaktor();
+  SachwertSchluss(pDX, b, *haus, sachwert);
   // The page holds inputs of the Sachwert (area, garages, Sachwertfaktor): what is stored carries their value.
   if (!laden) Berechnen();
 }
@@ -251,4 +227,43 @@ void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKB
   EnableFormItem(22982, v == 1 && ((n & 16) != 0 || n == 0));
   EnableFormItem(22984, v == 1 && ((n & 1) != 0 || n == 0));
   EnableFormItem(22986, n == 1 && v == 1);
+}
+
+void ORMIKBBW2FormView::SachwertzeilenFreigeben(int zeilen, bool sachwert) {
+  static constexpr int felder[] = {kLageplanNr,      kAngabe2Text,    kAngabe1Text,
+                                   kEigengewerblich, kMietAngabeText, kAngabeZahl};
+  for (int row = 1; row <= zeilen; ++row)
+    for (int feld : felder) {
+      UINT id = MietzeileIds(row)[static_cast<size_t>(feld)];
+      if (!id) continue;
+      EnableFormItem(id, sachwert);
+      if (!sachwert) SetXItemText(id, "");
+    }
+}
+
+void ORMIKBBW2FormView::Sachwertzeilen(CDataExchange* pDX, Hauptgebaeude& haus, int zeilen) {
+  ORMIKBBW2Document* doc = GetBBW2Document();
+  PtBase* base = doc ? doc->GetProjectBase() : nullptr;
+  for (int row = 1; row <= zeilen; ++row) {
+    ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
+    const Mietzeile& ids = MietzeileIds(row);
+    _TDX_Text(pDX, ids[kLageplanNr], raum->m_LageplanNr);
+    _TDX_Text(pDX, ids[kAngabe2Text], raum->m_Angabe2Text);
+    _TDX_Text(pDX, ids[kAngabe1Text], raum->m_Angabe1Text);
+    unsigned short eigen = raum->m_Eigengewerblich != 0;
+    TDX_CheckWithNumber(pDX, ids[kEigengewerblich], eigen);
+    raum->m_Eigengewerblich = eigen;
+    if (ids[kMietAngabeText]) _TDX_Text(pDX, ids[kMietAngabeText], raum->m_objMietermittlung[0].m_AngabeText);
+    _TDX_Long(pDX, ids[kAngabeZahl], raum->m_AngabeZahl);
+    Behalten(pDX, raum, *haus);
+  }
+}
+
+void ORMIKBBW2FormView::SachwertSchluss(CDataExchange* pDX, ORMIKBBW2& b, ORMIKGebaeude& haus, bool sachwert) {
+  if (!pDX->m_bSaveAndValidate) SetResultItem(22360, sachwert ? static_cast<double>(haus.m_Flaechensumme) : 0.0);
+  bool aussenanlagen = b.m_setAussenAnlagen.GetNum() > 0;
+  ZeigeMarke(pDX, 20580, !aussenanlagen && sachwert);
+  ZeigeMarke(pDX, 20582, aussenanlagen && sachwert);
+  _TDX_Betrag(pDX, 20588, b.m_SachwertfaktorEingabe);
+  UpdateSachwertfaktor();
 }

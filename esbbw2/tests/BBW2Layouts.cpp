@@ -148,6 +148,11 @@ Seite Seite3(Fassung f) {
     Add(s, ItemKind::Text, {20620, 20621, 20622});
     Add(s, ItemKind::Mark, {20580, 20582, 20584, 20586});
     Add(s, ItemKind::Button, {11174, 11179});
+    if (f == Fassung::Ab2016) {
+      Add(s, ItemKind::Amount, {20594});
+      Add(s, ItemKind::Mark, {20595, 20596, 20597, 20598, 20599, 20601});
+      Add(s, ItemKind::Integer, {20670, 20671, 20672, 20673, 20674, 20675, 20676, 20677, 20678, 20679});
+    }
     for (int row = 1; row <= 10; ++row) Mietzeilenfelder(s, row, f, true);
     return s;
   }

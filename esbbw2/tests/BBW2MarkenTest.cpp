@@ -15,6 +15,14 @@ using namespace BBW2ItemIds;
 namespace {
 class BBW2MarkenTest : public BBW2FormViewFixture {
  protected:
+  // The sample property in a case of 2017 and the 2016 version, on the 2016 form.
+  ORMIKBBW22016FormView& Open2016() {
+    GetFall().m_Stamm.m_Stichtag = PtDate(2017, 3, 15);
+    GetFall().m_Edition = {3, 11, 0, 0};
+    GetModul().m_objAktBBW2 = &Haus();
+    CDocument* doc = GetDesk().Open(RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(ORMIKBBW22016FormView));
+    return *dynamic_cast<ORMIKBBW22016FormView*>(Desk::FirstView(doc));
+  }
   void TearDown() override {
     User().VerifyDone();
     BBW2FormViewFixture::TearDown();
@@ -248,4 +256,31 @@ TEST_F(BBW2MarkenTest, Layer10IsOffInAnOlderCase) {
   CDocument* doc = GetDesk().Open(RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(ORMIKBBW22016FormView));
   auto& v2016 = *dynamic_cast<ORMIKBBW22016FormView*>(Desk::FirstView(doc));
   EXPECT_FALSE(v2016.IsLayerOn(10));
+}
+
+TEST_F(BBW2MarkenTest, TheSachwertPageOf2016KeepsItsPairsAndGarages) {
+  Haus().m_Bewertungsverfahren = Bewertungsverfahren::Sachwert;
+  Gebaeude().m_Sachwert2016JaNein[0] = 16;
+  ORMIKBBW22016FormView& view = Open2016();
+  GoTo(view, 3);
+  EXPECT_TRUE(view.GetXItemMark(20596)) << "a stored Nein shows";
+  EXPECT_FALSE(view.GetXItemMark(20595));
+  TypeInto(view, 20671, "2");
+  TypeInto(view, 20676, "7");
+  Store(view);
+  EXPECT_EQ(Gebaeude().m_Sachwert2016JaNein[0], 16u) << "stored unchanged";
+  EXPECT_EQ(Gebaeude().m_AnzahlHochgaragen, 2);
+  EXPECT_EQ(Gebaeude().m_Sachwert2016Zahl[0], 7);
+}
+
+TEST_F(BBW2MarkenTest, TheSachwertPageOf2016ShowsNothingToEditForAnErtragswert) {
+  Haus().m_Bewertungsverfahren = Bewertungsverfahren::Ertragswert;
+  Gebaeude().m_AnzahlHochgaragen = 3;
+  ORMIKBBW22016FormView& view = Open2016();
+  GoTo(view, 3);
+  EXPECT_EQ(view.GetXItemText(20671), "");
+  EXPECT_FALSE(view.FindItem(20671)->IsEnabled());
+  const UINT zeile1 = MietzeileIds(1)[kLageplanNr];
+  EXPECT_FALSE(view.FindItem(zeile1)->IsEnabled());
+  EXPECT_EQ(view.GetXItemText(zeile1), "");
 }
