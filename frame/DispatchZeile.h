@@ -6,7 +6,7 @@
 #include "mfc/CString.h"
 
 class CDocument;
-class CRuntimeClass;
+struct CRuntimeClass;
 class CWnd;
 class ORMIKApp;
 
