@@ -26,7 +26,7 @@ struct DispatchZeile {
   // members of the dialog it names. Returns DoModal's result.
   INT_PTR (*m_pAuswahl)(ORMIKApp& app, CWnd* parent);
   // Whether the current records written by the selection name a form (a line was chosen).
-  bool (*m_pGewaehlt)(const ORMIKApp& app);
+  bool (*m_pGewaehlt)(ORMIKApp& app);
   // The open document of the current records, null when none is open.
   CDocument* (*m_pOffen)(ORMIKApp& app);
   // What a new document of the current records opens with (edition and kind where the family has them).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/ORMIKApp.h"
+#include "frame/ORMIKDocument.h"
 #include "kvdoc/CTDocument.h"
 #include "kvdoc/CTMDIChildWnd.h"
 #include "mfc/CDocument.h"
@@ -47,6 +48,12 @@ int MenueDispatch::Ausfuehren(ORMIKApp& app, const DispatchZeile& zeile) {
   app.OpenDocumentSpecial(ziel.m_nResourceId, ziel.m_pDokument, ziel.m_pView, RUNTIME_CLASS(CTMDIChildWnd), 0,
                           props.get(), nullptr);
   return 0;
+}
+
+bool MenueDispatch::Ausgabe2016(ORMIKApp& app) {
+  std::vector<int> version;
+  ORMIKDocument::GetMatchVersion2016(version);
+  return app.IsVersionMatch(version) >= 0;
 }
 
 CDocument* MenueDispatch::SucheOffen(ORMIKApp& app, std::initializer_list<const char*> klassen,

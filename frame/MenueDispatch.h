@@ -16,6 +16,8 @@ class MenueDispatch {
   static const DispatchZeile* Finde(DispatchZeile::Art art, unsigned long id);
   // Selection, current records, activation of the open document or a new one; the host's answer is always 0.
   static int Ausfuehren(ORMIKApp& app, const DispatchZeile& zeile);
+  // Whether the case is of the 2016 edition (its version matches that of 2016 or a later one).
+  static bool Ausgabe2016(ORMIKApp& app);
   // The first open document of the class names, in their order, that `passt`; null entries are skipped.
   static CDocument* SucheOffen(ORMIKApp& app, std::initializer_list<const char*> klassen,
                                const std::function<bool(CDocument&)>& passt);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "frame/DruckRegister.h"
 #include "frame/MenueDispatch.h"
 #include "frame/TORMIKDLL.h"
 #include "mfc/AfxModule.h"
@@ -47,6 +48,8 @@ int ORMIKApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long
   if (zeile) return MenueDispatch::Ausfuehren(*this, *zeile);
   return SteuerModul::HandleWorkId(mandant, frame, workId, texte);
 }
+
+void ORMIKApp::AddBaseClassFormulare() { DruckRegister::MeldeAlle(*this); }
 
 HINSTANCE ORMIKApp::GetORMIKInstanceHandle() const { return ORMIKDLL.m_hInstance; }
 

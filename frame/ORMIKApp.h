@@ -10,7 +10,12 @@ class CCmdUI;
 class CNMDIFrameWnd;
 class Mandant;
 class MandantenProjektVj;
+class ORMIKBBW1Document;
 class ORMIKBBW2Document;
+class ORMIKBBW2aDocument;
+class ORMIKBBW2b2009Document;
+class ORMIKBBW2c2016Document;
+class ORMIKBBW2d2016Document;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -91,6 +96,21 @@ class ORMIKApp : public SteuerModul {
 
   // The open Anlage Grundstückswert of the record in either edition; null for a null record.
   ORMIKBBW2Document* GetOpenBBW2Document(const ORMIKBBW2* record);
+  // The open Feststellungserklärung of the record in either edition; null for a null record.
+  ORMIKBBW1Document* GetOpenBBW1Document(const ORMIKBBW1* record);
+  // The open form of the property's building; null for a null record or the building 0.
+  ORMIKBBW2aDocument* GetOpenBBW2aDocument(const ORMIKBBW2* record, int building);
+  ORMIKBBW2b2009Document* GetOpenBBW2b2009Document(const ORMIKBBW2* record, int building);
+  ORMIKBBW2c2016Document* GetOpenBBW2c2016Document(const ORMIKBBW2* record, int building);
+  ORMIKBBW2d2016Document* GetOpenBBW2d2016Document(const ORMIKBBW2* record, int building);
+
+  // Registers the printable pairs of one family with the host's form handler.
+  void DruckSetORMIKBBW1();
+  void DruckSetORMIKBBW2();
+  void DruckSetORMIKBBW2a();
+  void DruckSetORMIKBBW2b();
+  void DruckSetORMIKBBW2c2016();
+  void DruckSetORMIKBBW2d2016();
 
   // The module object's own operations, with defaults that the concrete class may override.
   virtual bool EnumErwerber(long i, ORMIKErwerber*& out);
@@ -133,4 +153,9 @@ class ORMIKApp : public SteuerModul {
   CDWordArray m_arrSeitenBBW70;
   int m_nReserved2;
   int m_nReserved3;
+
+ protected:
+  // Registers the module's printable pairs of every family, in their fixed order; called once by the concrete
+  // module class after it is built.
+  void AddBaseClassFormulare();
 };

@@ -109,6 +109,8 @@ FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) 
   m_objMandant = &fall.m_Mandant;
   m_objMandantenProjektVj = &fall.m_ProjektVj;
   SetStammBase(fall.GetStammBase());
+  // The concrete module registers its printable forms once it is built.
+  AddBaseClassFormulare();
 }
 
 FallModul::~FallModul() = default;

@@ -3,11 +3,11 @@
 #include "esbbw2/src/ORMIKBBW22016FormView.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"
 #include "frame/ORMIKBBW2AuswahlDialog.h"
-#include "frame/ORMIKDocument.h"
 
 ORMIKBBW2Document* ORMIKApp::GetOpenBBW2Document(const ORMIKBBW2* record) {
   if (!record) return nullptr;
@@ -21,12 +21,6 @@ ORMIKBBW2Document* ORMIKApp::GetOpenBBW2Document(const ORMIKBBW2* record) {
 
 namespace {
 
-bool Ist2016(ORMIKApp& app) {
-  std::vector<int> version;
-  ORMIKDocument::GetMatchVersion2016(version);
-  return app.IsVersionMatch(version) >= 0;
-}
-
 const DispatchZeile kAnlageGrundstueckswert{
     DispatchZeile::Art::Menue,
     30253,
@@ -36,10 +30,10 @@ const DispatchZeile kAnlageGrundstueckswert{
       if (rc == IDOK) app.m_objAktBBW2 = dlg.GetORMIKBBW2();
       return rc;
     },
-    [](const ORMIKApp& app) { return app.m_objAktBBW2 != nullptr; },
+    [](ORMIKApp& app) { return app.m_objAktBBW2 != nullptr; },
     [](ORMIKApp& app) -> CDocument* { return app.GetOpenBBW2Document(app.m_objAktBBW2); },
     [](ORMIKApp& app) {
-      if (Ist2016(app))
+      if (MenueDispatch::Ausgabe2016(app))
         return DispatchZiel{RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(ORMIKBBW22016FormView), 45,
                             "*erbtbstd.rrc"};
       return DispatchZiel{RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView), 45, "*erbtbstd.rrc"};
@@ -49,3 +43,12 @@ const DispatchZeile kAnlageGrundstueckswert{
 [[maybe_unused]] const bool kRegistriert = MenueDispatch::Registriere(kAnlageGrundstueckswert);
 
 }  // namespace
+
+// Places 12 and 13 of the print registry.
+namespace {
+[[maybe_unused]] const bool kDruck =
+    DruckRegister::Belege(12, RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView)) &&
+    DruckRegister::Belege(13, RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(ORMIKBBW22016FormView));
+}  // namespace
+
+void ORMIKApp::DruckSetORMIKBBW2() { DruckRegister::Melde(*this, {12, 13}); }

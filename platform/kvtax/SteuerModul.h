@@ -1,6 +1,7 @@
 // The host's tax-module base: documents, print registry, toolbars and work ids of a tax module.
 #pragma once
 #include "kvmodule/TModulDll.h"
+#include "kvtax/CTFormularHandler.h"
 #include "kvtax/ToolBarProperties.h"
 #include "mfc/CArrays.h"
 
@@ -99,8 +100,12 @@ class SteuerModul : public TModulDll {
   // The open documents of the class of that name and of classes derived from it; returns the count.
   int GetOpenDocuments(LPCTSTR className, CPtrArray& out);
 
+  // The registry of the forms the host prints; it owns its entries.
+  CTFormularHandler& GetFormularHandler() { return m_FormularHandler; }
+
  private:
   void BuildToolBars(CDocument& doc, const ToolBarProperties& toolBar);
 
   int m_nDocumentMode = 0;
+  CTFormularHandler m_FormularHandler;
 };
