@@ -6,6 +6,7 @@
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
 #include "esbbw2a/src/ORMIKBBW2aFormView.h"
 #include "frame/DruckRegister.h"
+#include "frame/Gebaeudewahl.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"
@@ -23,15 +24,7 @@ CDocument* OffenesEinlageblatt(ORMIKApp& app, const ORMIKBBW2* record, int build
 const DispatchZeile kEinlageblatt{
     DispatchZeile::Art::Menue,
     30255,
-    [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
-      ORMIKBBW2aAuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetBBW2Set());
-      INT_PTR rc = dlg.DoModal();
-      if (rc == IDOK) {
-        app.m_objAktBBW2 = dlg.m_objBBW2;
-        app.m_AktGebaeudeIndex = dlg.m_nGebaeudeIndex;
-      }
-      return rc;
-    },
+    Gebaeudewahl<ORMIKBBW2aAuswahlDialog>,
     // The further buildings are numbered from 1: the building 0 is no choice.
     [](ORMIKApp& app) { return app.m_objAktBBW2 != nullptr && app.m_AktGebaeudeIndex != 0; },
     [](ORMIKApp& app) { return OffenesEinlageblatt(app, app.m_objAktBBW2, app.m_AktGebaeudeIndex); },

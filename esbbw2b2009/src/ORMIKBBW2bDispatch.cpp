@@ -13,6 +13,7 @@
 #include "esbbw2b2009/src/ORMIKBBW2d2016Document.h"
 #include "esbbw2b2009/src/ORMIKBBW2d2016FormView.h"
 #include "frame/DruckRegister.h"
+#include "frame/Gebaeudewahl.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"
@@ -31,18 +32,7 @@ CDocument* OffenerBogen(ORMIKApp& app, const char* klasse, const ORMIKBBW2* reco
   });
 }
 
-// The selection writes the property and the building's position; position 0 is the first building.
-template <class Dialog>
-INT_PTR Gebaeudewahl(ORMIKApp& app, CWnd* parent) {
-  Dialog dlg("*ERB12AW.RRC", parent, app.GetBBW2Set());
-  INT_PTR rc = dlg.DoModal();
-  if (rc == IDOK) {
-    app.m_objAktBBW2 = dlg.m_objBBW2;
-    app.m_AktGebaeudeIndex = dlg.m_nGebaeudeIndex;
-  }
-  return rc;
-}
-
+// Position 0 is the first building.
 bool GebaeudeGewaehlt(ORMIKApp& app) { return app.m_objAktBBW2 != nullptr && app.m_AktGebaeudeIndex >= 0; }
 
 // The edition the residential form asked for when its selection ran, for the document it opens.
