@@ -29,7 +29,10 @@ bool Read(CNItemBase* item, long long lo, int32_t& value) {
 
 }  // namespace
 
-void TDX_GanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
+const char* const kErwartetBetragNichtNegativ =
+    "Bitte geben Sie einen Betrag von 0 an ein, zum Beispiel 1.234,56 (höchstens 999.999.999.999,99).";
+
+void TDX_GanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value, long long lo) {
   CNItemBase* item = Item(pDX, id);
   if (!item) return;
   if (!pDX->m_bSaveAndValidate) {
@@ -37,12 +40,25 @@ void TDX_GanzzahlBetrag(CDataExchange* pDX, UINT id, int32_t& value) {
     return;
   }
   int32_t typed = value;
-  if (!Read(item, kMin, typed)) {
-    RefuseInput(pDX, *item, ErwartetGanzzahl(kMin, kMax), Shown(value));
+  if (!Read(item, lo, typed)) {
+    RefuseInput(pDX, *item, ErwartetGanzzahl(lo, kMax), Shown(value));
     return;
   }
   value = typed;
   item->MarkSaved();
+}
+
+void TDX_BetragNichtNegativ(CDataExchange* pDX, UINT id, double& value) {
+  CNItemBase* item = Item(pDX, id);
+  if (!item) return;
+  double typed = value;
+  _TDX_Betrag(pDX, id, typed);
+  if (!pDX->m_bSaveAndValidate) return;
+  if (typed < 0.0) {
+    RefuseInput(pDX, *item, kErwartetBetragNichtNegativ, value == 0.0 ? CString() : FormatBetrag(value, 2));
+    return;
+  }
+  value = typed;
 }
 
 void TDX_Anteil(CDataExchange* pDX, UINT zaehlerId, UINT nennerId, int32_t& zaehler, int32_t& nenner) {

@@ -2,6 +2,7 @@
 // A land parcel of a property, with its Bodenrichtwert and land value.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/bewertung/Wert.h"
 
 class ORMIKGrundstueck : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKGrundstueck)
@@ -11,6 +12,8 @@ class ORMIKGrundstueck : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   unsigned short Berechnen(const PtDate& stichtag, bool sonderfall = false);
+  Wert KorrigierterBodenrichtwert() const;
+  Wert WertAusBodenrichtwert() const;
 
   uint32_t m_Wertkorrektur{};
   uint16_t m_Umrechnungskoeffizienten{};

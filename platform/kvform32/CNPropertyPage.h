@@ -20,6 +20,10 @@ class CNPropertyPage : public CDialog, public CNFormBase {
   virtual BOOL OnSetActive() { return TRUE; }
   // The page is left for another one: it keeps what was typed; TRUE lets it go.
   virtual BOOL OnKillActive();
+  // Asked when the page is left, after its entries were saved: TRUE lets it go.
+  virtual BOOL OnValidate() { return TRUE; }
+  // Asked after OnValidate; a page answers 1 to be left.
+  virtual int OnValidateDone() { return 1; }
 
  private:
   friend class CNPropertySheet;

@@ -9,7 +9,7 @@ CNPropertyPage::CNPropertyPage(const char* layout, CWnd* parent) : CNFormBase(la
 
 CNPropertyPage::~CNPropertyPage() = default;
 
-BOOL CNPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+BOOL CNPropertyPage::OnKillActive() { return UpdateData(TRUE) && OnValidate() && OnValidateDone() != 0 ? TRUE : FALSE; }
 
 void CNPropertyPage::CreatePage(CNPropertySheet* sheet) {
   m_pSheet = sheet;
@@ -27,8 +27,9 @@ CNPropertySheet::CNPropertySheet(LPCTSTR caption, CWnd* parent, int) {
 
 CNPropertySheet::~CNPropertySheet() = default;
 
-BOOL CNPropertySheet::CreateItem(void*, CRect, CWnd* parent, UINT, DWORD) {
+BOOL CNPropertySheet::CreateItem(void*, CRect rect, CWnd* parent, UINT, DWORD) {
   SetParent(parent);
+  m_rect = rect;
   CreateHandle();
   return TRUE;
 }

@@ -24,9 +24,13 @@ class CNPropertySheet : public CWnd {
   CNPropertyPage* GetActivePage() const { return GetPage(m_nActive); }
   int GetActiveIndex() const { return m_nActive; }
   CNTabCtrl* GetTabControl() { return &m_tabs; }
+  // Where the sheet stands in its parent (the host draws it there).
+  void MoveWindow(const CRect& rect) { m_rect = rect; }
+  const CRect& GetRect() const { return m_rect; }
 
  private:
   std::vector<CNPropertyPage*> m_pages;
   int m_nActive = -1;
   CNTabCtrl m_tabs;
+  CRect m_rect;
 };

@@ -18,6 +18,7 @@
 #define CBN_KILLFOCUS 4
 #define CBN_SELENDOK 9
 
+#define SB_HORZ 0
 #define SB_VERT 1
 #define SB_PAGEUP 2
 #define SB_PAGEDOWN 3

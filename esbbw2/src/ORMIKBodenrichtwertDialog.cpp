@@ -1,0 +1,115 @@
+#include "esbbw2/src/ORMIKBodenrichtwertDialog.h"
+
+#include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKBodenrichtwertPage1.h"
+#include "esbbw2/src/ORMIKBodenrichtwertPage2.h"
+#include "esbbw2/src/ORMIKBodenrichtwertPage4.h"
+#include "frame/ORMIKApp.h"
+#include "kvform32/CNItemBase.h"
+#include "kvform32/CNPropertySheet.h"
+#include "mfc/CView.h"
+#include "mfc/Messages.h"
+#include "records/ORMIKGrundstueck.h"
+#include "records/Rechtsstand.h"
+
+IMPLEMENT_DYNCREATE(ORMIKBodenrichtwertDialog, ORMIKDialog)
+
+BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertDialog, ORMIKDialog)
+ON_COMMAND(IDOK, OnOK)
+END_MESSAGE_MAP()
+
+ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog() : ORMIKDialog("*PAGES.RRC", nullptr) {}
+
+ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog(ORMIKGrundstueck* grundstueck, CNDialog* parent)
+    : ORMIKDialog("*PAGES.RRC", parent), m_pGrundstueck(grundstueck) {
+  if (parent) SetDocument(parent->GetDocument());
+}
+
+ORMIKBodenrichtwertDialog::~ORMIKBodenrichtwertDialog() {
+  for (CNPropertyPage*& seite : m_apSeiten) {
+    delete seite;
+    seite = nullptr;
+  }
+  delete m_pSheet;
+}
+
+ORMIKBBW2Document* ORMIKBodenrichtwertDialog::BBW2Dokument() const {
+  return dynamic_cast<ORMIKBBW2Document*>(GetDocument());
+}
+
+PtDate ORMIKBodenrichtwertDialog::Stichtag() const {
+  ORMIKBBW2Document* doc = BBW2Dokument();
+  return doc ? doc->m_Stamm.m_Stichtag : PtDate();
+}
+
+int ORMIKBodenrichtwertDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
+                                          DWORD style) {
+  if (id != kSheet) return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
+  if (parent) rect.OffsetRect(-parent->GetScrollPos(SB_HORZ), -parent->GetScrollPos(SB_VERT));
+  delete m_pSheet;
+  m_pSheet = new CNPropertySheet("", this, -1);
+  if (!m_pSheet->CreateItem(nullptr, rect, parent, id, style)) {
+    delete m_pSheet;
+    m_pSheet = nullptr;
+    return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
+  }
+  m_pSheet->MoveWindow(rect);
+  if (item) item->LinkWnd(m_pSheet);
+  return 1;
+}
+
+BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
+  ORMIKBBW2Document* doc = BBW2Dokument();
+  if (doc) UpdateDocViews(TRUE);
+  ORMIKDialog::OnInitDialog();
+  FindItemOfKind(kSheet, ItemKind::Sheet);
+  SendMessage(DM_SETDEFID, IDOK, 0);
+  SetWindowText("Angaben zum Grund und Boden");
+  if (!m_pSheet) return FALSE;
+
+  const char* layout1 = "*bbwd.RRC";
+  const char* layout2 = "*bbwd1.RRC";
+  std::vector<int> version;
+  ORMIKDocument::GetMatchVersion(version);
+  if (m_objApp && m_objApp->IsVersionMatch(version) >= 0) {
+    layout1 = "*bbwd_12.RRC";
+    layout2 = "*bbwd1_12.RRC";
+  }
+  // An empty valuation date counts as the law from 2009.
+  PtDate stichtag = Stichtag();
+  const char* layout4 = doc && !stichtag.IsEmpty() && stichtag < DatumAb2009 ? "*bbwd3.RRC" : "*bbwd3a.RRC";
+
+  m_apSeiten[0] = new ORMIKBodenrichtwertPage1(layout1, this, m_pGrundstueck);
+  m_apSeiten[1] = new ORMIKBodenrichtwertPage2(layout2, this, m_pGrundstueck, doc);
+  m_apSeiten[2] = new ORMIKBodenrichtwertPage4(layout4, this, m_pGrundstueck);
+  for (CNPropertyPage* seite : m_apSeiten) m_pSheet->AddPage(seite);
+  m_pSheet->SetActivePage(0, 1);
+  return FALSE;
+}
+
+void ORMIKBodenrichtwertDialog::DoDataExchange(CDataExchange* pDX) {
+  if (!m_pSheet) return;
+  if (pDX->m_bSaveAndValidate) {
+    if (CNPropertyPage* aktiv = m_pSheet->GetActivePage(); aktiv && !aktiv->UpdateData(TRUE)) pDX->Fail();
+    return;
+  }
+  if (!m_apSeiten[0]) return;
+  // Every page stays reachable: the tabs are enabled, the first page shown.
+  CNTabCtrl* tabs = m_pSheet->GetTabControl();
+  tabs->SetEnableTab(0, 1);
+  m_pSheet->SetActivePage(0, 1);
+  for (int i = 0; i < m_nSeiten; ++i) tabs->SetEnableTab(i, 1);
+  m_apSeiten[0]->UpdateData(FALSE);
+}
+
+void ORMIKBodenrichtwertDialog::OnOK() {
+  ORMIKDialog::OnOK();
+  if (HasEnded() && m_pGrundstueck) m_pGrundstueck->Berechnen(Stichtag());
+}
+
+int ORMIKBodenrichtwertDialog::UpdateDocViews(int save) {
+  ORMIKBBW2Document* doc = BBW2Dokument();
+  if (!doc) return 0;
+  for (CView* view : doc->GetViews()) view->UpdateData(save);
+  return 0;
+}

@@ -1,0 +1,31 @@
+// The land-parcel grid: area, Bodenrichtwert and Geschossflächenzahl of each parcel of a property, whole rows.
+#pragma once
+#include "frame/GridSpalte.h"
+#include "kvgrid/CGXGridWnd.h"
+
+class CNItemBase;
+
+// "Fläche" 33 %, "Bodenrichtwert" 33 %, "Geschossflächenzahl" 34 %, all right-aligned.
+extern const GridSpalte GrundstueckSpalten[3];
+
+class ORMIKGrundstueckGrid : public CGXGridWnd {
+ public:
+  ORMIKGrundstueckGrid() = default;
+
+  BOOL Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id);
+  void Initialize() override;
+  BOOL OnValidateCell(ROWCOL row, ROWCOL col) override { return CGXGridWnd::OnValidateCell(row, col); }
+  // A double click on any row, the header too, tells the parent (notification 2).
+  BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
+
+  UINT GetStandardControl() const { return m_nStandardControl; }
+  int GetDefaultColWidth() const { return m_nDefaultColWidth; }
+  void SetDefaultColWidth(int width, int = 2, int = 0) { m_nDefaultColWidth = width; }
+
+  CNItemBase* m_pItem = nullptr;
+
+ private:
+  using CGXGridWnd::Create;
+  UINT m_nStandardControl = 0;
+  int m_nDefaultColWidth = 0;
+};
