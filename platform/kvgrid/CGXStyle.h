@@ -8,6 +8,10 @@
 inline constexpr UINT GX_IDS_CTRL_EDIT = 52512;
 inline constexpr UINT GX_IDS_CTRL_STATIC = 52513;
 inline constexpr UINT GX_IDS_CTRL_CURRENCY = 52545;
+// A choice list whose value is the index of the chosen entry (the entries are the style's choice list).
+inline constexpr UINT GX_IDS_CTRL_CBS_DROPDOWNLIST = 52532;
+// An edit field with a mask (user attribute 51023, e.g. "####").
+inline constexpr UINT GX_IDS_CTRL_MASKEDIT = 52535;
 
 class CGXStyle {
  public:
@@ -33,6 +37,12 @@ class CGXStyle {
     m_user[id] = v;
     return *this;
   }
+  // The entries of a choice-list cell, each ended by "\n".
+  CGXStyle& SetChoiceList(const CString& list) {
+    m_choices = list;
+    return *this;
+  }
+  const CString& GetChoiceList() const { return m_choices; }
   // Empty when the attribute is not set.
   CString GetUserAttribute(UINT id) const {
     auto it = m_user.find(id);
@@ -45,4 +55,5 @@ class CGXStyle {
   UINT m_nControl = 0;
   int m_nAlign = 0;
   std::map<UINT, CString> m_user;
+  CString m_choices;
 };
