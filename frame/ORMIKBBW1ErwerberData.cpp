@@ -18,7 +18,7 @@ std::string Kurz(double v) {
 }
 }  // namespace
 
-ORMIKBBW1ErwerberData::ORMIKBBW1ErwerberData(ORMIKErwerberSet& set) : BGridCacheData(100, 2, 0), m_pSet(&set) {
+ORMIKBBW1ErwerberData::ORMIKBBW1ErwerberData(ORMIKErwerberSet& set) : ZellenCacheDaten(100, 2, 0), m_pSet(&set) {
   StoreRowCount(static_cast<ROWCOL>(set.GetNum()));
 }
 
@@ -26,18 +26,6 @@ CString ORMIKBBW1ErwerberData::NameText(const ORMIKErwerber& e) {
   CString text(e.m_Name.str());
   if (!e.m_Vorname.IsEmpty()) text += CString(", ") + e.m_Vorname.c_str();
   return text;
-}
-
-BOOL ORMIKBBW1ErwerberData::StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int, int) {
-  CGXStyle cached;
-  GetStyleRowCol(row, col, cached, gxCopy, 0);
-  if (style) cached.SetValue(style->GetValue());
-  WriteStyle(row, col, cached);
-  return TRUE;
-}
-
-BOOL ORMIKBBW1ErwerberData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) {
-  return BGridCacheData::GetStyleRowCol(row, col, style, modifyType == 0 ? gxCopy : modifyType, type);
 }
 
 int ORMIKBBW1ErwerberData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType,

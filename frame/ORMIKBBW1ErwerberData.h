@@ -1,16 +1,13 @@
 // The acquirer grid's data: row r shows acquirer r-1 of the set, name and share; row 0 the titles.
 #pragma once
-#include "kvdoc/BGridCacheData.h"
+#include "frame/ZellenCacheDaten.h"
 
 class ORMIKErwerberSet;
 
-class ORMIKBBW1ErwerberData : public BGridCacheData {
+class ORMIKBBW1ErwerberData : public ZellenCacheDaten {
  public:
   explicit ORMIKBBW1ErwerberData(ORMIKErwerberSet& set);
 
-  // Edits stay in the cache; the data never writes a record.
-  BOOL StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int modifyType, int type) override;
-  BOOL GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
   int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
 
   // The name line of an acquirer as column 1 shows it: "Name, Vorname", or the name alone.

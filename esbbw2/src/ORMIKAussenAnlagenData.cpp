@@ -13,21 +13,9 @@
 #include "records/ORMIKAussenAnlagenDSet.h"
 
 ORMIKAussenAnlagenData::ORMIKAussenAnlagenData(ORMIKAussenAnlagenDSet& set)
-    : BGridCacheData(100, 3, 0), m_pSet(&set) {
+    : ZellenCacheDaten(100, 3, 0), m_pSet(&set) {
   StoreRowCount(static_cast<ROWCOL>(set.GetNum()));
   for (const AussenanlagenZeile& zeile : Aussenanlagenliste) m_strAuswahl += CString(zeile.m_Bezeichnung) + "\n";
-}
-
-BOOL ORMIKAussenAnlagenData::StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int, int) {
-  CGXStyle cached;
-  GetStyleRowCol(row, col, cached, gxCopy, 0);
-  if (style) cached.SetValue(style->GetValue());
-  WriteStyle(row, col, cached);
-  return TRUE;
-}
-
-BOOL ORMIKAussenAnlagenData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) {
-  return BGridCacheData::GetStyleRowCol(row, col, style, modifyType == 0 ? gxCopy : modifyType, type);
 }
 
 BOOL ORMIKAussenAnlagenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {

@@ -3,18 +3,16 @@
 #pragma once
 #include <map>
 #include <utility>
-#include "kvdoc/BGridCacheData.h"
+#include "frame/ZellenCacheDaten.h"
 
 class CGXGridCore;
 class ORMIKAussenAnlagen;
 class ORMIKAussenAnlagenDSet;
 
-class ORMIKAussenAnlagenData : public BGridCacheData {
+class ORMIKAussenAnlagenData : public ZellenCacheDaten {
  public:
   explicit ORMIKAussenAnlagenData(ORMIKAussenAnlagenDSet& set);
 
-  BOOL StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int modifyType, int type) override;
-  BOOL GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
   BOOL StoreRemoveRows(ROWCOL from, ROWCOL to) override;
   int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
 

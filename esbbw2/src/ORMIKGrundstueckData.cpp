@@ -8,20 +8,8 @@
 #include "records/ORMIKGrundstueck.h"
 #include "records/ORMIKGrundstueckSet.h"
 
-ORMIKGrundstueckData::ORMIKGrundstueckData(ORMIKGrundstueckSet& set) : BGridCacheData(100, 3, 0), m_pSet(&set) {
+ORMIKGrundstueckData::ORMIKGrundstueckData(ORMIKGrundstueckSet& set) : ZellenCacheDaten(100, 3, 0), m_pSet(&set) {
   StoreRowCount(static_cast<ROWCOL>(set.GetNum()));
-}
-
-BOOL ORMIKGrundstueckData::StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int, int) {
-  CGXStyle cached;
-  GetStyleRowCol(row, col, cached, gxCopy, 0);
-  if (style) cached.SetValue(style->GetValue());
-  WriteStyle(row, col, cached);
-  return TRUE;
-}
-
-BOOL ORMIKGrundstueckData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) {
-  return BGridCacheData::GetStyleRowCol(row, col, style, modifyType == 0 ? gxCopy : modifyType, type);
 }
 
 int ORMIKGrundstueckData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType,
