@@ -16,6 +16,7 @@
 #include "records/Rechtsstand.h"
 #include "reports/CTORMIKBBW1ErwerberReport.h"
 #include "reports/CTORMIKBBW2Berechnung2009Report.h"
+#include "reports/CTORMIKBBW2Berechnung2016Report.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
 #include "reports/CTORMIKBBWErbbaurechtReport.h"
 #include "records/ORMIKSt18.h"
@@ -64,6 +65,7 @@ struct Berechnungsausdruck {
 const Berechnungsausdruck kBerechnungsausdrucke[] = {
     {Rechtsstand::Bis2008, "CTORMIKBBW2BerechnungReport", &DruckeMit<CTORMIKBBW2BerechnungReport>},
     {Rechtsstand::Ab2009, "CTORMIKBBW2Berechnung2009Report", &DruckeMit<CTORMIKBBW2Berechnung2009Report>},
+    {Rechtsstand::Ab2016, "CTORMIKBBW2Berechnung2016Report", &DruckeMit<CTORMIKBBW2Berechnung2016Report>},
 };
 
 const Berechnungsausdruck* BerechnungsausdruckAm(const PtDate& stichtag) {

@@ -23,6 +23,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;
   Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
+  Wert BaupreisindexAussenanlagen(const PtDate& stichtag) const;
 
   uint32_t m_GrundstueckJaNein{};
   uint32_t m_Wohnzwecke{};

@@ -442,17 +442,7 @@ class BewertungAb2009 {
   }
 
   // The index of the outdoor facilities: that of the first building that has one, else by the kind of property.
-  Wert IndexAussenanlagen() const {
-    if (!Ab2016()) return 1.0;
-    for (const FormularDimensionMapBase* e : m_b.m_setGebaeude.Elements()) {
-      const auto* g = static_cast<const ORMIKGebaeude*>(e);
-      if (!g->IsBaupreisindexNichtBekannt(m_stichtag)) return g->GetBaupreisindex(m_stichtag);
-    }
-    switch (m_b.m_Grundstuecksart) {
-      case 5: case 7: case 32: return Baupreisindex(m_stichtag, false);
-      default: return Baupreisindex(m_stichtag, true);
-    }
-  }
+  Wert IndexAussenanlagen() const { return m_b.BaupreisindexAussenanlagen(m_stichtag); }
 
   // The land value of the Sachwertverfahren: from 2016 at most that of five times the built-up area, where the
   // property is larger.
@@ -545,6 +535,20 @@ class BewertungAb2009 {
 };
 
 }  // namespace
+
+// The Baupreisindex of the outdoor facilities (1.0 before 2016): that of the first building that has one, else by
+// the kind of property, so that a property without buildings indexes its facilities as well.
+Wert ORMIKBBW2::BaupreisindexAussenanlagen(const PtDate& stichtag) const {
+  if (RechtsstandAm(stichtag) != Rechtsstand::Ab2016) return 1.0;
+  for (const FormularDimensionMapBase* e : m_setGebaeude.Elements()) {
+    const auto* g = static_cast<const ORMIKGebaeude*>(e);
+    if (!g->IsBaupreisindexNichtBekannt(stichtag)) return g->GetBaupreisindex(stichtag);
+  }
+  switch (m_Grundstuecksart) {
+    case 5: case 7: case 32: return Baupreisindex(stichtag, false);
+    default: return Baupreisindex(stichtag, true);
+  }
+}
 
 // The share of the Gebäudewert that falls to the Erbbaurecht (§ 148 Abs. 3), or to the owner of the building whole
 // (§ 148a Abs. 1 Satz 2), at the valuation date.

@@ -4,6 +4,7 @@
 
 #include "frame/Aussenanlagenliste.h"
 #include "frame/Gebaeudearten2009.h"
+#include "frame/Gebaeudearten2016.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Garagenart.h"
 #include "records/ORMIKAussenAnlagen.h"
@@ -16,6 +17,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/ORMIKRaum.h"
+#include "kvutil/CTBetrag.h"
 #include "records/bewertung/Abrundung.h"
 #include "records/bewertung/Mindestwert.h"
 #include "records/bewertung/Sachwert2009.h"
@@ -163,7 +165,9 @@ bool CTORMIKBBW2Berechnung2009Report::Sachwertpfad(RepObj* body, RepObj* haupt, 
     m_Z.nSchritt = 5;
   }
   if (m_Z.nSchritt < 7) {
-    if (!Block(haupt, [&] { return Obj_Aussenanlagen(abschnitt); })) return false;
+    // From 2016 the section stands only where the property has outdoor facilities.
+    bool aussen = !m_Fassung.bAb2016 || m_pBBW2->m_setAussenAnlagen.GetNum() != 0;
+    if (aussen && !Block(haupt, [&] { return Obj_Aussenanlagen(abschnitt); })) return false;
     m_Z.nSchritt = 7;
   }
   if (m_Z.nSchritt < 8) {
@@ -271,10 +275,32 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Bodenwert2012(RepObj* haupt) 
   SetObjText(haupt, "Titel", Z::Zahl(m_Z.nBodenwert2012Nr) + ". Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", 1);
   RepObj* abschnitt = haupt->FindObj("Abschnitt");
   bool ok = !abschnitt || Parzellen(abschnitt, m_Z.nGrundstueck2012);
+  if (ok && abschnitt) ok = BodenwertLuF(abschnitt);
   if (!Schliesse(haupt, ok)) return 0;
   m_AbschnittNr = m_Z.nBodenwert2012Nr + 1;
   m_Z.nBodenwert2012Nr = m_Z.nGrundstueck2012 = 0;
   return 1;
+}
+
+// From 2016 the land of a property larger than five times its built-up area counts with that area only (the
+// valuation's m_Bodenwert): the block shows the vorläufiger Bodenwert of the whole area and the limit. After a page
+// break the parcels stay done and only this block prints again.
+bool CTORMIKBBW2Berechnung2009Report::BodenwertLuF(RepObj* abschnitt) {
+  const ORMIKBBW2& b = *m_pBBW2;
+  double bebaut = b.m_BebauteFlaeche, flaeche = static_cast<double>(b.m_Gesamtgrundstuecksflaeche);
+  if (!m_Fassung.bAb2016 || bebaut <= 0.0 || flaeche <= 5.0 * bebaut) return true;
+  Z z(abschnitt);
+  bool ok = true;
+  if (z.HatZeile()) {
+    Wert bodenwert = LiesWert(b, b.m_Bodenwert);
+    Wert vorlaeufig = Falls(bodenwert.has_value(), [&] { return AbrundenAufEuro(flaeche * *bodenwert / (5.0 * bebaut)); });
+    ok = z.Zeile("vorläufiger Bodenwert", Z::Betrag(vorlaeufig)) &&
+         z.Zeile("* maßgebliche Grundstücksfläche: bebaute Fläche " + Z::Betrag(bebaut) + "m² * 5",
+                 Z::Betrag(5.0 * bebaut)) &&
+         z.Zeile("/ Gesamtgrundstücksfläche", Z::Betrag(flaeche));
+  }
+  ok = ok && (!z.HatSumme() || z.Summe("Wert des Grund und Bodens (LuF)", Z::Betrag(b, b.m_Bodenwert))) && z.Drucke();
+  return Schliesse(abschnitt, ok);
 }
 
 // ---- Ertragswert ----
@@ -413,15 +439,12 @@ struct CTORMIKBBW2Berechnung2009Report::Sachwertteil {
   const char* jahrText;  // the label of the year of completion
   CString jahr;
   std::optional<int> gesamtnutzungsdauer;  // printed
-  std::optional<int> alter;
-  Wert satz;                               // printed before the index
+  Sachwert2009::Teil teil;                 // what the engine values
   CString menge;
   const char* mengeText;
   CString summe;  // the sum label
-  const char* frage;
   bool aussenanlage = false;
-  Sachwert2009::TeilErgebnis wert;
-  std::optional<int> nutzungsdauer;  // the one valued with, where it is not the one printed
+  std::optional<int> nutzungsdauer = {};  // the one valued with, where it is not the one printed
 };
 
 namespace {
@@ -432,24 +455,57 @@ std::optional<int> Feldjahre(const MapBase& r, const int32_t& feld) {
   return r.IsNichtBekannt(&feld) ? std::nullopt : std::optional<int>(std::max(feld, 0));
 }
 Wert Negativ(const Wert& w) { return Falls(w.has_value(), [&] { return -*w; }); }
-constexpr const char* kFrage2009 =
-    "Überschreitung des Mindestwertansatz (40 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)";
+// The index as a percentage with one decimal, "nicht bekannt" for a year the project has none of.
+CString Index(const Wert& index) {
+  return index ? Z::Betrag(*index * 100.0, 1) + " %" : CString(CTORMIKReport::NichtBekannt);
+}
+
+// The rows of a garage kind by its row of the building types (2009: 33, 34, 22; 2016: 28 to 32).
+struct Garagentext {
+  uint32_t zeile;
+  const char* jahr;
+  const char* summe;
+};
+constexpr Garagentext kGaragentexte[] = {
+    {33, "Bezugsfertigkeit des Garage", "Gebäudesachwert (Garage)"},
+    {34, "Bezugsfertigkeit des Carports", "Gebäudesachwert (Carports)"},
+    {22, "Bezugsfertigkeit des Tiefgarage", "Gebäudesachwert (Tiefgaragen)"},
+    {28, "Bezugsfertigkeit des Garage", "Gebäudesachwert (Garage)"},
+    {29, "Bezugsfertigkeit des Hochgarage", "Gebäudesachwert (Hochgaragen)"},
+    {30, "Bezugsfertigkeit des Tiefgarage", "Gebäudesachwert (Tiefgaragen)"},
+    {31, "Bezugsfertigkeit des Nfzgarage", "Gebäudesachwert (Nfzgaragen)"},
+    {32, "Bezugsfertigkeit des Carports", "Gebäudesachwert (Carports)"},
+};
+const Garagentext& GaragentextZu(uint32_t zeile) {
+  for (const Garagentext& t : kGaragentexte)
+    if (t.zeile == zeile) return t;
+  return kGaragentexte[0];
+}
 }  // namespace
+
+// What the Sachwert sections print differently from 2016: the minimum value of 30 %, the Baupreisindex, the
+// Abbruchverpflichtung, the building types of 2016.
+const Sachwert2009::Recht& CTORMIKBBW2Berechnung2009Report::SachwertRecht() const {
+  return m_Fassung.bAb2016 ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009;
+}
 
 // Block 1 (what the part costs new) and block 2 (its age deduction and value), each once: after a page break the
 // block still due. The item number goes up once block 2 printed.
 bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil& t, bool (&block)[2], int& posten) {
-  const Sachwert2009::TeilErgebnis& w = t.wert;
+  const Sachwert2009::Recht& recht = SachwertRecht();
+  const Sachwert2009::TeilErgebnis w = Sachwert2009::BewerteTeil(recht, t.teil);
+  bool ab2016 = m_Fassung.bAb2016;
   CString prefix = t.aussenanlage ? "3." : "2.";
   if (!block[0]) {
     bool ok = z.Zeile(prefix + Z::Zahl(posten) + " " + t.name) && z.Spalten(t.jahrText, t.jahr) &&
               z.Spalten(t.aussenanlage ? "Wirtschaftliche Gesamtnutzungsdauer (R B 190.5 ErbStR)"
                                        : "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)",
                         Jahre(t.gesamtnutzungsdauer)) &&
-              z.Spalten(t.aussenanlage ? "Alter zum Stichtag" : "Gebäudealter zum Stichtag", Jahre(t.alter)) &&
+              z.Spalten(t.aussenanlage ? "Alter zum Stichtag" : "Gebäudealter zum Stichtag", Jahre(t.teil.alter)) &&
               z.Spalten(t.aussenanlage ? "Regelherstellungskosten in EUR (R B 190.5 ErbStR)"
                                        : "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)",
-                        Z::Betrag(t.satz)) &&
+                        Z::Betrag(t.teil.satz)) &&
+              (!ab2016 || z.Spalten("* Baupreisindex (§ 190 Abs. 1 und 2 BewG)", Index(t.teil.index))) &&
               z.Spalten(t.mengeText, t.menge) &&
               z.Summe(t.aussenanlage ? "Regelherstellungswert" : "Gebäuderegelherstellungswert",
                       Z::Betrag(w.regelherstellungswert)) &&
@@ -458,18 +514,25 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
     block[0] = true;
   }
   if (!block[1]) {
+    const char* prozent = ab2016 ? "70" : "60";
+    std::optional<int> gnd = t.nutzungsdauer ? t.nutzungsdauer : t.gesamtnutzungsdauer;
     CString abzug;
     if (w.mindestwert) {
-      abzug = t.aussenanlage ? "  " + Z::Betrag(w.regelherstellungswert) + " € * 60%" : CString("60 % Abzug");
+      abzug = t.aussenanlage ? "  " + Z::Betrag(w.regelherstellungswert) + " € * " + prozent + "%"
+                             : CString(prozent) + " % Abzug";
     } else {
       abzug = (t.aussenanlage ? "  " : "") + Z::Betrag(w.regelherstellungswert) + " € * " +
-              (t.alter ? Z::Zahl(*t.alter) : CString(NichtBekannt)) + " Jahre / " +
-              Jahre(t.nutzungsdauer ? t.nutzungsdauer : t.gesamtnutzungsdauer);
+              (t.teil.alter ? Z::Zahl(*t.teil.alter) : CString(NichtBekannt)) + " Jahre / " + Jahre(gnd);
+      bool vorAbbruch = recht.abbruchverpflichtung && t.teil.abbruchverpflichtung && t.teil.alter && gnd &&
+                        *t.teil.alter < *gnd;
+      if (vorAbbruch) abzug += " (Abbruchverpflichtung)";
     }
     CString summe = t.summe;
     if (w.mindestwert && !t.aussenanlage) summe += ", hier Mindestwertansatz";
+    CString frage = CString("Überschreitung des Mindestwertansatz (") + (ab2016 ? "30" : "40") +
+                    " % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)";
     bool ok = (t.aussenanlage || z.Zeile("- Alterswertminderung")) &&
-              z.Spalten(t.frage, w.mindestwert ? "Nein" : "Ja") &&
+              z.Spalten(frage, w.mindestwert ? "Nein" : "Ja") &&
               z.Zeile(abzug, Z::Betrag(Negativ(w.alterswertminderung))) && z.Summe(summe, Z::Betrag(w.sachwert)) &&
               z.Drucke();
     if (!ok) return false;
@@ -479,7 +542,61 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
   return true;
 }
 
-// Every building and its Kleingaragen, carports and Tiefgaragen, then the total Gebäudesachwert of the record.
+// The parts of a building in the order they are valued: the building, then its garage kinds that it has.
+std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung2009Report::Sachwertteile(
+    ORMIKGebaeude& g) {
+  const PtDate& stichtag = Stichtag();
+  bool ab2016 = m_Fassung.bAb2016;
+  bool erbbau = m_pBBW2->m_Bebauung == Bebauung::Anderes;
+  auto index = [&](bool bekannt, double wert) -> Wert {
+    if (!ab2016) return 1.0;
+    return bekannt ? Wert(wert) : std::nullopt;
+  };
+  bool abbruch = g.m_Abbruchverpflichtung != 0 && !g.m_DatumAbbruch.IsEmpty();
+  std::vector<Sachwertteil> teile;
+  const char* name = ab2016 ? Gebaeudeart2016(g.m_Gebaeudeart).m_Gebaeudeart : Gebaeudeart2009(g.m_Gebaeudeart).m_Gebaeudeart;
+  const char* tabelle = ab2016 ? Gebaeudeart2016(g.m_Gebaeudeart).m_Gesamtnutzungsdauer
+                               : Gebaeudeart2009(g.m_Gebaeudeart).m_Gesamtnutzungsdauer;
+  Sachwert2009::Teil haus;
+  haus.satz = LiesWert(g, g.m_Regelherstellungskosten);
+  haus.menge = static_cast<double>(g.m_Bruttogrundflaeche);
+  haus.index = index(!g.IsBaupreisindexNichtBekannt(stichtag), g.GetBaupreisindex(stichtag));
+  haus.alter = Feldjahre(g, g.m_Alter);
+  haus.gesamtnutzungsdauer = Feldjahre(g, g.m_Gesamtnutzungsdauer);
+  haus.abbruchverpflichtung = abbruch;
+  if (m_Fassung.pBaupreisindex && *m_Fassung.pBaupreisindex == 0.0 && haus.index)
+    *m_Fassung.pBaupreisindex = *haus.index;
+  // The useful life shown is the table's, as the form prints it; the record's is the one valued with.
+  teile.push_back({name, "Bezugsfertigkeit des Gebäudes",
+                   g.m_Bezugsfertigkeit.IsEmpty() ? CString(NichtBekannt) : Z::Zahl(g.m_Bezugsfertigkeit.year),
+                   std::atoi(tabelle), haus, Z::Betrag(g, g.m_Bruttogrundflaeche),
+                   "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
+                   CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" + name +
+                       ")",
+                   false, haus.gesamtnutzungsdauer});
+  for (const Garagenart& garage : Garagenart::Von(g, stichtag)) {
+    if (garage.anzahl == 0) continue;
+    Sachwert2009::Teil t;
+    t.satz = garage.satz;
+    t.menge = static_cast<double>(garage.anzahl);
+    int code = static_cast<int>(garage.zeile);
+    t.index = index(!g.IsBaupreisindexNichtBekannt(stichtag, code), g.GetBaupreisindex(stichtag, code));
+    t.satzAbrunden = true;
+    t.alter = Feldjahre(g, garage.alter);
+    t.gesamtnutzungsdauer = Feldjahre(g, garage.gesamtnutzungsdauer);
+    t.abbruchverpflichtung = abbruch;
+    const Garagentext& text = GaragentextZu(garage.zeile);
+    // The carport shows the useful life of its table row (kept as the form has it).
+    std::optional<int> gezeigt = t.gesamtnutzungsdauer;
+    if (garage.zeile == 32) gezeigt = std::atoi(Gebaeudeart2016(32).m_Gesamtnutzungsdauer);
+    CString garagenname = ab2016 ? Gebaeudeart2016(garage.zeile).m_Gebaeudeart : Gebaeudeart2009(garage.zeile).m_Gebaeudeart;
+    teile.push_back({garagenname, text.jahr, Z::Zahl(garage.baujahr), gezeigt, t, Z::Zahl(garage.anzahl),
+                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", text.summe, false, t.gesamtnutzungsdauer});
+  }
+  return teile;
+}
+
+// Every building and its garage parts, then the total Gebäudesachwert of the record.
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Sachwertverfahren(RepObj* abschnitt) {
   if (!abschnitt) return 1;
   const ORMIKBBW2& b = *m_pBBW2;
@@ -487,8 +604,6 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Sachwertverfahren(RepObj* abs
   Z z(abschnitt);
   if (!z.HatZeile() || !z.HatSumme()) return 1;
   CTORMIKBBW2Berechnung2009Report::Zustand::Teile& s = m_Z.sachwert;
-  const PtDate stichtag = m_pStamm ? m_pStamm->m_Stichtag : PtDate();
-  bool erbbau = b.m_Bebauung == Bebauung::Anderes;
   ORMIKGebaeudeSet& set = m_pBBW2->m_setGebaeude;
   bool ok = true;
   while (ok) {
@@ -497,41 +612,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Sachwertverfahren(RepObj* abs
       if (g) set.baseUnget(g);
       break;
     }
-    std::vector<Sachwertteil> teile;
-    const Gebaeudeart2009Zeile& art = Gebaeudeart2009(g->m_Gebaeudeart);
-    Sachwert2009::Teil haus;
-    haus.satz = LiesWert(*g, g->m_Regelherstellungskosten);
-    haus.menge = static_cast<double>(g->m_Bruttogrundflaeche);
-    haus.alter = Feldjahre(*g, g->m_Alter);
-    haus.gesamtnutzungsdauer = Feldjahre(*g, g->m_Gesamtnutzungsdauer);
-    // The useful life shown is the table's, as the form prints it; the record's is the one valued with.
-    teile.push_back({art.m_Gebaeudeart, "Bezugsfertigkeit des Gebäudes",
-                     g->m_Bezugsfertigkeit.IsEmpty() ? CString(NichtBekannt) : Z::Zahl(g->m_Bezugsfertigkeit.year),
-                     std::atoi(art.m_Gesamtnutzungsdauer), haus.alter, haus.satz, Z::Betrag(*g, g->m_Bruttogrundflaeche),
-                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
-                     CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" +
-                         art.m_Gebaeudeart + ")",
-                     kFrage2009, false, Sachwert2009::BewerteTeil(Sachwert2009::Recht2009, haus),
-                     haus.gesamtnutzungsdauer});
-    for (const Garagenart& garage : Garagenart::Von(*g, stichtag)) {
-      if (garage.anzahl == 0) continue;
-      Sachwert2009::Teil t;
-      t.satz = garage.satz;
-      t.menge = static_cast<double>(garage.anzahl);
-      t.satzAbrunden = true;
-      t.alter = Feldjahre(*g, garage.alter);
-      t.gesamtnutzungsdauer = Feldjahre(*g, garage.gesamtnutzungsdauer);
-      const char* jahrText = garage.zeile == 33 ? "Bezugsfertigkeit des Garage"
-                             : garage.zeile == 34 ? "Bezugsfertigkeit des Carports"
-                                                  : "Bezugsfertigkeit des Tiefgarage";
-      const char* summe = garage.zeile == 33 ? "Gebäudesachwert (Garage)"
-                          : garage.zeile == 34 ? "Gebäudesachwert (Carports)"
-                                               : "Gebäudesachwert (Tiefgaragen)";
-      teile.push_back({Gebaeudeart2009(garage.zeile).m_Gebaeudeart, jahrText, Z::Zahl(garage.baujahr),
-                       t.gesamtnutzungsdauer, t.alter, garage.satz, Z::Zahl(garage.anzahl),
-                       "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", summe, kFrage2009, false,
-                       Sachwert2009::BewerteTeil(Sachwert2009::Recht2009, t), {}});
-    }
+    std::vector<Sachwertteil> teile = Sachwertteile(*g);
     for (size_t i = 0; ok && i < teile.size() && i < 8; ++i) ok = DruckeTeil(z, teile[i], s.bBlock[i], s.nPosten);
     set.baseUnget(g);
     if (!ok) break;
@@ -546,7 +627,8 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Sachwertverfahren(RepObj* abs
   return 1;
 }
 
-// Each valuable outdoor facility with its value, then the check of the 10 % limit and the record's total.
+// Each valuable outdoor facility with its value, then the check of the 10 % limit and the record's total. From
+// 2016 the rates are indexed with the index the valuation takes for the Stichtag, also without a building.
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschnitt) {
   if (!abschnitt) return 1;
   const ORMIKBBW2& b = *m_pBBW2;
@@ -554,7 +636,9 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschni
   Z z(abschnitt);
   if (!z.HatZeile() || !z.HatSumme()) return 1;
   CTORMIKBBW2Berechnung2009Report::Zustand::Teile& s = m_Z.aussen;
-  int jahr = m_pStamm ? m_pStamm->m_Stichtag.year : 0;
+  int jahr = Stichtag().year;
+  bool ab2016 = m_Fassung.bAb2016;
+  Wert index = b.BaupreisindexAussenanlagen(Stichtag());
   ORMIKAussenAnlagenSet& set = m_pBBW2->m_setAussenAnlagen;
   bool ok = true;
   while (ok) {
@@ -567,16 +651,18 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschni
     std::optional<AussenanlagenSatz> satz = Aussenanlagensatz(zeile);
     int dauer = AussenanlagenNutzungsdauer(zeile);
     Sachwert2009::Teil t;
-    t.satz = satz ? satz->m_Rhk2009 : 0.0;
+    t.satz = satz ? (ab2016 ? satz->m_Rhk2016 : satz->m_Rhk2009) : 0.0;
     t.menge = Bekannt(a->m_Groesse);
+    t.index = index;
     t.satzAbrunden = true;
     if (jahr > 0 && a->m_Baujahr > 0) t.alter = std::min(jahr - a->m_Baujahr, dauer);
     t.gesamtnutzungsdauer = dauer;
-    Sachwertteil teil{AussenanlagenZeileZu(zeile).m_Bezeichnung, "Fertigstellung", Z::Zahl(a->m_Baujahr), dauer,
-                      t.alter, t.satz, Z::Betrag(a->m_Groesse), "* Fläche in m²",
+    const char* name = AussenanlagenZeileZu(zeile).m_Bezeichnung;
+    Sachwertteil teil{name, "Fertigstellung", Z::Zahl(a->m_Baujahr), dauer, t, Z::Betrag(a->m_Groesse),
+                      "* Fläche in m²",
                       CString(b.m_Bebauung == Bebauung::Anderes ? "Sachwert bei Ablauf des Erbbaurechts" : "Sachwert") +
-                          " (" + AussenanlagenZeileZu(zeile).m_Bezeichnung + ")",
-                      kFrage2009, true, Sachwert2009::BewerteTeil(Sachwert2009::Recht2009, t), {}};
+                          " (" + name + ")",
+                      true};
     ok = DruckeTeil(z, teil, s.bBlock[0], s.nPosten);
     set.baseUnget(a);
     if (!ok) break;
@@ -973,10 +1059,16 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_GrundstueckswertErwerberAntei
         zeile, f->m_setErwerber, m_Z.nErwerber,
         [&](RepObj* r, ORMIKErwerber& e) {
           SetObjText(r, "Spalte 1", CString(e.m_Name.str() + ", " + e.m_Vorname.str()), 1);
-          SetObjText(r, "Spalte 2", Z::Betrag(e.m_AnteilProzent, 2) + " %", 1);
-          SetObjText(r, "Spalte 3",
-                     m_bAnteilBekannt ? Z::Betrag(e.m_AnteilProzent * m_AnteilBetrag / 100.0) : CString(NichtBekannt),
-                     1);
+          auto wert = [&](double w) { return m_bAnteilBekannt ? Z::Betrag(w) : CString(NichtBekannt); };
+          // From 2016 a share without a percentage may be given as a fraction.
+          bool bruch = m_Fassung.bAb2016 && !(e.m_AnteilProzent > 0.0);
+          if (!bruch) {
+            SetObjText(r, "Spalte 2", Z::Betrag(e.m_AnteilProzent, 2) + " %", 1);
+            SetObjText(r, "Spalte 3", wert(e.m_AnteilProzent * m_AnteilBetrag / 100.0), 1);
+          } else if (e.m_AnteilNenner != 0) {
+            SetObjText(r, "Spalte 2", Z::Betrag(e.m_AnteilZaehler) + " / " + Z::Betrag(e.m_AnteilNenner), 1);
+            SetObjText(r, "Spalte 3", wert(e.m_AnteilZaehler * m_AnteilBetrag / e.m_AnteilNenner), 1);
+          }
         },
         [](ORMIKErwerber&) {});
   }

@@ -3,6 +3,9 @@
 // the closing sections (lower gemeiner Wert, self-determined value, shares, acquirers).
 #pragma once
 #include "records/ORMIKBBW2.h"
+#include <vector>
+
+#include "records/bewertung/Sachwert2009.h"
 #include "records/bewertung/Wert.h"
 #include "reports/CTORMIKBBW2BerechnungBasis.h"
 
@@ -51,6 +54,8 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKBBW2BerechnungBasis {
   // What the printout of a later law does differently (the printout from 2016).
   struct Fassung {
     bool bAb2016 = false;
+    // The printout's Baupreisindex, filled by the Sachwert section from the first building that has one.
+    double* pBaupreisindex = nullptr;
   };
   CTORMIKBBW2Berechnung2009Report(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
                                   PrinterInfo* printer, ORMIKStamm* stamm, ORMIKBBW2* bbw2, Fassung fassung,
@@ -99,10 +104,13 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKBBW2BerechnungBasis {
   bool Sachwertpfad(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);
   bool Schlussschritte(RepObj* hauptabschnitt, RepObj* abschnitt);
   bool Parzellen(RepObj* abschnitt, int& index);
+  bool BodenwertLuF(RepObj* abschnitt);
   bool Gebaeude(const Berechnungszeilen& z, ORMIKGebaeude& g, long position);
   bool Mietzeilen(const Berechnungszeilen& z, ORMIKGebaeude& g);
   bool Reinertrag(const Berechnungszeilen& z, bool gewichtet);
   struct Sachwertteil;
+  const Sachwert2009::Recht& SachwertRecht() const;
+  std::vector<Sachwertteil> Sachwertteile(ORMIKGebaeude& g);
   bool DruckeTeil(const Berechnungszeilen& z, const Sachwertteil& teil, bool (&block)[2], int& posten);
   CString BewertungsAnteil() const;
   bool ErbbauVergleichswert(RepObj* hauptabschnitt, RepObj* abschnitt, int& schritt);

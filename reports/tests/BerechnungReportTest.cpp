@@ -507,7 +507,7 @@ TEST_F(BerechnungReportTest, DriverChoosesThePrintoutByTheLawOfTheStichtag) {
     const char* klasse;
   } faelle[] = {{{1995, 1, 1}, "CTORMIKBBW2BerechnungReport"}, {{2008, 12, 31}, "CTORMIKBBW2BerechnungReport"},
                 {{2009, 1, 1}, "CTORMIKBBW2Berechnung2009Report"}, {{2015, 12, 31}, "CTORMIKBBW2Berechnung2009Report"},
-                {{2016, 1, 1}, ""}, {{}, ""}};
+                {{2016, 1, 1}, "CTORMIKBBW2Berechnung2016Report"}, {{}, "CTORMIKBBW2Berechnung2016Report"}};
   for (const Fall& f : faelle) {
     EXPECT_EQ(DruckTreiber::BerechnungsReport(f.stichtag), f.klasse);
     Stamm().m_Stichtag = f.stichtag;
