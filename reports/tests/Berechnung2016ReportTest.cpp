@@ -2,6 +2,8 @@
 // The same record printed by both classes shows each difference.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "frame/Gebaeudearten2016.h"
 #include "host/DruckLayouts.h"
 #include "records/ORMIKAussenAnlagen.h"
@@ -130,4 +132,41 @@ TEST_F(Berechnung2016ReportTest, AStichtagWithoutItsBaupreisindexPrintsNichtBeka
                         "Regelherstellungswert  nicht bekannt", "Gesamtgebäudesachwert incl. Garagen und Carports  nicht bekannt",
                         "Grundstückswert, gerundet  nicht bekannt", "Betrag  nicht bekannt"})
     EXPECT_TRUE(Enthaelt(zeilen, z)) << z;
+}
+
+// The building's deduction of 2016 as the record holds its inputs (as an older build stored them): 10 € × 100 m² at
+// the index of 1.168 (2018) is 1 168; linear up to exactly 70 % of the useful life, above it the minimum value of
+// 30 %; before the end of an Abbruchverpflichtung with its date always linear.
+TEST_F(Berechnung2016ReportTest, SachwertDeductionOf2016UpToTheMinimumValueAndTheAbbruchverpflichtung) {
+  struct Fall {
+    int32_t alter;
+    bool abbruch;
+    Zeilenliste erwartet;
+  } faelle[] = {
+      {30, false, {"Ja", "1.168 € * 30 Jahre / 70 Jahre  -501", "Gebäudesachwert (X)  667"}},
+      {49, false, {"Ja", "1.168 € * 49 Jahre / 70 Jahre  -818", "Gebäudesachwert (X)  350"}},
+      {55, false, {"Nein", "70 % Abzug  -818", "Gebäudesachwert (X), hier Mindestwertansatz  350"}},
+      {55, true, {"Ja", "1.168 € * 55 Jahre / 70 Jahre (Abbruchverpflichtung)  -918", "Gebäudesachwert (X)  250"}},
+  };
+  const std::string frage =
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+  const std::string haus = Gebaeudeart2016(1).m_Gebaeudeart;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.alter);
+    ORMIKBBW2* b = Grundstueck(Bebauung::Bebaut, Bewertungsverfahren::Sachwert);
+    ORMIKGebaeude* g = Gebaeude(b, {1990, 1, 1});
+    g->m_Gebaeudeart = 1;
+    g->m_Regelherstellungskosten = 10;
+    g->m_Bruttogrundflaeche = 100;
+    g->m_Alter = f.alter;
+    g->m_Gesamtnutzungsdauer = 70;
+    if (f.abbruch) {
+      g->m_Abbruchverpflichtung = 1;
+      g->m_DatumAbbruch = {2030, 12, 31};
+    }
+    Zeilenliste zeilen = DruckeMit<CTORMIKBBW2Berechnung2016Report>(b);
+    Zeilenliste erwartet{"- Alterswertminderung", frage + f.erwartet[0], f.erwartet[1],
+                         std::regex_replace(f.erwartet[2], std::regex("X"), haus)};
+    EXPECT_TRUE(EnthaeltFolge(zeilen, erwartet));
+  }
 }
