@@ -3,7 +3,10 @@
 #include <array>
 #include <map>
 
+#include "esbbw2/src/ORMIKAussenAnlagenDialog.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKErbbaurecht2009Dialog.h"
+#include "esbbw2/src/ORMIKGrundstueckAuswahlDialog.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/BBW2ItemIds.h"
 #include "frame/ORMIKAbschlussBauDialog.h"
@@ -237,6 +240,24 @@ bool ORMIKBBW2FormView::KlickBesonders(UINT id) {
       EnableFormItem(23266, b->m_ZurFeststellung == 1);
       doc->UpdateFinanzamtAktenzeichen();
       UpdateData(FALSE);
+      return true;
+    }
+    case 11165: {
+      if (!doc) return true;
+      ORMIKGrundstueckAuswahlDialog dlg(doc, this);
+      if (dlg.DoModal() == IDOK) NachDialog();
+      return true;
+    }
+    case 11173: {
+      if (!doc) return true;
+      ORMIKErbbaurecht2009Dialog dlg(doc, this);
+      if (dlg.DoModal() == IDOK) NachDialog();
+      return true;
+    }
+    case 11176: {
+      if (!doc || !UpdateData(TRUE)) return true;
+      ORMIKAussenAnlagenDialog dlg(doc, this);
+      if (dlg.DoModal() == IDOK) NachDialog();
       return true;
     }
     case 11170:

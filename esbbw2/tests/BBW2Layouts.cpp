@@ -69,6 +69,7 @@ void Erbbaurecht(Seite& s) {
   Add(s, ItemKind::Percent, {10015, 20604});
   Add(s, ItemKind::Date, {20572});
   Add(s, ItemKind::Text, {22272});
+  Add(s, ItemKind::Button, {11173});
 }
 
 void Ertragswert(Seite& s) {
@@ -92,6 +93,7 @@ Seite Seite1(Fassung f) {
                           18270, 18280, 18290, 18250, 18260, 18292, 18294, 18442, 18296, 18298, 18288, 18160, 18170,
                           18300, 18310, 18320, 18330, 18340, 18350, 18360, 18370, 18380, 18390, 23305, 23306});
   Add(s, ItemKind::Mark, {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328});
+  Add(s, ItemKind::Button, {11165});
   Add(s, ItemKind::Integer, {23330});
   Add(s, ItemKind::Amount, {22240, 22245, 22250});
   Add(s, ItemKind::Percent, {22255, 20604});
@@ -147,7 +149,7 @@ Seite Seite3(Fassung f) {
     Add(s, ItemKind::Integer, {22521, 20610, 20611, 22522, 20612, 20613, 22520, 20627, 20628});
     Add(s, ItemKind::Text, {20620, 20621, 20622});
     Add(s, ItemKind::Mark, {20580, 20582, 20584, 20586});
-    Add(s, ItemKind::Button, {11174, 11179});
+    Add(s, ItemKind::Button, {11174, 11179, 11176});
     if (f == Fassung::Ab2016) {
       Add(s, ItemKind::Amount, {20594});
       Add(s, ItemKind::Mark, {20595, 20596, 20597, 20598, 20599, 20601});

@@ -284,3 +284,27 @@ TEST_F(BBW2MarkenTest, TheSachwertPageOf2016ShowsNothingToEditForAnErtragswert) 
   EXPECT_FALSE(view.FindItem(zeile1)->IsEnabled());
   EXPECT_EQ(view.GetXItemText(zeile1), "");
 }
+
+TEST_F(BBW2MarkenTest, LandValueAndOutdoorFacilitiesOpenTheirDialogsAndMarkModifiedAfterOk) {
+  struct Fall {
+    UINT knopf;
+    int seite;
+    const char* titel;
+  } faelle[] = {{11165, 1, "Auswahl Grund und Boden"},
+                {11176, 3, "Auf dem Grundstück befindliche, besonders werthaltige Aussenanlagen"}};
+  for (const Fall& f : faelle) {
+    Haus().m_Bewertungsverfahren = Bewertungsverfahren::Sachwert;
+    ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
+    GoTo(view, f.seite);
+    User().ExpectDialog(f.titel, [](CDialog& d) { PressButton(d, IDCANCEL); });
+    PressButton(view, f.knopf);
+    // The land-value list writes each change at once and marks the document itself.
+    if (f.knopf == 11176) {
+      EXPECT_FALSE(Doc().IsModified()) << "Cancel changes nothing";
+    }
+    User().ExpectDialog(f.titel, [](CDialog& d) { PressButton(d, IDOK); });
+    PressButton(view, f.knopf);
+    EXPECT_TRUE(Doc().IsModified()) << f.knopf;
+    GetDesk().DiscardAll();
+  }
+}
