@@ -33,11 +33,24 @@ class FieldTable {
   const std::vector<const FieldDesc*>& All() const;
   const FieldDesc* Find(const std::string& name) const;
 
+  // Where each field lies in a record of the class, by its offset from the record, with the key of each element.
+  struct Platz {
+    ptrdiff_t offset;
+    size_t bytes;
+    const FieldDesc* desc;
+    std::vector<std::string> keys;  // "m_Ort", or "m_Miete[0]" ... for an array
+  };
+  // The places sorted by offset: built once per class, from the first record of it asked about (the offsets are
+  // the same in every record of a class).
+  const std::vector<Platz>& Plaetze(const MapBase& record) const;
+
  private:
   const FieldTable* m_base;
   std::vector<FieldDesc> m_fields;
   mutable std::vector<const FieldDesc*> m_all;
   mutable bool m_allBuilt = false;
+  mutable std::vector<Platz> m_plaetze;
+  mutable bool m_plaetzeBuilt = false;
 };
 
 namespace fieldmap_detail {

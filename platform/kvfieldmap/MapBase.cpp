@@ -1,5 +1,6 @@
 #include "kvfieldmap/MapBase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -147,23 +148,37 @@ const FieldTable& MapBase::StaticFieldTable() {
   return table;
 }
 
+const std::vector<FieldTable::Platz>& FieldTable::Plaetze(const MapBase& record) const {
+  if (m_plaetzeBuilt) return m_plaetze;
+  auto& rec = const_cast<MapBase&>(record);
+  for (const FieldDesc* f : All()) {
+    Platz p{static_cast<char*>(f->address(rec)) - reinterpret_cast<char*>(&rec), f->elemSize * static_cast<size_t>(f->count), f, {}};
+    for (int i = 0; i < f->count; ++i)
+      p.keys.push_back(ElementKey(*f, i));
+    m_plaetze.push_back(std::move(p));
+  }
+  std::sort(m_plaetze.begin(), m_plaetze.end(), [](const Platz& a, const Platz& b) { return a.offset < b.offset; });
+  m_plaetzeBuilt = true;
+  return m_plaetze;
+}
+
 const FieldTable& MapBase::GetFieldTable() const { return StaticFieldTable(); }
 
 std::string MapBase::FieldKey(const void* fieldAddress) const {
-  auto* self = const_cast<MapBase*>(this);
-  auto* a = static_cast<const char*>(fieldAddress);
-  for (const FieldDesc* f : GetFieldTable().All()) {
-    auto* first = static_cast<const char*>(f->address(*self));
-    size_t bytes = f->elemSize * static_cast<size_t>(f->count);
-    if (a < first || a >= first + bytes) continue;
-    int element = static_cast<int>(static_cast<size_t>(a - first) / f->elemSize);
-    if (f->type != FieldType::Embedded) return ElementKey(*f, element);
-    // A field of an embedded part is keyed by the part and its own field ("m_objErbbaurecht.m_Erbbauzins").
-    auto* part = reinterpret_cast<const MapBase*>(first + static_cast<size_t>(element) * f->elemSize);
-    std::string inner = part->FieldKey(fieldAddress);
-    return inner.empty() ? std::string() : ElementKey(*f, element) + "." + inner;
-  }
-  return {};
+  const auto& plaetze = GetFieldTable().Plaetze(*this);
+  ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
+  auto it = std::upper_bound(plaetze.begin(), plaetze.end(), offset,
+                             [](ptrdiff_t o, const FieldTable::Platz& p) { return o < p.offset; });
+  if (it == plaetze.begin()) return {};
+  const FieldTable::Platz& p = *std::prev(it);
+  if (offset >= p.offset + static_cast<ptrdiff_t>(p.bytes)) return {};
+  size_t element = static_cast<size_t>(offset - p.offset) / p.desc->elemSize;
+  if (p.desc->type != FieldType::Embedded) return p.keys[element];
+  // A field of an embedded part is keyed by the part and its own field ("m_objErbbaurecht.m_Erbbauzins").
+  auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + p.offset +
+                                                static_cast<ptrdiff_t>(element * p.desc->elemSize));
+  std::string inner = part->FieldKey(fieldAddress);
+  return inner.empty() ? std::string() : p.keys[element] + "." + inner;
 }
 
 std::string MapBase::KeyOf(const char* fieldName) const {
