@@ -173,8 +173,9 @@ const DruckAuftrag& DruckTreiber::Drucken(ToReport& report) {
   DruckAuftrag auftrag;
   auftrag.ok = report.Print();
   auftrag.transkript = report.GetTranskript();
+  // Each page is rendered once; the whole text is built from those pages.
   auftrag.seiten = RepTextRenderer::Seiten(auftrag.transkript);
-  auftrag.text = RepTextRenderer::Text(auftrag.transkript);
+  auftrag.text = RepTextRenderer::Text(auftrag.transkript, auftrag.seiten);
   m_auftraege.push_back(std::move(auftrag));
   return m_auftraege.back();
 }

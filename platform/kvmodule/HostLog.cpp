@@ -1,5 +1,7 @@
 #include "kvmodule/HostLog.h"
 
+#include <cstddef>
+
 namespace {
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
@@ -7,7 +9,13 @@ std::vector<std::string>& Log() {
 }
 }
 
-void HostLog::Add(const std::string& entry) { Log().push_back(entry); }
+void HostLog::Add(const std::string& entry) {
+  auto& log = Log();
+  // Bounded: the latest entries stay, the oldest go in one block, so a long session's log costs constant time per
+  // call on the average and never grows without end.
+  if (log.size() >= 2 * Behalten) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(log.size() - Behalten));
+  log.push_back(entry);
+}
 const std::vector<std::string>& HostLog::Entries() { return Log(); }
 void HostLog::Clear() { Log().clear(); }
 

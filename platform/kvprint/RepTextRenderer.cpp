@@ -28,11 +28,13 @@ std::vector<std::string> RepTextRenderer::Seiten(const RepTranskript& transkript
   return seiten;
 }
 
-std::string RepTextRenderer::Text(const RepTranskript& transkript) {
+std::string RepTextRenderer::Text(const RepTranskript& transkript) { return Text(transkript, Seiten(transkript)); }
+
+std::string RepTextRenderer::Text(const RepTranskript& transkript, const std::vector<std::string>& seiten) {
   std::string text;
-  for (const RepSeite& s : transkript.seiten) {
-    text += "---------------------------------------- Seite " + std::to_string(s.nummer) + "\n";
-    text += Seite(s);
+  for (size_t i = 0; i < transkript.seiten.size() && i < seiten.size(); ++i) {
+    text += "---------------------------------------- Seite " + std::to_string(transkript.seiten[i].nummer) + "\n";
+    text += seiten[i];
   }
   for (const std::string& f : transkript.fehler) text += "Fehler: " + f + "\n";
   return text;

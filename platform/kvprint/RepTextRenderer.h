@@ -12,4 +12,6 @@ class RepTextRenderer {
   static std::string Seite(const RepSeite& seite);
   // All pages, each opened by a rule line, and the errors at the end.
   static std::string Text(const RepTranskript& transkript);
+  // The same from pages already rendered (one per kept page).
+  static std::string Text(const RepTranskript& transkript, const std::vector<std::string>& seiten);
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "kvmodule/HostLog.h"
 #include "win/ModuleRegistry.h"
 #include "win/Process.h"
 
@@ -54,4 +55,14 @@ TEST(Process, CurrentProcessHandleCanBeNull) {
   EXPECT_EQ(GetCurrentProcess(), nullptr);
   win::ResetCurrentProcessHandle();
   EXPECT_EQ(GetCurrentProcess(), h);
+}
+
+TEST(HostLogTest, KeepsTheLatestEntriesAndStaysBounded) {
+  HostLog::Clear();
+  const size_t viele = 3 * HostLog::Behalten + 7;
+  for (size_t i = 0; i < viele; ++i) HostLog::Add("Aufruf " + std::to_string(i));
+  EXPECT_LE(HostLog::Entries().size(), 2 * HostLog::Behalten);
+  EXPECT_GE(HostLog::Entries().size(), HostLog::Behalten);
+  EXPECT_EQ(HostLog::Entries().back(), "Aufruf " + std::to_string(viele - 1));
+  HostLog::Clear();
 }
