@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr long long kMin = std::numeric_limits<int32_t>::min();
 constexpr long long kMax = std::numeric_limits<int32_t>::max();
 
 CNItemBase* Item(CDataExchange* pDX, UINT id) {
