@@ -7,7 +7,7 @@
 #include "frame/FinanzamtSuche.h"
 #include "frame/GanzzahlBetrag.h"
 #include "frame/ORMIKApp.h"
-#include "frame/TDX_Steuernummer.h"
+#include "kvdoc/ProjektVjExchange.h"
 #include "kvclient/BOManager.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"

@@ -9,7 +9,7 @@
 #include "frame/GanzzahlBetrag.h"
 #include "frame/FinanzamtSuche.h"
 #include "frame/ORMIKApp.h"
-#include "frame/TDX_Steuernummer.h"
+#include "kvdoc/ProjektVjExchange.h"
 #include "kvclient/TKanzleiStempelKoordinator.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
