@@ -1,5 +1,6 @@
 #include "frame/ORMIKBBW1ErwerberGrid.h"
 
+#include "frame/GridImItem.h"
 #include "kvform32/CNItemBase.h"
 #include "mfc/Messages.h"
 
@@ -34,11 +35,7 @@ void ORMIKBBW1ErwerberGrid::Einrichten(CGXData* data) {
 
 int ORMIKBBW1ErwerberGrid::ErzeugeIn(ORMIKBBW1ErwerberGrid*& grid, CNItemBase* item, DWORD style, const CRect& rect,
                                      CWnd* parent, UINT id) {
-  constexpr DWORD kWsBorder = 0x00800000;
-  constexpr DWORD kWsHScroll = 0x00100000;
-  delete grid;
-  grid = new ORMIKBBW1ErwerberGrid();
-  return grid->Create(item, style | kWsBorder | kWsHScroll, rect, parent, id);
+  return ErzeugeGridImItem(grid, item, style, rect, parent, id);
 }
 
 BOOL ORMIKBBW1ErwerberGrid::OnStartSelection(ROWCOL row, ROWCOL, UINT, CPoint) { return row != 0 ? TRUE : FALSE; }

@@ -6,6 +6,7 @@
 #include "esbbw2/src/ORMIKAussenAnlagenGrid.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/GeaenderterSatz.h"
+#include "frame/GridImItem.h"
 #include "frame/KopieZusammenfuehren.h"
 #include "kvgrid/CGXGridCombo.h"
 #include "mfc/CView.h"
@@ -60,13 +61,9 @@ void ORMIKAussenAnlagenDialog::Verwerfen(ORMIKAussenAnlagen* neu) {
 int ORMIKAussenAnlagenDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
                                          DWORD style) {
   if (id != kGrid) return CTDialog::CreateItem(item, name, rect, parent, id, style);
-  constexpr DWORD kWsBorder = 0x00800000;
-  constexpr DWORD kWsHScroll = 0x00100000;
   delete m_pData;
   m_pData = nullptr;
-  delete m_pGrid;
-  m_pGrid = new ORMIKAussenAnlagenGrid();
-  return m_pGrid->Create(item, style | kWsBorder | kWsHScroll, rect, parent, id);
+  return ErzeugeGridImItem(m_pGrid, item, style, rect, parent, id);
 }
 
 BOOL ORMIKAussenAnlagenDialog::OnInitDialog() {

@@ -6,6 +6,7 @@
 #include "esbbw2/src/ORMIKGrundstueckGrid.h"
 #include "frame/GeaenderterSatz.h"
 #include "frame/GeholtesElement.h"
+#include "frame/GridImItem.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "mfc/UserAgent.h"
@@ -54,13 +55,9 @@ ORMIKBBW2* ORMIKGrundstueckAuswahlDialog::Grundstueck() const {
 int ORMIKGrundstueckAuswahlDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
                                               DWORD style) {
   if (id != kGrid) return CTDialog::CreateItem(item, name, rect, parent, id, style);
-  constexpr DWORD kWsBorder = 0x00800000;
-  constexpr DWORD kWsHScroll = 0x00100000;
   delete m_pData;
   m_pData = nullptr;
-  delete m_pGrid;
-  m_pGrid = new ORMIKGrundstueckGrid();
-  return m_pGrid->Create(item, style | kWsBorder | kWsHScroll, rect, parent, id);
+  return ErzeugeGridImItem(m_pGrid, item, style, rect, parent, id);
 }
 
 BOOL ORMIKGrundstueckAuswahlDialog::OnInitDialog() {
