@@ -103,6 +103,16 @@ int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClas
 
 int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDeep(rec) : -1; }
 
+// The link sets of the case that hold the property: the real estate of each Anlage Betriebsvermögen.
+int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
+  int holding = 0;
+  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
+    const ORMIKSt12* owner = fall.m_setSt12.At(i);
+    if (owner && owner->m_setInlBetriebsgrundstuecke.IndexOf(property) >= 0) ++holding;
+  }
+  return holding;
+}
+
 }  // namespace
 
 FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) {
@@ -166,8 +176,22 @@ int FallModul::DeleteBBW2(long position, CRuntimeClass* c) {
   return DeleteAt(m_fall, m_fall.m_setBBW2, position, c);
 }
 int FallModul::StoreBBW2(ORMIKBBW2* r) { Log("StoreBBW2"); return StoreOrFail(r); }
-int FallModul::ConnectBBW2(ORMIKBBW2*) { Log("ConnectBBW2"); return 0; }
-int FallModul::DisconnectBBW2(ORMIKBBW2*) { Log("DisconnectBBW2"); return 0; }
+// A linked property is a Betriebsgrundstück, so the selection of properties to link no longer offers it.
+int FallModul::ConnectBBW2(ORMIKBBW2* record) {
+  Log("ConnectBBW2");
+  if (!record) return -1;
+  record->m_Betriebsgrundstueck = 1;
+  return StoreOrFail(record);
+}
+// Called while the leaving link set still holds the property: it stays a Betriebsgrundstück as long as a further
+// link set of the case holds it.
+int FallModul::DisconnectBBW2(ORMIKBBW2* record) {
+  Log("DisconnectBBW2");
+  if (!record) return -1;
+  if (LinkSetsHolding(m_fall, record) > 1) return 0;
+  record->m_Betriebsgrundstueck = 0;
+  return StoreOrFail(record);
+}
 // A further building of the property (position 1 on; 0 is the main building) with its rows.
 int FallModul::DeleteBBW2a(ORMIKBBW2* owner, long building, CRuntimeClass* c) {
   Log("DeleteBBW2a " + std::to_string(building) + " " + ClassName(c));

@@ -180,3 +180,42 @@ TEST_F(LeererFallTest, DeletingAReturnKeepsTheCasesRecordsItOnlyListsAndTakesIts
   EXPECT_TRUE(haus->IsStored()) << "a property of the case that it only lists stays";
   EXPECT_FALSE(haus->IsDeleted());
 }
+
+// A property linked into an Anlage Betriebsvermögen is a Betriebsgrundstück, stored so; it stays one while a
+// further Anlage still holds it, and the link dialog calls Disconnect while its own set still holds it.
+TEST_F(LeererFallTest, ConnectingAPropertyMarksItAsBetriebsgrundstueckUntilNoAnnexHoldsIt) {
+  PtBase& base = *GetFall().GetBase();
+  ORMIKSt12* a = nullptr;
+  ORMIKSt12* b = nullptr;
+  ASSERT_EQ(GetModul().NewSt12(a), 0);
+  ASSERT_EQ(GetModul().NewSt12(b), 0);
+  auto* haus = NeuerDatensatz<ORMIKBBW2>(&base);
+  GetFall().m_setBBW2.Append(haus);
+  ASSERT_EQ(FallModul::StoreDeep(haus), 0);
+  // The mark as the case database holds it (the record has nothing else unstored).
+  auto stored = [haus] {
+    haus->m_Betriebsgrundstueck = 7;
+    haus->Revert();
+    return haus->m_Betriebsgrundstueck;
+  };
+  EXPECT_EQ(GetModul().ConnectBBW2(haus), 0);
+  a->m_setInlBetriebsgrundstuecke.Append(haus);
+  EXPECT_EQ(haus->m_Betriebsgrundstueck, 1);
+  EXPECT_EQ(stored(), 1) << "stored at once";
+  GetModul().ConnectBBW2(haus);
+  b->m_setInlBetriebsgrundstuecke.Append(haus);
+
+  EXPECT_EQ(GetModul().DisconnectBBW2(haus), 0);
+  a->m_setInlBetriebsgrundstuecke.RemoveAt(0);
+  EXPECT_EQ(haus->m_Betriebsgrundstueck, 1) << "B still holds it";
+  EXPECT_EQ(GetModul().DisconnectBBW2(haus), 0);
+  b->m_setInlBetriebsgrundstuecke.RemoveAt(0);
+  EXPECT_EQ(haus->m_Betriebsgrundstueck, 0);
+  EXPECT_EQ(stored(), 0);
+
+  GetModul().SetStoreFails(true);
+  EXPECT_NE(GetModul().ConnectBBW2(haus), 0) << "a store that fails is told to the caller";
+  EXPECT_NE(GetModul().ConnectBBW2(nullptr), 0);
+  EXPECT_NE(GetModul().DisconnectBBW2(nullptr), 0);
+  EXPECT_EQ(HostLog::With("Provider ConnectBBW2").size(), 4u);
+}

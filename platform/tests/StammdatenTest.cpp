@@ -6,6 +6,7 @@
 #include "kvform32/UserInput.h"
 #include "kvmaster/FinanzamtQuery.h"
 #include "kvmaster/StammBase.h"
+#include "kvpick/MessageQueue.h"
 #include "kvpick/PickDialogs.h"
 #include "kvtax/MaskPictEdit.h"
 #include "mfc/CDialog.h"
@@ -107,4 +108,23 @@ TEST_F(StammdatenTest, ThePickersHandBackWhatThePersonChose) {
   EXPECT_EQ(out.m_Zeile[0], "Kanzlei");
   EXPECT_NE(koordinator.GetStempel(1, 4711, out), 0);
   EXPECT_EQ(FormularDimensionMapBase::OverReleases(), 0);
+}
+
+// The queued lines reach the person as one message under the kind, with the closing text last; the next message
+// starts from an empty queue.
+TEST(MessageQueueTest, ShowMessageShowsTheQueuedLinesOnceAndEmptiesTheQueue) {
+  AfxSetUserAgent(nullptr);
+  AfxClearShownMessageBoxes();
+  CString name("Schreinerei");
+  GetMessageQueue() << "Die Anlage '" << name << "'" << endl;
+  GetMessageQueue() << "ist bereits Teil" << endl << "" << endl;
+  GetMessageQueue() << "noch offen";
+  EXPECT_EQ(ShowMessage(nullptr, "Art", "Abgebrochen.", 0), IDOK);
+  EXPECT_TRUE(GetMessageQueue().Lines().empty());
+  ShowMessage(nullptr, "Zweite", "Nur der Schluss.", 0);
+  ASSERT_EQ(AfxShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(AfxShownMessageBoxes()[0].text, "Die Anlage 'Schreinerei'\nist bereits Teil\n\nnoch offen\nAbgebrochen.");
+  EXPECT_EQ(AfxShownMessageBoxes()[0].caption, "Art");
+  EXPECT_EQ(AfxShownMessageBoxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+  EXPECT_EQ(AfxShownMessageBoxes()[1].text, "Nur der Schluss.") << "the first message took its lines with it";
 }
