@@ -1,31 +1,22 @@
 #include "frame/KopieZusammenfuehren.h"
 
+#include <algorithm>
+
 #include "kvfieldmap/MapSet.h"
 
-void KopieZusammenfuehren(MapSet& satz, MapSet& kopie) {
-  long i = 0, j = 0;
-  for (;;) {
-    FormularDimensionMapBase* a = nullptr;
-    FormularDimensionMapBase* b = nullptr;
-    bool hatA = satz.baseGet(a, i, MapSet::SeekFromStart) == 0 && a;
-    bool hatB = kopie.baseGet(b, j, MapSet::SeekFromStart) == 0 && b;
-    if (hatA) satz.baseUnget(a);
-    if (hatB) kopie.baseUnget(b);
-    if (!hatA && !hatB) return;
-    if (hatA && hatB && a == b) {
-      ++i;
-      ++j;
-      continue;
-    }
-    if (!hatA) {
-      // The appended record stands at the record set's position i now: both walks step past it.
-      satz.Append(b);
-      ++i;
-      ++j;
-      continue;
-    }
-    // The record set's element has no counterpart at this place: it was deleted in the dialog.
+void ZeilenZusammenfuehren(MapSet& satz, const std::vector<FormularDimensionMapBase*>& zeilen) {
+  std::vector<FormularDimensionMapBase*> bleibend;
+  for (FormularDimensionMapBase* e : zeilen)
+    if (e && std::find(bleibend.begin(), bleibend.end(), e) == bleibend.end()) bleibend.push_back(e);
+  // What no row shows any more was deleted in the dialog.
+  for (long i = satz.GetNum() - 1; i >= 0; --i) {
+    FormularDimensionMapBase* a = satz.Elements()[static_cast<size_t>(i)];
+    if (std::find(bleibend.begin(), bleibend.end(), a) != bleibend.end()) continue;
     a->Delete();
     satz.RemoveAt(i);
   }
+  satz.RemoveAll();
+  for (FormularDimensionMapBase* e : bleibend) satz.Append(e);
 }
+
+void KopieZusammenfuehren(MapSet& satz, MapSet& kopie) { ZeilenZusammenfuehren(satz, kopie.Elements()); }

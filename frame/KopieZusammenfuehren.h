@@ -1,9 +1,14 @@
-// The merge of an in-place grid dialog's copy set into the record's set on OK, by record identity.
+// The merge of a grid dialog's rows into the record's set on OK, by record identity.
 #pragma once
+#include <vector>
 
+class FormularDimensionMapBase;
 class MapSet;
 
-// Walks both sets from the start: a record in both stays; a record only in the copy is appended to the record's
-// set; a record of the record's set that the copy no longer holds at its place is removed from the set and deleted
-// from the database. Afterwards the record's set holds the copy's records in the copy's order.
+// The record's set takes the records of `zeilen` in their order: a record of the set that `zeilen` no longer holds
+// is removed from the set and deleted from the database; a record only in `zeilen` is appended. Null rows are
+// skipped.
+void ZeilenZusammenfuehren(MapSet& satz, const std::vector<FormularDimensionMapBase*>& zeilen);
+
+// The same for a working copy set: afterwards the record's set holds the copy's records in the copy's order.
 void KopieZusammenfuehren(MapSet& satz, MapSet& kopie);

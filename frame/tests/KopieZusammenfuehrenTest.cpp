@@ -22,6 +22,7 @@ TEST(KopieZusammenfuehren, DeleteKeepAndAppendByRecordIdentity) {
       {"unchanged", "ABC", "ABC"},      {"one deleted in the middle", "ABC", "AC"}, {"the first deleted", "ABC", "BC"},
       {"all deleted", "AB", ""},        {"appended", "AB", "ABx"},                   {"into an empty set", "", "xy"},
       {"deleted and appended", "ABC", "ACx"}, {"the last replaced", "AB", "Ax"},
+      {"one made before one already appended", "ABz", "ABxz"},
   };
   for (const Case& c : cases) {
     PtBase base;

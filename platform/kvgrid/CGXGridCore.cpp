@@ -49,9 +49,35 @@ BOOL CGXGridCore::RemoveRows(ROWCOL from, ROWCOL to, int, void*) {
   return TRUE;
 }
 
+BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style, int modifyType, int type, void*, int,
+                                int) {
+  if (range.IsCols()) {
+    for (ROWCOL c = range.left; c <= range.right; ++c) m_colStyles[c].ChangeStyle(style);
+    return TRUE;
+  }
+  CGXData* data = m_param.GetData();
+  if (!data) return FALSE;
+  BOOL ok = TRUE;
+  for (ROWCOL r = range.top; r <= range.bottom; ++r)
+    for (ROWCOL c = range.left; c <= range.right; ++c) ok = data->StoreStyleRowCol(r, c, &style, modifyType, type) && ok;
+  return ok;
+}
+
+CGXStyle CGXGridCore::GetColStyle(ROWCOL col) const {
+  auto it = m_colStyles.find(col);
+  return it == m_colStyles.end() ? CGXStyle() : it->second;
+}
+
 BOOL CGXGridCore::ComposeStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style) {
   CGXData* data = m_param.GetData();
-  return data ? data->GetStyleRowCol(row, col, style, gxCopy, 0) : FALSE;
+  CGXStyle cell;
+  if (!data || !data->GetStyleRowCol(row, col, cell, gxCopy, 0)) return FALSE;
+  CGXStyle composed = m_standard;
+  if (row == 0) composed.ChangeStyle(m_colHeader);
+  else if (col == 0) composed.ChangeStyle(m_rowHeader);
+  composed.ChangeStyle(GetColStyle(col));
+  style = composed.ChangeStyle(cell);
+  return TRUE;
 }
 
 BOOL CGXGridCore::SetValueRange(const CGXRange& range, const CString& value) {

@@ -29,7 +29,18 @@ class CGXGridCore {
   ROWCOL GetColCount() const;
   BOOL RemoveRows(ROWCOL from, ROWCOL to, int flags = 2, void* = nullptr);
 
-  // The style of a cell as the data object gives it.
+  // The styles every cell starts from: the standard style, and for row 0 and column 0 the header styles.
+  CGXStyle& StandardStyle() { return m_standard; }
+  CGXStyle& RowHeaderStyle() { return m_rowHeader; }
+  CGXStyle& ColHeaderStyle() { return m_colHeader; }
+  // A style for whole columns is kept as their column style; a style for cells goes through the data object.
+  BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, int modifyType = 0, int type = 0, void* = nullptr,
+                     int flags = 2, int cmdType = 0);
+  // The style of the whole column, empty when none was set.
+  CGXStyle GetColStyle(ROWCOL col) const;
+
+  // The style of a cell as a person sees it: the standard style, the header style of row 0 or column 0, the
+  // column's style, then what the data object gives for the cell; false when the data has no style for it.
   BOOL ComposeStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style);
   CString GetValueRowCol(ROWCOL row, ROWCOL col);
   // Writes a cell's value through the data object (an edit the data keeps as it chooses).
@@ -63,6 +74,10 @@ class CGXGridCore {
 
  private:
   CGXGridParam m_param;
+  CGXStyle m_standard;
+  CGXStyle m_rowHeader;
+  CGXStyle m_colHeader;
+  std::map<ROWCOL, CGXStyle> m_colStyles;
   bool m_bInitialized = false;
   int m_nScrollBarMode = 0;
   std::map<ROWCOL, int> m_widths;

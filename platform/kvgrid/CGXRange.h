@@ -16,6 +16,14 @@ class CGXRange {
     return *this;
   }
   bool IsRows() const { return m_bRows; }
+  // Columns `from` to `to`, whole.
+  CGXRange& SetCols(ROWCOL from, ROWCOL to) {
+    left = from;
+    right = to;
+    m_bCols = true;
+    return *this;
+  }
+  bool IsCols() const { return m_bCols; }
   // A range of whole rows made explicit: columns `left` to `colCount`.
   CGXRange& ExpandRange(ROWCOL firstRow, ROWCOL firstCol, ROWCOL rowCount, ROWCOL colCount) {
     if (m_bRows) {
@@ -35,4 +43,5 @@ class CGXRange {
 
  private:
   bool m_bRows = false;
+  bool m_bCols = false;
 };

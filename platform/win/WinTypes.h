@@ -27,6 +27,10 @@ typedef HANDLE HMODULE;
 typedef HANDLE HTASK;
 typedef HANDLE HWND;
 typedef void (*FARPROC)();
+typedef DWORD COLORREF;
+
+// A colour as red, green and blue in the low three bytes.
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return r | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16); }
 
 #ifndef TRUE
 #define TRUE 1

@@ -1,0 +1,41 @@
+#include "frame/GebundeneZellenDaten.h"
+
+#include "frame/KopieZusammenfuehren.h"
+#include "kvfieldmap/MapSet.h"
+
+GebundeneZellenDaten::GebundeneZellenDaten(MapSet& set, ROWCOL cols)
+    : ZellenCacheDaten(100, cols, 0), m_pSatz(&set), m_Zeilen(set.Elements()) {
+  ZellenCacheDaten::StoreRowCount(static_cast<ROWCOL>(m_Zeilen.size()));
+}
+
+BOOL GebundeneZellenDaten::StoreRowCount(ROWCOL rows) {
+  m_Zeilen.resize(rows, nullptr);
+  return ZellenCacheDaten::StoreRowCount(rows);
+}
+
+BOOL GebundeneZellenDaten::StoreRemoveRows(ROWCOL from, ROWCOL to) {
+  if (from < 1 || to < from || from > m_Zeilen.size()) return FALSE;
+  if (to > m_Zeilen.size()) to = static_cast<ROWCOL>(m_Zeilen.size());
+  m_Zeilen.erase(m_Zeilen.begin() + static_cast<long>(from - 1), m_Zeilen.begin() + static_cast<long>(to));
+  return ZellenCacheDaten::StoreRemoveRows(from, to);
+}
+
+FormularDimensionMapBase* GebundeneZellenDaten::ZeilenElement(ROWCOL row) const {
+  return row >= 1 && row <= m_Zeilen.size() ? m_Zeilen[row - 1] : nullptr;
+}
+
+void GebundeneZellenDaten::ZeileAnhaengen(FormularDimensionMapBase* elem) {
+  m_Zeilen.push_back(elem);
+  ZellenCacheDaten::StoreRowCount(static_cast<ROWCOL>(m_Zeilen.size()));
+}
+
+void GebundeneZellenDaten::InSatzUebernehmen(const std::function<FormularDimensionMapBase*()>& neu) {
+  std::vector<FormularDimensionMapBase*> neue;
+  for (FormularDimensionMapBase*& e : m_Zeilen) {
+    if (e) continue;
+    e = neu ? neu() : nullptr;
+    if (e) neue.push_back(e);
+  }
+  ZeilenZusammenfuehren(*m_pSatz, m_Zeilen);
+  for (FormularDimensionMapBase* e : neue) e->Forget();
+}
