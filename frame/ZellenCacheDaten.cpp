@@ -3,7 +3,8 @@
 BOOL ZellenCacheDaten::StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int, int) {
   CGXStyle cached;
   GetStyleRowCol(row, col, cached, gxCopy, 0);
-  if (style) cached.SetValue(style->GetValue());
+  // What a person types is a text until the cell is read by its mask.
+  if (style) cached.SetValue(style->GetValue()).SetValueType(GX_VT_STRING);
   WriteStyle(row, col, cached);
   return TRUE;
 }

@@ -6,4 +6,7 @@ class CTDialog : public CNDialog {
   DECLARE_DYNAMIC(CTDialog)
  public:
   using CNDialog::CNDialog;
+
+  // The host's dialog adds no entries of its own; a module dialog's map chains here.
+  DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "kvutil/StrmFmt.h"
 #include "mfc/CWnd.h"
 
 CNFormBase::CNFormBase(const char* layout) { SetLayoutName(layout); }
@@ -102,6 +103,12 @@ void CNFormBase::SetXItemText(UINT id, LPCTSTR text) {
 
 void CNFormBase::SetFormItemText(UINT id, LPCTSTR text) {
   if (CNItemBase* item = FindItem(id)) item->SetLoadedText(text);
+}
+
+void CNFormBase::SetFormItemValue(UINT id, double value, int decimals) {
+  CNItemBase* item = FindItem(id);
+  if (!item) return;
+  item->SetLoadedText(value == 0.0 ? CString() : CString(StrmFmt(value, 1, decimals < 0 ? 2 : decimals).str()));
 }
 
 double CNFormBase::GetFormItemValue(UINT id) {

@@ -39,6 +39,9 @@ class CNFormBase {
   // The host's plain item operations beside the X ones: the text put in as the module's own (not a person's
   // entry), and the item's text read as a number (0 for a text that is none).
   void SetFormItemText(UINT id, LPCTSTR text);
+  // The number put in as the module's own text, as an amount item shows it: German grouping and `decimals`
+  // decimals (-1: the item's own, two), 0 as the empty text.
+  void SetFormItemValue(UINT id, double value, int decimals);
   double GetFormItemValue(UINT id);
   void SetXItemText(UINT id, LPCTSTR text);
   BOOL GetXItemMark(UINT id);

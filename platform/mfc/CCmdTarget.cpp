@@ -1,5 +1,7 @@
 #include "mfc/CCmdTarget.h"
 
+#include "mfc/CCmdUI.h"
+
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
   static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
   static const AFX_MSGMAP map = {nullptr, &entries[0]};
@@ -32,3 +34,12 @@ bool CCmdTarget::DispatchMessageEntry(UINT message, WPARAM wParam, LPARAM lParam
   result = e->pfn(this, wParam, lParam);
   return true;
 }
+
+bool CCmdTarget::OnUpdateCmdUI(CCmdUI* ui) {
+  const AFX_MSGMAP_ENTRY* e = ui ? FindEntry(WM_COMMAND, CN_UPDATE_COMMAND_UI, ui->m_nID) : nullptr;
+  if (!e) return false;
+  e->pfn(this, MAKEWPARAM(ui->m_nID, 0), reinterpret_cast<LPARAM>(ui));
+  return true;
+}
+
+bool CCmdUI::DoUpdate(CCmdTarget* target) { return target && target->OnUpdateCmdUI(this); }

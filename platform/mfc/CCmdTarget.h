@@ -4,6 +4,10 @@
 #include "mfc/Messages.h"
 
 class CCmdTarget;
+class CCmdUI;
+
+// The notification code under which a map holds a command's update handler.
+inline constexpr UINT CN_UPDATE_COMMAND_UI = 0xFFFFFFFFu;
 
 typedef LRESULT (*AFX_PMSG)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
 
@@ -26,6 +30,8 @@ class CCmdTarget : public CObject {
   static const AFX_MSGMAP* GetThisMessageMap();
   // Runs the handler of a command (id, notification code); true when one handled it.
   virtual bool OnCmdMsg(UINT nID, int nCode);
+  // Runs the update handler of the entry's command (ON_UPDATE_COMMAND_UI); true when one answered.
+  bool OnUpdateCmdUI(CCmdUI* ui);
   // Runs the handler that the map holds for a message other than WM_COMMAND.
   bool DispatchMessageEntry(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -69,6 +75,17 @@ class CCmdTarget : public CObject {
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                             \
   {WM_COMMAND, 0, (UINT)(id), (UINT)(idLast), [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT { \
      static_cast<ThisClass*>(t)->memberFxn(LOWORD(w));                                        \
+     return 0;                                                                                \
+   }},
+// One handler for a notification from any item of the range; it gets the item id.
+#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                       \
+  {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(idLast), [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT { \
+     static_cast<ThisClass*>(t)->memberFxn(LOWORD(w));                                        \
+     return 0;                                                                                \
+   }},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                 \
+  {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT { \
+     static_cast<ThisClass*>(t)->memberFxn(reinterpret_cast<CCmdUI*>(l));                    \
      return 0;                                                                                \
    }},
 #define ON_MESSAGE(message, memberFxn)                                                      \
