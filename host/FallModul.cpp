@@ -15,6 +15,7 @@
 #include "records/ORMIKBBW70.h"
 #include "records/ORMIKBV2009.h"
 #include "records/ORMIKSt12.h"
+#include "records/ORMIKSt13.h"
 #include "records/ORMIKSt18.h"
 
 namespace {
@@ -151,7 +152,23 @@ int FallModul::StoreSt12(ORMIKSt12* r) { Log("StoreSt12"); return StoreOrFail(r)
 int FallModul::ConnectSt12(ORMIKSt12*) { Log("ConnectSt12"); return 0; }
 int FallModul::DisconnectSt12(ORMIKSt12*) { Log("DisconnectSt12"); return 0; }
 int FallModul::StoreSt13(ORMIKSt12* owner) { Log("StoreSt13"); return StoreOrFail(owner); }
-int FallModul::DeleteSt13(ORMIKSt12*, CRuntimeClass* c) { Log(std::string("DeleteSt13 ") + ClassName(c)); return 0; }
+// The Anlage Aufteilung goes with its rows and the owner no longer names it, both in one transaction; its open form
+// closes without storing.
+int FallModul::DeleteSt13(ORMIKSt12* owner, CRuntimeClass* c) {
+  Log(std::string("DeleteSt13 ") + ClassName(c));
+  ORMIKSt13* st13 = owner ? owner->m_objSt13 : nullptr;
+  if (!st13) return -1;
+  CloseFormsOf(c, st13, -1);
+  PtBase::Transaction tx(m_fall.GetBase());
+  owner->m_objSt13 = nullptr;
+  int rc = StoreDeep(owner);
+  if (rc == 0) rc = st13->Delete();
+  if (tx.Commit() != 0) rc = -1;
+  if (rc == 0) return 0;
+  owner->m_objSt13 = st13;
+  AfxMessageBox("Der Datensatz konnte nicht gelöscht werden.", MB_OK | MB_ICONEXCLAMATION);
+  return -1;
+}
 int FallModul::NewSt18(ORMIKSt18*& record) {
   Log("NewSt18");
   return TakeIntoCase(m_fall, m_fall.m_setSt18, record);

@@ -7,6 +7,7 @@
 #include "records/ORMIKAnteileKapG.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
+#include "records/ORMIKSt13.h"
 #include "records/ORMIKSt18.h"
 #include "records/St12Bilanz.h"
 
@@ -140,9 +141,13 @@ unsigned short ORMIKSt12::Berechnen(const PtDate& stichtag) {
 
 const MapSet* ORMIKSt12::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }
 
-// The Wert des Betriebsvermögens; 0 while it is not known, and IsVermoegenswertNichtBekannt says so.
+// The Wert des Betriebsvermögens, or with an Anlage Aufteilung the value of the partner's share; 0 while it is not
+// known, and IsVermoegenswertNichtBekannt says so.
 double ORMIKSt12::GetVermoegenswert() const {
-  return IsVermoegenswertNichtBekannt() ? 0.0 : m_WertBetriebsvermoegen;
+  if (IsVermoegenswertNichtBekannt()) return 0.0;
+  return m_objSt13 ? m_objSt13->m_WertAnteil : m_WertBetriebsvermoegen;
 }
 
-bool ORMIKSt12::IsVermoegenswertNichtBekannt() const { return IsNichtBekannt(&m_WertBetriebsvermoegen); }
+bool ORMIKSt12::IsVermoegenswertNichtBekannt() const {
+  return m_objSt13 ? m_objSt13->IsNichtBekannt(&m_objSt13->m_WertAnteil) : IsNichtBekannt(&m_WertBetriebsvermoegen);
+}

@@ -2,6 +2,7 @@
 // The record of an Anlage Aufteilung, owned by an Anlage Betriebsvermögen.
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"
+#include "records/ORMIKVermoegensgegenstandSet.h"
 
 class ORMIKSt13 : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKSt13)
@@ -10,5 +11,29 @@ class ORMIKSt13 : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
-  PtString m_Bezeichnung{};
+  unsigned short Berechnen(unsigned short datesDiffer);
+
+  double m_BetriebsvermoegenPersG{};
+  double m_VorabSonderbilanzen{};
+  double m_SchuldenGesellschafter{};
+  double m_SummeKapitalkonten{};
+  double m_VerbleibenderWert{};
+  double m_AnsaetzeSonderbilanzen{};
+  double m_VorabzurechnungSchulden{};
+  double m_KapitalkontoGesellschafter{};
+  double m_AnteiligerVerbleibenderWert{};
+  double m_WertAnteil{};
+  double m_EinlagenGesellschafter{};
+  double m_EntnahmenGesellschafter{};
+  double m_EinlagenUebrige{};
+  double m_EntnahmenUebrige{};
+  double m_SummeAbgeleiteteKapitalkonten{};
+  double m_GewinnVerlustZwischenzeit{};
+  double m_GewinnVerlustAnteilig{};
+  double m_AbgeleitetesKapitalkonto{};
+  double m_Betrag2007{};
+  double m_GewinnverteilungZaehler{};
+  double m_GewinnverteilungNenner{};
+  ORMIKVermoegensgegenstandSet m_setSonderbilanz;
+  ORMIKVermoegensgegenstandSet m_setVorabSchulden;
 };

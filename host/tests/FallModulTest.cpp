@@ -10,6 +10,8 @@
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKErwerber.h"
 #include "records/ORMIKSt12.h"
+#include "records/ORMIKSt13.h"
+#include "records/ORMIKVermoegensgegenstand.h"
 #include "testkit/ModulFixture.h"
 #include "testkit/NeuerDatensatz.h"
 
@@ -218,4 +220,31 @@ TEST_F(LeererFallTest, ConnectingAPropertyMarksItAsBetriebsgrundstueckUntilNoAnn
   EXPECT_NE(GetModul().ConnectBBW2(nullptr), 0);
   EXPECT_NE(GetModul().DisconnectBBW2(nullptr), 0);
   EXPECT_EQ(HostLog::With("Provider ConnectBBW2").size(), 4u);
+}
+
+TEST_F(FallModulTest, DeletingAnAnlageAufteilungRemovesItWithItsRowsAndStoresTheOwner) {
+  PtBase& base = *GetFall().GetBase();
+  ORMIKSt12* betrieb = App().GetSt12Set()->At(0);
+  auto* aufteilung = NeuerDatensatz<ORMIKSt13>(&base);
+  auto* zeile = NeuerDatensatz<ORMIKVermoegensgegenstand>(&base);
+  aufteilung->m_setSonderbilanz.Append(zeile);
+  betrieb->m_objSt13 = aufteilung;
+  ASSERT_EQ(FallModul::StoreDeep(betrieb), 0);
+  EXPECT_NE(App().DeleteSt13(nullptr, nullptr), 0);
+
+  GetModul().SetStoreFails(true);
+  User().ExpectMessageBox("Der Datensatz konnte nicht gelöscht werden.", IDOK);
+  EXPECT_NE(App().DeleteSt13(betrieb, nullptr), 0);
+  EXPECT_EQ(betrieb->m_objSt13, aufteilung) << "nothing is gone while the owner cannot be stored";
+  EXPECT_TRUE(aufteilung->IsStored());
+  EXPECT_TRUE(zeile->IsStored());
+
+  GetModul().SetStoreFails(false);
+  EXPECT_EQ(App().DeleteSt13(betrieb, nullptr), 0);
+  EXPECT_EQ(betrieb->m_objSt13, nullptr);
+  EXPECT_FALSE(aufteilung->IsStored());
+  EXPECT_FALSE(zeile->IsStored()) << "its rows go with it";
+  betrieb->Revert();
+  EXPECT_EQ(betrieb->m_objSt13, nullptr) << "the owner was stored without it";
+  EXPECT_NE(App().DeleteSt13(betrieb, nullptr), 0) << "an owner without an Anlage Aufteilung";
 }
