@@ -5,6 +5,7 @@
 
 #include "mfc/CString.h"
 
+#include "frame/FinanzamtAktenzeichen.h"
 #include "frame/GeholtesElement.h"
 #include "frame/ORMIKApp.h"
 #include "frame/ORMIKDocument.h"
@@ -20,22 +21,7 @@
 void MeldeGrundstueckNichtGespeichert() { AfxMessageBox(kGrundstueckNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
 
 void UpdateFinanzamtAktenzeichen(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
-  ORMIKBBW1* fest = bbw2 ? bbw2->m_objBBW1 : nullptr;
-  const ORMIKStamm& stamm = doc.m_Stamm;
-  if (IstRechtAb(stamm.m_Stichtag, DatumAb2007)) {
-    if (!fest) return;
-    if (fest->m_Finanzamt.IsEmpty()) fest->m_Finanzamt = stamm.m_Finanzamt;
-    if (fest->m_Aktenzeichen.IsEmpty()) fest->m_Aktenzeichen = stamm.m_Aktenzeichen;
-    doc.m_Finanzamt = fest->m_Finanzamt;
-    doc.m_Aktenzeichen = fest->m_Aktenzeichen;
-    return;
-  }
-  doc.m_Finanzamt = stamm.m_Finanzamt;
-  doc.m_Aktenzeichen = stamm.m_Aktenzeichen;
-  if (bbw2 && bbw2->m_ZurFeststellung && fest) {
-    doc.m_Finanzamt = fest->m_Finanzamt;
-    doc.m_Aktenzeichen = fest->m_Aktenzeichen;
-  }
+  UpdateFinanzamtAktenzeichen(doc, bbw2 ? bbw2->m_objBBW1 : nullptr, bbw2 && bbw2->m_ZurFeststellung);
 }
 
 bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2) {

@@ -16,6 +16,7 @@ class ORMIKBBW2aDocument;
 class ORMIKBBW2b2009Document;
 class ORMIKBBW2c2016Document;
 class ORMIKBBW2d2016Document;
+class ORMIKSt12Document;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -94,6 +95,8 @@ class ORMIKApp : public SteuerModul {
   int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, UINT id, CCmdUI* cmdUI) override;
   int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& texte) override;
 
+  // The open Anlage Betriebsvermögen of the record; null for a null record.
+  ORMIKSt12Document* GetOpenSt12Document(const ORMIKSt12* record);
   // The open Anlage Grundstückswert of the record in either edition; null for a null record.
   ORMIKBBW2Document* GetOpenBBW2Document(const ORMIKBBW2* record);
   // The open Feststellungserklärung of the record in either edition; null for a null record.
@@ -105,6 +108,7 @@ class ORMIKApp : public SteuerModul {
   ORMIKBBW2d2016Document* GetOpenBBW2d2016Document(const ORMIKBBW2* record, int building);
 
   // Registers the printable pairs of one family with the host's form handler.
+  void DruckSetORMIKSt12();
   void DruckSetORMIKBBW1();
   void DruckSetORMIKBBW2();
   void DruckSetORMIKBBW2a();

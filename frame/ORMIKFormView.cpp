@@ -9,6 +9,7 @@
 #include "frame/ORMIKApp.h"
 #include "frame/ORMIKDocument.h"
 #include "kvdoc/TDX.h"
+#include "kvfieldmap/MapBase.h"
 #include "kvtax/TAuswahlComboBox.h"
 #include "mfc/CFrameWnd.h"
 
@@ -97,6 +98,12 @@ void ORMIKFormView::SetResultItem(int id, const double& value) {
   // A value too large for the form's buffer is shown as it formats.
   std::string full = n < static_cast<int>(sizeof text) ? std::string(text) : FormatString("%.5lf", value);
   item->SetText(MakeFormatString(full.c_str()));
+}
+
+bool ORMIKFormView::ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field) {
+  if (!record.IsNichtBekannt(field)) return false;
+  SetXItemText(id, kNichtBekannt);
+  return true;
 }
 
 void ORMIKFormView::SetResultItem(int id, const PtDate& date) {

@@ -5,6 +5,7 @@
 
 class ORMIKApp;
 class ORMIKDocument;
+class MapBase;
 
 class ORMIKFormView : public CTSteuerAccelFormView {
   DECLARE_DYNCREATE(ORMIKFormView)
@@ -34,6 +35,11 @@ class ORMIKFormView : public CTSteuerAccelFormView {
   int ShowFormularHeader(ORMIKDocument* doc);
 
   ORMIKDocument* GetORMIKDocument() const;
+
+  // A computed field that the calculation marked not known shows "nicht bekannt" in its item; true when it did.
+  bool ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field);
+  // The text of a value the calculation could not determine.
+  static constexpr const char* kNichtBekannt = "nicht bekannt";
 
  protected:
   ORMIKApp* GetORMIKApp() const { return m_objApp; }

@@ -242,12 +242,6 @@ void ORMIKGrundstueckFormView::ZeigeErgebnisProzent(CDataExchange* pDX, UINT id,
   _TDX_Prozent(pDX, id, value);
 }
 
-bool ORMIKGrundstueckFormView::ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field) {
-  if (!record.IsNichtBekannt(field)) return false;
-  SetXItemText(id, kNichtBekannt);
-  return true;
-}
-
 void ORMIKGrundstueckFormView::ZeigeMarke(CDataExchange* pDX, UINT id, bool value) {
   if (!pDX->m_bSaveAndValidate) _TDX_Mark(pDX, id, value);
 }

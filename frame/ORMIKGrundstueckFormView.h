@@ -53,10 +53,6 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   // A shown number that is no field of a record (a sum, a count as amount), so never not known.
   void ZeigeErgebnis(CDataExchange* pDX, UINT id, double value);
   void ZeigeErgebnisProzent(CDataExchange* pDX, UINT id, const MapBase& record, const double& field);
-  // A computed field that the calculation marked not known shows "nicht bekannt" in its item; true when it did.
-  bool ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field);
-  // The text of a value the calculation could not determine.
-  static constexpr const char* kNichtBekannt = "nicht bekannt";
   // A flag or a text shown in an item; nothing is stored from it.
   static void ZeigeMarke(CDataExchange* pDX, UINT id, bool value);
   static void ZeigeText(CDataExchange* pDX, UINT id, const char* text);

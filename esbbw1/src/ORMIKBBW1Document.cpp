@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "esbbw1/src/Feststellungseltern.h"
-#include "frame/GeaenderterSatz.h"
+#include "frame/ErwerberUebernahme.h"
 #include "frame/GeholtesElement.h"
 #include "kvmaster/FinanzamtQuery.h"
 #include "kvtax/TaskDebug.h"
@@ -11,7 +11,6 @@
 #include "mfc/UserAgent.h"
 #include "plivon/PlivonIntegration.h"
 #include "records/ERBVermoegensgegenstand.h"
-#include "records/ORMIKErwerber.h"
 #include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW1Document, ORMIKDocument)
@@ -162,22 +161,7 @@ BOOL ORMIKBBW1Document::OnNewDocument() {
   return result;
 }
 
-void ORMIKBBW1Document::Uebernahme() {
-  if (AfxMessageBox("Möchten Sie die Erwerber aus dem Mantelbogen übernehmen?\nDen Anteil am Erwerb können Sie "
-                    "gegebenenfalls abändern.",
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return;
-  int count = 0;
-  ORMIKErwerber* copy = nullptr;
-  for (long i = 0; m_objApp && m_objApp->EnumErwerber(i, copy) && copy; ++i, copy = nullptr) {
-    copy->Store(1, 0);
-    m_objBBW1->m_setErwerber.Append(copy);
-    copy->Forget();
-    ++count;
-  }
-  // The set changed: its owner is stored now, so no taken-over acquirer is lost.
-  if (count > 0) GeaendertenSatzSpeichern(this, m_objBBW1);
-}
+void ORMIKBBW1Document::Uebernahme() { ErwerberUebernehmen(this, m_objApp, m_objBBW1->m_setErwerber, m_objBBW1); }
 
 void ORMIKBBW1Document::CopyVoreigentuemerFromORMIKStamm() {
   ORMIKBBW1* fest = m_objBBW1;

@@ -22,9 +22,10 @@ using DruckRegisterTest = ModulFixture;
 
 }  // namespace
 
-TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheRealEstateFormsInTheirPlaces) {
+TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
   const CTFormularHandler& handler = GetModul().GetFormularHandler();
   EXPECT_EQ(Paare(handler), (std::vector<std::string>{
+                                "ORMIKSt12Document ORMIKSt12FormView",
                                 "ORMIKBBW1Document ORMIKBBW1FormView",
                                 "ORMIKBBW12016Document ORMIKBBW12016FormView",
                                 "ORMIKBBW2Document ORMIKBBW2FormView",
@@ -52,6 +53,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
     void (ORMIKApp::*set)();
     std::vector<std::string> paare;
   } faelle[] = {
+      {&ORMIKApp::DruckSetORMIKSt12, {"ORMIKSt12Document ORMIKSt12FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW1,
        {"ORMIKBBW1Document ORMIKBBW1FormView", "ORMIKBBW12016Document ORMIKBBW12016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW2,

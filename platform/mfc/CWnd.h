@@ -34,6 +34,13 @@ class CWnd : public CCmdTarget {
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // Asks for a repaint (with the background when `erase`); the window counts the requests.
+  void Invalidate(BOOL erase = TRUE) {
+    ++m_nRepaints;
+    if (erase) ++m_nRepaintsMitHintergrund;
+  }
+  int GetRepaintCount() const { return m_nRepaints; }
+  int GetBackgroundRepaintCount() const { return m_nRepaintsMitHintergrund; }
 
   void SetScrollRange(int bar, int minPos, int maxPos);
   void GetScrollRange(int bar, int* minPos, int* maxPos) const;
@@ -56,6 +63,8 @@ class CWnd : public CCmdTarget {
   int m_scrollMax = 0;
   int m_scrollPos = 0;
   int m_lastScrollCode = -1;
+  int m_nRepaints = 0;
+  int m_nRepaintsMitHintergrund = 0;
 };
 
 // The application's main window (null before the host made one).

@@ -1,0 +1,128 @@
+#include "esst12/src/ORMIKSt12Document.h"
+
+#include <cstdio>
+
+#include "frame/ErwerberUebernahme.h"
+#include "frame/FinanzamtAktenzeichen.h"
+#include "frame/GeholtesElement.h"
+#include "frame/ORMIKApp.h"
+#include "kvtax/TaskDebug.h"
+#include "mfc/CView.h"
+#include "mfc/UserAgent.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKSt12.h"
+#include "records/ORMIKSt12Set.h"
+#include "records/Rechtsstand.h"
+
+IMPLEMENT_DYNCREATE(ORMIKSt12Document, ORMIKDocument)
+
+BEGIN_MESSAGE_MAP(ORMIKSt12Document, ORMIKDocument)
+ON_COMMAND(10902, OnSeite1)
+ON_COMMAND(10903, OnSeite2)
+ON_COMMAND(10904, OnSeite3)
+ON_COMMAND(10905, OnSeite4)
+END_MESSAGE_MAP()
+
+namespace {
+const char* const kTraceQuelle = "esst12/src/ORMIKSt12Document.cpp";
+}  // namespace
+
+ORMIKSt12Document::ORMIKSt12Document() : m_objSt12(nullptr) {
+  TaskDebugOut(kTraceQuelle, __LINE__, "ORMIKSt12Document");
+  SetTitle("Betriebsvermögen");
+}
+
+ORMIKSt12Document::~ORMIKSt12Document() { TaskDebugOut(kTraceQuelle, __LINE__, "~ORMIKSt12Document"); }
+
+bool ORMIKSt12Document::IstAb2007() const { return IstRechtAb(m_Stamm.m_Stichtag, DatumAb2007); }
+
+CString ORMIKSt12Document::GetFormularKey() const { return IstAb2007() ? "erb12n" : "erb12"; }
+
+int ORMIKSt12Document::SetORMIKSt12(int) {
+  m_objSt12 = m_objApp ? m_objApp->m_objAktSt12 : nullptr;
+  return 0;
+}
+
+void ORMIKSt12Document::UpdateFinanzamtAktenzeichen() {
+  ::UpdateFinanzamtAktenzeichen(*this, m_objSt12 ? m_objSt12->m_objBBW1 : nullptr, true);
+}
+
+BOOL ORMIKSt12Document::OnNewDocument() {
+  if (m_Modus == 1) return TRUE;
+  SetORMIKSt12(0);
+  UpdateFinanzamtAktenzeichen();
+  if (m_objSt12 && m_objSt12->m_setErwerber.GetNum() == 0)
+    ErwerberUebernehmen(this, m_objApp, m_objSt12->m_setErwerber, m_objSt12);
+  return ORMIKDocument::OnNewDocument();
+}
+
+void ORMIKSt12Document::OnSeite1() { OnSeite(1); }
+void ORMIKSt12Document::OnSeite2() { OnSeite(2); }
+void ORMIKSt12Document::OnSeite3() { OnSeite(3); }
+void ORMIKSt12Document::OnSeite4() { OnSeite(4); }
+void ORMIKSt12Document::OnSeite(int page) { GoToPage(GetFormularKey(), page); }
+
+int ORMIKSt12Document::OnStoreObject() {
+  TaskDebugOut(kTraceQuelle, __LINE__, "ORMIKSt12Document::OnStoreObject");
+  if (!m_objSt12 || !m_objApp) return 0;
+  // A store that failed keeps the document modified and its asset item untouched; the person is told.
+  if (m_objApp->StoreSt12(m_objSt12) != 0) {
+    AfxMessageBox("Die Anlage Betriebsvermögen konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  if (GeholtesElement<ERBVermoegensgegenstand> posten(m_objSt12->m_setVermoegensgegenstand, 0); posten) {
+    posten->Calc();
+    posten->Store(1, 0);
+  }
+  SetModifiedFlag(FALSE);
+  return 1;
+}
+
+// No question: a modified form is stored; a failed store keeps it open and modified.
+BOOL ORMIKSt12Document::SaveModified() {
+  if (!IsModified()) return TRUE;
+  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  if (!m_objSt12) return TRUE;
+  return OnStoreObject() == 1 ? TRUE : FALSE;
+}
+
+bool ORMIKSt12Document::ZeigtDatensatz(const FormularDimensionMapBase* record, long) const {
+  return record && record == m_objSt12;
+}
+
+BOOL ORMIKSt12Document::GetDocInfo(CNDocInfo& info) {
+  info << "Betriebsvermögen ERB St12";
+  for (const char* seite : {"Seite 1", "Seite 2", "Seite 3", "Seite 4"}) info.AddPage(seite);
+  return TRUE;
+}
+
+BOOL ORMIKSt12Document::GetDocPageInfo(CNPageInfo& info) {
+  ORMIKSt12Set* set = m_objApp ? m_objApp->GetSt12Set() : nullptr;
+  if (!set) return TRUE;
+  ORMIKSt12* rec = nullptr;
+  for (int rc = set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
+       rc = set->baseGet(rec, 1, MapSet::SeekRelative)) {
+    info << CString(rec->m_Bezeichnung.str());
+    set->baseUnget(rec);
+  }
+  return TRUE;
+}
+
+BOOL ORMIKSt12Document::PrtSetupPage(int) {
+  ORMIKSt12* kept = m_objSt12;
+  ORMIKSt12Set* set = m_objApp ? m_objApp->GetSt12Set() : nullptr;
+  ORMIKSt12* rec = nullptr;
+  if (!set || m_nDruckEintrag < 0 || set->baseGet(rec, m_nDruckEintrag, MapSet::SeekFromStart) != 0 || !rec) {
+    m_objSt12 = kept;
+    return FALSE;
+  }
+  m_objSt12 = rec;
+  UpdateFinanzamtAktenzeichen();
+  int page = m_nDruckSeite + 1;
+  char key[81];
+  std::snprintf(key, sizeof key, "%s_%c,%d", GetFormularKey().GetString(), static_cast<char>('0' + page), page);
+  ChangePage(key, 0);
+  set->baseUnget(rec);
+  m_objSt12 = kept;
+  return TRUE;
+}

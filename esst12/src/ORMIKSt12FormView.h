@@ -1,0 +1,59 @@
+// The four-page form view of the Anlage Betriebsvermögen: the business and its acquirers, the balance in both
+// columns, the Hinzu- und Abrechnungen and the value of the business assets.
+#pragma once
+#include "frame/ORMIKFormView.h"
+
+class ORMIKErwerber;
+class ORMIKSt12;
+class ORMIKSt12Document;
+
+class ORMIKSt12FormView : public ORMIKFormView {
+  DECLARE_DYNCREATE(ORMIKSt12FormView)
+ public:
+  explicit ORMIKSt12FormView(const char* layout = nullptr);
+  ~ORMIKSt12FormView() override;
+
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* pHint) override;
+  void InitFormularInfo() override;
+
+  // Makes both exchange objects again and reads the AutoUpdate setting again.
+  void Init();
+  // Repaints the frame's toolbar (control 10031).
+  void UpdateToolbar();
+
+  void ExchangeS1(CDataExchange* pDX, ORMIKSt12Document* doc);
+  void ExchangeS2(CDataExchange* pDX, ORMIKSt12Document* doc);
+  void ExchangeS3(CDataExchange* pDX, ORMIKSt12Document* doc);
+  void ExchangeS4(CDataExchange* pDX, ORMIKSt12Document* doc);
+  // One acquirer row of page 1, loaded only: name[, first name], street, place, share "12,50 %".
+  void ExchangeErwerber(CDataExchange* pDX, UINT name, UINT strasse, UINT ort, UINT anteil, ORMIKErwerber& e);
+  // The counts of the linked properties by line, with their marks; loaded only.
+  void ExchangeInlBetriebsgrundstuecke(CDataExchange* pDX, ORMIKSt12Document* doc);
+  void ExchangeS1Finanzamt(CDataExchange* pDX, ORMIKSt12Document* doc);
+
+  // The document when it is an Anlage Betriebsvermögen, else null.
+  ORMIKSt12Document* GetSt12Document() const;
+  // Its record, null without one.
+  ORMIKSt12* GetORMIKSt12() const;
+
+  // Exchange objects on this view: loading (record to form) and saving (form to record).
+  CDataExchange* m_pDXLaden;
+  CDataExchange* m_pDXSpeichern;
+  // The AutoUpdate setting as this view read it ("vavizido.ini", "ERB", "AutoUpdate").
+  int m_AutoUpdate;
+
+ protected:
+  // A result of the calculation: loaded only, "nicht bekannt" when not known, never typed into.
+  void ZeigeErgebnis(CDataExchange* pDX, UINT id, const ORMIKSt12& rec, const double& field);
+  // A whole number or mark shown only.
+  void ZeigeZahl(CDataExchange* pDX, UINT id, long value);
+  void ZeigeMarke(CDataExchange* pDX, UINT id, bool value);
+  // The balance lines of page 2 (items up to `bis`) or page 3 (from `ab`): typed lines both ways, linked lines
+  // loaded only.
+  void ExchangeBilanz(CDataExchange* pDX, ORMIKSt12& rec, UINT ab, UINT bis);
+
+  DECLARE_MESSAGE_MAP()
+};
