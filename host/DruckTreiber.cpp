@@ -9,6 +9,14 @@
 #include "frame/ORMIKStamm.h"
 #include "host/DruckLayouts.h"
 #include "host/Fall.h"
+#include "host/FormularText.h"
+#include "kvform32/CNDocInfo.h"
+#include "kvform32/CNPageInfo.h"
+#include "kvtax/CTFormularHandler.h"
+#include "kvtax/CTSteuerDocument.h"
+#include "kvtax/CTSteuerFormView.h"
+#include "mfc/CWnd.h"
+#include "mfc/DocumentRegistry.h"
 #include "kvprint/RepLayouts.h"
 #include "kvprint/RepTextRenderer.h"
 #include "records/ORMIKBBW2.h"
@@ -178,4 +186,62 @@ const DruckAuftrag& DruckTreiber::Drucken(ToReport& report) {
   auftrag.text = RepTextRenderer::Text(auftrag.transkript, auftrag.seiten);
   m_auftraege.push_back(std::move(auftrag));
   return m_auftraege.back();
+}
+
+const DruckAuftrag& DruckTreiber::DruckeFormulare(const CTFormularHandler& handler) {
+  DruckAuftrag auftrag;
+  auftrag.ok = true;
+  for (const FormularPrintInfo* eintrag : handler.Entries()) DruckeEintrag(*eintrag, auftrag);
+  m_auftraege.push_back(std::move(auftrag));
+  return m_auftraege.back();
+}
+
+const DruckAuftrag& DruckTreiber::DruckeFormular(const FormularPrintInfo& eintrag) {
+  DruckAuftrag auftrag;
+  auftrag.ok = true;
+  DruckeEintrag(eintrag, auftrag);
+  m_auftraege.push_back(std::move(auftrag));
+  return m_auftraege.back();
+}
+
+void DruckTreiber::DruckeEintrag(const FormularPrintInfo& eintrag, DruckAuftrag& auftrag) {
+  OpenFrame druck = DocumentRegistry::Build(eintrag.m_pDokument, eintrag.m_pFrame, eintrag.m_pView, [](CDocument& d) {
+    if (auto* steuer = dynamic_cast<CTSteuerDocument*>(&d)) steuer->m_Modus = 1;
+  });
+  auto* doc = dynamic_cast<CTSteuerDocument*>(druck.document);
+  auto* view = dynamic_cast<CTSteuerFormView*>(druck.view);
+  std::string klasse = eintrag.m_pDokument ? eintrag.m_pDokument->m_lpszClassName : "-";
+  if (!doc || !view) {
+    auftrag.ok = false;
+    auftrag.text += "Das Formular " + klasse + " lässt sich nicht drucken.\n";
+    DocumentRegistry::Destroy(druck);
+    return;
+  }
+  view->OnInitialUpdate();
+  AfxPumpMessages();
+  CNDocInfo info;
+  doc->GetDocInfo(info);
+  CNPageInfo zeilen;
+  doc->GetDocPageInfo(zeilen);
+  for (int z = 0; z < zeilen.GetCount(); ++z) {
+    for (size_t s = 0; s < info.m_Pages.size(); ++s) {
+      doc->m_nDruckEintrag = z;
+      doc->m_nDruckSeite = static_cast<int>(s);
+      doc->m_strDruckZeile = zeilen.GetAt(z);
+      doc->m_strDruckSchluessel = "";
+      std::string ueberschrift = info.m_strTitle.str() + ": " + zeilen.GetAt(z).str() + ", " + info.m_Pages[s].str();
+      if (!doc->PrtSetupPage(z)) {
+        auftrag.ok = false;
+        auftrag.text += ueberschrift + ": die Seite lässt sich nicht einrichten.\n";
+        continue;
+      }
+      std::string seite = FormularText::Seite(ueberschrift, doc->m_strDruckSchluessel.str(), *view);
+      auftrag.text += "---------------------------------------- Seite " + std::to_string(auftrag.seiten.size() + 1) +
+                      "\n" + seite;
+      auftrag.seiten.push_back(std::move(seite));
+      if (m_nachSeite) m_nachSeite(*doc);
+    }
+  }
+  doc->m_nDruckEintrag = -1;
+  DocumentRegistry::Destroy(druck);
 }

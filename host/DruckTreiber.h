@@ -2,6 +2,7 @@
 // every print as a transcript and as plain-text pages.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -14,6 +15,9 @@
 #include "kvprint/ToReport.h"
 #include "ptdb/PtDate.h"
 
+class CTFormularHandler;
+class CTSteuerDocument;
+class FormularPrintInfo;
 class ORMIKBBW2;
 class ORMIKStamm;
 
@@ -71,6 +75,16 @@ class DruckTreiber {
   // The class name of a type without namespaces or decorations ("CTORMIKSt12Anlage2Report").
   static std::string Klassenname(const std::type_info& typ);
 
+  // Prints every form the handler registers, in its order, as the desk prints forms: for each entry its document
+  // and view are built in mode 1 (the document takes no record of its own), the document names its print lines
+  // (GetDocPageInfo) and pages (GetDocInfo), and each page of each line is set up (PrtSetupPage) and printed as
+  // text (FormularText). One job with every page; not ok when a page could not be set up.
+  const DruckAuftrag& DruckeFormulare(const CTFormularHandler& handler);
+  // The forms of one entry of the registry.
+  const DruckAuftrag& DruckeFormular(const FormularPrintInfo& eintrag);
+  // Called with the print document after each printed page.
+  void SetNachSeite(std::function<void(CTSteuerDocument&)> nachSeite) { m_nachSeite = std::move(nachSeite); }
+
   void SetSeitenLimit(int limit) { m_nSeitenLimit = limit; }
   const std::deque<DruckAuftrag>& GetAuftraege() const { return m_auftraege; }
 
@@ -88,6 +102,9 @@ class DruckTreiber {
     }
   }
 
+  void DruckeEintrag(const FormularPrintInfo& eintrag, DruckAuftrag& auftrag);
+
   int m_nSeitenLimit = ToReport::StandardSeitenLimit;
+  std::function<void(CTSteuerDocument&)> m_nachSeite;
   std::deque<DruckAuftrag> m_auftraege;
 };

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/Desk.h"
@@ -10,6 +12,7 @@
 #include "host/FallModul.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
+#include "host/Mustersitzung.h"
 #include "host/SkriptPerson.h"
 #include "records/ORMIKBBW2.h"
 
@@ -24,6 +27,9 @@ const char* const kHilfe =
     "  ormik run FALL SKRIPT        spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert\n"
     "  ormik print FALL REPORT      druckt den Report (seinen Klassennamen, etwa CTORMIKSt12Anlage2Report) über\n"
     "                               dem Fall als Text\n"
+    "  ormik print-forms FALL       druckt die Formulare des Falls als Text, jede Seite mit ihren Einträgen\n"
+    "  ormik demo                   legt einen Musterfall in einer vorläufigen Datei an, spielt die Mustersitzung\n"
+    "                               über ihm und druckt seine Formulare und seinen Berechnungsausdruck\n"
     "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
 
 // Pads to a width in characters, not bytes, so that umlauts keep the columns.
@@ -120,16 +126,12 @@ int Neu(int argc, char** argv) {
   return 0;
 }
 
-int Sitzung(const char* path, const char* skript) {
-  std::ifstream in(skript);
-  if (!in) {
-    std::fprintf(stderr, "Das Skript \"%s\" lässt sich nicht lesen.\n", skript);
-    return 1;
-  }
+// Plays the script over the case file; what the session stores is in the file afterwards.
+int Spielen(const char* path, std::istream& in, const std::string& skript) {
   SkriptPerson person;
   std::string fehler;
   if (!person.Lesen(in, fehler)) {
-    std::fprintf(stderr, "%s: %s\n", skript, fehler.c_str());
+    std::fprintf(stderr, "%s: %s\n", skript.c_str(), fehler.c_str());
     return 1;
   }
   Fall fall;
@@ -143,11 +145,20 @@ int Sitzung(const char* path, const char* skript) {
     desk.DiscardAll();
   }
   if (!ok) {
-    std::fprintf(stderr, "%s: %s\n", skript, fehler.c_str());
+    std::fprintf(stderr, "%s: %s\n", skript.c_str(), fehler.c_str());
     return 1;
   }
-  std::printf("Sitzung %s über %s beendet.\n", skript, path);
+  std::printf("Sitzung %s über %s beendet.\n", skript.c_str(), path);
   return 0;
+}
+
+int Sitzung(const char* path, const char* skript) {
+  std::ifstream in(skript);
+  if (!in) {
+    std::fprintf(stderr, "Das Skript \"%s\" lässt sich nicht lesen.\n", skript);
+    return 1;
+  }
+  return Spielen(path, in, skript);
 }
 
 // The title of the print job, as the host's print command names it.
@@ -157,22 +168,89 @@ CString Drucktitel(const std::string& report) {
 }
 
 // Prints the printout over the case as the host's print command does, each page as plain text.
-int Drucken(const char* path, const char* report) {
-  Fall fall;
-  if (!Oeffnen(fall, path)) return 1;
-  FallModul modul(fall);
+int DruckeReport(Fall& fall, const std::string& report) {
   DruckTreiber treiber;
-  const DruckAuftrag* auftrag = treiber.DruckeAusFall(report, fall, CTKDXProtokollInfo(Drucktitel(report), "", PtDate::Today()));
+  const DruckAuftrag* auftrag =
+      treiber.DruckeAusFall(report, fall, CTKDXProtokollInfo(Drucktitel(report), "", PtDate::Today()));
   if (!auftrag) {
-    std::fprintf(stderr, "Den Report %s gibt es nicht, oder der Fall hat keinen Datensatz für ihn.\n", report);
+    std::fprintf(stderr, "Den Report %s gibt es nicht, oder der Fall hat keinen Datensatz für ihn.\n", report.c_str());
     return 1;
   }
   std::fputs(auftrag->text.c_str(), stdout);
   if (!auftrag->ok) {
-    std::fprintf(stderr, "Der Report %s wurde nicht fertig gedruckt.\n", report);
+    std::fprintf(stderr, "Der Report %s wurde nicht fertig gedruckt.\n", report.c_str());
     return 1;
   }
   return 0;
+}
+
+int Drucken(const char* path, const char* report) {
+  Fall fall;
+  if (!Oeffnen(fall, path)) return 1;
+  FallModul modul(fall);
+  return DruckeReport(fall, report);
+}
+
+// Prints every form the module registers with the host, over the case, as the desk prints forms.
+int DruckeFormulare(const char* path) {
+  Fall fall;
+  if (!Oeffnen(fall, path)) return 1;
+  FallModul modul(fall);
+  Desk desk;
+  DruckTreiber treiber;
+  const DruckAuftrag& auftrag = treiber.DruckeFormulare(modul.GetFormularHandler());
+  std::fputs(auftrag.text.c_str(), stdout);
+  if (!auftrag.ok) {
+    std::fprintf(stderr, "Die Formulare wurden nicht vollständig gedruckt.\n");
+    return 1;
+  }
+  return 0;
+}
+
+// A sample case in a file of its own that goes with the demonstration: the bundled session over it, then its forms
+// and the calculation printout of its property.
+int Demo() {
+  std::error_code ec;
+  std::filesystem::path basis = std::filesystem::temp_directory_path(ec);
+  std::string muster = (basis / "ormik-demo-XXXXXX").string();
+  if (ec || !mkdtemp(muster.data())) {
+    std::fprintf(stderr, "Für den Musterfall lässt sich kein vorläufiger Ordner anlegen.\n");
+    return 1;
+  }
+  std::string path = (std::filesystem::path(muster) / "muster.ormik").string();
+  int rc = 0;
+  {
+    Fall fall;
+    MusterFall::Fuellen(fall);
+    std::string error;
+    if (!fall.Anlegen(path, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      rc = 1;
+    } else {
+      std::printf("Falldatei %s angelegt mit dem Musterfall.\n", path.c_str());
+    }
+  }
+  if (rc == 0) {
+    std::istringstream sitzung(Mustersitzung::Text());
+    rc = Spielen(path.c_str(), sitzung, "Mustersitzung");
+  }
+  if (rc == 0) {
+    std::printf("\nFormulare:\n");
+    std::fflush(stdout);
+    rc = DruckeFormulare(path.c_str());
+  }
+  if (rc == 0) {
+    Fall fall;
+    if (!Oeffnen(fall, path.c_str())) {
+      rc = 1;
+    } else {
+      FallModul modul(fall);
+      std::printf("\nBerechnungsausdruck:\n");
+      rc = DruckeReport(fall, DruckTreiber::BerechnungsReport(fall.m_Stamm.m_Stichtag));
+    }
+  }
+  std::filesystem::remove_all(muster, ec);
+  return rc;
 }
 
 }  // namespace
@@ -208,5 +286,7 @@ int main(int argc, char** argv) {
   }
   if (befehl == "run" && argc == 4) return Sitzung(argv[2], argv[3]);
   if (befehl == "print" && argc == 4) return Drucken(argv[2], argv[3]);
+  if (befehl == "print-forms" && argc == 3) return DruckeFormulare(argv[2]);
+  if (befehl == "demo" && argc == 2) return Demo();
   return Usage();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -89,6 +90,35 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(status, 0);
   std::string leer = RunOrmik("case " + datei.Beside("leer.ormik").string(), &status);
   EXPECT_NE(leer.find("Anlage Grundstückswert               0"), std::string::npos) << leer;
+}
+
+// The forms of a case print from its file, with what a session stored; the demonstration plays the bundled session
+// over a sample case of its own and prints its forms and its calculation, and leaves no file behind.
+TEST(Ormik, PrintsTheFormsOfACaseAndTheDemonstration) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  RunOrmik("new " + fall + " --muster");
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " SOURCE_DIR "/host/Mustersitzung.txt", &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  for (const char* zeile : {"Grundstück BBW2: Musterstadt, Gartenweg 5a, Seite 1\n[GRUND12_1,1]\n", "\n  10099  5a\n",
+                            "Feststellungserklärung: BV - Muster Handel KG, Seite 2\n[FESTSTELLUNGSERKLAERUNG12_2,2]\n"})
+    EXPECT_NE(formulare.find(zeile), std::string::npos) << zeile << formulare;
+  RunOrmik("print-forms " + datei.Beside("fehlt.ormik").string(), &status, &err);
+  EXPECT_NE(status, 0);
+  EXPECT_FALSE(err.empty());
+
+  std::filesystem::path tmp = datei.Beside("tmp");
+  std::filesystem::create_directory(tmp);
+  std::string demo = RunOrmik("demo", &status, &err, "TMPDIR=" + tmp.string());
+  EXPECT_EQ(status, 0) << err;
+  for (const char* zeile : {"Sitzung Mustersitzung über ", "\n[GRUND12_1,1]\n", "\n  10099  5a\n",
+                            "\nGrundbesitzwert, gerundet  322.048\n"})
+    EXPECT_NE(demo.find(zeile), std::string::npos) << zeile << demo;
+  EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the temporary case goes with the demonstration";
 }
 
 TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {

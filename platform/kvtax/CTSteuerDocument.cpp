@@ -16,15 +16,23 @@ int CTSteuerDocument::ChangePage(const char* pageKey, int show) {
   HostLog::Add("ChangePage " + key + " " + std::to_string(show));
   size_t comma = key.rfind(',');
   int page = comma == std::string::npos ? 0 : std::atoi(key.c_str() + comma + 1);
+  if (show == 0) m_strDruckSchluessel = key.c_str();
   if (page < 1) return 0;
-  // A print page (show 0) takes the record's values into the print; the open views keep their page and entries.
-  if (show == 0) return 1;
+  // The set-up of a print page points the print document (mode 1) at the printed record only until it returns:
+  // the page is loaded now, and nothing is saved from the views into another record. A document a person works
+  // in keeps its page and entries.
+  if (show == 0 && m_Modus != 1) return 1;
+  if (show == 0) m_AktSeite = page;
   int ok = 1;
   for (CView* v : GetViews()) {
     auto* view = dynamic_cast<CTSteuerFormView*>(v);
     if (!view) continue;
     if (view->IsDeclared() && page > view->GetPageCount()) {
       ok = 0;
+      continue;
+    }
+    if (show == 0) {
+      view->ShowPage(page);
       continue;
     }
     view->UpdateData(TRUE);

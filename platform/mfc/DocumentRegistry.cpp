@@ -11,11 +11,11 @@ DocumentRegistry& AfxDocumentRegistry() {
   return registry;
 }
 
-CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
-                                          const std::function<void(CDocument&)>& prepare) {
-  if (!docClass || !viewClass) return nullptr;
+OpenFrame DocumentRegistry::Build(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                                  const std::function<void(CDocument&)>& prepare) {
+  if (!docClass || !viewClass) return {};
   auto* doc = dynamic_cast<CDocument*>(docClass->CreateObject());
-  if (!doc) return nullptr;
+  if (!doc) return {};
   CObject* frameObj = frameClass ? frameClass->CreateObject() : nullptr;
   auto* frame = dynamic_cast<CFrameWnd*>(frameObj);
   if (!frame) {
@@ -26,7 +26,7 @@ CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass
   if (!view) {
     delete frame;
     delete doc;
-    return nullptr;
+    return {};
   }
   frame->CreateHandle();
   view->CreateHandle();
@@ -36,18 +36,31 @@ CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass
   frame->SetActiveView(view);
   frame->SetDocument(doc);
   if (prepare) prepare(*doc);
+  OpenFrame built{frame, view, doc, CString(doc->GetRuntimeClass()->m_lpszClassName)};
   if (!doc->OnNewDocument()) {
-    doc->RemoveView(view);
-    delete view;
-    delete frame;
-    delete doc;
-    return nullptr;
+    Destroy(built);
+    return {};
   }
-  m_frames.push_back({frame, view, doc, CString(doc->GetRuntimeClass()->m_lpszClassName)});
-  m_pActive = frame;
-  view->OnInitialUpdate();
+  return built;
+}
+
+void DocumentRegistry::Destroy(OpenFrame& built) {
+  if (built.document && built.view) built.document->RemoveView(built.view);
+  delete built.view;
+  delete built.frame;
+  delete built.document;
+  built = {};
+}
+
+CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                                          const std::function<void(CDocument&)>& prepare) {
+  OpenFrame built = Build(docClass, frameClass, viewClass, prepare);
+  if (!built.document) return nullptr;
+  m_frames.push_back(built);
+  m_pActive = built.frame;
+  built.view->OnInitialUpdate();
   AfxPumpMessages();
-  return doc;
+  return built.document;
 }
 
 void DocumentRegistry::AddFrame(CFrameWnd* frame, CView* view, CDocument* doc) {

@@ -24,6 +24,12 @@ class DocumentRegistry {
   // document refuses.
   CDocument* OpenDocument(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
                           const std::function<void(CDocument&)>& prepare = {});
+  // Builds document, frame and view as OpenDocument does, up to OnNewDocument, without adding the frame to the
+  // open frames (a document the host prints from); every pointer null when the document refuses.
+  static OpenFrame Build(CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                         const std::function<void(CDocument&)>& prepare = {});
+  // Destroys what Build made, without asking the document anything.
+  static void Destroy(OpenFrame& built);
   // Adds a frame for an existing document (a second view on it).
   void AddFrame(CFrameWnd* frame, CView* view, CDocument* doc);
   // Destroys the frames and views that show the document.
