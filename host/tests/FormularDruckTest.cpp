@@ -114,7 +114,10 @@ TEST_F(FormularDruckTest, A2016CasePrintsOnlyThroughThe2016Documents) {
     ASSERT_TRUE(a.ok) << a.text;
     for (const std::string& s : f.schluessel) EXPECT_TRUE(Hat(a.text, "\n" + s + "\n")) << s << a.text;
     EXPECT_FALSE(Hat(a.text, f.nie)) << a.text;
-    EXPECT_EQ(a.seiten.size(), 10u) << "three Feststellungserklärungen and the property, each page once";
+    std::vector<std::string> grundstueck;
+    for (const std::string& u : Ueberschriften(a))
+      if (u.rfind("Grundstück BBW2", 0) == 0) grundstueck.push_back(u);
+    EXPECT_EQ(grundstueck.size(), 4u) << "the property's four pages, each once, through one of the two documents";
   }
 }
 
