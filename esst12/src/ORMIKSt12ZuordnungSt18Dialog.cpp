@@ -1,0 +1,12 @@
+#include "esst12/src/ORMIKSt12ZuordnungSt18Dialog.h"
+
+#include "esst12/src/St12Zuordnungsart.h"
+#include "records/ORMIKSt18QSet.h"
+
+IMPLEMENT_DYNCREATE(ORMIKSt12ZuordnungSt18Dialog, ORMIKSt12ZuordnungDialog)
+
+ORMIKSt12ZuordnungSt18Dialog::ORMIKSt12ZuordnungSt18Dialog()
+    : ORMIKSt12ZuordnungSt18Dialog(nullptr, nullptr, nullptr) {}
+
+ORMIKSt12ZuordnungSt18Dialog::ORMIKSt12ZuordnungSt18Dialog(ORMIKSt12* owner, ORMIKSt18QSet* set, CWnd* parent)
+    : ORMIKSt12ZuordnungDialog(kZuordnungSt18, owner, set, parent), m_setSt18(set) {}
