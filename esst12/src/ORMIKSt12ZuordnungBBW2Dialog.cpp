@@ -8,5 +8,5 @@ IMPLEMENT_DYNCREATE(ORMIKSt12ZuordnungBBW2Dialog, ORMIKSt12ZuordnungDialog)
 ORMIKSt12ZuordnungBBW2Dialog::ORMIKSt12ZuordnungBBW2Dialog() : ORMIKSt12ZuordnungBBW2Dialog(nullptr, nullptr) {}
 
 ORMIKSt12ZuordnungBBW2Dialog::ORMIKSt12ZuordnungBBW2Dialog(ORMIKSt12* owner, CWnd* parent)
-    : ORMIKSt12ZuordnungDialog(kZuordnungBBW2, owner, owner ? &owner->m_setInlBetriebsgrundstuecke : nullptr,
+    : ORMIKSt12ZuordnungDialog(kZuordnungBBW2, owner, owner, owner ? &owner->m_setInlBetriebsgrundstuecke : nullptr,
                                parent) {}

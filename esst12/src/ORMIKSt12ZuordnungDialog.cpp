@@ -22,9 +22,9 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-ORMIKSt12ZuordnungDialog::ORMIKSt12ZuordnungDialog(const St12Zuordnungsart& art, ORMIKSt12* owner, MapSet* set,
-                                                   CWnd* parent)
-    : ORMIKDialog("*ERB12ZGV.RRC", parent), m_objSt12(owner), m_art(art), m_pSatz(set) {}
+ORMIKSt12ZuordnungDialog::ORMIKSt12ZuordnungDialog(const St12Zuordnungsart& art, ORMIKSt12* owner,
+                                                   FormularDimensionMapBase* halter, MapSet* set, CWnd* parent)
+    : ORMIKDialog("*ERB12ZGV.RRC", parent), m_objSt12(owner), m_art(art), m_pHalter(halter), m_pSatz(set) {}
 
 ORMIKSt12ZuordnungDialog::~ORMIKSt12ZuordnungDialog() = default;
 
@@ -103,8 +103,12 @@ void ORMIKSt12ZuordnungDialog::Trenne(FormularDimensionMapBase& element, int pos
   m_pSatz->baseUnget(&element);
 }
 
+// The changed set is stored with the record that holds it; a holder of its own is stored with the owner, whose
+// reference to it may be new.
 void ORMIKSt12ZuordnungDialog::Speichere(FormularDimensionMapBase& element) {
-  GeaenderteVerbindungSpeichern(GetDocument(), m_objSt12, &element);
+  FormularDimensionMapBase* halter = m_pHalter ? m_pHalter : m_objSt12;
+  if (GeaenderteVerbindungSpeichern(GetDocument(), halter, &element) == 0 && halter != m_objSt12)
+    GeaendertenSatzSpeichern(GetDocument(), m_objSt12);
 }
 
 void ORMIKSt12ZuordnungDialog::OnOK() { ORMIKDialog::OnOK(); }

@@ -11,7 +11,9 @@ struct St12Zuordnungsart;
 class ORMIKSt12ZuordnungDialog : public ORMIKDialog {
   DECLARE_DYNAMIC(ORMIKSt12ZuordnungDialog)
  public:
-  ORMIKSt12ZuordnungDialog(const St12Zuordnungsart& art, ORMIKSt12* owner, MapSet* set, CWnd* parent);
+  // `halter` is the record whose field the set is (the owner, or the holder of its shares).
+  ORMIKSt12ZuordnungDialog(const St12Zuordnungsart& art, ORMIKSt12* owner, FormularDimensionMapBase* halter,
+                           MapSet* set, CWnd* parent);
   ~ORMIKSt12ZuordnungDialog() override;
 
   BOOL OnInitDialog() override;
@@ -34,6 +36,7 @@ class ORMIKSt12ZuordnungDialog : public ORMIKDialog {
   void Speichere(FormularDimensionMapBase& element);
 
   const St12Zuordnungsart& m_art;
+  FormularDimensionMapBase* m_pHalter;
   MapSet* m_pSatz;
   bool m_bGeaendert = false;
 

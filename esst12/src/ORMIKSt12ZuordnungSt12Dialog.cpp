@@ -1,7 +1,7 @@
 #include "esst12/src/ORMIKSt12ZuordnungSt12Dialog.h"
 
 #include "esst12/src/St12Zuordnungsart.h"
-#include "records/ORMIKSt12QSet.h"
+#include "records/ORMIKSt12.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt12ZuordnungSt12Dialog, ORMIKSt12ZuordnungDialog)
 
@@ -9,4 +9,4 @@ ORMIKSt12ZuordnungSt12Dialog::ORMIKSt12ZuordnungSt12Dialog()
     : ORMIKSt12ZuordnungSt12Dialog(nullptr, nullptr, nullptr) {}
 
 ORMIKSt12ZuordnungSt12Dialog::ORMIKSt12ZuordnungSt12Dialog(ORMIKSt12* owner, ORMIKSt12QSet* set, CWnd* parent)
-    : ORMIKSt12ZuordnungDialog(kZuordnungSt12, owner, set, parent), m_setSt12(set) {}
+    : ORMIKSt12ZuordnungDialog(kZuordnungSt12, owner, owner, set, parent), m_setSt12(set) {}

@@ -1,7 +1,8 @@
 #include "esst12/src/ORMIKSt12ZuordnungSt18Dialog.h"
 
 #include "esst12/src/St12Zuordnungsart.h"
-#include "records/ORMIKSt18QSet.h"
+#include "records/ORMIKAnteileKapG.h"
+#include "records/ORMIKSt12.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt12ZuordnungSt18Dialog, ORMIKSt12ZuordnungDialog)
 
@@ -9,4 +10,5 @@ ORMIKSt12ZuordnungSt18Dialog::ORMIKSt12ZuordnungSt18Dialog()
     : ORMIKSt12ZuordnungSt18Dialog(nullptr, nullptr, nullptr) {}
 
 ORMIKSt12ZuordnungSt18Dialog::ORMIKSt12ZuordnungSt18Dialog(ORMIKSt12* owner, ORMIKSt18QSet* set, CWnd* parent)
-    : ORMIKSt12ZuordnungDialog(kZuordnungSt18, owner, set, parent), m_setSt18(set) {}
+    : ORMIKSt12ZuordnungDialog(kZuordnungSt18, owner, owner ? owner->m_objAnteileKapG : nullptr, set, parent),
+      m_setSt18(set) {}

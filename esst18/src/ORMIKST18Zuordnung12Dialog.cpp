@@ -107,9 +107,10 @@ void ORMIKST18Zuordnung12Dialog::Speichere(FormularDimensionMapBase* st12) {
 void ORMIKST18Zuordnung12Dialog::OnOK() {
   if (m_objSt18 && m_objSt18->m_objBetriebsvermoegen.Holds() &&
       m_objSt18->m_ArtDerErmittlung != ArtDerErmittlung::Schaetzung)
-    AfxMessageBox("Sie haben ein Betriebsvermögen zugeordnet,\nobwohl für diese Anteilsbewertung nicht\n"
-                  "das Stuttgarter Verfahren gewählt wurde.",
-                  MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(
+        "Sie haben ein Betriebsvermögen zugeordnet,\nobwohl für diese Anteilsbewertung nicht\n"
+        "das Stuttgarter Verfahren gewählt wurde.",
+        MB_OK | MB_ICONEXCLAMATION);
   ORMIKDialog::OnOK();
 }
 
