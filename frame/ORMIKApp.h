@@ -17,6 +17,7 @@ class ORMIKBBW2b2009Document;
 class ORMIKBBW2c2016Document;
 class ORMIKBBW2d2016Document;
 class ORMIKSt12Document;
+class ORMIKSt13Document;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -106,9 +107,12 @@ class ORMIKApp : public SteuerModul {
   ORMIKBBW2b2009Document* GetOpenBBW2b2009Document(const ORMIKBBW2* record, int building);
   ORMIKBBW2c2016Document* GetOpenBBW2c2016Document(const ORMIKBBW2* record, int building);
   ORMIKBBW2d2016Document* GetOpenBBW2d2016Document(const ORMIKBBW2* record, int building);
+  // The open Anlage Aufteilung of the owner and its record; null when either is null.
+  ORMIKSt13Document* GetOpenSt13Document(const ORMIKSt12* owner, const ORMIKSt13* record);
 
   // Registers the printable pairs of one family with the host's form handler.
   void DruckSetORMIKSt12();
+  void DruckSetORMIKSt13();
   void DruckSetORMIKBBW1();
   void DruckSetORMIKBBW2();
   void DruckSetORMIKBBW2a();

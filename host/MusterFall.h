@@ -4,12 +4,8 @@
 
 class MusterFall {
  public:
-  // Fills an empty case with the sample's master data and records, and the host's master data beside it: only what
-  // a person enters, no results.
+  // Fills an empty case with the sample's master data and records, and the host's master data beside it.
   static void Fuellen(Fall& fall);
-  // Computes and stores the results of the sample's records as their forms do when they are stored (for tests of
-  // printouts, which print stored results).
-  static void Berechnen(Fall& fall);
   // The host's master data beside every case: tax offices, the sample's client, the firm stamp.
   static void Stammdaten(StammBase& stamm);
 };

@@ -26,6 +26,7 @@ TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
   const CTFormularHandler& handler = GetModul().GetFormularHandler();
   EXPECT_EQ(Paare(handler), (std::vector<std::string>{
                                 "ORMIKSt12Document ORMIKSt12FormView",
+                                "ORMIKSt13Document ORMIKSt13FormView",
                                 "ORMIKBBW1Document ORMIKBBW1FormView",
                                 "ORMIKBBW12016Document ORMIKBBW12016FormView",
                                 "ORMIKBBW2Document ORMIKBBW2FormView",
@@ -54,6 +55,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
     std::vector<std::string> paare;
   } faelle[] = {
       {&ORMIKApp::DruckSetORMIKSt12, {"ORMIKSt12Document ORMIKSt12FormView"}},
+      {&ORMIKApp::DruckSetORMIKSt13, {"ORMIKSt13Document ORMIKSt13FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW1,
        {"ORMIKBBW1Document ORMIKBBW1FormView", "ORMIKBBW12016Document ORMIKBBW12016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW2,

@@ -1,6 +1,5 @@
 // The sample case's printouts as the host's print command prints them.
 #include "host/DruckTreiber.h"
-#include "host/MusterFall.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "kvutil/StrmFmt.h"
 #include "records/ORMIKBBW2.h"
@@ -8,14 +7,7 @@
 #include "records/ORMIKSt18.h"
 #include "testkit/ModulFixture.h"
 
-// The sample case with its results computed and stored, as its forms store them: printouts print stored results.
-class MusterDruckTest : public ModulFixture {
- protected:
-  void SetUp() override {
-    ModulFixture::SetUp();
-    MusterFall::Berechnen(GetFall());
-  }
-};
+using MusterDruckTest = ModulFixture;
 
 // Besitzposten 154 000 less Schuldposten 70 000; 74 days of 36 000 over 360 are 7 400, less the Entnahmen of 2 000.
 TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
@@ -33,8 +25,9 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
                             "36.000  74 Tage  360 Tage  7.400\n", "Summe der Hinzu- und Abrechnungen  5.400\n",
                             "Wert des Betriebsvermögens  89.400\n"})
     EXPECT_NE(a->seiten[2].find(zeile), std::string::npos) << zeile << a->seiten[2];
-  // The record's value is what its asset item carries into the main return.
-  EXPECT_DOUBLE_EQ(GetFall().m_setSt12.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 89400);
+  // With its Anlage Aufteilung the asset item carries the value of the deceased's share into the main return:
+  // 5 000 - 4 000 + (30 000 + 3 750 - 2 000) + (84 000 - 5 000 + 4 000 - 65 500) / 2.
+  EXPECT_DOUBLE_EQ(GetFall().m_setSt12.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 41500);
 
   EXPECT_EQ(treiber.DruckeAusFall("CTORMIKUnbekanntReport", GetFall(), CTKDXProtokollInfo("", "")), nullptr);
 }
