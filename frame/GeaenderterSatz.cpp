@@ -11,3 +11,10 @@ int GeaendertenSatzSpeichern(CDocument* doc, FormularDimensionMapBase* owner) {
   AfxMessageBox("Die geänderte Liste konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
   return -1;
 }
+
+int GeaenderteVerbindungSpeichern(CDocument* doc, FormularDimensionMapBase* owner, FormularDimensionMapBase* record) {
+  bool recordStored = !record || record->Store(1, 0) == 0;
+  if (GeaendertenSatzSpeichern(doc, owner) != 0) return -1;
+  if (recordStored) return 0;
+  return GeaendertenSatzSpeichern(doc, record);
+}

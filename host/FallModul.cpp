@@ -1,5 +1,7 @@
 #include "host/FallModul.h"
 
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW202009.h"
+#include "records/ORMIKAnteileKapG.h"
 #include "records/ORMIKBBW70.h"
 #include "records/ORMIKBV2009.h"
 #include "records/ORMIKSt12.h"
@@ -87,9 +90,58 @@ void CloseFormsOf(CRuntimeClass* documentClass, const FormularDimensionMapBase* 
   }
 }
 
-// The record goes with what it owns first, so that a failure leaves the case whole; then the case's list. The list
-// is stored before as well, so that the records of the case that the deleted one only refers to count as held.
-int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClass) {
+void DropReferences(FormularDimensionMapBase* rec, const FormularDimensionMapBase* gone,
+                    std::set<FormularDimensionMapBase*>& seen);
+
+// The references of the record's fields (embedded parts included) to `gone` are removed; the holder is stored.
+void DropFieldReferences(MapBase& rec, FormularDimensionMapBase& holder, const FormularDimensionMapBase* gone,
+                         std::set<FormularDimensionMapBase*>& seen) {
+  for (const FieldDesc* f : rec.GetFieldTable().All()) {
+    for (int i = 0; i < f->count; ++i) {
+      char* p = static_cast<char*>(f->address(rec)) + static_cast<size_t>(i) * f->elemSize;
+      if (f->type == FieldType::Embedded) DropFieldReferences(*reinterpret_cast<MapBase*>(p), holder, gone, seen);
+      if (f->type == FieldType::Ref) {
+        auto*& ref = *reinterpret_cast<FormularDimensionMapBase**>(p);
+        if (ref == gone) {
+          ref = nullptr;
+          holder.Store(1, 0);
+        }
+        DropReferences(ref, gone, seen);
+      }
+      if (f->type != FieldType::Set) continue;
+      auto* set = reinterpret_cast<MapSet*>(p);
+      if (!dynamic_cast<QRefMapSet*>(set)) {
+        for (auto* e : set->Elements()) DropReferences(e, gone, seen);
+        continue;
+      }
+      bool dropped = false;
+      for (long at = set->IndexOf(gone); at >= 0; at = set->IndexOf(gone)) dropped = set->RemoveAt(at) == 0;
+      if (dropped) holder.Store(1, 0);
+    }
+  }
+}
+
+void DropReferences(FormularDimensionMapBase* rec, const FormularDimensionMapBase* gone,
+                    std::set<FormularDimensionMapBase*>& seen) {
+  if (!rec || rec == gone || !seen.insert(rec).second) return;
+  DropFieldReferences(*rec, *rec, gone, seen);
+}
+
+// No record of the case keeps a link to a deleted one: an Anlage Betriebsvermögen its property, participation or
+// share, an Anlage Anteilsbewertung the Anlage it takes its value from.
+void DropLinksTo(Fall& fall, const FormularDimensionMapBase* gone) {
+  std::set<FormularDimensionMapBase*> seen;
+  for (MapSet* set : std::initializer_list<MapSet*>{&fall.m_setSt12, &fall.m_setSt18, &fall.m_setBBW2,
+                                                    &fall.m_setBBW20, &fall.m_setBV2009, &fall.m_setBBW202009,
+                                                    &fall.m_setBBW70})
+    for (auto* e : set->Elements()) DropReferences(e, gone, seen);
+}
+
+// The record goes with what it owns first, so that a failure leaves the case whole; then its links (`unlink` frees
+// what only it linked), then the case's list. The list is stored before as well, so that the records of the case
+// that the deleted one only refers to count as held.
+int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClass,
+             const std::function<void(FormularDimensionMapBase&)>& unlink = {}) {
   FormularDimensionMapBase* rec = nullptr;
   if (set.baseGet(rec, position, MapSet::SeekFromStart) != 0) return -1;
   set.baseUnget(rec);
@@ -98,6 +150,8 @@ int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClas
     AfxMessageBox("Der Datensatz konnte nicht gelöscht werden.", MB_OK | MB_ICONEXCLAMATION);
     return -1;
   }
+  if (unlink) unlink(*rec);
+  DropLinksTo(fall, rec);
   set.RemoveAt(position);
   return fall.Speichern();
 }
@@ -146,7 +200,29 @@ int FallModul::NewSt12(ORMIKSt12*& selection) {
 }
 int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
   Log("DeleteSt12 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setSt12, position, c);
+  // What only this Anlage linked is free to be linked again.
+  return DeleteAt(m_fall, m_fall.m_setSt12, position, c, [this](FormularDimensionMapBase& rec) {
+    auto& st12 = static_cast<ORMIKSt12&>(rec);
+    for (long i = 0; i < st12.m_setInlBetriebsgrundstuecke.GetNum(); ++i) {
+      ORMIKBBW2* b = st12.m_setInlBetriebsgrundstuecke.At(i);
+      if (b && LinkSetsHolding(m_fall, b) <= 1) {
+        b->m_Betriebsgrundstueck = 0;
+        b->Store(1, 0);
+      }
+    }
+    for (long i = 0; i < st12.m_setBeteiligungenPersG.GetNum(); ++i) {
+      if (ORMIKSt12* teil = st12.m_setBeteiligungenPersG.At(i)) {
+        teil->m_TeilEinerBeteiligung = 0;
+        teil->Store(1, 0);
+      }
+    }
+    for (long i = 0; st12.m_objAnteileKapG && i < st12.m_objAnteileKapG->m_setSt18.GetNum(); ++i) {
+      if (ORMIKSt18* anteil = st12.m_objAnteileKapG->m_setSt18.At(i)) {
+        anteil->m_TeilEinesAnteils = 0;
+        anteil->Store(1, 0);
+      }
+    }
+  });
 }
 int FallModul::StoreSt12(ORMIKSt12* r) { Log("StoreSt12"); return StoreOrFail(r); }
 int FallModul::ConnectSt12(ORMIKSt12*) { Log("ConnectSt12"); return 0; }
@@ -175,7 +251,13 @@ int FallModul::NewSt18(ORMIKSt18*& record) {
 }
 int FallModul::DeleteSt18(long position, CRuntimeClass* c) {
   Log("DeleteSt18 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setSt18, position, c);
+  // The Anlage Betriebsvermögen it took its value from is free to be assigned again.
+  return DeleteAt(m_fall, m_fall.m_setSt18, position, c, [](FormularDimensionMapBase& rec) {
+    if (ORMIKSt12* quelle = static_cast<ORMIKSt18&>(rec).m_objBetriebsvermoegen.At(0)) {
+      quelle->m_ZugeordnetAnteilsbewertung = 0;
+      quelle->Store(1, 0);
+    }
+  });
 }
 int FallModul::StoreSt18(ORMIKSt18* r) { Log("StoreSt18"); return StoreOrFail(r); }
 int FallModul::ZuordnungChangedSt18(ORMIKSt18*) { Log("ZuordnungChangedSt18"); return 0; }

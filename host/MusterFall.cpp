@@ -13,6 +13,7 @@
 #include "records/ORMIKBV2009.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt13.h"
+#include "records/Ergebnisfeld.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
@@ -127,10 +128,7 @@ void MusterFall::Fuellen(Fall& fall) {
   parzelle->m_Grundstuecksflaeche = 640;
   parzelle->m_Bodenrichtwert = 180;
   haus->m_setGrundstueck.Append(parzelle);
-  haus->Berechnen(s.m_Stichtag);
-  // The asset item carries the value into the main return, as storing the form computes it.
-  haus->m_setVermoegensgegenstand.At(0)->Calc();
-  // The Schreinerei with its balance of 31.12.2009 and what happened up to the Stichtag, computed as its form does.
+  // The Schreinerei with its balance of 31.12.2009 and what happened up to the Stichtag.
   auto* schreinerei = Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Schreinerei Muster", "Schreinerei Muster");
   schreinerei->m_Strasse = "Werkstraße 3";
   schreinerei->m_Plz = "12345";
@@ -150,7 +148,6 @@ void MusterFall::Fuellen(Fall& fall) {
   schreinerei->m_VerbindlichkeitenLuLStB = schreinerei->m_VerbindlichkeitenLuLBewG = 14000;
   schreinerei->m_GewinnVerlust = 36000;
   schreinerei->m_Entnahmen = 2000;
-  schreinerei->Berechnen(s.m_Stichtag);
   // The deceased's half of the Schreinerei, a partnership, by its Anlage Aufteilung: his hall in a Sonderbilanz, his
   // loan to the partnership, the capital accounts carried forward from the balance date to the Stichtag.
   auto* aufteilung = new ORMIKSt13(fall.GetBase());
@@ -162,7 +159,6 @@ void MusterFall::Fuellen(Fall& fall) {
   };
   zeile(aufteilung->m_setSonderbilanz, "Lagerhalle", 5000);
   zeile(aufteilung->m_setVorabSchulden, "Darlehen an die Gesellschaft", 4000);
-  aufteilung->m_BetriebsvermoegenPersG = schreinerei->m_Zwischenwert;
   aufteilung->m_VorabSonderbilanzen = aufteilung->m_AnsaetzeSonderbilanzen = 5000;
   aufteilung->m_SchuldenGesellschafter = aufteilung->m_VorabzurechnungSchulden = 4000;
   aufteilung->m_SummeKapitalkonten = 60000;
@@ -172,9 +168,7 @@ void MusterFall::Fuellen(Fall& fall) {
   aufteilung->m_EntnahmenGesellschafter = 2000;
   aufteilung->m_GewinnverteilungZaehler = 1;
   aufteilung->m_GewinnverteilungNenner = 2;
-  aufteilung->Berechnen(s.m_Stichtag == schreinerei->m_Abschlusszeitpunkt ? 0 : 1);
   schreinerei->m_objSt13 = aufteilung;
-  schreinerei->m_setVermoegensgegenstand.At(0)->Calc();
   auto erwerber = [&](MapSet& set, const char* name, const char* vorname, const char* ort, double prozent,
                       double betrag, int32_t ohneEinfluss) {
     auto* e = new ORMIKErwerber(fall.GetBase());
@@ -215,12 +209,9 @@ void MusterFall::Fuellen(Fall& fall) {
     verkauf->m_Zeitpunkt = v.zeitpunkt;
     verkauf->m_Nennwert = v.nennwert;
     verkauf->m_Kaufpreis = v.kaufpreis;
-    verkauf->Berechnen();
     holz->m_setVerkaeufe.Append(verkauf);
   }
   holz->m_DurchschnittVerkaeufe = 125;  // (120 + 131) / 2, rounded down
-  holz->Berechnen();
-  holz->m_setVermoegensgegenstand.At(0)->Calc();
   erwerber(holz->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 60, 101850, 0);
   erwerber(holz->m_setErwerber, "Muster", "Moritz", "54321 Beispielstadt", 40, 67900, 1);
   Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
@@ -238,5 +229,37 @@ void MusterFall::Fuellen(Fall& fall) {
                                                     &fall.m_setBBW70})
     for (auto* rec : set->Elements()) FallModul::StoreDeep(rec);
   fall.Speichern();
+  tx.Commit();
+}
+
+void MusterFall::Berechnen(Fall& fall) {
+  const PtDate& stichtag = fall.m_Stamm.m_Stichtag;
+  PtBase::Transaction tx(fall.GetBase());
+  // Each record as its form computes it when it is stored; the asset item carries the value into the main return.
+  auto posten = [](FormularDimensionMapBase& rec, MapSet& set) {
+    if (auto* p = static_cast<ERBVermoegensgegenstand*>(set.GetNum() > 0 ? set.Elements()[0] : nullptr)) p->Calc();
+    FallModul::StoreDeep(&rec);
+  };
+  for (long i = 0; i < fall.m_setBBW2.GetNum(); ++i) {
+    ORMIKBBW2* haus = fall.m_setBBW2.At(i);
+    haus->Berechnen(stichtag);
+    posten(*haus, haus->m_setVermoegensgegenstand);
+  }
+  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
+    ORMIKSt12* betrieb = fall.m_setSt12.At(i);
+    betrieb->Berechnen(stichtag);
+    // Its Anlage Aufteilung as its form computes it: the partnership's value is the owner's Zwischenwert.
+    if (ORMIKSt13* aufteilung = betrieb->m_objSt13) {
+      Schreibe(*aufteilung, aufteilung->m_BetriebsvermoegenPersG, LiesWert(*betrieb, betrieb->m_Zwischenwert));
+      aufteilung->Berechnen(stichtag == betrieb->m_Abschlusszeitpunkt ? 0 : 1);
+    }
+    posten(*betrieb, betrieb->m_setVermoegensgegenstand);
+  }
+  for (long i = 0; i < fall.m_setSt18.GetNum(); ++i) {
+    ORMIKSt18* anteil = fall.m_setSt18.At(i);
+    for (long v = 0; v < anteil->m_setVerkaeufe.GetNum(); ++v) anteil->m_setVerkaeufe.At(v)->Berechnen();
+    anteil->Berechnen();
+    posten(*anteil, anteil->m_setVermoegensgegenstand);
+  }
   tx.Commit();
 }

@@ -4,8 +4,12 @@
 
 class MusterFall {
  public:
-  // Fills an empty case with the sample's master data and records, and the host's master data beside it.
+  // Fills an empty case with the sample's master data and records, and the host's master data beside it: only what
+  // a person enters, no results.
   static void Fuellen(Fall& fall);
+  // Computes and stores the results of the sample's records as their forms do when they are stored (for tests of
+  // printouts, which print stored results).
+  static void Berechnen(Fall& fall);
   // The host's master data beside every case: tax offices, the sample's client, the firm stamp.
   static void Stammdaten(StammBase& stamm);
 };

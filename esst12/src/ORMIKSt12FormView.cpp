@@ -275,6 +275,20 @@ void ORMIKSt12FormView::ExchangeInlBetriebsgrundstuecke(CDataExchange* pDX, ORMI
   }
 }
 
+void ORMIKSt12FormView::ExchangeBeteiligungenPersG(CDataExchange* pDX, const ORMIKSt12& rec) {
+  long persG = rec.m_setBeteiligungenPersG.GetNum();
+  ZeigeZahl(pDX, 16475, persG);
+  ZeigeMarke(pDX, 16460, persG > 0);
+  ZeigeMarke(pDX, 16470, persG <= 0);
+}
+
+void ORMIKSt12FormView::ExchangeAnteileKapG(CDataExchange* pDX, const ORMIKSt12& rec) {
+  long kapG = rec.m_objAnteileKapG ? rec.m_objAnteileKapG->m_setSt18.GetNum() : 0;
+  ZeigeZahl(pDX, 16516, kapG);
+  ZeigeMarke(pDX, 16512, kapG > 0);
+  ZeigeMarke(pDX, 16514, kapG <= 0);
+}
+
 void ORMIKSt12FormView::ExchangeBilanz(CDataExchange* pDX, ORMIKSt12& rec, UINT ab, UINT bis) {
   for (const St12Bilanzzeilen::Zeile& z : St12Bilanzzeilen::Bilanz()) {
     UINT erstes = z.itemStB ? z.itemStB : z.itemBewG;
@@ -296,14 +310,8 @@ void ORMIKSt12FormView::ExchangeS2(CDataExchange* pDX, ORMIKSt12Document* doc) {
   for (const Ergebnis& e : kErgebnisseS2) ZeigeErgebnis(pDX, e.item, *rec, rec->*e.feld);
   ExchangeInlBetriebsgrundstuecke(pDX, doc);
   if (doc->IstAb2007()) {
-    long persG = rec->m_setBeteiligungenPersG.GetNum();
-    ZeigeZahl(pDX, 16475, persG);
-    ZeigeMarke(pDX, 16460, persG > 0);
-    ZeigeMarke(pDX, 16470, persG <= 0);
-    long kapG = rec->m_objAnteileKapG ? rec->m_objAnteileKapG->m_setSt18.GetNum() : 0;
-    ZeigeZahl(pDX, 16516, kapG);
-    ZeigeMarke(pDX, 16512, kapG > 0);
-    ZeigeMarke(pDX, 16514, kapG <= 0);
+    ExchangeBeteiligungenPersG(pDX, *rec);
+    ExchangeAnteileKapG(pDX, *rec);
   }
   ExchangeJaNein16(pDX, 16270, 16275, rec->m_LafoInland);
   ExchangeBilanz(pDX, *rec, 0, kErstesItemS3 - 1);

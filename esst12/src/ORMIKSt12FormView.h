@@ -32,6 +32,9 @@ class ORMIKSt12FormView : public ORMIKFormView {
   void ExchangeErwerber(CDataExchange* pDX, UINT name, UINT strasse, UINT ort, UINT anteil, ORMIKErwerber& e);
   // The counts of the linked properties by line, with their marks; loaded only.
   void ExchangeInlBetriebsgrundstuecke(CDataExchange* pDX, ORMIKSt12Document* doc);
+  // The counts of the linked participations and shares with their marks (law from 2007); loaded only.
+  void ExchangeBeteiligungenPersG(CDataExchange* pDX, const ORMIKSt12& rec);
+  void ExchangeAnteileKapG(CDataExchange* pDX, const ORMIKSt12& rec);
   void ExchangeS1Finanzamt(CDataExchange* pDX, ORMIKSt12Document* doc);
 
   // The document when it is an Anlage Betriebsvermögen, else null.

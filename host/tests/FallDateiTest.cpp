@@ -72,6 +72,7 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   {
     Fall fall;
     MusterFall::Fuellen(fall);
+    MusterFall::Berechnen(fall);
     ORMIKSt18* s = fall.m_setSt18.At(0);
     s->m_objBetriebsvermoegen.Set(fall.m_setSt12.At(0));
     s->m_objWj[1].m_Verlustabzug = 1234.5;

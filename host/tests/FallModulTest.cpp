@@ -248,3 +248,43 @@ TEST_F(FallModulTest, DeletingAnAnlageAufteilungRemovesItWithItsRowsAndStoresThe
   EXPECT_EQ(betrieb->m_objSt13, nullptr) << "the owner was stored without it";
   EXPECT_NE(App().DeleteSt13(betrieb, nullptr), 0) << "an owner without an Anlage Aufteilung";
 }
+
+// A deleted record leaves no link behind: the Anlagen that linked it lose it and can be stored, and what only a
+// deleted Anlage linked is free again (its flags cleared and stored).
+TEST_F(LeererFallTest, DeletingALinkedRecordLeavesNoLinkBehind) {
+  PtBase& base = *GetFall().GetBase();
+  ORMIKSt12* a = nullptr;
+  ORMIKSt12* b = nullptr;
+  ORMIKSt12* quelle = nullptr;
+  ASSERT_EQ(GetModul().NewSt12(a), 0);
+  ASSERT_EQ(GetModul().NewSt12(b), 0);
+  ASSERT_EQ(GetModul().NewSt12(quelle), 0);
+  auto* haus = NeuerDatensatz<ORMIKBBW2>(&base);
+  auto* garten = NeuerDatensatz<ORMIKBBW2>(&base);
+  auto* anteil = NeuerDatensatz<ORMIKSt18>(&base);
+  GetFall().m_setBBW2.Append(haus);
+  GetFall().m_setBBW2.Append(garten);
+  ASSERT_EQ(GetModul().NewSt18(anteil), 0);
+  for (ORMIKBBW2* p : {haus, garten}) {
+    GetModul().ConnectBBW2(p);
+    a->m_setInlBetriebsgrundstuecke.Append(p);
+  }
+  a->m_setBeteiligungenPersG.Append(b);
+  b->m_TeilEinerBeteiligung = 1;
+  anteil->m_objBetriebsvermoegen.Set(quelle);
+  quelle->m_ZugeordnetAnteilsbewertung = 1;
+  for (FormularDimensionMapBase* r : std::initializer_list<FormularDimensionMapBase*>{a, b, anteil, quelle})
+    ASSERT_EQ(FallModul::StoreDeep(r), 0);
+
+  ASSERT_EQ(GetModul().DeleteBBW2(1, nullptr), 0);  // the garden
+  EXPECT_EQ(a->m_setInlBetriebsgrundstuecke.IndexOf(garten), -1);
+  ASSERT_EQ(GetModul().DeleteSt12(2, nullptr), 0);  // the Anlage the share takes its value from
+  EXPECT_FALSE(anteil->m_objBetriebsvermoegen.Holds());
+  EXPECT_EQ(GetModul().StoreSt12(a), 0) << "nothing deleted is stored with it";
+  EXPECT_EQ(GetModul().StoreSt18(anteil), 0);
+
+  ASSERT_EQ(GetModul().DeleteSt12(0, nullptr), 0);  // A
+  for (FormularDimensionMapBase* r : std::initializer_list<FormularDimensionMapBase*>{haus, b}) r->Revert();
+  EXPECT_EQ(haus->m_Betriebsgrundstueck, 0) << "offered for linking again";
+  EXPECT_EQ(b->m_TeilEinerBeteiligung, 0);
+}

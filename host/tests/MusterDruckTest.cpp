@@ -1,5 +1,6 @@
 // The sample case's printouts as the host's print command prints them.
 #include "host/DruckTreiber.h"
+#include "host/MusterFall.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "kvutil/StrmFmt.h"
 #include "records/ORMIKBBW2.h"
@@ -7,7 +8,14 @@
 #include "records/ORMIKSt18.h"
 #include "testkit/ModulFixture.h"
 
-using MusterDruckTest = ModulFixture;
+// The sample case with its results computed and stored, as its forms store them: printouts print stored results.
+class MusterDruckTest : public ModulFixture {
+ protected:
+  void SetUp() override {
+    ModulFixture::SetUp();
+    MusterFall::Berechnen(GetFall());
+  }
+};
 
 // Besitzposten 154 000 less Schuldposten 70 000; 74 days of 36 000 over 360 are 7 400, less the Entnahmen of 2 000.
 TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {

@@ -59,6 +59,9 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   int status = -1;
   EXPECT_EQ(RunOrmik("new " + fall + " --muster", &status), "Falldatei " + fall + " angelegt mit dem Musterfall.\n");
   EXPECT_EQ(status, 0);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Grundbesitzwert <> 0"), 0)
+      << "the sample case holds what a person enters, no results";
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert <> 0"), 0);
   std::string muster = RunOrmik("case");
   EXPECT_EQ(RunOrmik("case " + fall, &status), muster) << "the file holds the whole sample case";
   std::string err;
@@ -78,10 +81,14 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(status, 0) << err;
   EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Hausnummer='5a'"), 1);
 
-  std::string druck = RunOrmik("print " + fall + " CTORMIKSt12Anlage2Report", &status, &err);
+  // The sample case holds no results: what prints was computed and stored by the session.
+  std::string druck = RunOrmik("print " + fall + " CTORMIKBBW2Berechnung2009Report", &status, &err);
   EXPECT_EQ(status, 0) << err;
-  for (const char* zeile : {"Anlage Betriebsvermögen - Schreinerei Muster\n", "Wert des Betriebsvermögens  89.400\n"})
+  for (const char* zeile : {", Gartenweg 5a\n", "\nGrundbesitzwert, gerundet  322.048\n"})
     EXPECT_NE(druck.find(zeile), std::string::npos) << zeile << druck;
+  druck = RunOrmik("print " + fall + " CTORMIKSt12Anlage2Report", &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(druck.find("Anlage Betriebsvermögen - Schreinerei Muster\n"), std::string::npos) << druck;
   RunOrmik("print " + fall + " CTORMIKUnbekanntReport", &status, &err);
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("Den Report CTORMIKUnbekanntReport gibt es nicht"), std::string::npos) << err;
