@@ -236,8 +236,7 @@ void DruckTreiber::DruckeEintrag(const FormularPrintInfo& eintrag, DruckAuftrag&
         continue;
       }
       std::string seite = FormularText::Seite(ueberschrift, doc->m_strDruckSchluessel.str(), *view);
-      auftrag.text += "---------------------------------------- Seite " + std::to_string(auftrag.seiten.size() + 1) +
-                      "\n" + seite;
+      auftrag.text += RepTextRenderer::Trennzeile(static_cast<int>(auftrag.seiten.size()) + 1) + seite;
       auftrag.seiten.push_back(std::move(seite));
       if (m_nachSeite) m_nachSeite(*doc);
     }

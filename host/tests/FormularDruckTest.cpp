@@ -11,6 +11,7 @@
 #include "host/DruckTreiber.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKGebaeude.h"
 #include "testkit/ModulFixture.h"
 #include "testkit/NeuerDatensatz.h"
@@ -140,4 +141,41 @@ TEST_F(FormularDruckTest, PrintingLeavesAnOpenFormOfTheSamePropertyAsItIs) {
   EXPECT_EQ(GetFall().m_setBBW2.At(0)->m_Hausnummer, PtString("5"));
   EXPECT_EQ(GetDesk().OpenDocuments(), std::vector<CDocument*>{offen});
   GetDesk().DiscardAll();
+}
+
+// In a 2016 case a building of a property valued by the Sachwert prints on the Ausstattungsbogen of its type alone,
+// numbered as the property's building; the form of 2009 prints none of them.
+TEST_F(FormularDruckTest, EachBuildingOfA2016CasePrintsOnTheAusstattungsbogenOfItsType) {
+  GetFall().m_Stamm.m_Stichtag = PtDate(2017, 3, 15);
+  GetFall().m_Edition = {3, 11, 0, 0};
+  ORMIKBBW2* haus = GetFall().m_setBBW2.At(0);
+  haus->m_Bewertungsverfahren = Bewertungsverfahren::Sachwert;
+  haus->m_setGebaeude.At(0)->m_Gebaeudeart = 1;  // a dwelling
+  for (uint32_t art : {30u, 10u}) {             // one of the others, one that is no dwelling
+    auto* gebaeude = NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase());
+    gebaeude->m_Gebaeudeart = art;
+    haus->m_setGebaeude.Append(gebaeude);
+  }
+  FallModul::StoreDeep(haus);
+  DruckTreiber treiber;
+  const DruckAuftrag& a = treiber.DruckeFormulare(GetModul().GetFormularHandler());
+  ASSERT_TRUE(a.ok) << a.text;
+  std::vector<std::string> boegen;
+  for (const std::string& u : Ueberschriften(a))
+    if (Hat(u, "Ausstattungsbogen")) boegen.push_back(u);
+  EXPECT_EQ(boegen, (std::vector<std::string>{
+                        "Grundstück BBW2b Ausstattungsbogen: Musterstadt, Gartenweg 5 Nr. 1 (1/1), Seite 1",
+                        "Grundstück BBW2b Ausstattungsbogen: Musterstadt, Gartenweg 5 Nr. 1 (1/1), Seite 2",
+                        "Grundstück BBW2c Ausstattungsbogen Nichtwohnen: Musterstadt, Gartenweg 5 Nr. 3 (1/3), Seite 1",
+                        "Grundstück BBW2c Ausstattungsbogen Nichtwohnen: Musterstadt, Gartenweg 5 Nr. 3 (1/3), Seite 2",
+                        "Grundstück BBW2c Ausstattungsbogen Nichtwohnen: Musterstadt, Gartenweg 5 Nr. 3 (1/3), Seite 3",
+                        "Grundstück BBW2c Ausstattungsbogen Nichtwohnen: Musterstadt, Gartenweg 5 Nr. 3 (1/3), Seite 4",
+                        "Grundstück BBW2d Ausstattungsbogen Sonstige: Musterstadt, Gartenweg 5 Nr. 2 (1/2), Seite 1",
+                        "Grundstück BBW2d Ausstattungsbogen Sonstige: Musterstadt, Gartenweg 5 Nr. 2 (1/2), Seite 2",
+                    }));
+  // Each sheet shows its own building's position.
+  EXPECT_TRUE(Hat(a.text, "(1/3), Seite 1\n[AUSSTATTUNG_2C_16_1,1]\n  10150  Musterstadt, Gartenweg 5\n  19762  2\n"))
+      << a.text;
+  EXPECT_TRUE(Hat(a.text, "(1/2), Seite 1\n[AUSSTATTUNG_2D_16_1,1]\n  10150  Musterstadt, Gartenweg 5\n  19762  1\n"))
+      << a.text;
 }

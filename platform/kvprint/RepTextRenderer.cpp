@@ -28,12 +28,16 @@ std::vector<std::string> RepTextRenderer::Seiten(const RepTranskript& transkript
   return seiten;
 }
 
+std::string RepTextRenderer::Trennzeile(int nummer) {
+  return "---------------------------------------- Seite " + std::to_string(nummer) + "\n";
+}
+
 std::string RepTextRenderer::Text(const RepTranskript& transkript) { return Text(transkript, Seiten(transkript)); }
 
 std::string RepTextRenderer::Text(const RepTranskript& transkript, const std::vector<std::string>& seiten) {
   std::string text;
   for (size_t i = 0; i < transkript.seiten.size() && i < seiten.size(); ++i) {
-    text += "---------------------------------------- Seite " + std::to_string(transkript.seiten[i].nummer) + "\n";
+    text += Trennzeile(transkript.seiten[i].nummer);
     text += seiten[i];
   }
   for (const std::string& f : transkript.fehler) text += "Fehler: " + f + "\n";

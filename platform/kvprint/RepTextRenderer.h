@@ -10,6 +10,8 @@ class RepTextRenderer {
   // One text per kept page.
   static std::vector<std::string> Seiten(const RepTranskript& transkript);
   static std::string Seite(const RepSeite& seite);
+  // The rule line that opens page n of a printed text.
+  static std::string Trennzeile(int nummer);
   // All pages, each opened by a rule line, and the errors at the end.
   static std::string Text(const RepTranskript& transkript);
   // The same from pages already rendered (one per kept page).
