@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kBeteiligungen = "Verbindungen zu Anlagen Betriebsvermögen";
 constexpr const char* kAnteile = "Verbindungen zu Anlagen Anteilsbewertung";
 constexpr const char* kAuswahlSt12 = "Auswahl Anlage Betriebsvermögen";
-constexpr const char* kAuswahlSt18 = "Auswahl Anlage Anteilsbewertung";
 constexpr const char* kSchreinerei = "Schreinerei Muster";
 constexpr const char* kHolz = "Muster Holz GmbH";
 
