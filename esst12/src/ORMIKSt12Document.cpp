@@ -51,9 +51,11 @@ BOOL ORMIKSt12Document::OnNewDocument() {
   if (m_Modus == 1) return TRUE;
   SetORMIKSt12(0);
   UpdateFinanzamtAktenzeichen();
+  // The base clears the modified flag: the takeover comes after it, so that a stored takeover marks the form.
+  BOOL result = ORMIKDocument::OnNewDocument();
   if (m_objSt12 && m_objSt12->m_setErwerber.GetNum() == 0)
     ErwerberUebernehmen(this, m_objApp, m_objSt12->m_setErwerber, m_objSt12);
-  return ORMIKDocument::OnNewDocument();
+  return result;
 }
 
 void ORMIKSt12Document::OnSeite1() { OnSeite(1); }

@@ -28,6 +28,8 @@ END_MESSAGE_MAP()
 namespace {
 constexpr UINT kToolbarId = 10031;
 constexpr UINT kUeberlauf = 31222;
+// The share shown beside the overflow line ("0": the shares stand in the separate list).
+constexpr UINT kUeberlaufAnteil = 20935;
 constexpr const char* kProfilDatei = "vavizido.ini";
 constexpr const char* kProfilAbschnitt = "ERB";
 constexpr const char* kProfilSchluessel = "AutoUpdate";
@@ -214,18 +216,18 @@ void ORMIKSt12FormView::ExchangeS1(CDataExchange* pDX, ORMIKSt12Document* doc) {
   if (!doc->IstAb2007()) {
     long anzahl = rec->m_setErwerber.GetNum();
     int gefuellt = 0;
+    EnableFormItem(kUeberlaufAnteil, FALSE);
     if (anzahl >= 4) {
       ORMIKErwerber leer(nullptr);
       ExchangeErwerber(pDX, kErwerberzeilen[0][0], kErwerberzeilen[0][1], kErwerberzeilen[0][2],
                        kErwerberzeilen[0][3], leer);
       if (laden) {
         SetXItemText(kErwerberzeilen[0][0], GetHostString(kUeberlauf));
-        double null = 0;
-        _TDX_Betrag(pDX, 20935, null);
+        SetXItemText(kUeberlaufAnteil, "0");
       }
-      EnableFormItem(20935, FALSE);
       gefuellt = 1;
     } else {
+      if (laden) SetXItemText(kUeberlaufAnteil, "");
       for (long i = 0; i < anzahl && gefuellt < 3; ++i) {
         GeholtesElement<ORMIKErwerber> e(rec->m_setErwerber, i);
         if (!e) continue;

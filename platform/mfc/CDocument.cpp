@@ -71,7 +71,8 @@ CView::~CView() {
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
-void CView::OnUpdate(CView*, LPARAM, CObject*) {}
+// As the host's view does: the whole view is repainted.
+void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
 bool CView::OnCmdMsg(UINT nID, int nCode) {
   if (CWnd::OnCmdMsg(nID, nCode)) return true;
