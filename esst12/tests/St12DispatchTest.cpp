@@ -8,17 +8,14 @@
 #include "kvmodule/HostLog.h"
 #include "kvtax/TJumpComboBox.h"
 #include "records/ORMIKSt12.h"
+#include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKSt12Set.h"
-#include "testkit/ModulFixture.h"
+#include "esst12/tests/St12Fixture.h"
 
 namespace {
 
-class St12DispatchTest : public ModulFixture {
+class St12DispatchTest : public St12Fixture {
  protected:
-  void TearDown() override {
-    User().VerifyDone();
-    ModulFixture::TearDown();
-  }
   // The person picks menu 30221 and ends the selection with the button, on the line given (-1: none chosen).
   int Menue(UINT button, int line) {
     User().ExpectDialog("Auswahl Anlage Betriebsvermögen", [button, line](CDialog& d) {
@@ -59,4 +56,39 @@ TEST_F(St12DispatchTest, ChoosingARecordOpensItsFormAndASecondChoiceActivatesIt)
   EXPECT_EQ(Docs().size(), 1u);
   EXPECT_EQ(HostLog::With("bActivate"), std::vector<std::string>{"bActivate ORMIKSt12Document"});
   EXPECT_TRUE(HostLog::With("OpenDocumentSpecial").empty());
+}
+
+TEST_F(St12DispatchTest, CancelAndOkWithoutALineOpenNothing) {
+  ORMIKSt12* vorher = GetModul().m_objAktSt12 = &Schreinerei();
+  HostLog::Clear();
+  EXPECT_EQ(Menue(IDCANCEL, 0), 0);
+  EXPECT_EQ(GetModul().m_objAktSt12, vorher) << "Cancel changes no current record";
+  EXPECT_EQ(Menue(IDOK, -1), 0);
+  EXPECT_EQ(GetModul().m_objAktSt12, nullptr);
+  EXPECT_TRUE(Docs().empty());
+  EXPECT_TRUE(HostLog::With("OpenDocumentSpecial").empty());
+}
+
+TEST_F(St12DispatchTest, ANewRecordFromTheMenuTakesTheAcquirersAndKeepsWhatIsTyped) {
+  User().ExpectDialog("Auswahl Anlage Betriebsvermögen", [](CDialog& d) { PressButton(d, 11201); });
+  User().ExpectMessageBox(
+      "Möchten Sie die Erwerber aus dem Mantelbogen übernehmen?\nDen Anteil am Erwerb können Sie gegebenenfalls "
+      "abändern.",
+      IDYES);
+  EXPECT_EQ(GetModul().HandleMainMenu(nullptr, nullptr, 30221), 0);
+  ASSERT_EQ(Docs().size(), 1u);
+  auto* doc = dynamic_cast<ORMIKSt12Document*>(Docs()[0]);
+  ASSERT_NE(doc, nullptr);
+  ORMIKSt12* neu = GetModul().GetSt12Set()->At(1);
+  EXPECT_EQ(doc->GetORMIKSt12(), neu);
+  EXPECT_EQ(neu->m_setErwerber.GetNum(), 1);
+  EXPECT_EQ(doc->GetTitle(), "Anlage Betriebsvermögen - ");
+  auto& view = *dynamic_cast<ORMIKSt12FormView*>(Desk::FirstView(doc));
+  TypeInto(view, 10093, "Bäckerei Korn");
+  GoTo(view, 4);
+  TypeInto(view, 21418, "12.000");
+  EXPECT_TRUE(GetDesk().Close(doc));
+  EXPECT_EQ(neu->m_Bezeichnung, "Bäckerei Korn");
+  EXPECT_EQ(neu->m_GewinnVerlust, 12000);
+  EXPECT_EQ(neu->m_setVermoegensgegenstand.At(0)->m_Bezeichnung, "Betriebsvermögen - Bäckerei Korn");
 }
