@@ -90,7 +90,7 @@ TEST_F(St12DocumentTest, AStoreClearsTheFlagAndAFailedOneKeepsTheFormOpenAndModi
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_EQ(HostLog::With("Provider StoreSt12"), std::vector<std::string>{"Provider StoreSt12"});
   ERBVermoegensgegenstand& posten = *Schreinerei().m_setVermoegensgegenstand.At(0);
-  EXPECT_EQ(posten.m_Wert, Schreinerei().m_WertBetriebsvermoegen) << "the asset item is recalculated";
+  EXPECT_EQ(posten.m_Wert, Schreinerei().GetVermoegenswert()) << "the asset item is recalculated";
 
   TypeInto(view, 10093, "Zimmerei");
   GetModul().SetStoreFails(true);

@@ -24,7 +24,7 @@ class St12FormViewTest : public St12Fixture {
   // An Anlage Aufteilung, a linked participation and a linked share, so that page 1 and 2 have something to count.
   void Verknuepfe() {
     ORMIKSt12& s = Schreinerei();
-    s.m_objSt13 = NeuerDatensatz<ORMIKSt13>(GetFall().GetBase());
+    if (!s.m_objSt13) s.m_objSt13 = NeuerDatensatz<ORMIKSt13>(GetFall().GetBase());
     s.m_setBeteiligungenPersG.Append(Neue("Beteiligung"));
     s.m_objAnteileKapG = NeuerDatensatz<ORMIKAnteileKapG>(GetFall().GetBase());
     s.m_objAnteileKapG->m_setSt18.Append(GetFall().m_setSt18.At(0));
@@ -150,7 +150,8 @@ TEST_F(St12FormViewTest, PageOneShowsTheCaseAndTakesWhatIsTyped) {
   EXPECT_TRUE(view.GetXItemMark(13205));
   EXPECT_FALSE(view.GetXItemMark(13210));
   EXPECT_EQ(view.GetXItemText(10093), "Schreinerei Muster");
-  EXPECT_TRUE(view.GetXItemMark(16016)) << "no Anlage Aufteilung";
+  EXPECT_TRUE(view.GetXItemMark(16015)) << "the sample's Anlage Aufteilung";
+  EXPECT_FALSE(view.GetXItemMark(16016));
   TypeInto(view, 10093, "Tischlerei Muster");
   TypeInto(view, 20963, "30.6.2009");
   Store(view);
