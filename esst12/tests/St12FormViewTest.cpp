@@ -271,6 +271,9 @@ TEST_F(St12FormViewTest, HostMessagesReloadPageOneAndEndAtAnExchange) {
   EXPECT_EQ(view.GetXItemText(10093), "Neu geladen") << "event 3 reloads page 1";
   EXPECT_EQ(view.GetBackgroundRepaintCount(), repaints) << "an exchange message ends the update";
   EXPECT_GT(frame->GetControlBar(10031)->GetBackgroundRepaintCount(), toolbar) << "every exchange repaints the toolbar";
+  CTMsgContextDataExchange dreizehn(13, true, false);
+  Doc().UpdateAllViews(nullptr, 1, &dreizehn);
+  EXPECT_EQ(view.GetBackgroundRepaintCount(), repaints) << "event 13 with an exchange message ends the update too";
   CTDocMsg andere(13);
   Doc().UpdateAllViews(nullptr, 1, &andere);
   EXPECT_EQ(view.GetBackgroundRepaintCount(), repaints + 1) << "another message goes on to the view";
