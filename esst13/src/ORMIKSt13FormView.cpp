@@ -236,10 +236,10 @@ void ORMIKSt13FormView::UpdateSummen() {
   owner->BerechnenS4(doc->m_Stamm.m_Stichtag);
 }
 
-// The tax office of the client's project year, with the mask of its tax numbers.
+// The tax office of the client's project year, with the mask of its tax numbers; nothing without an owner.
 void ORMIKSt13FormView::OnClickFinanzamt() {
   ORMIKSt13Document* doc = GetSt13Document();
-  MandantenProjektVj* jahr = doc ? doc->GetMandantenProjektVj() : nullptr;
+  MandantenProjektVj* jahr = doc && doc->GetORMIKSt12() ? doc->GetMandantenProjektVj() : nullptr;
   if (!jahr) return;
   jahr->m_Steuernummer = PtString(GetXItemText(kSteuernummer));
   Finanzamt* fa = nullptr;
@@ -254,7 +254,7 @@ void ORMIKSt13FormView::OnClickFinanzamt() {
 }
 
 void ORMIKSt13FormView::ExchangeS1Finanzamt(CDataExchange* pDX, ORMIKSt13Document* doc) {
-  MandantenProjektVj* jahr = doc ? doc->GetMandantenProjektVj() : nullptr;
+  MandantenProjektVj* jahr = doc && doc->GetORMIKSt12() ? doc->GetMandantenProjektVj() : nullptr;
   if (jahr) TDX_ProjektVj(pDX, *jahr, kSteuernummer, kFinanzamt, m_MaskeSteuernummer);
 }
 
