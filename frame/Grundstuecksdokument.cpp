@@ -1,3 +1,4 @@
+#include "frame/Vermoegensposten.h"
 #include "frame/Grundstuecksdokument.h"
 
 #include <cstdlib>
@@ -29,11 +30,7 @@ bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2) {
     MeldeGrundstueckNichtGespeichert();
     return false;
   }
-  GeholtesElement<ERBVermoegensgegenstand> posten(bbw2.m_setVermoegensgegenstand, 0);
-  if (posten) {
-    posten->Calc();
-    posten->Store(1, 0);
-  }
+  BerechneVermoegensposten(bbw2.m_setVermoegensgegenstand);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "esbbw1/src/Feststellungseltern.h"
+#include "frame/Vermoegensposten.h"
 #include "frame/ErwerberUebernahme.h"
 #include "frame/GeholtesElement.h"
 #include "kvmaster/FinanzamtQuery.h"
@@ -195,10 +196,7 @@ int ORMIKBBW1Document::OnStoreObject() {
       return;
     }
     // Only a parent that has an asset item gets it recalculated.
-    if (GeholtesElement<ERBVermoegensgegenstand> posten(parent->m_setVermoegensgegenstand, 0); posten) {
-      posten->Calc();
-      posten->Store(1, 0);
-    }
+    BerechneVermoegensposten(parent->m_setVermoegensgegenstand);
     SetModifiedFlag(FALSE);
     ++stored;
   });

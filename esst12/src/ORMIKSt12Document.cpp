@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "frame/Vermoegensposten.h"
 #include "frame/ErwerberUebernahme.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/GeholtesElement.h"
@@ -72,10 +73,7 @@ int ORMIKSt12Document::OnStoreObject() {
     AfxMessageBox("Die Anlage Betriebsvermögen konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
-  if (GeholtesElement<ERBVermoegensgegenstand> posten(m_objSt12->m_setVermoegensgegenstand, 0); posten) {
-    posten->Calc();
-    posten->Store(1, 0);
-  }
+  BerechneVermoegensposten(m_objSt12->m_setVermoegensgegenstand);
   SetModifiedFlag(FALSE);
   return 1;
 }

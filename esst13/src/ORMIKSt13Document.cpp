@@ -2,15 +2,14 @@
 
 #include <cstdio>
 
+#include "frame/Vermoegensposten.h"
 #include "frame/FinanzamtAktenzeichen.h"
-#include "frame/GeholtesElement.h"
 #include "frame/ORMIKApp.h"
 #include "kvform32/CNDocInfo.h"
 #include "kvform32/CNPageInfo.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
 #include "mfc/UserAgent.h"
-#include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt12Set.h"
 #include "records/ORMIKSt13.h"
@@ -81,10 +80,7 @@ int ORMIKSt13Document::OnStoreObject() {
     return 0;
   }
   // The owner's asset item carries the share's value: it follows what was just stored.
-  if (GeholtesElement<ERBVermoegensgegenstand> posten(m_objSt12->m_setVermoegensgegenstand, 0); posten) {
-    posten->Calc();
-    posten->Store(1, 0);
-  }
+  BerechneVermoegensposten(m_objSt12->m_setVermoegensgegenstand);
   SetModifiedFlag(FALSE);
   return 1;
 }
