@@ -179,3 +179,21 @@ TEST_F(FormularDruckTest, EachBuildingOfA2016CasePrintsOnTheAusstattungsbogenOfI
   EXPECT_TRUE(Hat(a.text, "(1/2), Seite 1\n[AUSSTATTUNG_2D_16_1,1]\n  10150  Musterstadt, Gartenweg 5\n  19762  1\n"))
       << a.text;
 }
+
+// Every print page starts blank: what the page showed of the line before never prints with the next property.
+TEST_F(FormularDruckTest, APageShowsNothingOfThePropertyPrintedBeforeIt) {
+  ORMIKBBW2* zweites = nullptr;
+  ASSERT_EQ(GetModul().NewBBW2(zweites), 0);
+  zweites->m_Ort = "Neustadt";
+  ASSERT_EQ(zweites->Store(1, 0), 0);
+  DruckTreiber treiber;
+  const DruckAuftrag& a = treiber.DruckeFormular(Eintrag(GetModul(), "ORMIKBBW2Document"));
+  ASSERT_TRUE(a.ok) << a.text;
+  ASSERT_EQ(a.seiten.size(), 8u) << a.text;
+  EXPECT_EQ(a.seiten[5].substr(0, a.seiten[5].find('\n')), "Grundstück BBW2: Neustadt, Seite 2");
+  EXPECT_TRUE(Hat(a.seiten[1], "  EG links\n")) << a.seiten[1];
+  for (size_t i = 4; i < 8; ++i) {
+    for (const char* fremd : {"Gartenweg", "EG links", "12345", "Mietwohngrundstück"})
+      EXPECT_FALSE(Hat(a.seiten[i], fremd)) << fremd << " on\n" << a.seiten[i];
+  }
+}

@@ -32,6 +32,8 @@ int CTSteuerDocument::ChangePage(const char* pageKey, int show) {
       continue;
     }
     if (show == 0) {
+      // A print page starts blank: nothing that the page showed of the record printed before stays on it.
+      view->ResetItems();
       view->ShowPage(page);
       continue;
     }
