@@ -200,6 +200,10 @@ int FallModul::NewSt12(ORMIKSt12*& selection) {
 }
 int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
   Log("DeleteSt12 " + std::to_string(position) + " " + ClassName(c));
+  // Its Anlage Aufteilung goes with it, and so does that one's open form.
+  if (position >= 0 && position < m_fall.m_setSt12.GetNum())
+    if (ORMIKSt12* owner = m_fall.m_setSt12.At(position); owner && owner->m_objSt13)
+      CloseFormsOf(nullptr, owner->m_objSt13, -1);
   // What only this Anlage linked is free to be linked again.
   return DeleteAt(m_fall, m_fall.m_setSt12, position, c, [this](FormularDimensionMapBase& rec) {
     auto& st12 = static_cast<ORMIKSt12&>(rec);

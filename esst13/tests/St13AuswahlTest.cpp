@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "esst12/src/ORMIKSt12Document.h"
 #include "esst13/tests/St13Fixture.h"
 #include "frame/JumpListen.h"
 #include "kvmodule/HostLog.h"
@@ -176,4 +177,16 @@ TEST_F(St13AuswahlTest, LoeschenAsksRemovesTheAnlageAndClosesItsForm) {
   Schreinerei().Revert();
   EXPECT_EQ(Schreinerei().m_objSt13, nullptr);
   EXPECT_TRUE(HostLog::With("Provider StoreSt13").empty()) << "its form closed without storing";
+}
+
+// Deleting the owner takes its Anlage Aufteilung with it; the Anlage's open form closes without storing.
+TEST_F(St13AuswahlTest, DeletingTheOwnerClosesTheFormOfItsAnlage) {
+  ORMIKSt13* rec = Schreinerei().m_objSt13;
+  ORMIKSt13FormView& view = Oeffne(&Schreinerei());
+  TypeInto(view, 21485, "3");
+  HostLog::Clear();
+  EXPECT_EQ(GetModul().DeleteSt12(0, RUNTIME_CLASS(ORMIKSt12Document)), 0) << "as its selection deletes it";
+  EXPECT_TRUE(Docs().empty());
+  EXPECT_TRUE(HostLog::With("Provider StoreSt13").empty());
+  EXPECT_FALSE(rec->IsStored());
 }
