@@ -18,6 +18,7 @@ class ORMIKBBW2c2016Document;
 class ORMIKBBW2d2016Document;
 class ORMIKSt12Document;
 class ORMIKSt13Document;
+class ORMIKSt18Document;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -109,10 +110,13 @@ class ORMIKApp : public SteuerModul {
   ORMIKBBW2d2016Document* GetOpenBBW2d2016Document(const ORMIKBBW2* record, int building);
   // The open Anlage Aufteilung of the owner and its record; null when either is null.
   ORMIKSt13Document* GetOpenSt13Document(const ORMIKSt12* owner, const ORMIKSt13* record);
+  // The open Anlage Anteilsbewertung of the record; null for a null record.
+  ORMIKSt18Document* GetOpenSt18Document(const ORMIKSt18* record);
 
   // Registers the printable pairs of one family with the host's form handler.
   void DruckSetORMIKSt12();
   void DruckSetORMIKSt13();
+  void DruckSetORMIKSt18();
   void DruckSetORMIKBBW1();
   void DruckSetORMIKBBW2();
   void DruckSetORMIKBBW2a();

@@ -8,8 +8,10 @@
 
 #include "frame/ORMIKApp.h"
 #include "frame/ORMIKDocument.h"
+#include "kvdoc/ProjektVjExchange.h"
 #include "kvdoc/TDX.h"
 #include "kvfieldmap/MapBase.h"
+#include "kvtax/MaskPictEdit.h"
 #include "kvtax/TAuswahlComboBox.h"
 #include "mfc/CFrameWnd.h"
 
@@ -164,4 +166,12 @@ int ORMIKFormView::ShowFormularHeader(ORMIKDocument* doc) {
   if (!CNStatic::Is(item)) return -1;
   item->SetText(text);
   return 0;
+}
+
+void ORMIKFormView::ExchangeProjektVj(CDataExchange* pDX, ORMIKDocument* doc) {
+  MaskPictEdit(this, 10092, m_MaskeSteuernummer);
+  MandantenProjektVj* jahr = doc ? doc->GetMandantenProjektVj() : nullptr;
+  if (!jahr) return;
+  TDX_ProjektVj(pDX, *jahr, 10092, 10091,
+                m_MaskeSteuernummer.IsEmpty() ? CString(kSteuerNrStandardMaske) : m_MaskeSteuernummer);
 }

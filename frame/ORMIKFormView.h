@@ -33,6 +33,9 @@ class ORMIKFormView : public CTSteuerAccelFormView {
   void UpdateYesNo(unsigned amountItem, unsigned flagItem, unsigned checkItem);
   int TDX_CheckWithNumber(CDataExchange* pDX, unsigned id, unsigned short& flag);
   int ShowFormularHeader(ORMIKDocument* doc);
+  // The client project year's tax number (10092, with the view's mask) and tax office (10091), in the direction of
+  // the exchange; nothing without a project year.
+  void ExchangeProjektVj(CDataExchange* pDX, ORMIKDocument* doc);
 
   ORMIKDocument* GetORMIKDocument() const;
 

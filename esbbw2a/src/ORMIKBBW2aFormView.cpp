@@ -12,11 +12,9 @@
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
-#include "kvdoc/ProjektVjExchange.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
 #include "kvmaster/MandantenProjektVj.h"
-#include "kvtax/MaskPictEdit.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
@@ -196,13 +194,6 @@ void ORMIKBBW2aFormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
     }
   }
   CView::OnUpdate(sender, hint, pHint);
-}
-
-void ORMIKBBW2aFormView::ExchangeProjektVj(CDataExchange* pDX, ORMIKBBW2aDocument* doc) {
-  MaskPictEdit(this, 10092, m_MaskeSteuernummer);
-  if (MandantenProjektVj* jahr = doc->GetMandantenProjektVj())
-    TDX_ProjektVj(pDX, *jahr, 10092, 10091, m_MaskeSteuernummer.IsEmpty() ? CString(kSteuerNrStandardMaske)
-                                                                            : m_MaskeSteuernummer);
 }
 
 void ORMIKBBW2aFormView::ExchangeS1Finanzamt(CDataExchange* pDX, ORMIKBBW2aDocument* doc) {

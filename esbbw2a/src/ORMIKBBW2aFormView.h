@@ -81,8 +81,6 @@ class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   void Berechnen();
   // The items both page-1 routines load first: file number, tax office and the building's position.
   void ZeigeKopf(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
-  // The project year's tax number and tax office with their items.
-  void ExchangeProjektVj(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
 
  private:
   void FeldSummeMiete(UINT id);

@@ -27,6 +27,7 @@ TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
   EXPECT_EQ(Paare(handler), (std::vector<std::string>{
                                 "ORMIKSt12Document ORMIKSt12FormView",
                                 "ORMIKSt13Document ORMIKSt13FormView",
+                                "ORMIKSt18Document ORMIKSt18FormView",
                                 "ORMIKBBW1Document ORMIKBBW1FormView",
                                 "ORMIKBBW12016Document ORMIKBBW12016FormView",
                                 "ORMIKBBW2Document ORMIKBBW2FormView",
@@ -56,6 +57,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
   } faelle[] = {
       {&ORMIKApp::DruckSetORMIKSt12, {"ORMIKSt12Document ORMIKSt12FormView"}},
       {&ORMIKApp::DruckSetORMIKSt13, {"ORMIKSt13Document ORMIKSt13FormView"}},
+      {&ORMIKApp::DruckSetORMIKSt18, {"ORMIKSt18Document ORMIKSt18FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW1,
        {"ORMIKBBW1Document ORMIKBBW1FormView", "ORMIKBBW12016Document ORMIKBBW12016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW2,

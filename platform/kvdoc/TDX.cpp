@@ -312,6 +312,7 @@ void _TDX_Datum(CDataExchange* pDX, UINT id, PtDate& value) {
 void _TDX_Integer(CDataExchange* pDX, UINT id, int32_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Integer(CDataExchange* pDX, UINT id, int16_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Integer(CDataExchange* pDX, UINT id, uint16_t& value) { ExchangeWhole(pDX, id, value); }
+void _TDX_Integer(CDataExchange* pDX, UINT id, uint8_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Long(CDataExchange* pDX, UINT id, int32_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Long(CDataExchange* pDX, UINT id, uint32_t& value) { ExchangeWhole(pDX, id, value); }
 void _TDX_Long(CDataExchange* pDX, UINT id, int64_t& value) { ExchangeWhole(pDX, id, value); }

@@ -12,6 +12,7 @@ struct HostString {
 constexpr HostString kStrings[] = {
     {31215, "Soll die Anlage Betriebsvermögen \"%s\" wirklich gelöscht werden?"},  // delete question of its selection
     {31217, "Soll die Anlage Aufteilung zu \"%s\" wirklich gelöscht werden?"},  // delete question of its selection
+    {31218, "Soll die Anlage Anteilsbewertung \"%s\" wirklich gelöscht werden?"},  // delete question of its selection
     {31220, "Soll das Grundstück \"%s\" wirklich gelöscht werden?"},  // delete question of the property selection
     {31222, "Weitere Angaben siehe gesonderte Aufstellung"},  // overflow line of the form lists
     {32600, "Erbschaft- und Schenkungsteuer"},  // footer of every printout, followed by " zum " and the Stichtag
