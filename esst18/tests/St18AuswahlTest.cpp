@@ -112,6 +112,7 @@ TEST_F(St18AuswahlTest, NeuAddsTheRecordAfterTheMasterDataAndOpensIt) {
       ClickOn(s, 22160);
       PressButton(s, IDOK);
     });
+    User().ExpectMessageBox(kUebernahme, IDNO);
     PressButton(d, 11201);
   });
   EXPECT_EQ(HostLog::With("Provider NewSt18").size(), 1u);
@@ -142,6 +143,7 @@ TEST_F(St18AuswahlTest, LoeschenAsksThenDeletesThatLineAndTheNextLineGivesTheFor
     PressButton(d, 11202);
     EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Muster Holz GmbH", "Dritte KG"}));
     EXPECT_EQ(f.GetListBox(20010).GetCurSel(), 0) << "the line above is selected";
+    User().ExpectMessageBox(kUebernahme, IDNO);
   });
   EXPECT_EQ(HostLog::With("Provider DeleteSt18"), std::vector<std::string>{"Provider DeleteSt18 1 ORMIKSt18Document"});
   EXPECT_EQ(Namen(), (std::vector<std::string>{"Muster Holz GmbH", "Dritte KG"}));

@@ -202,3 +202,30 @@ TEST_F(St18DocumentTest, AFormWithoutRecordStoresNothingAndDoesNothing) {
   EXPECT_TRUE(GetDesk().Close(&Doc()));
   EXPECT_EQ(GetFall().GetBase()->StoreCount(), vorher);
 }
+
+TEST_F(St18DocumentTest, ARecordWithoutAcquirersOffersTheTakeoverAtEveryOpening) {
+  ORMIKSt18* neu = AddSt18("Neue GmbH");
+  User().ExpectMessageBox(kUebernahme, IDNO);
+  Open(neu);
+  EXPECT_EQ(neu->m_setErwerber.GetNum(), 0);
+  EXPECT_FALSE(Doc().IsModified());
+  GetDesk().CloseAll();
+
+  User().ExpectMessageBox(kUebernahme, IDYES);
+  Open(neu);
+  ASSERT_EQ(neu->m_setErwerber.GetNum(), 1);
+  EXPECT_EQ(neu->m_setErwerber.At(0)->m_Name, "Erbe");
+  EXPECT_TRUE(neu->m_setErwerber.At(0)->IsStored());
+  EXPECT_EQ(GespeicherteMitglieder(*neu, "m_setErwerber"), 1u)
+      << "the record is stored with its new acquirer";
+  EXPECT_TRUE(Doc().IsModified());
+  GetDesk().CloseAll();
+
+  Open(neu);  // acquirers there: no question
+  GetDesk().CloseAll();
+  GetFall().m_Erwerber.clear();
+  ORMIKSt18* leer = AddSt18("Ohne Erben KG");
+  User().ExpectMessageBox(kUebernahme, IDYES);
+  Open(leer);
+  EXPECT_EQ(leer->m_setErwerber.GetNum(), 0) << "the main return has none";
+}

@@ -17,6 +17,10 @@
 
 class St18Fixture : public ModulFixture {
  protected:
+  static constexpr const char* kUebernahme =
+      "Möchten Sie die Erwerber aus dem Mantelbogen übernehmen?\nDen Anteil am Erwerb können Sie gegebenenfalls "
+      "abändern.";
+
   void SetUp() override {
     ModulFixture::SetUp();
     St18Layouts::DeclareAll();
@@ -57,6 +61,15 @@ class St18Fixture : public ModulFixture {
       for (const PtColumn& c : row->columns)
         if (c.name == column) return c.value;
     return PtValue::Null();
+  }
+
+  // How many members the set field has as the case database holds it.
+  size_t GespeicherteMitglieder(const FormularDimensionMapBase& rec, const std::string& set) {
+    const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());
+    if (row)
+      for (const PtMembers& m : row->sets)
+        if (m.field == set) return m.members.size();
+    return 0;
   }
 
   static void GoTo(ORMIKSt18FormView& view, int page) { PressButton(view, static_cast<UINT>(10901 + page)); }
