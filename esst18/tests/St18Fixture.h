@@ -24,6 +24,8 @@ class St18Fixture : public ModulFixture {
   void SetUp() override {
     ModulFixture::SetUp();
     St18Layouts::DeclareAll();
+    // The sample company's results as its form leaves them.
+    Holz().Berechnen();
   }
 
   ORMIKSt18& Holz() { return *GetFall().m_setSt18.At(0); }
