@@ -3,9 +3,9 @@
 #include "frame/GeholtesElement.h"
 #include "records/ERBVermoegensgegenstand.h"
 
-void BerechneVermoegensposten(MapSet& set) {
+bool BerechneVermoegensposten(MapSet& set) {
   GeholtesElement<ERBVermoegensgegenstand> posten(set, 0);
-  if (!posten) return;
+  if (!posten) return true;
   posten->Calc();
-  posten->Store(1, 0);
+  return posten->Store(1, 0) == 0;
 }

@@ -4,4 +4,5 @@
 class MapSet;
 
 // Recalculates the record's asset item (element 0 of its set) from the record and stores it; nothing without one.
-void BerechneVermoegensposten(MapSet& set);
+// False when its store failed.
+bool BerechneVermoegensposten(MapSet& set);

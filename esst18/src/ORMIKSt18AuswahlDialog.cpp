@@ -2,8 +2,8 @@
 
 #include "esst18/src/ORMIKSt18Document.h"
 #include "esst18/src/ORMIKSt18StammDialog.h"
+#include "frame/Loeschfrage.h"
 #include "frame/ORMIKApp.h"
-#include "kvutil/HostStrings.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
@@ -14,6 +14,7 @@ constexpr UINT kListe = 20010;
 constexpr UINT kOK = 11200;
 constexpr UINT kNeu = 11201;
 constexpr UINT kLoeschen = 11202;
+constexpr UINT kLoeschfrage = 31218;
 }  // namespace
 
 IMPLEMENT_DYNCREATE(ORMIKSt18AuswahlDialog, ORMIKDialog)
@@ -136,9 +137,7 @@ void ORMIKSt18AuswahlDialog::OnDelete() {
   CListBox list = GetListBox(kListe);
   int index = list.IsValid() ? list.GetCurSel() : -1;
   if (index < 0) return;
-  CString question;
-  question.Format(GetHostString(31218), list.GetText(index).GetString());
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (AfxMessageBox(Loeschfrage(kLoeschfrage, list.GetText(index)), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   list.DeleteString(index);
   list.SetCurSel(index - 1);
   POSITION pos = m_listSt18.FindIndex(index);

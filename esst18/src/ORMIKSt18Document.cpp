@@ -4,15 +4,14 @@
 
 #include "esst18/src/ORMIKSt18StammDialog.h"
 #include "frame/ErwerberUebernahme.h"
-#include "frame/GeholtesElement.h"
+#include "frame/FinanzamtAktenzeichen.h"
 #include "frame/ORMIKApp.h"
+#include "frame/Vermoegensposten.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
 #include "mfc/UserAgent.h"
 #include "plivon/PlivonIntegration.h"
 #include "records/Anteilscodes.h"
-#include "records/ERBVermoegensgegenstand.h"
-#include "records/ORMIKBBW1.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKSt18Set.h"
 #include "records/Rechtsstand.h"
@@ -63,21 +62,7 @@ int ORMIKSt18Document::SetORMIKSt18(int) {
 }
 
 void ORMIKSt18Document::UpdateFinanzamtAktenzeichen() {
-  ORMIKBBW1* fest = m_objSt18 ? m_objSt18->m_objBBW1 : nullptr;
-  if (IstRechtAb(m_Stamm.m_Stichtag, DatumAb2007)) {
-    if (!fest) return;
-    if (fest->m_Finanzamt.IsEmpty()) fest->m_Finanzamt = m_Stamm.m_Finanzamt;
-    if (fest->m_Aktenzeichen.IsEmpty()) fest->m_Aktenzeichen = m_Stamm.m_Aktenzeichen;
-    m_Finanzamt = fest->m_Finanzamt;
-    m_Aktenzeichen = fest->m_Aktenzeichen;
-    return;
-  }
-  m_Finanzamt = m_Stamm.m_Finanzamt;
-  m_Aktenzeichen = m_Stamm.m_Aktenzeichen;
-  if (fest) {
-    m_Finanzamt = fest->m_Finanzamt;
-    m_Aktenzeichen = fest->m_Aktenzeichen;
-  }
+  ::UpdateFinanzamtAktenzeichen(*this, m_objSt18 ? m_objSt18->m_objBBW1 : nullptr, true);
 }
 
 BOOL ORMIKSt18Document::OnNewDocument() {
@@ -162,13 +147,9 @@ int ORMIKSt18Document::OnStoreObject() {
     MeldeNichtGespeichert();
     return 0;
   }
-  GeholtesElement<ERBVermoegensgegenstand> posten(m_objSt18->m_setVermoegensgegenstand, 0);
-  if (posten) {
-    posten->Calc();
-    if (posten->Store(1, 0) != 0) {
-      MeldeNichtGespeichert();
-      return 0;
-    }
+  if (!BerechneVermoegensposten(m_objSt18->m_setVermoegensgegenstand)) {
+    MeldeNichtGespeichert();
+    return 0;
   }
   SetModifiedFlag(FALSE);
   return 1;

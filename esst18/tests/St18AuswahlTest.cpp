@@ -1,9 +1,9 @@
 // "Auswahl Anlage Anteilsbewertung" from the host's menu and as the link dialogs run it.
 #include <gtest/gtest.h>
 
-#include "esst18/src/ORMIKSt18AuswahlDialog.h"
 #include "esst18/tests/St18Fixture.h"
 #include "frame/JumpListen.h"
+#include "frame/Zuordnungsauswahl.h"
 #include "kvtax/TJumpComboBox.h"
 #include "records/Anteilscodes.h"
 #include "records/ORMIKSt12.h"
@@ -68,7 +68,7 @@ TEST_F(St18AuswahlTest, FullModeListsEveryRecordAndLinkModeOnlyThoseFreeForTheLi
     PressButton(d, IDCANCEL);
   });
 
-  ORMIKSt18AuswahlDialog link("*ERB12AW.RRC", nullptr, GetModul().GetSt18Set(), false, empfaenger);
+  // Link mode, as the link dialogs of the Anlage Betriebsvermögen run it through the frame.
   User().ExpectDialog("Auswahl Anlage Anteilsbewertung", [&](CDialog& d) {
     auto& f = dynamic_cast<CNFormBase&>(d);
     EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Muster Holz GmbH", "Frei KG"}));
@@ -78,9 +78,10 @@ TEST_F(St18AuswahlTest, FullModeListsEveryRecordAndLinkModeOnlyThoseFreeForTheLi
     SelectRow(d, 20010, 1);
     PressButton(d, 11200);
   });
-  EXPECT_EQ(link.DoModal(), IDOK);
-  ASSERT_NE(link.GetORMIKSt18(), nullptr);
-  EXPECT_EQ(link.GetORMIKSt18()->m_Bezeichnung, "Frei KG");
+  ORMIKSt18* gewaehlt = nullptr;
+  EXPECT_EQ(Zuordnungsauswahl::St18(nullptr, GetModul().GetSt18Set(), empfaenger, gewaehlt), IDOK);
+  ASSERT_NE(gewaehlt, nullptr);
+  EXPECT_EQ(gewaehlt->m_Bezeichnung, "Frei KG");
   EXPECT_EQ(MapSet::AllOutstandingGets(), 0) << "the referenced Anlage Betriebsvermögen was given back";
 }
 
