@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kBeteiligungen = "Verbindungen zu Anlagen Betriebsvermögen";
 constexpr const char* kAnteile = "Verbindungen zu Anlagen Anteilsbewertung";
 constexpr const char* kAuswahlSt12 = "Auswahl Anlage Betriebsvermögen";
+constexpr const char* kAuswahlSt18 = "Auswahl Anlage Anteilsbewertung";
 constexpr const char* kSchreinerei = "Schreinerei Muster";
 constexpr const char* kHolz = "Muster Holz GmbH";
 
@@ -134,4 +135,41 @@ TEST_F(St12ZuordnungTest, AParticipationThatWouldHoldItsOwnerIsRefused) {
     PressButton(d, IDOK);
   });
   EXPECT_EQ(e->m_TeilEinerBeteiligung, 1);
+}
+
+// Shares: linked with the flag stored and ZuordnungChangedSt18 on both ways; an Anlage Anteilsbewertung that takes
+// its value from no Anlage Betriebsvermögen needs no test. One valued from an Anlage that holds the owner is refused.
+TEST_F(St12ZuordnungTest, SharesAreLinkedUnlessTheyAreValuedFromAnAnlageThatHoldsTheOwner) {
+  ORMIKSt18QSet& anteile = Anteile(Betrieb());
+  AnteileDialog(Betrieb(), [&](CDialog& d) {
+    Zuordnen(d, kAuswahlSt18, kHolz);
+    EXPECT_EQ(Lines(d), std::vector<std::string>{kHolz});
+    EXPECT_FALSE(Item(d, 11202)->IsEnabled()) << "as the dialog was opened";
+    PressButton(d, IDOK);
+  });
+  EXPECT_EQ(Gespeichert(Holz()).m_TeilEinesAnteils, 1);
+  EXPECT_EQ(Gespeichert(Betrieb()->m_objAnteileKapG).m_setSt18.IndexOf(Holz()), 0) << "stored with its holder";
+  for (int antwort : {IDNO, IDYES}) {
+    AnteileDialog(Betrieb(), [&](CDialog& d) {
+      User().ExpectMessageBox(kFrage, antwort);
+      PressButton(d, 11202);
+      PressButton(d, IDOK);
+    });
+  }
+  EXPECT_EQ(Gespeichert(Holz()).m_TeilEinesAnteils, 0);
+  EXPECT_EQ(Gespeichert(Betrieb()->m_objAnteileKapG).m_setSt18.GetNum(), 0);
+  EXPECT_EQ(&anteile, &Betrieb()->m_objAnteileKapG->m_setSt18);
+  EXPECT_EQ(HostLog::With("Provider ZuordnungChangedSt18").size(), 2u) << "No keeps the link and tells nobody";
+
+  // The Tischlerei holds the Schreinerei; the Holz GmbH takes its value from the Tischlerei.
+  ORMIKSt12* tischlerei = NeuerBetrieb("Tischlerei Holm");
+  Beteiligung(tischlerei, Betrieb());
+  Holz()->m_objBetriebsvermoegen.Set(tischlerei);
+  AnteileDialog(Betrieb(), [&](CDialog& d) {
+    Zuordnen(d, kAuswahlSt18, kHolz, Abbruch(std::string("Die Anlage Anteilsbewertung '") + kHolz + "'", "Tischlerei Holm"));
+    EXPECT_TRUE(Lines(d).empty());
+    PressButton(d, IDOK);
+  });
+  EXPECT_EQ(AfxShownMessageBoxes().back().caption, "Anteile an Kapitalgesellschaften");
+  EXPECT_EQ(Holz()->m_TeilEinesAnteils, 0);
 }

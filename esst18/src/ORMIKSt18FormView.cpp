@@ -25,6 +25,7 @@ using namespace St18ItemIds;
 IMPLEMENT_DYNCREATE(ORMIKSt18FormView, ORMIKFormView)
 
 BEGIN_MESSAGE_MAP(ORMIKSt18FormView, ORMIKFormView)
+ON_COMMAND(10221, OnBetriebsvermoegen)
 END_MESSAGE_MAP()
 
 namespace {

@@ -49,6 +49,8 @@ class ORMIKSt18FormView : public ORMIKFormView {
   void UpdateSummeWj2() { UpdateSummeWj(2); }
   void UpdateSummeWj3() { UpdateSummeWj(3); }
   void UpdateToolbar();
+  // "Verbindung einer Anlage Betriebsvermögen" (10221); after it the linked Wert des Betriebsvermögens and page 2.
+  void OnBetriebsvermoegen();
   void Init() {}
 
   // What leaving an item (EN_KILLFOCUS) and clicking a mark (BN_CLICKED) run: item id to handler.
