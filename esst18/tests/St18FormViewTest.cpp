@@ -71,6 +71,10 @@ TEST_F(St18FormViewTest, TheAcquirerRowsOfPageOneByLaw) {
       EXPECT_EQ(view.GetXItemMark(z[kMitEinfluss]) != 0, gezeigt && i % 2 == 0);
       EXPECT_FALSE(Enabled(view, z[kName])) << "the rows only show the acquirers";
     }
+    const size_t lebend = GetFall().GetBase()->LiveCount();
+    GoTo(view, 2);
+    GoTo(view, 1);
+    EXPECT_EQ(GetFall().GetBase()->LiveCount(), lebend) << "the blank rows leave no record behind";
     GetDesk().CloseAll();
   }
 }
@@ -136,7 +140,9 @@ TEST_F(St18FormViewTest, PageTwoShowsTheSalesAndTheVermoegenswert) {
 
   Verkaeufe(Holz(), 4);
   ORMIKSt18FormView& voll = Open(&Holz());
+  const size_t lebend = GetFall().GetBase()->LiveCount();
   GoTo(voll, 2);
+  EXPECT_EQ(GetFall().GetBase()->LiveCount(), lebend) << "the blank rows leave no record behind";
   EXPECT_EQ(Text(voll, 10160), "Weitere Angaben siehe gesonderte Aufstellung");
   EXPECT_EQ(Text(voll, VerkaufszeileIds(1)[kJahr]), "");
   GetDesk().CloseAll();
