@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/Vermoegensposten.h"
+#include "frame/Druckeintrag.h"
 #include "frame/ErwerberUebernahme.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/GeholtesElement.h"
@@ -97,32 +98,11 @@ BOOL ORMIKSt12Document::GetDocInfo(CNDocInfo& info) {
 }
 
 BOOL ORMIKSt12Document::GetDocPageInfo(CNPageInfo& info) {
-  ORMIKSt12Set* set = m_objApp ? m_objApp->GetSt12Set() : nullptr;
-  if (!set) return TRUE;
-  ORMIKSt12* rec = nullptr;
-  for (int rc = set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
-       rc = set->baseGet(rec, 1, MapSet::SeekRelative)) {
-    info << CString(rec->m_Bezeichnung.str());
-    set->baseUnget(rec);
-  }
+  DruckeintraegeNachBezeichnung(info, m_objApp ? m_objApp->GetSt12Set() : nullptr);
   return TRUE;
 }
 
 BOOL ORMIKSt12Document::PrtSetupPage(int) {
-  ORMIKSt12* kept = m_objSt12;
-  ORMIKSt12Set* set = m_objApp ? m_objApp->GetSt12Set() : nullptr;
-  ORMIKSt12* rec = nullptr;
-  if (!set || m_nDruckEintrag < 0 || set->baseGet(rec, m_nDruckEintrag, MapSet::SeekFromStart) != 0 || !rec) {
-    m_objSt12 = kept;
-    return FALSE;
-  }
-  m_objSt12 = rec;
-  UpdateFinanzamtAktenzeichen();
-  int page = m_nDruckSeite + 1;
-  char key[81];
-  std::snprintf(key, sizeof key, "%s_%c,%d", GetFormularKey().GetString(), static_cast<char>('0' + page), page);
-  ChangePage(key, 0);
-  set->baseUnget(rec);
-  m_objSt12 = kept;
-  return TRUE;
+  return DruckseiteEinrichten(*this, m_objApp ? m_objApp->GetSt12Set() : nullptr, m_objSt12, GetFormularKey(),
+                              [this] { UpdateFinanzamtAktenzeichen(); });
 }

@@ -1,8 +1,7 @@
 #include "esst18/src/ORMIKSt18Document.h"
 
-#include <cstdio>
-
 #include "esst18/src/ORMIKSt18StammDialog.h"
+#include "frame/Druckeintrag.h"
 #include "frame/ErwerberUebernahme.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/ORMIKApp.h"
@@ -109,33 +108,13 @@ BOOL ORMIKSt18Document::GetDocInfo(CNDocInfo& info) {
 }
 
 BOOL ORMIKSt18Document::GetDocPageInfo(CNPageInfo& info) {
-  ORMIKSt18Set* set = m_objApp ? m_objApp->GetSt18Set() : nullptr;
-  if (!set) return TRUE;
-  ORMIKSt18* rec = nullptr;
-  for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
-    info << rec->m_Bezeichnung.c_str();
-    set->baseUnget(rec);
-  }
+  DruckeintraegeNachBezeichnung(info, m_objApp ? m_objApp->GetSt18Set() : nullptr);
   return TRUE;
 }
 
 BOOL ORMIKSt18Document::PrtSetupPage(int) {
-  ORMIKSt18* kept = m_objSt18;
-  ORMIKSt18Set* set = m_objApp ? m_objApp->GetSt18Set() : nullptr;
-  ORMIKSt18* rec = nullptr;
-  if (!set || m_nDruckEintrag < 0 || set->baseGet(rec, m_nDruckEintrag, MapSet::SeekFromStart) != 0 || !rec) {
-    m_objSt18 = kept;
-    return FALSE;
-  }
-  m_objSt18 = rec;
-  UpdateFinanzamtAktenzeichen();
-  char key[81];
-  std::snprintf(key, sizeof key, (GetFormularKey().str() + "_%c,%d").c_str(), static_cast<char>('0' + m_nDruckSeite + 1),
-                m_nDruckSeite + 1);
-  ChangePage(key, 0);
-  set->baseUnget(rec);
-  m_objSt18 = kept;
-  return TRUE;
+  return DruckseiteEinrichten(*this, m_objApp ? m_objApp->GetSt18Set() : nullptr, m_objSt18, GetFormularKey(),
+                              [this] { UpdateFinanzamtAktenzeichen(); });
 }
 
 int ORMIKSt18Document::OnStoreObject() {
