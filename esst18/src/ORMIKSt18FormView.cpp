@@ -194,9 +194,10 @@ void ORMIKSt18FormView::ExchangeS1Erwerberzeilen(CDataExchange* pDX, ORMIKSt18& 
   const bool ueberlauf = r.m_setErwerber.GetNum() > zeilen;
   // A blank row comes from a record outside the case database, so that loading leaves nothing behind.
   ORMIKErwerber leer(nullptr);
-  for (int row = 1; row <= ErwerberzeilenAnzahl; ++row) {
+  // The form of the law has `zeilen` rows; the rows of the older form are not on it.
+  for (int row = 1; row <= zeilen; ++row) {
     const Erwerberzeile& ids = ErwerberzeileIds(row);
-    GeholtesElement<ORMIKErwerber> e(r.m_setErwerber, ueberlauf || row > zeilen ? -1 : row - 1);
+    GeholtesElement<ORMIKErwerber> e(r.m_setErwerber, ueberlauf ? -1 : row - 1);
     ExchangeS1Erwerber(pDX, ids, e ? *e : leer);
     if (!e) {
       SetXItemMark(ids[kOhneEinfluss], FALSE);
