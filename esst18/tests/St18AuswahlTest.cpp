@@ -6,6 +6,7 @@
 #include "frame/Zuordnungsauswahl.h"
 #include "kvtax/TJumpComboBox.h"
 #include "records/Anteilscodes.h"
+#include "records/ORMIKErwerber.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt12Set.h"
 
@@ -149,4 +150,26 @@ TEST_F(St18AuswahlTest, LoeschenAsksThenDeletesThatLineAndTheNextLineGivesTheFor
   EXPECT_EQ(HostLog::With("Provider DeleteSt18"), std::vector<std::string>{"Provider DeleteSt18 1 ORMIKSt18Document"});
   EXPECT_EQ(Namen(), (std::vector<std::string>{"Muster Holz GmbH", "Dritte KG"}));
   EXPECT_EQ(GetModul().m_objAktSt18, dritte);
+}
+
+TEST_F(St18AuswahlTest, DeletingARecordClosesItsOpenFormWithoutStoringAndADoubleClickChooses) {
+  ORMIKSt18* zweite = AddSt18("Zweite AG");
+  zweite->m_setErwerber.Append(NeuerDatensatz<ORMIKErwerber>(GetFall().GetBase()));
+  ORMIKSt18FormView& view = Open(&Holz());
+  TypeInto(view, 10093, "Nicht mehr");
+  uint64_t vorher = GetFall().GetBase()->StoreCount();
+  Menue(IDCANCEL, 0, [&](CDialog& d) {
+    SelectRow(d, 20010, 0);
+    User().ExpectMessageBox("Soll die Anlage Anteilsbewertung \"Muster Holz GmbH\" wirklich gelöscht werden?", IDYES);
+    PressButton(d, 11202);
+  });
+  EXPECT_TRUE(Docs().empty()) << "the form of the deleted record is closed";
+  EXPECT_TRUE(HostLog::With("Provider StoreSt18").empty()) << "and not stored";
+  EXPECT_EQ(Namen(), std::vector<std::string>{"Zweite AG"});
+  EXPECT_GT(GetFall().GetBase()->StoreCount(), vorher) << "the case's list was stored";
+
+  User().ExpectDialog("Auswahl Anlage Anteilsbewertung", [](CDialog& d) { SelectRow(d, 20010, 0, true); });
+  GetModul().HandleMainMenu(nullptr, nullptr, 30241);
+  ASSERT_EQ(Docs().size(), 1u);
+  EXPECT_EQ(dynamic_cast<ORMIKSt18Document*>(Docs()[0])->GetORMIKSt18(), zweite);
 }
