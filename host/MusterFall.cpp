@@ -148,6 +148,9 @@ void MusterFall::Fuellen(Fall& fall) {
   schreinerei->m_VerbindlichkeitenLuLStB = schreinerei->m_VerbindlichkeitenLuLBewG = 14000;
   schreinerei->m_GewinnVerlust = 36000;
   schreinerei->m_Entnahmen = 2000;
+  // The house linked as its Betriebsgrundstück through the link dialog, which marks it so for the provider.
+  schreinerei->m_setInlBetriebsgrundstuecke.Append(haus);
+  haus->m_Betriebsgrundstueck = 1;
   // The deceased's half of the Schreinerei, a partnership, by its Anlage Aufteilung: his hall in a Sonderbilanz, his
   // loan to the partnership, the capital accounts carried forward from the balance date to the Stichtag.
   auto* aufteilung = new ORMIKSt13(fall.GetBase());
@@ -214,6 +217,20 @@ void MusterFall::Fuellen(Fall& fall) {
   holz->m_DurchschnittVerkaeufe = 125;  // (120 + 131) / 2, rounded down
   erwerber(holz->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 60, 101850, 0);
   erwerber(holz->m_setErwerber, "Muster", "Moritz", "54321 Beispielstadt", 40, 67900, 1);
+  // The Holzhandel with its balance drawn up on the Stichtag itself: nothing happened in between.
+  auto* holzhandel = Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Holzhandel Muster", "Holzhandel Muster");
+  holzhandel->m_Strasse = "Werkstraße 5";
+  holzhandel->m_Plz = "12345";
+  holzhandel->m_Ort = "Musterstadt";
+  holzhandel->m_Abschlusszeitpunkt = s.m_Stichtag;
+  holzhandel->m_EinrichtungInventarStB = 8000;
+  holzhandel->m_EinrichtungInventarBewG = 9000;
+  holzhandel->m_FertigeErzeugnisseStB = holzhandel->m_FertigeErzeugnisseBewG = 15000;
+  holzhandel->m_ForderungenLuLStB = holzhandel->m_ForderungenLuLBewG = 6000;
+  holzhandel->m_FluessigeMittelStB = holzhandel->m_FluessigeMittelBewG = 4000;
+  holzhandel->m_VerbindlichkeitenLuLStB = holzhandel->m_VerbindlichkeitenLuLBewG = 7000;
+  holzhandel->m_GewinnVerlust = 12000;
+  erwerber(holzhandel->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 100, 0, 0);
   Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
   Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Land- und Forstwirtschaft - Waldstück Muster", "Waldstück Muster");
   Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
