@@ -96,5 +96,5 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   EXPECT_TRUE(s->IsNichtBekannt(&s->m_AbschlagGeringeErtraege));
   ASSERT_TRUE(s->m_objBetriebsvermoegen.Holds());
   EXPECT_EQ(s->m_objBetriebsvermoegen.At(0), fall.m_setSt12.At(0));
-  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 89400);
+  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 411448);
 }

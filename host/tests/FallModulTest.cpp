@@ -82,11 +82,11 @@ TEST_F(FallModulTest, DeletingAFurtherBuildingRemovesItWithItsRows) {
 TEST_F(FallModulTest, DeleteRemovesTheRecordAtThePosition) {
   ORMIKSt12* zweiter = nullptr;
   App().NewSt12(zweiter);
-  ASSERT_EQ(App().GetSt12Set()->GetNum(), 2);
+  ASSERT_EQ(App().GetSt12Set()->GetNum(), 3);
   ORMIKSt12* erster = App().GetSt12Set()->At(0);
   App().DeleteSt12(0, RUNTIME_CLASS(CObject));
-  ASSERT_EQ(App().GetSt12Set()->GetNum(), 1);
-  EXPECT_EQ(App().GetSt12Set()->At(0), zweiter);
+  ASSERT_EQ(App().GetSt12Set()->GetNum(), 2);
+  EXPECT_EQ(App().GetSt12Set()->At(1), zweiter);
   EXPECT_FALSE(erster->IsStored());
   EXPECT_EQ(HostLog::With("Provider DeleteSt12"), std::vector<std::string>{"Provider DeleteSt12 0 CObject"});
 }

@@ -1,4 +1,5 @@
 // The sample case's printouts as the host's print command prints them.
+#include "host/DruckLayouts.h"
 #include "host/DruckTreiber.h"
 #include "host/MusterFall.h"
 #include "records/ERBVermoegensgegenstand.h"
@@ -6,6 +7,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
+#include "reports/CTORMIKSt12Anlage2Report.h"
 #include "testkit/ModulFixture.h"
 
 // The sample case with its results computed and stored, as its forms store them: printouts print stored results.
@@ -17,7 +19,8 @@ class MusterDruckTest : public ModulFixture {
   }
 };
 
-// Besitzposten 154 000 less Schuldposten 70 000; 74 days of 36 000 over 360 are 7 400, less the Entnahmen of 2 000.
+// Besitzposten 154 000 and the linked house of 322 048 less Schuldposten 70 000; 74 days of 36 000 over 360 are
+// 7 400, less the Entnahmen of 2 000.
 TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
   DruckTreiber treiber;
   const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKSt12Anlage2Report", GetFall(),
@@ -26,18 +29,52 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
   ASSERT_TRUE(a->ok) << a->text;
   ASSERT_EQ(a->seiten.size(), 3u) << a->text;
   for (const char* zeile : {"Anlage Betriebsvermögen - Schreinerei Muster\n",
-                            "Summe der Besitzposten (Rohbetriebsvermögen)  154.000\n"})
+                            "Summe der Besitzposten (Rohbetriebsvermögen)  476.048\n"})
     EXPECT_NE(a->seiten[0].find(zeile), std::string::npos) << zeile << a->seiten[0];
-  EXPECT_NE(a->seiten[1].find("Zwischenwert für das Betriebsvermögen  84.000\n"), std::string::npos) << a->seiten[1];
+  EXPECT_NE(a->seiten[1].find("Zwischenwert für das Betriebsvermögen  406.048\n"), std::string::npos) << a->seiten[1];
   for (const char* zeile : {"Hinzu- und Abrechnungen für den Zeitraum 31.12.2009 - 15.03.2010\n",
                             "36.000  74 Tage  360 Tage  7.400\n", "Summe der Hinzu- und Abrechnungen  5.400\n",
-                            "Wert des Betriebsvermögens  89.400\n"})
+                            "Wert des Betriebsvermögens  411.448\n"})
     EXPECT_NE(a->seiten[2].find(zeile), std::string::npos) << zeile << a->seiten[2];
   // With its Anlage Aufteilung the asset item carries the value of the deceased's share into the main return:
-  // 5 000 - 4 000 + (30 000 + 3 750 - 2 000) + (84 000 - 5 000 + 4 000 - 65 500) / 2.
-  EXPECT_DOUBLE_EQ(GetFall().m_setSt12.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 41500);
+  // 5 000 - 4 000 + (30 000 + 3 750 - 2 000) + (406 048 - 5 000 + 4 000 - 65 500) / 2.
+  EXPECT_DOUBLE_EQ(GetFall().m_setSt12.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 202524);
 
   EXPECT_EQ(treiber.DruckeAusFall("CTORMIKUnbekanntReport", GetFall(), CTKDXProtokollInfo("", "")), nullptr);
+}
+
+// The Holzhandel's balance is drawn up on the Stichtag: its printout ends with the Zwischenwert as the Wert, without
+// Hinzu- und Abrechnungen, though a Gewinn is typed. The house linked into the Schreinerei counts once, on its line
+// and in its sums, also when the case is computed again, and never in the Holzhandel.
+TEST_F(MusterDruckTest, TheSecondAnlageHasNoPeriodAndTheLinkedHouseCountsOnce) {
+  MusterFall::Berechnen(GetFall());
+  ORMIKSt12* schreinerei = GetFall().m_setSt12.At(0);
+  ORMIKSt12* holzhandel = GetFall().m_setSt12.At(1);
+  const double haus = GetFall().m_setBBW2.At(0)->m_Grundbesitzwert;
+  ASSERT_GT(haus, 0.0);
+  EXPECT_DOUBLE_EQ(schreinerei->m_BebauteGrundstuecke, haus);
+  EXPECT_DOUBLE_EQ(schreinerei->m_SummeInlBetriebsgrundstuecke, haus);
+  EXPECT_DOUBLE_EQ(schreinerei->m_SummeBesitzposten, 154000 + haus);
+  EXPECT_EQ(std::vector<int32_t>(std::begin(schreinerei->m_AnzahlBetriebsgrundstuecke),
+                                 std::end(schreinerei->m_AnzahlBetriebsgrundstuecke)),
+            (std::vector<int32_t>{0, 1, 0, 0, 0}));
+  EXPECT_DOUBLE_EQ(holzhandel->m_SummeInlBetriebsgrundstuecke, 0);
+
+  DruckLayouts::DeclareSt12Anlage2();
+  DruckTreiber treiber;
+  const DruckAuftrag& a = treiber.Drucke<CTORMIKSt12Anlage2Report>(
+      DruckLayouts::St12Anlage2, CTKDXProtokollInfo("Anlage Betriebsvermögen", ""), &GetFall().m_Stamm, holzhandel);
+  ASSERT_TRUE(a.ok) << a.text;
+  // Besitzposten 9 000 + 15 000 + 6 000 + 4 000 less Verbindlichkeiten 7 000.
+  for (const char* zeile : {"Anlage Betriebsvermögen - Holzhandel Muster\n",
+                            "Summe der Besitzposten (Rohbetriebsvermögen)  34.000\n",
+                            "- Summe der Schuldposten  -7.000\nWert des Betriebsvermögens  27.000\n\n"})
+    EXPECT_NE(a.text.find(zeile), std::string::npos) << zeile << a.text;
+  for (const char* zeile : {"Hinzu- und Abrechnungen", "Gewinn / Verlust", "Tage"})
+    EXPECT_EQ(a.text.find(zeile), std::string::npos) << zeile << a.text;
+  EXPECT_DOUBLE_EQ(holzhandel->m_SummeHinzuAbrechnungen, 0);
+  EXPECT_DOUBLE_EQ(holzhandel->m_setVermoegensgegenstand.At(0)->m_Wert, 27000);
+  ExpectBalanced();
 }
 
 // The printouts of a property over the sample case's first one, each under the host's layout.
