@@ -67,6 +67,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
   Vermoegen().m_Strasse = "Hauptstraße 1";
   const std::vector<std::string> alle = {"Muster Holz GmbH, ",
                                          "Schreinerei Muster, Musterstadt",
+                                         "Holzhandel Muster, Musterstadt",
                                          "Muster Handel KG, ",
                                          "Forst,  ",
                                          "Dorf, Feldweg 2",
@@ -89,7 +90,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
   Haus().m_Betriebsgrundstueck = 1;
   Run(
       [&](CDialog& d) {
-        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[3], alle[5], alle[7]}));
+        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[2], alle[4], alle[6], alle[8]}));
         PressButton(d, IDCANCEL);
       },
       false);
@@ -101,7 +102,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
   // Before 2007 the menu command passes the property and agricultural sets only.
   Run(
       [&](CDialog& d) {
-        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[4], alle[5], alle[6]}));
+        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[5], alle[6], alle[7]}));
         PressButton(d, IDCANCEL);
       },
       true, true);
@@ -110,20 +111,20 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
 TEST_F(BBW1AuswahlTest, TheLineChosenYieldsItsRecordAndOnlyAPropertyGetsAFeststellung) {
   auto* hof2 = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
   GetFall().m_setBBW20.Append(hof2);
-  Wahl w = Run([](CDialog& d) { SelectRow(d, 20010, 5, true); }, true, false);
+  Wahl w = Run([](CDialog& d) { SelectRow(d, 20010, 6, true); }, true, false);
   EXPECT_EQ(w.rc, IDOK);
-  EXPECT_EQ(w.bbw20, hof2) << "a double click on the sixth line chooses the second agricultural record";
+  EXPECT_EQ(w.bbw20, hof2) << "a double click on the seventh line chooses the second agricultural record";
   EXPECT_TRUE(Keine(Wahl{0, nullptr, nullptr, w.st12, w.st18, w.bv2009, w.bbw202009, w.bbw70}));
 
   w = Run([](CDialog& d) {
-    SelectRow(d, 20010, 3);
+    SelectRow(d, 20010, 4);
     PressButton(d, 11200);
   });
   EXPECT_EQ(w.bbw202009, &Wald()) << "the return from 2009 stands before those of the old law";
 
   ASSERT_EQ(Haus().m_objBBW1, nullptr);
   w = Run([](CDialog& d) {
-    SelectRow(d, 20010, 6);
+    SelectRow(d, 20010, 7);
     PressButton(d, 11200);
   });
   EXPECT_EQ(w.bbw2, &Haus());
@@ -160,7 +161,7 @@ TEST_F(BBW1AuswahlTest, AChoiceReplacedIsReleasedAndAnEmptyListOffersNoOK) {
     PressButton(d, 11200);
   });
   User().ExpectDialog("Auswahl der Feststellung", [](CDialog& d) {
-    SelectRow(d, 20010, 4);
+    SelectRow(d, 20010, 5);
     PressButton(d, 11200);
   });
   {
