@@ -47,8 +47,9 @@ TEST_F(St12AuswahlDialogTest, ManageModeListsEveryRecordWithTheLastSelected) {
   ORMIKSt12AuswahlDialog dlg("*ERB12AW.RRC", AfxGetMainWnd(), GetModul().GetSt12Set(), true);
   EXPECT_EQ(Run(dlg,
                 [](CDialog& d) {
-                  EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Schreinerei Muster", "Zweite", "Dritte"}));
-                  EXPECT_EQ(Form(d).GetListBox(20010).GetCurSel(), 2);
+                  EXPECT_EQ(Zeilen(d),
+                            (std::vector<std::string>{"Schreinerei Muster", "Holzhandel Muster", "Zweite", "Dritte"}));
+                  EXPECT_EQ(Form(d).GetListBox(20010).GetCurSel(), 3);
                   EXPECT_EQ(Form(d).GetXItemText(11200), "");
                   PressButton(d, 11200);
                 }),
@@ -64,7 +65,7 @@ TEST_F(St12AuswahlDialogTest, LinkModeLeavesOutLinkedRecordsAndTheOwner) {
   ORMIKSt12AuswahlDialog dlg("*ERB12AW.RRC", AfxGetMainWnd(), GetModul().GetSt12Set(), false, fuenfte);
   EXPECT_EQ(Run(dlg,
                 [](CDialog& d) {
-                  EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Schreinerei Muster", "Vierte"}));
+                  EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Schreinerei Muster", "Holzhandel Muster", "Vierte"}));
                   EXPECT_EQ(Form(d).GetXItemText(11200), "Zuordnen");
                   for (UINT id : {11201u, 11202u}) EXPECT_FALSE(Form(d).FindItem(id)->IsVisible()) << id;
                   PressButton(d, 11200);
@@ -78,21 +79,21 @@ TEST_F(St12AuswahlDialogTest, DeletingAsksWithTheLineAndOkGivesTheRecordOfTheLin
   HostLog::Clear();
   EXPECT_EQ(Run(dlg,
                 [this](CDialog& d) {
-                  SelectRow(d, 20010, 1);
+                  SelectRow(d, 20010, 2);
                   User().ExpectMessageBox(Frage("Zweite"), IDNO);
                   PressButton(d, 11202);
-                  EXPECT_EQ(Zeilen(d).size(), 3u) << "No deletes nothing";
+                  EXPECT_EQ(Zeilen(d).size(), 4u) << "No deletes nothing";
                   User().ExpectMessageBox(Frage("Zweite"), IDYES);
                   PressButton(d, 11202);
-                  EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Schreinerei Muster", "Dritte"}));
-                  EXPECT_EQ(Form(d).GetListBox(20010).GetCurSel(), 0);
-                  SelectRow(d, 20010, 1);
+                  EXPECT_EQ(Zeilen(d), (std::vector<std::string>{"Schreinerei Muster", "Holzhandel Muster", "Dritte"}));
+                  EXPECT_EQ(Form(d).GetListBox(20010).GetCurSel(), 1);
+                  SelectRow(d, 20010, 2);
                   PressButton(d, 11200);
                 }),
             IDOK);
   EXPECT_EQ(dlg.GetORMIKSt12(), dritte);
-  EXPECT_EQ(HostLog::With("Provider DeleteSt12"), std::vector<std::string>{"Provider DeleteSt12 1 ORMIKSt12Document"});
-  EXPECT_EQ(GetModul().GetSt12Set()->GetNum(), 2);
+  EXPECT_EQ(HostLog::With("Provider DeleteSt12"), std::vector<std::string>{"Provider DeleteSt12 2 ORMIKSt12Document"});
+  EXPECT_EQ(GetModul().GetSt12Set()->GetNum(), 3);
 }
 
 TEST_F(St12AuswahlDialogTest, AfterDeletingTheFirstLineOkHandsBackNothing) {
@@ -115,7 +116,7 @@ TEST_F(St12AuswahlDialogTest, DeletingWithoutASelectionAsksNothing) {
   Run(dlg, [](CDialog& d) {
     Form(d).GetListBox(20010).SetCurSel(-1);
     PressButton(d, 11202);  // the script fails on a question
-    EXPECT_EQ(Zeilen(d).size(), 3u);
+    EXPECT_EQ(Zeilen(d).size(), 4u);
     PressButton(d, IDCANCEL);
   });
   EXPECT_TRUE(HostLog::With("Provider DeleteSt12").empty());
@@ -140,8 +141,8 @@ TEST_F(St12AuswahlDialogTest, TheLastDeletedLineDisablesChoosingAndDeleting) {
 TEST_F(St12AuswahlDialogTest, NeuHandsBackTheNewRecordAndAFailedOneKeepsTheDialogOpen) {
   ORMIKSt12AuswahlDialog dlg("*ERB12AW.RRC", AfxGetMainWnd(), GetModul().GetSt12Set(), true);
   EXPECT_EQ(Run(dlg, [](CDialog& d) { PressButton(d, 11201); }), IDOK);
-  ASSERT_EQ(GetModul().GetSt12Set()->GetNum(), 4);
-  EXPECT_EQ(dlg.GetORMIKSt12(), GetModul().GetSt12Set()->At(3));
+  ASSERT_EQ(GetModul().GetSt12Set()->GetNum(), 5);
+  EXPECT_EQ(dlg.GetORMIKSt12(), GetModul().GetSt12Set()->At(4));
 
   GetModul().SetStoreFails(true);
   ORMIKSt12AuswahlDialog zweiter("*ERB12AW.RRC", AfxGetMainWnd(), GetModul().GetSt12Set(), true);
@@ -149,11 +150,11 @@ TEST_F(St12AuswahlDialogTest, NeuHandsBackTheNewRecordAndAFailedOneKeepsTheDialo
                 [this](CDialog& d) {
                   User().ExpectMessageBox("Der neue Datensatz konnte nicht gespeichert werden.", IDOK);
                   PressButton(d, 11201);
-                  EXPECT_EQ(Zeilen(d).size(), 4u) << "the dialog is still open, its list untouched";
+                  EXPECT_EQ(Zeilen(d).size(), 5u) << "the dialog is still open, its list untouched";
                   PressButton(d, IDCANCEL);
                 }),
             IDCANCEL);
-  EXPECT_EQ(GetModul().GetSt12Set()->GetNum(), 4);
+  EXPECT_EQ(GetModul().GetSt12Set()->GetNum(), 5);
   GetModul().SetStoreFails(false);
 }
 
@@ -161,7 +162,7 @@ TEST_F(St12AuswahlDialogTest, ALineThatLooksLikeAFormatIsAskedAboutAsItStands) {
   zweite->m_Bezeichnung = "100 %s %n %d GmbH";
   ORMIKSt12AuswahlDialog dlg("*ERB12AW.RRC", AfxGetMainWnd(), GetModul().GetSt12Set(), true);
   Run(dlg, [this](CDialog& d) {
-    SelectRow(d, 20010, 1);
+    SelectRow(d, 20010, 2);
     User().ExpectMessageBox(Frage("100 %s %n %d GmbH"), IDNO);
     PressButton(d, 11202);
     PressButton(d, IDCANCEL);

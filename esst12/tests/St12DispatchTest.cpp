@@ -79,7 +79,7 @@ TEST_F(St12DispatchTest, ANewRecordFromTheMenuTakesTheAcquirersAndKeepsWhatIsTyp
   ASSERT_EQ(Docs().size(), 1u);
   auto* doc = dynamic_cast<ORMIKSt12Document*>(Docs()[0]);
   ASSERT_NE(doc, nullptr);
-  ORMIKSt12* neu = GetModul().GetSt12Set()->At(1);
+  ORMIKSt12* neu = GetModul().GetSt12Set()->At(2);
   EXPECT_EQ(doc->GetORMIKSt12(), neu);
   EXPECT_EQ(neu->m_setErwerber.GetNum(), 1);
   EXPECT_EQ(doc->GetTitle(), "Anlage Betriebsvermögen - ");

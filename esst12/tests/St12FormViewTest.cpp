@@ -92,18 +92,18 @@ TEST_F(St12FormViewTest, PrintingBeyondTheSetSetsUpNothingAndLeavesTheDocument) 
   ORMIKSt12FormView& view = Open(&Schreinerei());
   (void)view;
   HostLog::Clear();
-  Doc().m_nDruckEintrag = 1;
+  Doc().m_nDruckEintrag = 2;
   EXPECT_FALSE(Doc().PrtSetupPage(0));
   EXPECT_EQ(Doc().GetORMIKSt12(), &Schreinerei());
   EXPECT_TRUE(HostLog::With("ChangePage").empty());
   // The print page of another record points at it for that page only.
   ORMIKSt12* zweite = Neue("Zweite");
-  Doc().m_nDruckEintrag = 1;
+  Doc().m_nDruckEintrag = 2;
   EXPECT_TRUE(Doc().PrtSetupPage(0));
   EXPECT_EQ(Doc().GetORMIKSt12(), &Schreinerei());
   CNPageInfo info;
   Doc().GetDocPageInfo(info);
-  EXPECT_EQ(info.Pages(), (std::vector<CString>{"Schreinerei Muster", zweite->m_Bezeichnung.c_str()}));
+  EXPECT_EQ(info.Pages(), (std::vector<CString>{"Schreinerei Muster", "Holzhandel Muster", zweite->m_Bezeichnung.c_str()}));
   ExpectBalanced();
 }
 
@@ -206,10 +206,9 @@ TEST_F(St12FormViewTest, AClickOnNeinSurvivesClosingAndReopening) {
 }
 
 TEST_F(St12FormViewTest, WhatTheCalculationOwnsIsShownAndNeverTypedInto) {
-  // A linked property whose value is not known makes its line and all that follows not known.
+  // A linked property whose value is not known (the sample's house) makes its line and all that follows not known.
   ORMIKBBW2* haus = GetFall().m_setBBW2.At(0);
   haus->SetNichtBekannt(&haus->m_Grundbesitzwert, true);
-  Schreinerei().m_setInlBetriebsgrundstuecke.Append(haus);
   ORMIKSt12FormView& view = Open(&Schreinerei());
   struct Fall {
     int seite;
