@@ -12,6 +12,15 @@ constexpr const char* kHaus = "Musterstadt, Gartenweg 5";
 
 class St12ZuordnungBBW2Test : public ZuordnungFixture {
  protected:
+  // The sample's Schreinerei holds its house; these tests begin with an owner that holds no property, as Trennen
+  // leaves it.
+  void SetUp() override {
+    ZuordnungFixture::SetUp();
+    ASSERT_EQ(GetModul().DisconnectBBW2(Haus()), 0);
+    Betrieb()->m_setInlBetriebsgrundstuecke.RemoveAll();
+    ASSERT_EQ(FallModul::StoreDeep(Betrieb()), 0);
+    HostLog::Clear();
+  }
   INT_PTR Run(ORMIKSt12* owner, ScriptedUser::DialogScript script) {
     return ZuordnungFixture::Run<ORMIKSt12ZuordnungBBW2Dialog>(kTitel, std::move(script), owner);
   }

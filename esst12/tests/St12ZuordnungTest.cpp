@@ -61,13 +61,13 @@ TEST_F(St12ZuordnungTest, TheThreeKindsListTheirLinksUnderTheirTitles) {
   auto liste = [](std::vector<std::string> lines) {
     return [lines](CDialog& d) {
       EXPECT_EQ(Lines(d), lines);
-      EXPECT_EQ(List(d).GetCurSel(), 0);
+      EXPECT_EQ(List(d).GetCurSel(), static_cast<int>(lines.size()) - 1) << "the last line is selected";
       EXPECT_TRUE(Item(d, 11202)->IsEnabled());
       PressButton(d, IDOK);
     };
   };
   EXPECT_EQ(Run<ORMIKSt12ZuordnungBBW2Dialog>("Verbindungen zu Anlagen Grundstückswert",
-                                              liste({"Altdorf, Dorfstraße 7a"}), Betrieb()),
+                                              liste({"Musterstadt, Gartenweg 5", "Altdorf, Dorfstraße 7a"}), Betrieb()),
             IDOK);
   EXPECT_EQ(Beteiligungen(Betrieb(), liste({"Tischlerei Holm"})), IDOK);
   EXPECT_EQ(AnteileDialog(Betrieb(), liste({kHolz})), IDOK);
@@ -84,7 +84,8 @@ TEST_F(St12ZuordnungTest, TheThreeKindsListTheirLinksUnderTheirTitles) {
 TEST_F(St12ZuordnungTest, ParticipationsAreLinkedAndUnlinkedWithTheirFlagStored) {
   ORMIKSt12* tischlerei = NeuerBetrieb("Tischlerei Holm");
   Beteiligungen(Betrieb(), [&](CDialog& d) {
-    EXPECT_EQ(Zuordnen(d, kAuswahlSt12, "Tischlerei Holm"), std::vector<std::string>{"Tischlerei Holm"});
+    EXPECT_EQ(Zuordnen(d, kAuswahlSt12, "Tischlerei Holm"),
+              (std::vector<std::string>{"Holzhandel Muster", "Tischlerei Holm"}));
     EXPECT_EQ(Lines(d), std::vector<std::string>{"Tischlerei Holm"});
     EXPECT_FALSE(Item(d, 11202)->IsEnabled()) << "as the dialog was opened";
     PressButton(d, IDOK);
