@@ -41,7 +41,7 @@ TEST_F(St13AuswahlTest, TheSelectionListsTheOwnersOfAnAnlageAndNeuTheOthers) {
               EXPECT_EQ(Liste(d).GetCurSel(), 0) << "the last line is selected";
               EXPECT_TRUE(Sichtbar(d, 11201));
               User().ExpectDialog(kTitel, [](CDialog& c) {
-                EXPECT_EQ(Zeilen(c), std::vector<std::string>{"Tischlerei Neu"});
+                EXPECT_EQ(Zeilen(c), (std::vector<std::string>{"Holzhandel Muster", "Tischlerei Neu"}));
                 EXPECT_FALSE(Sichtbar(c, 11201));
                 EXPECT_FALSE(Sichtbar(c, 11202));
                 PressButton(c, IDCANCEL);
@@ -52,7 +52,7 @@ TEST_F(St13AuswahlTest, TheSelectionListsTheOwnersOfAnAnlageAndNeuTheOthers) {
             }),
             0);
   EXPECT_TRUE(Docs().empty());
-  EXPECT_EQ(GetFall().m_setSt12.At(1)->m_objSt13, nullptr);
+  EXPECT_EQ(GetFall().m_setSt12.At(2)->m_objSt13, nullptr);
 }
 
 TEST_F(St13AuswahlTest, NeuStoresTheNewAnlageAndItsOwnerAndOpensItsForm) {
@@ -60,7 +60,7 @@ TEST_F(St13AuswahlTest, NeuStoresTheNewAnlageAndItsOwnerAndOpensItsForm) {
   HostLog::Clear();
   Menue([this](CDialog& d) {
     User().ExpectDialog(kTitel, [](CDialog& c) {
-      SelectRow(c, 20010, 0);
+      SelectRow(c, 20010, 1);
       PressButton(c, 11200);
     });
     PressButton(d, 11201);
@@ -102,7 +102,7 @@ TEST_F(St13AuswahlTest, ANewAnlageThatCannotBeStoredLeavesNothingBehind) {
   GetModul().SetStoreFails(true);
   Menue([this](CDialog& d) {
     User().ExpectDialog(kTitel, [](CDialog& c) {
-      SelectRow(c, 20010, 0);
+      SelectRow(c, 20010, 1);
       PressButton(c, 11200);
     });
     User().ExpectMessageBox("Die Anlage Aufteilung konnte nicht angelegt werden.", IDOK);
@@ -121,6 +121,10 @@ TEST_F(St13AuswahlTest, ANewAnlageThatCannotBeStoredLeavesNothingBehind) {
 // Every owner has one: the chooser is empty with OK disabled; its list double-clicked ends it without an owner,
 // which counts as Cancel.
 TEST_F(St13AuswahlTest, NeuWhenEveryOwnerHasOneChoosesNothing) {
+  // The sample's Holzhandel has none yet: it gets one, so every owner has one.
+  ORMIKSt12& holzhandel = *GetFall().m_setSt12.At(1);
+  holzhandel.m_objSt13 = NeuerDatensatz<ORMIKSt13>(GetFall().GetBase());
+  FallModul::StoreDeep(&holzhandel);
   Menue([this](CDialog& d) {
     User().ExpectDialog(kTitel, [](CDialog& c) {
       EXPECT_TRUE(Zeilen(c).empty());
