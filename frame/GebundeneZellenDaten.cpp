@@ -1,5 +1,7 @@
 #include "frame/GebundeneZellenDaten.h"
 
+#include <algorithm>
+
 #include "frame/KopieZusammenfuehren.h"
 #include "kvfieldmap/MapSet.h"
 
@@ -25,17 +27,19 @@ FormularDimensionMapBase* GebundeneZellenDaten::ZeilenElement(ROWCOL row) const 
 }
 
 void GebundeneZellenDaten::ZeileAnhaengen(FormularDimensionMapBase* elem) {
-  m_Zeilen.push_back(elem);
+  m_Zeilen.insert(m_Zeilen.end() - static_cast<long>(std::min<size_t>(m_nFusszeilen, m_Zeilen.size())), elem);
   ZellenCacheDaten::StoreRowCount(static_cast<ROWCOL>(m_Zeilen.size()));
 }
 
 void GebundeneZellenDaten::InSatzUebernehmen(const std::function<FormularDimensionMapBase*()>& neu) {
   std::vector<FormularDimensionMapBase*> neue;
-  for (FormularDimensionMapBase*& e : m_Zeilen) {
+  size_t n = m_Zeilen.size() > m_nFusszeilen ? m_Zeilen.size() - m_nFusszeilen : 0;
+  for (size_t i = 0; i < n; ++i) {
+    FormularDimensionMapBase*& e = m_Zeilen[i];
     if (e) continue;
     e = neu ? neu() : nullptr;
     if (e) neue.push_back(e);
   }
-  ZeilenZusammenfuehren(*m_pSatz, m_Zeilen);
+  ZeilenZusammenfuehren(*m_pSatz, std::vector<FormularDimensionMapBase*>(m_Zeilen.begin(), m_Zeilen.begin() + static_cast<long>(n)));
   for (FormularDimensionMapBase* e : neue) e->Forget();
 }

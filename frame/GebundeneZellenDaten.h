@@ -21,13 +21,17 @@ class GebundeneZellenDaten : public ZellenCacheDaten {
 
   // The element row `row` shows; null for row 0, a row added in the dialog, or no such row.
   FormularDimensionMapBase* ZeilenElement(ROWCOL row) const;
-  // A new row at the end, bound to the element.
+  // A new row at the end (above the last rows that show no element), bound to the element.
   void ZeileAnhaengen(FormularDimensionMapBase* elem);
   // The set takes the rows' elements in row order (see ZeilenZusammenfuehren): each row without an element first
   // gets a new one from `neu` (a pinned record, released once in the set). Afterwards row r is bound to element r-1.
   void InSatzUebernehmen(const std::function<FormularDimensionMapBase*()>& neu);
 
   MapSet* m_pSatz;
+
+ protected:
+  // The last rows that show no element of the set (a total or mean below the rows); they never get one.
+  ROWCOL m_nFusszeilen = 0;
 
  private:
   std::vector<FormularDimensionMapBase*> m_Zeilen;

@@ -2,17 +2,27 @@
 
 #include "kvgrid/GridZahl.h"
 
-const ZellenartZeile Zellenarten[5] = {
-    {Zellenart::Text, false, -1, false, 0, {}},
-    {Zellenart::Zahl, true, -1, false, 0, {}},
-    {Zellenart::Prozent, true, 2, true, GX_IDS_CTRL_CURRENCY, {{51049, "3"}, {51050, "5"}, {kGridZahlMaske, ".,"}}},
+const ZellenartZeile Zellenarten[8] = {
+    {Zellenart::Text, false, -1, false, 0, {}, 0},
+    {Zellenart::Zahl, true, -1, false, 0, {}, 0},
+    {Zellenart::Prozent, true, 2, true, GX_IDS_CTRL_CURRENCY, {{51049, "3"}, {51050, "5"}, {kGridZahlMaske, ".,"}}, 0},
     {Zellenart::Betrag,
      true,
      2,
      true,
      GX_IDS_CTRL_CURRENCY,
-     {{51049, "9"}, {51050, "0"}, {kGridZahlMaske, ".,"}, {51047, "1"}, {51048, "5"}}},
-    {Zellenart::Datum, false, -1, false, GX_IDS_CTRL_DATETIME, {{51038, "3"}, {51039, "dd.MM.yyyy"}, {51044, "1"}}},
+     {{51049, "9"}, {51050, "0"}, {kGridZahlMaske, ".,"}, {51047, "1"}, {51048, "5"}},
+     0},
+    {Zellenart::Datum, false, -1, false, GX_IDS_CTRL_DATETIME, {{51038, "3"}, {51039, "dd.MM.yyyy"}, {51044, "1"}}, 0},
+    {Zellenart::Euro, true, 2, false, 0, {{51049, "9"}, {51050, "0"}, {51047, "1"}, {51048, "5"}}, 0},
+    {Zellenart::VerkaufsBetrag,
+     true,
+     2,
+     true,
+     GX_IDS_CTRL_CURRENCY,
+     {{51049, "9"}, {51050, "0"}, {51047, "1"}, {51048, "5"}},
+     0},
+    {Zellenart::JaNein, true, -1, false, GX_IDS_CTRL_CHECKBOX, {}, RGB(255, 255, 255)},
 };
 
 const ZellenartZeile& ZellenartVon(Zellenart art) {
@@ -27,6 +37,7 @@ CGXStyle& ZelleFormatieren(CGXStyle& style, Zellenart art, ROWCOL row) {
   const ZellenartZeile& z = ZellenartVon(art);
   if (z.m_Ausrichtung >= 0) style.SetHorizontalAlignment(z.m_Ausrichtung);
   if (z.m_Schattiert) style.SetInterior(ZeilenSchattierung(row));
+  if (z.m_Hintergrund != 0) style.SetInterior(z.m_Hintergrund);
   if (z.m_Control != 0) style.SetControl(z.m_Control);
   for (const ZellenAttribut& a : z.m_Attribute)
     if (a.m_Wert) style.SetUserAttribute(a.m_Id, a.m_Wert);

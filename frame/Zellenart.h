@@ -5,7 +5,9 @@
 #include "frame/GridSpalte.h"
 #include "kvgrid/CGXGridCore.h"
 
-enum class Zellenart { Text, Zahl, Prozent, Betrag, Datum };
+// Euro: the number settings of an amount in the standard control, unshaded. VerkaufsBetrag: the amount cell without
+// the separator attribute. JaNein: the kit's yes/no cell (value 0 or 1) on white.
+enum class Zellenart { Text, Zahl, Prozent, Betrag, Datum, Euro, VerkaufsBetrag, JaNein };
 
 struct ZellenAttribut {
   UINT m_Id;
@@ -24,9 +26,11 @@ struct ZellenartZeile {
   UINT m_Control;
   // In the order the kit is given them; the rest stay {0, nullptr}.
   ZellenAttribut m_Attribute[5];
+  // A fixed interior; 0 leaves it.
+  COLORREF m_Hintergrund;
 };
 
-extern const ZellenartZeile Zellenarten[5];
+extern const ZellenartZeile Zellenarten[8];
 
 // The row of the kind in the table.
 const ZellenartZeile& ZellenartVon(Zellenart art);

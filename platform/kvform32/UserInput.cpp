@@ -73,10 +73,17 @@ bool TypeIntoCell(CWnd& wnd, UINT gridItem, unsigned long row, unsigned long col
     if (why) *why = "no cell " + std::to_string(row) + "/" + std::to_string(col) + " in item " + std::to_string(gridItem);
     return false;
   }
+  CGXStyle cell;
+  if (grid->ComposeStyleRowCol(row, col, cell) && (!cell.GetEnabled() || cell.GetReadOnly())) {
+    if (why) *why = "cell " + std::to_string(row) + "/" + std::to_string(col) + " takes no typing";
+    return false;
+  }
   Form(wnd)->SetItemFocus(gridItem);
   grid->SetCurrentCell(row, col);
+  grid->GetCurrentCellControl()->Init(text);
   grid->SetValueRange(CGXRange(row, col, row, col), text);
   grid->OnValidateCell(row, col);
+  grid->GetCurrentCellControl()->Done();
   // Every change a person makes in a grid marks the form's document modified, as typing does.
   Notify(wnd, gridItem, EN_CHANGE);
   AfxPumpMessages();

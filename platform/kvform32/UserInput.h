@@ -22,7 +22,8 @@ bool Leave(CWnd& wnd, UINT id, std::string* why = nullptr);
 // selection start there); a double click also sends the grid its double click on that row.
 bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick = false, std::string* why = nullptr);
 // Types the text into cell (row, col) of the grid in item `gridItem` and leaves the cell, which the grid then
-// validates (OnValidateCell); false when the item holds no grid or the cell lies outside it.
+// validates (OnValidateCell) while the cell's control still holds the text; false when the item holds no grid, the
+// cell lies outside it or is disabled or read-only.
 bool TypeIntoCell(CWnd& wnd, UINT gridItem, unsigned long row, unsigned long col, const char* text,
                   std::string* why = nullptr);
 // Clicks tab `page` of the property sheet that stands in item `sheetItem`; false when the tab is off.

@@ -7,6 +7,24 @@
 
 class CRowColArray : public CSimpleArray_<ROWCOL> {};
 
+// The control of the current cell: while a person edits the cell it holds the typed text, which the cell takes
+// only once the grid has validated it.
+class CGXControl {
+ public:
+  void Init(const CString& text) {
+    m_text = text;
+    m_bActive = true;
+  }
+  void Done() { m_bActive = false; }
+  BOOL IsActive() const { return m_bActive; }
+  void GetCurrentText(CString& text) const { text = m_text; }
+  void SetCurrentText(const CString& text) { m_text = text; }
+
+ private:
+  CString m_text;
+  bool m_bActive = false;
+};
+
 class CGXGridCore {
  public:
   virtual ~CGXGridCore() = default;
@@ -60,6 +78,7 @@ class CGXGridCore {
     col = m_nCurCol;
     return m_nCurRow != 0 || m_nCurCol != 0;
   }
+  CGXControl* GetCurrentCellControl() { return &m_control; }
   void Redraw(int flags = 2, BOOL eraseBackground = TRUE) {
     (void)flags;
     (void)eraseBackground;
@@ -86,5 +105,6 @@ class CGXGridCore {
   ROWCOL m_nCols = 0;
   ROWCOL m_nCurRow = 0;
   ROWCOL m_nCurCol = 0;
+  CGXControl m_control;
   int m_nRedraws = 0;
 };

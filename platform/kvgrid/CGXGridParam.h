@@ -11,6 +11,8 @@ class CGXGridParam {
   }
   CGXData* GetData() const { return m_pData; }
   void EnableMoveCols(BOOL enable) { m_bMoveCols = enable != FALSE; }
+  void EnableMoveRows(BOOL enable) { m_bMoveRows = enable != FALSE; }
+  bool IsEnableMoveRows() const { return m_bMoveRows; }
   void SetSpecialMode(int mode) { m_nSpecialMode = mode; }
   int GetSpecialMode() const { return m_nSpecialMode; }
   // Bits of what may be selected; 0xfd: everything but whole columns.
@@ -25,6 +27,7 @@ class CGXGridParam {
   CGXData* m_pData = nullptr;
   bool m_bOwns = false;
   bool m_bMoveCols = true;
+  bool m_bMoveRows = true;
   int m_nSpecialMode = 0;
   unsigned m_nSelection = 0xff;
   CGXRangeList m_selection;

@@ -11,6 +11,8 @@ inline constexpr UINT GX_IDS_CTRL_EDIT = 52512;
 inline constexpr UINT GX_IDS_CTRL_STATIC = 52513;
 inline constexpr UINT GX_IDS_CTRL_DATETIME = 52544;
 inline constexpr UINT GX_IDS_CTRL_CURRENCY = 52545;
+// A yes/no cell whose value is 0 or 1.
+inline constexpr UINT GX_IDS_CTRL_CHECKBOX = 52523;
 // A choice list whose value is the index of the chosen entry (the entries are the style's choice list).
 inline constexpr UINT GX_IDS_CTRL_CBS_DROPDOWNLIST = 52532;
 // An edit field with a mask (user attribute 51023, e.g. "####").
@@ -95,6 +97,21 @@ class CGXStyle {
     return *this;
   }
   // The entries of a choice-list cell, each ended by "\n".
+  // A disabled or read-only cell takes no typing.
+  CGXStyle& SetEnabled(bool enabled) {
+    m_bEnabled = enabled;
+    m_bIncludeEnabled = true;
+    return *this;
+  }
+  bool GetEnabled() const { return !m_bIncludeEnabled || m_bEnabled; }
+  bool GetIncludeEnabled() const { return m_bIncludeEnabled; }
+  CGXStyle& SetReadOnly(bool readOnly) {
+    m_bReadOnly = readOnly;
+    m_bIncludeReadOnly = true;
+    return *this;
+  }
+  bool GetReadOnly() const { return m_bIncludeReadOnly && m_bReadOnly; }
+  bool GetIncludeReadOnly() const { return m_bIncludeReadOnly; }
   CGXStyle& SetChoiceList(const CString& list) {
     m_choices = list;
     return *this;
@@ -118,6 +135,8 @@ class CGXStyle {
     if (over.m_bFont) SetFont(over.m_font);
     for (UINT id : over.m_userOrder) SetUserAttribute(id, over.m_user.at(id));
     if (!over.m_choices.IsEmpty()) m_choices = over.m_choices;
+    if (over.m_bIncludeEnabled) SetEnabled(over.m_bEnabled);
+    if (over.m_bIncludeReadOnly) SetReadOnly(over.m_bReadOnly);
     return *this;
   }
 
@@ -138,4 +157,8 @@ class CGXStyle {
   std::map<UINT, CString> m_user;
   std::vector<UINT> m_userOrder;
   CString m_choices;
+  bool m_bEnabled = true;
+  bool m_bIncludeEnabled = false;
+  bool m_bReadOnly = false;
+  bool m_bIncludeReadOnly = false;
 };
