@@ -28,8 +28,8 @@ double Zahl(VerkaufsZellenDaten& data, ROWCOL row, ROWCOL col) {
 CGXStyle ZahlWert(double wert) { return CGXStyle().SetValue(GridZahlText(wert)).SetValueType(GX_VT_NUMERIC); }
 }  // namespace
 
-VerkaufsZellenDaten::VerkaufsZellenDaten(MapSet& set)
-    : DurchschnittsZellenDaten(set, 4, kVerkaufKaufpreis, kVerkaufWert) {}
+VerkaufsZellenDaten::VerkaufsZellenDaten(MapSet& set, const GridSpalte (&spalten)[5])
+    : DurchschnittsZellenDaten(set, 4, kVerkaufKaufpreis, kVerkaufWert), m_pSpalten(spalten) {}
 
 ORMIKVerkauf* VerkaufsZellenDaten::Verkauf(ROWCOL row) const {
   return IstDurchschnittsZeile(row) ? nullptr : static_cast<ORMIKVerkauf*>(ZeilenElement(row));
@@ -62,9 +62,8 @@ int VerkaufsZellenDaten::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL co
   handled = 0;
   if (modifyType == gxRemove || type == -1) return 0;
   handled = 1;
-  static const char* const titel[] = {"", "Zeitpunkt", "Nennwert", "Kaufpreis", "Gemeiner Wert"};
   if (row == 0) {
-    if (col >= 1 && col <= kVerkaufWert) style.SetValue(titel[col]);
+    if (col >= 1 && col <= kVerkaufWert) style.SetValue(m_pSpalten[col].m_Titel);
     return 0;
   }
   VerkaufsZelle(style, row, col, Verkauf(row));

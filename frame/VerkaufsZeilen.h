@@ -3,6 +3,7 @@
 // into its sale.
 #pragma once
 #include "frame/DurchschnittsZellenDaten.h"
+#include "frame/GridSpalte.h"
 
 class ORMIKVerkauf;
 
@@ -11,10 +12,11 @@ inline constexpr ROWCOL kVerkaufNennwert = 2;
 inline constexpr ROWCOL kVerkaufKaufpreis = 3;
 inline constexpr ROWCOL kVerkaufWert = 4;
 
-// The data of a sales grid: four data columns, "Durchschnitt" in column 3 and the mean of column 4 below the sales.
+// The data of a sales grid: four data columns, "Durchschnitt" in column 3 and the mean of column 4 below the sales;
+// row 0 shows the titles of the grid's column table.
 class VerkaufsZellenDaten : public DurchschnittsZellenDaten {
  public:
-  explicit VerkaufsZellenDaten(MapSet& set);
+  VerkaufsZellenDaten(MapSet& set, const GridSpalte (&spalten)[5]);
 
   // The sale row `row` shows; null for a row made with Neu or the mean row.
   ORMIKVerkauf* Verkauf(ROWCOL row) const;
@@ -27,6 +29,9 @@ class VerkaufsZellenDaten : public DurchschnittsZellenDaten {
   // Writes the Zeitpunkt, Nennwert and Kaufpreis of sale row `row` into the sale; gives the Gemeiner Wert the row
   // shows (0 when empty).
   double ZeileSchreiben(ROWCOL row, ORMIKVerkauf& verkauf);
+
+ private:
+  const GridSpalte* m_pSpalten;
 };
 
 // What happens to the Gemeiner Wert of a row whose Nennwert is 0 while the person types.

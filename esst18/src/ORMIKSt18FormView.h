@@ -35,6 +35,10 @@ class ORMIKSt18FormView : public ORMIKFormView {
   void ExchangeS3Wj(CDataExchange* pDX, const St18ItemIds::Jahresspalte& ids, ORMIKSt18Wj& wj);
   void ExchangeS4(CDataExchange* pDX, ORMIKSt18Document* doc);
 
+  // The buttons of the dialogs, each modal with the document and this view; the dialogs refresh the views.
+  void OnAnteile();
+  void OnVerkaeufe();
+  void OnOrgantraeger();
   void OnClickNennkapitalJa();
   void OnClickNennkapitalNein();
   void OnClickAnsatzEingezahlt();

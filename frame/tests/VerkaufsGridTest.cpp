@@ -17,6 +17,9 @@
 
 namespace {
 
+const GridSpalte Spalten[5] = {{"", 5, 2}, {"Zeitpunkt", 22, 0}, {"Nennwert", 25, 2}, {"Kaufpreis", 25, 2},
+                               {"Gemeiner Wert", 23, 2}};
+
 class VerkaufsGrid : public CGXGridWnd {
  public:
   BOOL OnValidateCell(ROWCOL row, ROWCOL col) override {
@@ -39,7 +42,7 @@ class VerkaufsDialog : public CNDialog {
   }
   BOOL OnInitDialog() override {
     FindItemOfKind(16100, ItemKind::Grid);
-    data = std::make_unique<VerkaufsZellenDaten>(m_satz);
+    data = std::make_unique<VerkaufsZellenDaten>(m_satz, Spalten);
     grid->GetParam()->SetData(data.get(), FALSE);
     SetWindowText("Verkäufe");
     return TRUE;
