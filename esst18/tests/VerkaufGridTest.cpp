@@ -9,6 +9,7 @@
 #include "esst18/src/ORMIKVerkaufDialog.h"
 #include "esst18/src/ORMIKVerkaufGrid.h"
 #include "esst18/tests/St18Fixture.h"
+#include "testkit/GridAttribute.h"
 #include "kvdoc/TDX.h"
 #include "records/ORMIKVerkauf.h"
 #include "records/ORMIKVerkaufSet.h"
@@ -46,12 +47,6 @@ class VerkaufGridTest : public St18Fixture {
   }
 };
 
-std::vector<std::pair<UINT, std::string>> Attribute(const CGXStyle& s) {
-  std::vector<std::pair<UINT, std::string>> out;
-  for (UINT id : s.GetUserAttributeOrder()) out.emplace_back(id, s.GetUserAttribute(id).str());
-  return out;
-}
-
 }  // namespace
 
 TEST_F(VerkaufGridTest, TheSalesAndTheMeanRowAsThePersonSeesThem) {
@@ -76,12 +71,12 @@ TEST_F(VerkaufGridTest, TheSalesAndTheMeanRowAsThePersonSeesThem) {
     CGXStyle datum, nennwert, kaufpreis, wert, mittel, leer;
     ASSERT_TRUE(g.ComposeStyleRowCol(2, 1, datum));
     EXPECT_EQ(datum.GetControl(), 52544u);
-    EXPECT_EQ(Attribute(datum), (std::vector<std::pair<UINT, std::string>>{{51038, "3"}, {51039, "dd.MM.yyyy"}, {51044, "1"}}));
+    EXPECT_EQ(AttributeVon(datum), (GridAttribute{{51038, "3"}, {51039, "dd.MM.yyyy"}, {51044, "1"}}));
     ASSERT_TRUE(g.ComposeStyleRowCol(2, 2, nennwert));
     EXPECT_EQ(nennwert.GetControl(), 52545u);
     EXPECT_EQ(nennwert.GetInterior(), RGB(255, 255, 128)) << "an even row";
-    EXPECT_EQ(Attribute(nennwert),
-              (std::vector<std::pair<UINT, std::string>>{{51049, "9"}, {51050, "0"}, {51047, "1"}, {51048, "5"}}));
+    EXPECT_EQ(AttributeVon(nennwert),
+              (GridAttribute{{51049, "9"}, {51050, "0"}, {51047, "1"}, {51048, "5"}}));
     ASSERT_TRUE(g.ComposeStyleRowCol(2, 3, kaufpreis));
     EXPECT_EQ(kaufpreis.GetControl(), 52512u) << "the plain number keeps the standard control";
     EXPECT_EQ(kaufpreis.GetHorizontalAlignment(), 2);

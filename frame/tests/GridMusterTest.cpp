@@ -11,19 +11,10 @@
 #include "kvgrid/CGXGridWnd.h"
 #include "ptdb/PtBase.h"
 #include "records/ORMIKErwerber.h"
-
-namespace {
-
-std::vector<std::pair<UINT, std::string>> Attribute(const CGXStyle& s) {
-  std::vector<std::pair<UINT, std::string>> out;
-  for (UINT id : s.GetUserAttributeOrder()) out.emplace_back(id, s.GetUserAttribute(id).str());
-  return out;
-}
-
-}  // namespace
+#include "testkit/GridAttribute.h"
 
 TEST(Zellenart, EachKindSetsItsControlAttributesAlignmentAndShading) {
-  using A = std::vector<std::pair<UINT, std::string>>;
+  using A = GridAttribute;
   struct Case {
     Zellenart art;
     ROWCOL row;
@@ -45,7 +36,7 @@ TEST(Zellenart, EachKindSetsItsControlAttributesAlignmentAndShading) {
     ZelleFormatieren(s, c.art, c.row);
     std::string name = std::to_string(static_cast<int>(c.art)) + " row " + std::to_string(c.row);
     EXPECT_EQ(s.GetIncludeControl() ? s.GetControl() : 0u, c.control) << name;
-    EXPECT_EQ(Attribute(s), c.attribute) << name;
+    EXPECT_EQ(AttributeVon(s), c.attribute) << name;
     EXPECT_EQ(s.GetIncludeHorizontalAlignment(), c.ausgerichtet) << name;
     if (c.ausgerichtet) {
       EXPECT_EQ(s.GetHorizontalAlignment(), 2) << name;
