@@ -1,20 +1,18 @@
-#include <algorithm>
-
 #include "kvfieldmap/MapSet.h"
-#include "ptdb/PtBase.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ERBVermoegensquelle.h"
 
 // Fills m_Wert, and whether it is known, from the return record whose asset-item set holds this item. An item that
 // no such record holds (one whose value its caller sets itself, a tax debt for example) keeps its m_Wert.
+// The sets that hold the item name their records, so a store costs the same in a large case as in a small one.
 void ERBVermoegensgegenstand::Calc() {
   PtBase* base = GetBase();
   if (!base) return;
-  for (PtObject* obj : base->LiveObjects()) {
-    auto* quelle = dynamic_cast<const ERBVermoegensquelle*>(obj);
-    if (!quelle) continue;
-    const MapSet* set = quelle->GetVermoegensgegenstandSet();
-    if (!set || set->GetNum() == 0 || set->Elements().front() != this) continue;
+  for (const MapSet* set : MapSet::Halter(this)) {
+    auto* eigner = dynamic_cast<const FormularDimensionMapBase*>(set->Eigner());
+    auto* quelle = dynamic_cast<const ERBVermoegensquelle*>(set->Eigner());
+    if (!eigner || !quelle || eigner->GetBase() != base || quelle->GetVermoegensgegenstandSet() != set) continue;
+    if (set->Elements().front() != this) continue;
     m_Wert = quelle->GetVermoegenswert();
     SetNichtBekannt(&m_Wert, quelle->IsVermoegenswertNichtBekannt());
     return;

@@ -5,4 +5,7 @@
 
 class ERBVermoegensgegenstand;
 
-class ERBVermoegensgegenstandQSet : public MapSetOf<ERBVermoegensgegenstand, QRefMapSet> {};
+class ERBVermoegensgegenstandQSet : public MapSetOf<ERBVermoegensgegenstand, QRefMapSet> {
+ public:
+  using MapSetOf<ERBVermoegensgegenstand, QRefMapSet>::MapSetOf;
+};

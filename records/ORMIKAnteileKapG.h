@@ -11,5 +11,5 @@ class ORMIKAnteileKapG : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
-  ORMIKSt18QSet m_setSt18;
+  ORMIKSt18QSet m_setSt18{this};
 };

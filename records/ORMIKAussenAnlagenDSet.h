@@ -5,4 +5,7 @@
 
 class ORMIKAussenAnlagen;
 
-class ORMIKAussenAnlagenDSet : public MapSetOf<ORMIKAussenAnlagen, DependMapSet> {};
+class ORMIKAussenAnlagenDSet : public MapSetOf<ORMIKAussenAnlagen, DependMapSet> {
+ public:
+  using MapSetOf<ORMIKAussenAnlagen, DependMapSet>::MapSetOf;
+};

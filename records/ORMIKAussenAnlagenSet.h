@@ -5,4 +5,7 @@
 
 class ORMIKAussenAnlagen;
 
-class ORMIKAussenAnlagenSet : public MapSetOf<ORMIKAussenAnlagen, MapSet> {};
+class ORMIKAussenAnlagenSet : public MapSetOf<ORMIKAussenAnlagen, MapSet> {
+ public:
+  using MapSetOf<ORMIKAussenAnlagen, MapSet>::MapSetOf;
+};

@@ -59,7 +59,7 @@ class ORMIKBBW1 : public FormularDimensionMapBase {
   int32_t m_EBVErwerberNr4{};
   int32_t m_AnteilZaehler{};
   int32_t m_AnteilNenner{};
-  ORMIKErwerberSet m_setErwerber;
+  ORMIKErwerberSet m_setErwerber{this};
   PtString m_Strasse{};
   PtString m_Plz{};
   PtString m_Ort{};

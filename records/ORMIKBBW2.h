@@ -105,10 +105,10 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   double m_WohnteilBetrag{};
   double m_BetriebswohnungWert{};
   double m_WohnteilWert{};
-  ORMIKGebaeudeSet m_setGebaeude;
-  ORMIKGrundstueckSet m_setGrundstueck;
-  ORMIKAussenAnlagenSet m_setAussenAnlagen;
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ORMIKGebaeudeSet m_setGebaeude{this};
+  ORMIKGrundstueckSet m_setGrundstueck{this};
+  ORMIKAussenAnlagenSet m_setAussenAnlagen{this};
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
   double m_ZuschlagEfhZfh{};
   double m_Bodenwert{};
   double m_Ergebnis1{};

@@ -23,5 +23,5 @@ class ORMIKBBW20 : public FormularDimensionMapBase {
   PtString m_LageZusatz{};
   uint16_t m_AuswahlGesperrt{};
   ORMIKBBW1* m_objBBW1{};
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
 };

@@ -22,5 +22,5 @@ class ORMIKBBW202009 : public FormularDimensionMapBase {
   PtString m_Flurstueck{};
   PtString m_LageZusatz{};
   ORMIKBBW1 m_objBBW1{EingebettetIn{this}};
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
 };

@@ -5,4 +5,7 @@
 
 class ORMIKBBW202009;
 
-class ORMIKBBW202009Set : public MapSetOf<ORMIKBBW202009, MapSet> {};
+class ORMIKBBW202009Set : public MapSetOf<ORMIKBBW202009, MapSet> {
+ public:
+  using MapSetOf<ORMIKBBW202009, MapSet>::MapSetOf;
+};

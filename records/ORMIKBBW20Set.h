@@ -5,4 +5,7 @@
 
 class ORMIKBBW20;
 
-class ORMIKBBW20Set : public MapSetOf<ORMIKBBW20, MapSet> {};
+class ORMIKBBW20Set : public MapSetOf<ORMIKBBW20, MapSet> {
+ public:
+  using MapSetOf<ORMIKBBW20, MapSet>::MapSetOf;
+};

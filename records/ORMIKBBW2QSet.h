@@ -5,4 +5,7 @@
 
 class ORMIKBBW2;
 
-class ORMIKBBW2QSet : public MapSetOf<ORMIKBBW2, QRefMapSet> {};
+class ORMIKBBW2QSet : public MapSetOf<ORMIKBBW2, QRefMapSet> {
+ public:
+  using MapSetOf<ORMIKBBW2, QRefMapSet>::MapSetOf;
+};

@@ -5,4 +5,7 @@
 
 class ORMIKBBW2;
 
-class ORMIKBBW2Set : public MapSetOf<ORMIKBBW2, MapSet> {};
+class ORMIKBBW2Set : public MapSetOf<ORMIKBBW2, MapSet> {
+ public:
+  using MapSetOf<ORMIKBBW2, MapSet>::MapSetOf;
+};

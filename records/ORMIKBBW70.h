@@ -18,6 +18,6 @@ class ORMIKBBW70 : public FormularDimensionMapBase {
   PtString m_Plz{};
   PtString m_Ort{};
   ORMIKBBW1 m_objBBW1{EingebettetIn{this}};
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
   ORMIKBasiswert m_objBasiswert;
 };

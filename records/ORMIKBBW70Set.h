@@ -5,4 +5,7 @@
 
 class ORMIKBBW70;
 
-class ORMIKBBW70Set : public MapSetOf<ORMIKBBW70, MapSet> {};
+class ORMIKBBW70Set : public MapSetOf<ORMIKBBW70, MapSet> {
+ public:
+  using MapSetOf<ORMIKBBW70, MapSet>::MapSetOf;
+};

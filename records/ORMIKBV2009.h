@@ -18,6 +18,6 @@ class ORMIKBV2009 : public FormularDimensionMapBase {
   int32_t m_Art{};
   uint16_t m_TeilEinerBeteiligung{};
   ORMIKBBW1 m_objBBW1{EingebettetIn{this}};
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
   ORMIKBasiswert m_objBasiswert;
 };

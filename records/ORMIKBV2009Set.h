@@ -5,4 +5,7 @@
 
 class ORMIKBV2009;
 
-class ORMIKBV2009Set : public MapSetOf<ORMIKBV2009, MapSet> {};
+class ORMIKBV2009Set : public MapSetOf<ORMIKBV2009, MapSet> {
+ public:
+  using MapSetOf<ORMIKBV2009, MapSet>::MapSetOf;
+};

@@ -5,4 +5,7 @@
 
 class ORMIKErwerber;
 
-class ORMIKErwerberSet : public MapSetOf<ORMIKErwerber, MapSet> {};
+class ORMIKErwerberSet : public MapSetOf<ORMIKErwerber, MapSet> {
+ public:
+  using MapSetOf<ORMIKErwerber, MapSet>::MapSetOf;
+};

@@ -88,8 +88,8 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   int32_t m_Bruttogrundflaeche{};
   int32_t m_FlaecheAngabe{};
   int64_t m_Flaechensumme{};
-  ORMIKRaumSet m_setRaum;
-  ORMIKGebaeudeSonderfallSet m_setSonderfall;
+  ORMIKRaumSet m_setRaum{this};
+  ORMIKGebaeudeSonderfallSet m_setSonderfall{this};
   int32_t m_Flaeche0{};
   int32_t m_Flaeche1{};
   int32_t m_Flaeche2{};

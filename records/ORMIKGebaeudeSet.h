@@ -5,4 +5,7 @@
 
 class ORMIKGebaeude;
 
-class ORMIKGebaeudeSet : public MapSetOf<ORMIKGebaeude, MapSet> {};
+class ORMIKGebaeudeSet : public MapSetOf<ORMIKGebaeude, MapSet> {
+ public:
+  using MapSetOf<ORMIKGebaeude, MapSet>::MapSetOf;
+};

@@ -5,4 +5,7 @@
 
 class ORMIKGebaeudeSonderfall;
 
-class ORMIKGebaeudeSonderfallSet : public MapSetOf<ORMIKGebaeudeSonderfall, MapSet> {};
+class ORMIKGebaeudeSonderfallSet : public MapSetOf<ORMIKGebaeudeSonderfall, MapSet> {
+ public:
+  using MapSetOf<ORMIKGebaeudeSonderfall, MapSet>::MapSetOf;
+};

@@ -5,4 +5,7 @@
 
 class ORMIKGrundstueck;
 
-class ORMIKGrundstueckSet : public MapSetOf<ORMIKGrundstueck, MapSet> {};
+class ORMIKGrundstueckSet : public MapSetOf<ORMIKGrundstueck, MapSet> {
+ public:
+  using MapSetOf<ORMIKGrundstueck, MapSet>::MapSetOf;
+};

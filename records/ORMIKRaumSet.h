@@ -5,4 +5,7 @@
 
 class ORMIKRaum;
 
-class ORMIKRaumSet : public MapSetOf<ORMIKRaum, MapSet> {};
+class ORMIKRaumSet : public MapSetOf<ORMIKRaum, MapSet> {
+ public:
+  using MapSetOf<ORMIKRaum, MapSet>::MapSetOf;
+};

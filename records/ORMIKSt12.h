@@ -161,8 +161,8 @@ class ORMIKSt12 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   ORMIKSt13* m_objSt13{};
   ORMIKAnteileKapG* m_objAnteileKapG{};
   ORMIKBBW1* m_objBBW1{};
-  ORMIKErwerberSet m_setErwerber;
-  ORMIKBBW2QSet m_setInlBetriebsgrundstuecke;
-  ORMIKSt12QSet m_setBeteiligungenPersG;
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ORMIKErwerberSet m_setErwerber{this};
+  ORMIKBBW2QSet m_setInlBetriebsgrundstuecke{this};
+  ORMIKSt12QSet m_setBeteiligungenPersG{this};
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
 };

@@ -5,4 +5,7 @@
 
 class ORMIKSt12;
 
-class ORMIKSt12OnDemand : public PtOnDemand<ORMIKSt12> {};
+class ORMIKSt12OnDemand : public PtOnDemand<ORMIKSt12> {
+ public:
+  using PtOnDemand<ORMIKSt12>::PtOnDemand;
+};

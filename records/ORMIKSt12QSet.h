@@ -5,4 +5,7 @@
 
 class ORMIKSt12;
 
-class ORMIKSt12QSet : public MapSetOf<ORMIKSt12, QRefMapSet> {};
+class ORMIKSt12QSet : public MapSetOf<ORMIKSt12, QRefMapSet> {
+ public:
+  using MapSetOf<ORMIKSt12, QRefMapSet>::MapSetOf;
+};

@@ -5,4 +5,7 @@
 
 class ORMIKSt12;
 
-class ORMIKSt12Set : public MapSetOf<ORMIKSt12, MapSet> {};
+class ORMIKSt12Set : public MapSetOf<ORMIKSt12, MapSet> {
+ public:
+  using MapSetOf<ORMIKSt12, MapSet>::MapSetOf;
+};

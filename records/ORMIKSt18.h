@@ -87,9 +87,9 @@ class ORMIKSt18 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   uint32_t m_JaNeinS2{};
   int32_t m_ArtDerErmittlung{};
   ORMIKSt18Wj m_objWj[3];
-  ORMIKErwerberSet m_setErwerber;
-  ORMIKVerkaufSet m_setVerkaeufe;
-  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand;
+  ORMIKErwerberSet m_setErwerber{this};
+  ORMIKVerkaufSet m_setVerkaeufe{this};
+  ERBVermoegensgegenstandQSet m_setVermoegensgegenstand{this};
   ORMIKSt12OnDemand m_objBetriebsvermoegen;
   ORMIKBBW1* m_objBBW1{};
 };

@@ -5,4 +5,7 @@
 
 class ORMIKSt18;
 
-class ORMIKSt18QSet : public MapSetOf<ORMIKSt18, QRefMapSet> {};
+class ORMIKSt18QSet : public MapSetOf<ORMIKSt18, QRefMapSet> {
+ public:
+  using MapSetOf<ORMIKSt18, QRefMapSet>::MapSetOf;
+};

@@ -5,4 +5,7 @@
 
 class ORMIKSt18;
 
-class ORMIKSt18Set : public MapSetOf<ORMIKSt18, MapSet> {};
+class ORMIKSt18Set : public MapSetOf<ORMIKSt18, MapSet> {
+ public:
+  using MapSetOf<ORMIKSt18, MapSet>::MapSetOf;
+};

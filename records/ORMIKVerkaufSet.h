@@ -5,4 +5,7 @@
 
 class ORMIKVerkauf;
 
-class ORMIKVerkaufSet : public MapSetOf<ORMIKVerkauf, MapSet> {};
+class ORMIKVerkaufSet : public MapSetOf<ORMIKVerkauf, MapSet> {
+ public:
+  using MapSetOf<ORMIKVerkauf, MapSet>::MapSetOf;
+};

@@ -101,7 +101,7 @@ def parse(path):
     return records, sets
 
 
-def header(r, embeddable, persistent):
+def header(r, embeddable, persistent, kinds):
     out = [MARK, "// " + r.doc, "#pragma once"]
     out.append('#include "kvfieldmap/%s.h"' % ("MapBase" if r.embedded else "FormularDimensionMapBase"))
     seen = set()
@@ -129,6 +129,9 @@ def header(r, embeddable, persistent):
         init = "" if fk in ("embed", "set") else "{}"
         if fk == "embed" and cpp in persistent:
             init = "{EingebettetIn{this}}"
+        # A set knows the record it is a field of, so that its elements find who lists them.
+        if fk == "set" and kinds.get(cpp) != "PtOnDemand":
+            init = "{this}"
         out.append("  %s %s%s%s;" % (cpp, n, arr, init))
     out.append("};")
     return "\n".join(out) + "\n"
@@ -173,7 +176,8 @@ def set_header(name, elem, kind, doc):
         include, base = "kvfieldmap/MapSet.h", "MapSetOf<%s, %s>" % (elem, kind)
     return "\n".join([
         MARK, "// " + doc, "#pragma once", '#include "%s"' % include, "", "class %s;" % elem, "",
-        "class %s : public %s {};" % (name, base)]) + "\n"
+        "class %s : public %s {" % (name, base), " public:", "  using %s::%s;" % (base, base.split("<")[0]),
+        "};"]) + "\n"
 
 
 def write(path, text):
@@ -194,7 +198,7 @@ def main():
     persistent = {r.name for r in records if not r.embedded}
     embeddable = {f[0] for r in records for f in r.fields if f[3] == "embed" and f[0] in persistent}
     for r in records:
-        write(os.path.join(out, r.name + ".h"), header(r, embeddable, persistent))
+        write(os.path.join(out, r.name + ".h"), header(r, embeddable, persistent, {s[0]: s[2] for s in sets}))
         write(os.path.join(out, r.name + ".cpp"), source(r, embeddable, sets))
     for s in sets:
         write(os.path.join(out, s[0] + ".h"), set_header(*s))

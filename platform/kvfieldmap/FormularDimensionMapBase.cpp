@@ -24,7 +24,7 @@ FormularDimensionMapBase::FormularDimensionMapBase(PtBase* base) : PtObject(base
 FormularDimensionMapBase::FormularDimensionMapBase(EingebettetIn owner) : PtObject(nullptr), m_pOwner(owner.owner) {}
 
 // A record that dies pinned stays counted: the pin was never released.
-FormularDimensionMapBase::~FormularDimensionMapBase() = default;
+FormularDimensionMapBase::~FormularDimensionMapBase() { MapSet::Vergessen(this); }
 
 int FormularDimensionMapBase::Store(int commit, int flags) {
   if (m_pOwner) return m_pOwner->Store(commit, flags);

@@ -1,14 +1,57 @@
 #include "kvfieldmap/MapSet.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 long g_outstanding = 0;
 long g_ungetsWithoutGet = 0;
+
+// For each record, the sets that hold it, once per place it takes in them. Records are only compared, never reached
+// through this table, so a set that outlives its elements never touches them.
+std::unordered_map<const FormularDimensionMapBase*, std::vector<const MapSet*>>& HalterTafel() {
+  static std::unordered_map<const FormularDimensionMapBase*, std::vector<const MapSet*>> tafel;
+  return tafel;
 }
+}  // namespace
 
 // A set that dies with gets outstanding stays counted: the get was never given back.
-MapSet::~MapSet() = default;
+MapSet::~MapSet() {
+  for (const FormularDimensionMapBase* elem : m_elems) Abgeben(elem);
+}
+
+void MapSet::Aufnehmen(const FormularDimensionMapBase* elem) { HalterTafel()[elem].push_back(this); }
+
+void MapSet::Abgeben(const FormularDimensionMapBase* elem) {
+  auto& tafel = HalterTafel();
+  auto it = tafel.find(elem);
+  if (it == tafel.end()) return;
+  auto pos = std::find(it->second.begin(), it->second.end(), this);
+  if (pos != it->second.end()) it->second.erase(pos);
+  if (it->second.empty()) tafel.erase(it);
+}
+
+const std::vector<const MapSet*>& MapSet::Halter(const FormularDimensionMapBase* elem) {
+  static const std::vector<const MapSet*> keine;
+  auto& tafel = HalterTafel();
+  auto it = tafel.find(elem);
+  return it == tafel.end() ? keine : it->second;
+}
+
+void MapSet::Vergessen(const FormularDimensionMapBase* elem) { HalterTafel().erase(elem); }
+
+void MapSet::RemoveAll() {
+  for (const FormularDimensionMapBase* elem : m_elems) Abgeben(elem);
+  m_elems.clear();
+  m_lastFetched = m_cursor = -1;
+}
+
+void MapSet::AssignElements(std::vector<FormularDimensionMapBase*> elems) {
+  for (const FormularDimensionMapBase* elem : m_elems) Abgeben(elem);
+  m_elems = std::move(elems);
+  for (const FormularDimensionMapBase* elem : m_elems) Aufnehmen(elem);
+  m_lastFetched = m_cursor = -1;
+}
 
 int MapSet::baseGet(FormularDimensionMapBase*& out, long pos, int mode) {
   out = nullptr;
@@ -35,11 +78,14 @@ void MapSet::baseUnget(FormularDimensionMapBase* elem) {
 }
 
 void MapSet::Append(FormularDimensionMapBase* elem) {
-  if (elem) m_elems.push_back(elem);
+  if (!elem) return;
+  m_elems.push_back(elem);
+  Aufnehmen(elem);
 }
 
 int MapSet::Delete() {
   if (m_lastFetched < 0 || m_lastFetched >= GetNum()) return ErrorPastEnd;
+  Abgeben(m_elems[static_cast<size_t>(m_lastFetched)]);
   m_elems.erase(m_elems.begin() + m_lastFetched);
   // The next relative get returns the element that followed the deleted one; nothing is fetched now.
   m_cursor = m_lastFetched - 1;
@@ -49,6 +95,7 @@ int MapSet::Delete() {
 
 int MapSet::RemoveAt(long pos) {
   if (pos < 0 || pos >= GetNum()) return ErrorPastEnd;
+  Abgeben(m_elems[static_cast<size_t>(pos)]);
   m_elems.erase(m_elems.begin() + pos);
   if (m_lastFetched == pos) m_lastFetched = -1;
   else if (m_lastFetched > pos) --m_lastFetched;

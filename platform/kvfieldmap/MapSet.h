@@ -12,6 +12,8 @@ class MapSet : public CObject {
   static constexpr int ErrorPastEnd = -2005;
 
   MapSet() = default;
+  // A set that is a field of the record.
+  explicit MapSet(const MapBase* eigner) : m_pEigner(eigner) {}
   MapSet(const MapSet&) = delete;
   MapSet& operator=(const MapSet&) = delete;
   ~MapSet() override;
@@ -25,13 +27,17 @@ class MapSet : public CObject {
   int Delete();
   // Removes the element at the position from the set; 0 on success.
   int RemoveAt(long pos);
-  void RemoveAll() { m_elems.clear(); m_lastFetched = m_cursor = -1; }
+  void RemoveAll();
   long IndexOf(const FormularDimensionMapBase* elem) const;
   const std::vector<FormularDimensionMapBase*>& Elements() const { return m_elems; }
-  void AssignElements(std::vector<FormularDimensionMapBase*> elems) {
-    m_elems = std::move(elems);
-    m_lastFetched = m_cursor = -1;
-  }
+  void AssignElements(std::vector<FormularDimensionMapBase*> elems);
+  // The record whose field the set is; null for a set of its own (a dialog's working copy).
+  const MapBase* Eigner() const { return m_pEigner; }
+  // The sets that hold the record now, in the order they took it: a record finds who lists it without a walk
+  // over the case.
+  static const std::vector<const MapSet*>& Halter(const FormularDimensionMapBase* elem);
+  // The record goes: no set is named as its holder any more.
+  static void Vergessen(const FormularDimensionMapBase* elem);
 
   long OutstandingGets() const { return m_outstanding; }
   static long AllOutstandingGets();
@@ -39,20 +45,31 @@ class MapSet : public CObject {
   static void ResetCounters();
 
  private:
+  void Aufnehmen(const FormularDimensionMapBase* elem);
+  void Abgeben(const FormularDimensionMapBase* elem);
+
+  const MapBase* m_pEigner = nullptr;
   std::vector<FormularDimensionMapBase*> m_elems;
   long m_lastFetched = -1;  // the element a Delete removes
   long m_cursor = -1;       // where a relative seek counts from
   long m_outstanding = 0;
 };
 
-class QRefMapSet : public MapSet {};
-class DependMapSet : public MapSet {};
+class QRefMapSet : public MapSet {
+ public:
+  using MapSet::MapSet;
+};
+class DependMapSet : public MapSet {
+ public:
+  using MapSet::MapSet;
+};
 
 // Typed access for the set classes of the data library (ORMIKBBW2Set : MapSetOf<ORMIKBBW2>).
 template <class T, class SetBase = MapSet>
 class MapSetOf : public SetBase {
  public:
   using Element = T;
+  using SetBase::SetBase;
   using SetBase::baseGet;
   int baseGet(T*& out, long pos = 0, int mode = MapSet::SeekFromStart) {
     FormularDimensionMapBase* e = nullptr;

@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "records/ORMIKErbbaurecht.h"
 #include "records/tests/ImmobilienFixture.h"
 
@@ -218,6 +223,46 @@ TEST_F(BBW2Berechnen, TheAssetItemCarriesTheShareOfTheValueAndItsName) {
   EXPECT_EQ(bbw2->GetVermoegensgegenstandName(), "Grundvermögen - Musterstadt,  Gartenweg 5");
   bbw2->m_Ort = "";
   EXPECT_EQ(bbw2->GetVermoegensgegenstandName(), "Grundvermögen - ,  Gartenweg 5");
+}
+
+// The asset item reaches the return that holds it through the return's set, in a case loaded from its file too, and
+// once taken out of that set (or standing behind the return's own item) it is no return's item any more.
+TEST_F(BBW2Berechnen, TheAssetItemFollowsTheSetThatHoldsItAlsoInALoadedCase) {
+  bbw2->m_SelbstermittelterGrundstueckswert = 300000;
+  bbw2->Berechnen(PtDate(2010, 3, 15));
+  auto dir = std::filesystem::temp_directory_path() / ("ormik-posten-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string fehler;
+  ASSERT_TRUE(base.Create((dir / "fall.ormik").string(), fehler)) << fehler;
+  ASSERT_EQ(bbw2->Store(1, 0), 0);
+  ASSERT_EQ(item->Store(1, 0), 0);
+  {
+    PtBase wieder;
+    ASSERT_TRUE(wieder.Open((dir / "fall.ormik").string(), fehler)) << fehler;
+    auto* b = dynamic_cast<ORMIKBBW2*>(wieder.Find(bbw2->GetObjectId()));
+    ASSERT_NE(b, nullptr);
+    ERBVermoegensgegenstand* geladen = b->m_setVermoegensgegenstand.At(0);
+    ASSERT_NE(geladen, nullptr);
+    geladen->m_Wert = 0;
+    geladen->Calc();
+    EXPECT_DOUBLE_EQ(geladen->m_Wert, 300000);
+
+    auto* davor = new ERBVermoegensgegenstand(&wieder);
+    b->m_setVermoegensgegenstand.RemoveAt(0);
+    b->m_setVermoegensgegenstand.Append(davor);
+    b->m_setVermoegensgegenstand.Append(geladen);
+    geladen->m_Wert = 7;
+    geladen->Calc();
+    EXPECT_DOUBLE_EQ(geladen->m_Wert, 7) << "behind the return's own item";
+    davor->Calc();
+    EXPECT_DOUBLE_EQ(davor->m_Wert, 300000);
+    b->m_setVermoegensgegenstand.RemoveAll();
+    davor->m_Wert = 8;
+    davor->Calc();
+    EXPECT_DOUBLE_EQ(davor->m_Wert, 8) << "taken out";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Erbbaurecht, RemainingTermInWholeYears) {
