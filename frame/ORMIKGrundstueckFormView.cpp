@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "frame/BBW2ItemIds.h"
 #include "frame/ExchangeJaNein.h"
@@ -18,6 +19,26 @@
 #include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNAMIC(ORMIKGrundstueckFormView, ORMIKFormView)
+
+void ORMIKGrundstueckFormView::Berechnen() {
+  if (m_bAufschieben) {
+    m_bFaellig = true;
+    return;
+  }
+  m_bFaellig = false;
+  BerechneDatensatz();
+}
+
+BOOL ORMIKGrundstueckFormView::LiesUndBerechne() {
+  BOOL gelesen = TRUE;
+  if (!std::exchange(m_bGelesen, false)) {
+    m_bAufschieben = true;
+    gelesen = UpdateData(TRUE);
+    m_bAufschieben = false;
+  }
+  Berechnen();
+  return gelesen;
+}
 
 using namespace BBW2ItemIds;
 
@@ -311,5 +332,15 @@ void ORMIKGrundstueckFormView::SetGeaendert(FormularDimensionMapBase& owner) {
 }
 
 void ORMIKGrundstueckFormView::ErstelleAufAbruf(UINT id) {
-  if (m_bAufAbruf && !GetXItemText(id).IsEmpty()) UpdateData(TRUE);
+  m_bGelesen = false;
+  if (!m_bAufAbruf || GetXItemText(id).IsEmpty()) return;
+  m_bAufschieben = true;
+  UpdateData(TRUE);
+  m_bAufschieben = false;
+  m_bGelesen = true;
+}
+
+void ORMIKGrundstueckFormView::BeendeFeldAenderung() {
+  m_bGelesen = false;
+  if (m_bFaellig) Berechnen();
 }

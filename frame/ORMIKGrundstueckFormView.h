@@ -30,6 +30,15 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   static const char* Unterart(const ORMIKGebaeude& haus, uint32_t grundstuecksart);
 
  protected:
+  // The calculation of the form's property itself.
+  virtual void BerechneDatensatz() = 0;
+  // Has the property calculated. While a field change reads the page, the calculation that the page's exchange
+  // asks for waits for the change's handler, so that a field change calculates once.
+  void Berechnen();
+  // Reads the page into the record, unless this field change read it already, and has the property calculated
+  // once.
+  BOOL LiesUndBerechne();
+
   // Rent-determination part: 7 ids in the order of the part; an id 0 takes part in no exchange.
   void ExchangeMietermittlung(CDataExchange* pDX, const UINT* ids, ORMIKMietermittlung& teil);
   // A room row of the forms from 2009 on a rent row of the table; the Einlageblatt has no item at position 8.
@@ -84,7 +93,12 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   // A field change while the page shows a record that does not exist yet saves the page first, so the record
   // exists before the field's handler recalculates.
   void ErstelleAufAbruf(UINT id);
+  // After the handler of a field change: a page read for the change and calculated by no handler is calculated now.
+  void BeendeFeldAenderung();
 
  private:
   bool m_bAufAbruf = false;
+  bool m_bAufschieben = false;  // the page is read for a field change: its calculation waits
+  bool m_bFaellig = false;      // a read page waits for its calculation
+  bool m_bGelesen = false;      // this field change read the page
 };

@@ -18,6 +18,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   static const FieldTable& StaticFieldTable();
 
   void Berechnen(const PtDate& stichtag);
+  static unsigned long Berechnungen();
   PtString GetVermoegensgegenstandName() const;
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;

@@ -576,7 +576,15 @@ Wert ORMIKBBW2::GebaeudeanteilErbbaurecht(const PtDate& stichtag) const {
 //                          does
 //   m_Ergebnis1 …, m_Restnutzungsdauer, each building's m_Gesamtnutzungsdauer  from 2009 the steps of the
 //                          Vergleichswert and the Ertragswert by §§ 183 to 188 BewG (BewertungAb2009)
+namespace {
+// How often a property was calculated in this program: what a keystroke costs shows in it.
+unsigned long g_berechnungen = 0;
+}  // namespace
+
+unsigned long ORMIKBBW2::Berechnungen() { return g_berechnungen; }
+
 void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
+  ++g_berechnungen;
   SetzeErgebnisseZurueck(*this);
   double monatsmieten = 0.0;
   bool sachwert = m_Bewertungsverfahren == Bewertungsverfahren::Sachwert && IstRechtAb(stichtag, DatumAb2009);

@@ -134,6 +134,8 @@ void ORMIKBBW2FormView::DoDataExchange(CDataExchange* pDX) {
         }
         ExchangeS3(pDX, doc);
         if (recht == Recht::Ab2007) ExchangeVerkehrswertAndAnsatz(pDX, doc);
+        // Read whole, the page is calculated once.
+        if (pDX->m_bSaveAndValidate) Berechnen();
         break;
       case 4:
         if (ab2009) {
@@ -179,7 +181,7 @@ void ORMIKBBW2FormView::Vorbereiten(Hauptgebaeude& haus) {
   haus.Vorbereitet();
 }
 
-void ORMIKBBW2FormView::Berechnen() {
+void ORMIKBBW2FormView::BerechneDatensatz() {
   ORMIKBBW2Document* doc = GetBBW2Document();
   if (ORMIKBBW2* bbw2 = GetBBW2()) bbw2->Berechnen(doc->m_Stamm.m_Stichtag);
 }

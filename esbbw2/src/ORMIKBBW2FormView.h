@@ -109,7 +109,7 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   // The record of the document, null without one.
   ORMIKBBW2* GetBBW2() const;
   // Recalculates the record for the document's valuation date.
-  void Berechnen();
+  void BerechneDatensatz() override;
   // The Entschädigung question and the share of the Erbbaurecht, as both Erbbaurecht blocks show them.
   void ExchangeErbbauAnteil(CDataExchange* pDX, ORMIKErbbaurecht& e);
 

@@ -29,7 +29,6 @@ constexpr uint32_t kFremderGrund = Sonderfall::FremderGrund, kFremdesGebaeude = 
 void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   ORMIKBBW2& b = *doc->GetORMIKBBW2();
   ORMIKErbbaurecht& e = b.m_objErbbaurecht;
-  bool laden = !pDX->m_bSaveAndValidate;
   static constexpr UINT sonderfall[4] = {22205, 22210, 22215, 22220};
   static constexpr int sonderfallBits[4] = {12, 13, 14, 15};
   ExchangeBits(pDX, sonderfall, sonderfallBits, 4, b.m_Sonderfall);
@@ -62,7 +61,6 @@ void ORMIKBBW2FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   static constexpr UINT summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
   for (int i = 0; i < 6; ++i) ZeigeErgebnis(pDX, summen[i], *haus, haus->m_Seite3Summe[i]);
   Behalten(pDX, haus, b);
-  if (!laden) Berechnen();
 }
 
 void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* doc) {

@@ -74,14 +74,14 @@ LRESULT ORMIKBBW2FormView::OnFieldChanged(WPARAM id, LPARAM) {
   const auto& table = FeldAenderungen();
   auto it = table.find(static_cast<UINT>(id));
   if (it != table.end()) (this->*(it->second))();
+  BeendeFeldAenderung();
   return 0;
 }
 
 void ORMIKBBW2FormView::UpdateSummenS2() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  UpdateData(TRUE);
-  Berechnen();
+  LiesUndBerechne();
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, 0);
   if (haus) {
     SetResultItem(22644, haus->m_Mietsumme[0]);
@@ -108,8 +108,7 @@ void ORMIKBBW2FormView::UpdateSummeMiete2007(int row, unsigned item) {
 void ORMIKBBW2FormView::UpdateSummenS3() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  UpdateData(TRUE);
-  Berechnen();
+  LiesUndBerechne();
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, 0);
   if (!haus) return;
   static constexpr int summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
@@ -119,8 +118,7 @@ void ORMIKBBW2FormView::UpdateSummenS3() {
 void ORMIKBBW2FormView::UpdateFertigstellungsgrad() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  UpdateData(TRUE);
-  Berechnen();
+  LiesUndBerechne();
   if (!ZeigeNichtBekannt(22255, *b, &b->m_Fertigstellungsgrad)) SetResultItem(22255, b->m_Fertigstellungsgrad);
 }
 

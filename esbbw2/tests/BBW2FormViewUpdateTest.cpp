@@ -72,6 +72,44 @@ TEST_F(BBW2FormViewUpdateTest, FieldChangeDispatchByItem) {
   }
 }
 
+using namespace BBW2ItemIds;
+
+// A keystroke calculates the property once, after the whole page is read: its results are those a fresh
+// calculation gives.
+TEST_F(BBW2FormViewUpdateTest, AKeystrokeCalculatesThePropertyOnceWithThePageRead) {
+  const PtDate d2008(2008, 3, 15), d2010(2010, 3, 15);
+  struct Fall {
+    PtDate stichtag;
+    int seite;
+    UINT id;
+    const char* text;
+    unsigned long berechnungen;
+  } faelle[] = {
+      {d2010, 1, 22240, "200000", 1},                         // Fertigstellungsgrad
+      {d2010, 2, 22527, "8", 1},                              // rate of row 1
+      {d2010, 2, 20108, "40", 1},                             // area of row 9
+      {d2010, 2, 22351, "5", 0},                              // no handler
+      {d2010, 4, 22980, "1.000,00", 1},                       // Verkehrswert
+      {d2008, 2, MietzeileIds(1)[kAngabeZahl], "120", 1},     // area of row 1, which has a rent
+      {d2008, 3, Seite3MietteilIds(1, 1)[6], "1.250,50", 1},  // agreed rent of a rent part
+      {d2008, 3, 22980, "1.000,00", 1},                       // Verkehrswert of page 3 until 2008
+  };
+  Haus().m_AnsatzVerkehrswert = 1;  // the Verkehrswert can be typed
+  for (const Fall& f : faelle) {
+    ORMIKBBW2FormView& view = Open(f.stichtag);
+    if (f.seite > 1) GoTo(view, f.seite);
+    unsigned long vorher = ORMIKBBW2::Berechnungen();
+    TypeInto(view, f.id, f.text);
+    EXPECT_EQ(ORMIKBBW2::Berechnungen() - vorher, f.berechnungen) << f.id;
+    double wert = Haus().m_Grundbesitzwert, miete = Gebaeude().m_Mietsumme[2], teil = Gebaeude().m_Seite3Summe[2];
+    Haus().Berechnen(f.stichtag);
+    EXPECT_EQ(Haus().m_Grundbesitzwert, wert) << f.id;
+    EXPECT_EQ(Gebaeude().m_Mietsumme[2], miete) << f.id;
+    EXPECT_EQ(Gebaeude().m_Seite3Summe[2], teil) << f.id;
+    GetDesk().DiscardAll();
+  }
+}
+
 TEST_F(BBW2FormViewUpdateTest, CompletionDegreeAndRecalculationNotice) {
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
   TypeInto(view, 22240, "200.000,00");

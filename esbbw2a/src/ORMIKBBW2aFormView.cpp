@@ -86,7 +86,7 @@ const char* ORMIKBBW2aFormView::Untertypname(const ORMIKGebaeude& haus, uint32_t
   return Unterart(haus, grundstuecksart);
 }
 
-void ORMIKBBW2aFormView::Berechnen() {
+void ORMIKBBW2aFormView::BerechneDatensatz() {
   if (ORMIKBBW2* b = GetBBW2()) b->Berechnen(Stichtag());
 }
 

@@ -78,7 +78,7 @@ class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   ORMIKBBW2* GetBBW2() const;
   const PtDate& Stichtag() const;
   // Recalculates the property for the reference date.
-  void Berechnen();
+  void BerechneDatensatz() override;
   // The items both page-1 routines load first: file number, tax office and the building's position.
   void ZeigeKopf(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
 

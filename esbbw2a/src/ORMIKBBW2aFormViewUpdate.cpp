@@ -105,6 +105,7 @@ LRESULT ORMIKBBW2aFormView::OnFieldChanged(WPARAM wid, LPARAM) {
   const auto& table = FeldAenderungen();
   auto it = table.find(id);
   if (it != table.end()) (this->*(it->second))(id);
+  BeendeFeldAenderung();
   return 0;
 }
 
@@ -131,8 +132,7 @@ void ORMIKBBW2aFormView::FeldGebaeude(UINT id) {
 void ORMIKBBW2aFormView::UpdateSummenS1() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  UpdateData(TRUE);
-  Berechnen();
+  LiesUndBerechne();
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, GetBBW2aDocument()->m_nGebaeudeIndex);
   if (haus) {
     SetResultItem(22644, haus->m_Mietsumme[0]);
@@ -159,16 +159,12 @@ void ORMIKBBW2aFormView::UpdateSummeMiete2007(int row, unsigned resultId) {
 void ORMIKBBW2aFormView::UpdateSummenS2() {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
-  UpdateData(TRUE);
-  {
-    GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, GetBBW2aDocument()->m_nGebaeudeIndex);
-    if (haus) {
-      haus->Berechnen(Stichtag());
-      static constexpr int summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
-      for (int i = 0; i < 6; ++i) SetResultItem(summen[i], haus->m_Seite3Summe[i]);
-    }
-  }
-  Berechnen();
+  // The property's calculation computes each building with it.
+  LiesUndBerechne();
+  GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, GetBBW2aDocument()->m_nGebaeudeIndex);
+  if (!haus) return;
+  static constexpr int summen[6] = {22787, 22789, 22791, 22921, 22923, 22925};
+  for (int i = 0; i < 6; ++i) SetResultItem(summen[i], haus->m_Seite3Summe[i]);
 }
 
 // The row takes A and B; the calculation gives its result, which is shown.

@@ -127,6 +127,33 @@ TEST_F(EinlageblattFormViewTest, A2008AreaShowsRentSumsAndTotalAndSpecialCaseRow
   EXPECT_EQ(view.GetXItemText(23074), "");
 }
 
+// Each keystroke calculates the property once, with what the page holds.
+TEST_F(EinlageblattFormViewTest, AKeystrokeCalculatesThePropertyOnce) {
+  struct Fall {
+    PtDate stichtag;
+    int seite;
+    UINT id;
+    const char* text;
+  } faelle[] = {
+      {PtDate(2008, 6, 1), 1, 22527, "10,00"},  // rent per m² of row 1
+      {PtDate(2008, 6, 1), 1, 22371, "50"},     // area of row 1
+      {PtDate(2008, 6, 1), 2, 22994, "1.000"},  // special case row 1, A
+      {PtDate(2010, 6, 1), 1, 22411, "100"},    // area of row 3 of the 2009 sheet
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW2aFormView& view = Open(f.stichtag);
+    if (f.seite > 1) GoTo(view, f.seite);
+    unsigned long vorher = ORMIKBBW2::Berechnungen();
+    TypeInto(view, f.id, f.text);
+    EXPECT_EQ(ORMIKBBW2::Berechnungen() - vorher, 1u) << f.id;
+    double miete = Haus().m_Mietsumme[2], wert = Grundstueck().m_Grundbesitzwert;
+    Grundstueck().Berechnen(f.stichtag);
+    EXPECT_EQ(Haus().m_Mietsumme[2], miete) << f.id;
+    EXPECT_EQ(Grundstueck().m_Grundbesitzwert, wert) << f.id;
+    GetDesk().DiscardAll();
+  }
+}
+
 TEST_F(EinlageblattFormViewTest, RowsOnDemandAreTypedStoredAndSurviveReopening) {
   // A special-case row on the 2007 page 2 and a room row of the old form beyond the building's rows.
   {
