@@ -34,6 +34,6 @@ class ORMIKSt13 : public FormularDimensionMapBase {
   double m_Betrag2007{};
   double m_GewinnverteilungZaehler{};
   double m_GewinnverteilungNenner{};
-  ORMIKVermoegensgegenstandSet m_setSonderbilanz;
-  ORMIKVermoegensgegenstandSet m_setVorabSchulden;
+  ORMIKVermoegensgegenstandSet m_setSonderbilanz{this};
+  ORMIKVermoegensgegenstandSet m_setVorabSchulden{this};
 };

@@ -5,4 +5,7 @@
 
 class ORMIKVermoegensgegenstand;
 
-class ORMIKVermoegensgegenstandSet : public MapSetOf<ORMIKVermoegensgegenstand, MapSet> {};
+class ORMIKVermoegensgegenstandSet : public MapSetOf<ORMIKVermoegensgegenstand, MapSet> {
+ public:
+  using MapSetOf<ORMIKVermoegensgegenstand, MapSet>::MapSetOf;
+};
