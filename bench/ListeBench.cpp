@@ -1,8 +1,11 @@
-// A list printout of N rows: paged by the report engine and rendered as text, as the print driver does.
+// A list printout of N rows: paged by the report engine and rendered as text, as the print driver does, with the
+// most heap it held at once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
+#include "bench/Heap.h"
 #include "kvprint/RepLayouts.h"
 #include "kvprint/RepTextRenderer.h"
 #include "kvprint/ToReport.h"
@@ -50,13 +53,17 @@ void BM_ListePagenUndRendern(benchmark::State& state) {
                                          {"Listzeile", 1, {{"Spalte 1", 0}, {"Spalte 2", 0}}},
                                          {"Summenzeile", 1, {{"Summentext", 0, {}, "Summe"}, {"Summe", 0}}}}}}});
   int zeilen = static_cast<int>(state.range(0));
+  size_t spitze = 0;
   for (auto _ : state) {
+    Heap::BeginneSpitze();
     ListenReport report(zeilen);
     report.SetSeitenLimit(zeilen);
     if (!report.Print()) state.SkipWithError("the printout did not end");
     std::vector<std::string> seiten = RepTextRenderer::Seiten(report.GetTranskript());
     benchmark::DoNotOptimize(seiten.data());
+    spitze = std::max(spitze, Heap::Spitze());
   }
+  state.counters["peak_MiB"] = static_cast<double>(spitze) / (1024.0 * 1024.0);
   state.SetComplexityN(state.range(0));
   RepLayouts::ForgetAll();
 }

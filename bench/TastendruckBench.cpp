@@ -1,0 +1,78 @@
+// One keystroke in the Anlage Grundstückswert as the scripted person types it: an amount typed into the rate of a
+// rent row and the item left (EN_CHANGE, 7286), the property recalculated, the results shown. The property has 1 or
+// 20 buildings of 10 rent rows each.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "bench/Sitzung.h"
+#include "bench/Verteilung.h"
+#include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "frame/BBW2ItemIds.h"
+#include "kvform32/UserInput.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKGebaeude.h"
+#include "records/ORMIKRaum.h"
+
+namespace {
+constexpr int kMietzeilen = 10;
+
+void ErgaenzeMietzeilen(Fall& fall, ORMIKGebaeude& haus) {
+  while (haus.m_setRaum.GetNum() < kMietzeilen) {
+    auto* raum = new ORMIKRaum(fall.GetBase());
+    raum->m_AngabeZahl = 50;
+    raum->m_objMietermittlung[0].m_AngabeBetrag = 6.5;
+    haus.m_setRaum.Append(raum);
+    raum->Forget();
+  }
+}
+
+void BM_Tastendruck(benchmark::State& state) {
+  Sitzung s(true);
+  Fall& fall = s.GetFall();
+  fall.m_Stamm.m_Stichtag = PtDate(2010, 3, 15);
+  ORMIKBBW2* haus = fall.m_setBBW2.At(0);
+  ErgaenzeMietzeilen(fall, *haus->m_setGebaeude.At(0));
+  while (haus->m_setGebaeude.GetNum() < state.range(0)) {
+    auto* weiteres = new ORMIKGebaeude(fall.GetBase());
+    weiteres->m_Gebaeudeart = 2;
+    weiteres->m_Bezugsfertigkeit = PtDate(1990, 1, 1);
+    ErgaenzeMietzeilen(fall, *weiteres);
+    haus->m_setGebaeude.Append(weiteres);
+    weiteres->Forget();
+  }
+  s.GetModul().m_objAktBBW2 = haus;
+  CDocument* doc = s.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView));
+  CView* view = Desk::FirstView(doc);
+  if (!view) {
+    state.SkipWithError("the form did not open");
+    return;
+  }
+  std::string warum;
+  if (!UserInput::Press(*view, 10903, &warum)) {  // page 2: the rent rows
+    state.SkipWithError(warum.c_str());
+    return;
+  }
+  std::vector<double> zeiten;
+  zeiten.reserve(static_cast<size_t>(state.max_iterations));
+  long n = 0;
+  for (auto _ : state) {
+    UINT id = BBW2ItemIds::MietzeileIds(static_cast<int>(n % kMietzeilen) + 1)[BBW2ItemIds::kMietAngabeBetrag];
+    const char* text = (n / kMietzeilen) % 2 ? "7,25" : "7,00";
+    auto start = std::chrono::steady_clock::now();
+    bool getippt = UserInput::Type(*view, id, text, &warum);
+    auto ende = std::chrono::steady_clock::now();
+    if (!getippt) {
+      state.SkipWithError(warum.c_str());
+      break;
+    }
+    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
+    ++n;
+  }
+  MeldeVerteilung(state, std::move(zeiten));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Tastendruck)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+}  // namespace
