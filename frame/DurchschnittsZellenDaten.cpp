@@ -52,13 +52,5 @@ BOOL DurchschnittsZellenDaten::StoreRemoveRows(ROWCOL from, ROWCOL to) {
 }
 
 bool DurchschnittsZellenDaten::LoeschbareZeilen(CGXGridCore& grid, ROWCOL& top, ROWCOL& bottom) {
-  CGXRangeList* list = grid.GetParam()->GetRangeList();
-  if (list->GetCount() != 1 || !list->IsAnyCellFromCol(0)) return false;
-  CGXRange range = list->GetAt(0);
-  range.ExpandRange(0, 0, GetRowCount(), 0);
-  if (range.top < 1) range.top = 1;
-  if (range.bottom < range.top || range.bottom >= GetRowCount()) return false;
-  top = range.top;
-  bottom = range.bottom;
-  return true;
+  return GebundeneZellenDaten::LoeschbareZeilen(grid, top, bottom) && bottom < GetRowCount();
 }

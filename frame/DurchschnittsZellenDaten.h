@@ -25,9 +25,8 @@ class DurchschnittsZellenDaten : public GebundeneZellenDaten {
   // A removal that would take the mean row is refused.
   BOOL StoreRemoveRows(ROWCOL from, ROWCOL to) override;
 
-  // The rows a person chose to remove: one range of whole rows, chosen by their header, that leaves the mean row
-  // out. False for any other selection.
-  bool LoeschbareZeilen(CGXGridCore& grid, ROWCOL& top, ROWCOL& bottom);
+  // Whole rows that leave the mean row out.
+  bool LoeschbareZeilen(CGXGridCore& grid, ROWCOL& top, ROWCOL& bottom) override;
 
  private:
   void DurchschnittsZelle(ROWCOL row, ROWCOL col, CGXStyle& style);

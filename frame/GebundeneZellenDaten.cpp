@@ -4,6 +4,7 @@
 
 #include "frame/KopieZusammenfuehren.h"
 #include "kvfieldmap/MapSet.h"
+#include "kvgrid/CGXGridCore.h"
 
 GebundeneZellenDaten::GebundeneZellenDaten(MapSet& set, ROWCOL cols)
     : ZellenCacheDaten(100, cols, 0), m_pSatz(&set), m_Zeilen(set.Elements()) {
@@ -42,4 +43,23 @@ void GebundeneZellenDaten::InSatzUebernehmen(const std::function<FormularDimensi
   }
   ZeilenZusammenfuehren(*m_pSatz, std::vector<FormularDimensionMapBase*>(m_Zeilen.begin(), m_Zeilen.begin() + static_cast<long>(n)));
   for (FormularDimensionMapBase* e : neue) e->Forget();
+}
+
+bool GebundeneZellenDaten::LoeschbareZeilen(CGXGridCore& grid, ROWCOL& top, ROWCOL& bottom) {
+  CGXRangeList* list = grid.GetParam()->GetRangeList();
+  if (list->GetCount() != 1 || !list->IsAnyCellFromCol(0)) return false;
+  CGXRange range = list->GetAt(0);
+  range.ExpandRange(0, 0, GetRowCount(), 0);
+  if (range.top < 1) range.top = 1;
+  if (range.bottom < range.top) return false;
+  top = range.top;
+  bottom = range.bottom;
+  return true;
+}
+
+void GebundeneZellenDaten::AusgewaehlteZeilenLoeschen(CGXGridCore& grid) {
+  ROWCOL top = 0, bottom = 0;
+  if (!LoeschbareZeilen(grid, top, bottom)) return;
+  grid.RemoveRows(top, bottom, 2, nullptr);
+  grid.Redraw(2, TRUE);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 #include "frame/ZellenCacheDaten.h"
 
+class CGXGridCore;
 class FormularDimensionMapBase;
 class MapSet;
 
@@ -26,6 +27,12 @@ class GebundeneZellenDaten : public ZellenCacheDaten {
   // The set takes the rows' elements in row order (see ZeilenZusammenfuehren): each row without an element first
   // gets a new one from `neu` (a pinned record, released once in the set). Afterwards row r is bound to element r-1.
   void InSatzUebernehmen(const std::function<FormularDimensionMapBase*()>& neu);
+
+  // The rows a person chose to remove: one range of whole rows, chosen by their header. False for any other
+  // selection.
+  virtual bool LoeschbareZeilen(CGXGridCore& grid, ROWCOL& top, ROWCOL& bottom);
+  // Löschen of a grid dialog: those rows leave the grid, without a question, and it is redrawn; otherwise nothing.
+  void AusgewaehlteZeilenLoeschen(CGXGridCore& grid);
 
   MapSet* m_pSatz;
 

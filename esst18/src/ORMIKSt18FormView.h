@@ -36,6 +36,7 @@ class ORMIKSt18FormView : public ORMIKFormView {
   void ExchangeS4(CDataExchange* pDX, ORMIKSt18Document* doc);
 
   // The buttons of the dialogs, each modal with the document and this view; the dialogs refresh the views.
+  void OnErwerber();
   void OnAnteile();
   void OnVerkaeufe();
   void OnOrgantraeger();

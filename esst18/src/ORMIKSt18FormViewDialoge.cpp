@@ -1,5 +1,6 @@
 #include "esst18/src/ORMIKAbschlagOrgantraegerDialog.h"
 #include "esst18/src/ORMIKAusstattungAnteileDialog.h"
+#include "esst18/src/ORMIKErwerber18Dialog.h"
 #include "esst18/src/ORMIKSt18FormView.h"
 #include "esst18/src/ORMIKVerkaufDialog.h"
 
@@ -10,6 +11,8 @@ void Modal(ORMIKSt18FormView& view) {
   dlg.DoModal();
 }
 }  // namespace
+
+void ORMIKSt18FormView::OnErwerber() { Modal<ORMIKErwerber18Dialog>(*this); }
 
 void ORMIKSt18FormView::OnAnteile() { Modal<ORMIKAusstattungAnteileDialog>(*this); }
 

@@ -76,11 +76,7 @@ void ORMIKVerkaufDialog::OnNew() {
 }
 
 void ORMIKVerkaufDialog::OnDelete() {
-  if (!m_pData || !m_pGrid) return;
-  ROWCOL top = 0, bottom = 0;
-  if (!m_pData->LoeschbareZeilen(*m_pGrid, top, bottom)) return;
-  m_pGrid->RemoveRows(top, bottom, 2, nullptr);
-  m_pGrid->Redraw(2, TRUE);
+  if (m_pData && m_pGrid) m_pData->AusgewaehlteZeilenLoeschen(*m_pGrid);
 }
 
 void ORMIKVerkaufDialog::OnOK() {

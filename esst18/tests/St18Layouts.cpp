@@ -66,6 +66,10 @@ void DeclareAll() {
   Add(stamm, ItemKind::Mark, {22150, 22155, 22160, 22130, 22132, 22165, 22170, 22175, 22180});
   CNLayouts::Declare("*ANT.RRC", CNLayoutDecl{{stamm}});
   CNLayouts::Declare("*ANT3.RRC", CNLayoutDecl{{{{16100, ItemKind::Grid}, {11201, ItemKind::Button}, {11202, ItemKind::Button}}}});
+  CNLayouts::Declare("*BVA.RRC", CNLayoutDecl{{{{16100, ItemKind::Grid},
+                                                {11201, ItemKind::Button},
+                                                {11202, ItemKind::Button},
+                                                {11205, ItemKind::Button}}}});
   Seite ausstattung;
   Add(ausstattung, ItemKind::Mark, {21620, 21625});
   Add(ausstattung, ItemKind::Percent, {21630, 21635});

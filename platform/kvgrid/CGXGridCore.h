@@ -34,6 +34,11 @@ class CGXGridCore {
   bool IsInitialized() const { return m_bInitialized; }
 
   void SetScrollBarMode(int bar, int mode, int redraw) { m_nScrollBarMode = bar * 16 + mode + redraw * 0; }
+  // 0 while no scroll-bar mode was set.
+  int GetScrollBarMode() const { return m_nScrollBarMode; }
+  // The grid shows a cell's tool tip (user attribute 51022) while the pointer rests on it.
+  void EnableGridToolTips(BOOL enable = TRUE) { m_bToolTips = enable != FALSE; }
+  bool IsGridToolTipsEnabled() const { return m_bToolTips; }
   BOOL HideCols(ROWCOL from, ROWCOL to, BOOL hide = TRUE, void* = nullptr, int = 2, int = 0);
   bool IsColHidden(ROWCOL col) const;
   BOOL SetColWidth(ROWCOL from, ROWCOL to, int width, void* = nullptr, int = 2, int = 0);
@@ -99,6 +104,7 @@ class CGXGridCore {
   std::map<ROWCOL, CGXStyle> m_colStyles;
   bool m_bInitialized = false;
   int m_nScrollBarMode = 0;
+  bool m_bToolTips = false;
   std::map<ROWCOL, int> m_widths;
   std::map<ROWCOL, bool> m_hidden;
   ROWCOL m_nRows = 0;

@@ -1,10 +1,23 @@
 // The parameters of a grid: its data object, what a person may select, and the current selection.
 #pragma once
+#include <map>
 #include "kvgrid/CGXData.h"
 #include "kvgrid/CGXRangeList.h"
 
+// The grid's styles map: the user attributes registered with it, each with the style that says how the kit treats
+// it.
+class CGXStylesMap {
+ public:
+  void AddUserAttribute(UINT id, const CGXStyle& style) { m_user[id] = style; }
+  bool IsUserAttribute(UINT id) const { return m_user.count(id) != 0; }
+
+ private:
+  std::map<UINT, CGXStyle> m_user;
+};
+
 class CGXGridParam {
  public:
+  CGXStylesMap* GetStylesMap() { return &m_styles; }
   void SetData(CGXData* data, BOOL mustDelete) {
     m_pData = data;
     m_bOwns = mustDelete != FALSE;
@@ -31,4 +44,5 @@ class CGXGridParam {
   int m_nSpecialMode = 0;
   unsigned m_nSelection = 0xff;
   CGXRangeList m_selection;
+  CGXStylesMap m_styles;
 };
