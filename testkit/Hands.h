@@ -26,6 +26,12 @@ inline void SelectGridRow(CWnd& wnd, UINT id, unsigned long row, bool doubleClic
   EXPECT_TRUE(UserInput::SelectGridRow(wnd, id, row, doubleClick, &why)) << why;
 }
 
+inline void SelectGridCells(CWnd& wnd, UINT id, unsigned long top, unsigned long left, unsigned long bottom,
+                            unsigned long right) {
+  std::string why;
+  EXPECT_TRUE(UserInput::SelectGridCells(wnd, id, top, left, bottom, right, &why)) << why;
+}
+
 inline void TypeIntoCell(CWnd& wnd, UINT id, unsigned long row, unsigned long col, const char* text) {
   std::string why;
   EXPECT_TRUE(UserInput::TypeIntoCell(wnd, id, row, col, text, &why)) << why;

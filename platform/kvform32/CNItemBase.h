@@ -25,11 +25,17 @@ class CNItemBase {
   void SetLoadedText(const CString& text) {
     m_text = text;
     m_loadedText = text;
+    ++m_nWrites;
   }
   bool IsUntouched() const { return m_text == m_loadedText; }
   // The field took the item's text: from now on that text is the one the field holds.
   void MarkSaved() { m_loadedText = m_text; }
-  void SetText(const CString& text) { m_text = text; }
+  void SetText(const CString& text) {
+    m_text = text;
+    ++m_nWrites;
+  }
+  // How often the item's text was written (each write repaints it), by the person or the module.
+  int GetWriteCount() const { return m_nWrites; }
   bool GetMark() const { return m_bMark; }
   void SetMark(bool mark) { m_bMark = mark; }
   bool IsEnabled() const { return m_bEnabled; }
@@ -65,6 +71,7 @@ class CNItemBase {
   const void* m_pGroup = nullptr;
   CWnd* m_pWnd = nullptr;
   CString m_maske;
+  int m_nWrites = 0;
 };
 
 // The form engine's static text items.

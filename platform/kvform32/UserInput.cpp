@@ -65,6 +65,26 @@ bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick
   return true;
 }
 
+bool SelectGridCells(CWnd& wnd, UINT gridItem, unsigned long top, unsigned long left, unsigned long bottom,
+                     unsigned long right, std::string* why) {
+  CNItemBase* item = Usable(wnd, gridItem, why);
+  if (!item) return false;
+  auto* grid = dynamic_cast<CGXGridCore*>(item->GetLinkedWnd());
+  if (!grid || top < 1 || left < 1 || bottom < top || right < left || bottom > grid->GetRowCount() ||
+      right > grid->GetColCount()) {
+    if (why) *why = "no cells " + std::to_string(top) + "/" + std::to_string(left) + " to " + std::to_string(bottom) +
+                    "/" + std::to_string(right) + " in item " + std::to_string(gridItem);
+    return false;
+  }
+  Form(wnd)->SetItemFocus(gridItem);
+  if (grid->OnStartSelection(top, left, 0, CPoint())) {
+    grid->GetParam()->GetRangeList()->DeleteAll();
+    grid->SelectRange(CGXRange(top, left, bottom, right));
+  }
+  AfxPumpMessages();
+  return true;
+}
+
 bool TypeIntoCell(CWnd& wnd, UINT gridItem, unsigned long row, unsigned long col, const char* text, std::string* why) {
   CNItemBase* item = Usable(wnd, gridItem, why);
   if (!item) return false;

@@ -21,6 +21,9 @@ bool Leave(CWnd& wnd, UINT id, std::string* why = nullptr);
 // Clicks row `row` of the grid that stands in item `gridItem` (the row becomes the selection, when the grid lets a
 // selection start there); a double click also sends the grid its double click on that row.
 bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick = false, std::string* why = nullptr);
+// Drags over the cells (top, left) to (bottom, right) of the grid in item `gridItem`: they become the selection.
+bool SelectGridCells(CWnd& wnd, UINT gridItem, unsigned long top, unsigned long left, unsigned long bottom,
+                     unsigned long right, std::string* why = nullptr);
 // Types the text into cell (row, col) of the grid in item `gridItem` and leaves the cell, which the grid then
 // validates (OnValidateCell) while the cell's control still holds the text; false when the item holds no grid, the
 // cell lies outside it or is disabled or read-only.
