@@ -1,20 +1,12 @@
 #include "frame/ORMIKBBW1ErwerberGrid.h"
 
 #include "frame/GridImItem.h"
-#include "kvform32/CNItemBase.h"
 #include "mfc/Messages.h"
 
 const GridSpalte BBW1ErwerberSpalten[2] = {{"Name", 70, 0}, {"Anteil", 30, 0}};
 
-BOOL ORMIKBBW1ErwerberGrid::Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  m_pItem = item;
-  if (!CGXGridWnd::Create(style, rect, parent, id)) return FALSE;
-  if (item) item->LinkWnd(this);
-  return TRUE;
-}
-
 void ORMIKBBW1ErwerberGrid::Initialize() {
-  CGXGridWnd::Initialize();
+  ItemGrid::Initialize();
   SetScrollBarMode(1, 1, 1);
   HideCols(0, 0, TRUE, nullptr, 2, 0);
   m_nStandardControl = GX_IDS_CTRL_STATIC;

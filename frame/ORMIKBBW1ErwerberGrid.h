@@ -1,19 +1,15 @@
 // The acquirer grid: a read-only list of the acquirers of a Feststellungserklärung, name and share, whole rows.
 #pragma once
 #include "frame/GridSpalte.h"
-#include "kvgrid/CGXGridWnd.h"
-
-class CNItemBase;
+#include "frame/ItemGrid.h"
 
 // "Name" 70 % and "Anteil" 30 %.
 extern const GridSpalte BBW1ErwerberSpalten[2];
 
-class ORMIKBBW1ErwerberGrid : public CGXGridWnd {
+class ORMIKBBW1ErwerberGrid : public ItemGrid {
  public:
   ORMIKBBW1ErwerberGrid() = default;
 
-  // Creates the grid in place of the layout item and links the item to it; FALSE when the window fails.
-  BOOL Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id);
   void Initialize() override;
   // Set up as every acquirer list shows it: the data attached, read-only rows, no moved columns, whole rows.
   void Einrichten(CGXData* data);
@@ -31,9 +27,6 @@ class ORMIKBBW1ErwerberGrid : public CGXGridWnd {
   // The cell control of the rows: read-only text.
   UINT GetStandardControl() const { return m_nStandardControl; }
 
-  CNItemBase* m_pItem = nullptr;
-
  private:
-  using CGXGridWnd::Create;
   UINT m_nStandardControl = 0;
 };

@@ -1,19 +1,11 @@
 #include "esbbw2/src/ORMIKAussenAnlagenGrid.h"
 
 #include "esbbw2/src/ORMIKAussenAnlagenData.h"
-#include "kvform32/CNItemBase.h"
 
 const GridSpalte AussenAnlagenSpalten[4] = {{"", 3, 0}, {"Bezeichnung", 67, 0}, {"Baujahr", 15, 0}, {"Größe", 15, 0}};
 
-BOOL ORMIKAussenAnlagenGrid::Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  m_pItem = item;
-  if (!CGXGridWnd::Create(style, rect, parent, id)) return FALSE;
-  if (item) item->LinkWnd(this);
-  return TRUE;
-}
-
 void ORMIKAussenAnlagenGrid::Initialize() {
-  CGXGridWnd::Initialize();
+  ItemGrid::Initialize();
   SetScrollBarMode(1, 1, 1);
   HideCols(0, 0, FALSE, nullptr, 2, 0);
   m_nStandardControl = GX_IDS_CTRL_EDIT;
@@ -25,6 +17,6 @@ void ORMIKAussenAnlagenGrid::Initialize() {
 
 BOOL ORMIKAussenAnlagenGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
   auto* data = dynamic_cast<ORMIKAussenAnlagenData*>(GetParam()->GetData());
-  if (!data || row == 0) return CGXGridWnd::OnValidateCell(row, col);
-  return data->PruefeZelle(*this, row, col) ? CGXGridWnd::OnValidateCell(row, col) : FALSE;
+  if (!data || row == 0) return ItemGrid::OnValidateCell(row, col);
+  return data->PruefeZelle(*this, row, col) ? ItemGrid::OnValidateCell(row, col) : FALSE;
 }

@@ -2,18 +2,15 @@
 // in place.
 #pragma once
 #include "frame/GridSpalte.h"
-#include "kvgrid/CGXGridWnd.h"
-
-class CNItemBase;
+#include "frame/ItemGrid.h"
 
 // The row header 3 %, "Bezeichnung" 67 %, "Baujahr" 15 %, "Größe" 15 %.
 extern const GridSpalte AussenAnlagenSpalten[4];
 
-class ORMIKAussenAnlagenGrid : public CGXGridWnd {
+class ORMIKAussenAnlagenGrid : public ItemGrid {
  public:
   ORMIKAussenAnlagenGrid() = default;
 
-  BOOL Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id);
   void Initialize() override;
   // A cell the person left holds a choice of the list, a year or a size; any other text is told and the cell shows
   // what it showed before.
@@ -21,9 +18,6 @@ class ORMIKAussenAnlagenGrid : public CGXGridWnd {
 
   UINT GetStandardControl() const { return m_nStandardControl; }
 
-  CNItemBase* m_pItem = nullptr;
-
  private:
-  using CGXGridWnd::Create;
   UINT m_nStandardControl = 0;
 };

@@ -1,20 +1,12 @@
 #include "esbbw2/src/ORMIKGrundstueckGrid.h"
 
-#include "kvform32/CNItemBase.h"
 #include "mfc/Messages.h"
 
 const GridSpalte GrundstueckSpalten[3] = {
     {"Fläche", 33, 2}, {"Bodenrichtwert", 33, 2}, {"Geschossflächenzahl", 34, 2}};
 
-BOOL ORMIKGrundstueckGrid::Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  m_pItem = item;
-  if (!CGXGridWnd::Create(style, rect, parent, id)) return FALSE;
-  if (item) item->LinkWnd(this);
-  return TRUE;
-}
-
 void ORMIKGrundstueckGrid::Initialize() {
-  CGXGridWnd::Initialize();
+  ItemGrid::Initialize();
   SetScrollBarMode(1, 1, 1);
   HideCols(0, 0, TRUE, nullptr, 2, 0);
   m_nStandardControl = GX_IDS_CTRL_STATIC;

@@ -1,18 +1,15 @@
 // The land-parcel grid: area, Bodenrichtwert and Geschossflächenzahl of each parcel of a property, whole rows.
 #pragma once
 #include "frame/GridSpalte.h"
-#include "kvgrid/CGXGridWnd.h"
-
-class CNItemBase;
+#include "frame/ItemGrid.h"
 
 // "Fläche" 33 %, "Bodenrichtwert" 33 %, "Geschossflächenzahl" 34 %, all right-aligned.
 extern const GridSpalte GrundstueckSpalten[3];
 
-class ORMIKGrundstueckGrid : public CGXGridWnd {
+class ORMIKGrundstueckGrid : public ItemGrid {
  public:
   ORMIKGrundstueckGrid() = default;
 
-  BOOL Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id);
   void Initialize() override;
   BOOL OnValidateCell(ROWCOL row, ROWCOL col) override { return CGXGridWnd::OnValidateCell(row, col); }
   // A double click on any row, the header too, tells the parent (notification 2).
@@ -22,10 +19,7 @@ class ORMIKGrundstueckGrid : public CGXGridWnd {
   int GetDefaultColWidth() const { return m_nDefaultColWidth; }
   void SetDefaultColWidth(int width, int = 2, int = 0) { m_nDefaultColWidth = width; }
 
-  CNItemBase* m_pItem = nullptr;
-
  private:
-  using CGXGridWnd::Create;
   UINT m_nStandardControl = 0;
   int m_nDefaultColWidth = 0;
 };

@@ -10,6 +10,7 @@
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
 #include "kvdoc/TDX.h"
+#include "kvform32/UserInput.h"
 #include "kvprofile/LocalProfile.h"
 #include "kvutil/HostStrings.h"
 #include "kvutil/StrmFmt.h"
@@ -23,6 +24,16 @@
 IMPLEMENT_DYNCREATE(ORMIKSt12FormView, ORMIKFormView)
 
 BEGIN_MESSAGE_MAP(ORMIKSt12FormView, ORMIKFormView)
+ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
+ON_COMMAND(32934, OnChangeAutoUpdate)
+ON_UPDATE_COMMAND_UI(32934, OnUpdateAutoUpdate)
+ON_COMMAND(10521, OnClickFinanzamt)
+ON_COMMAND(11125, OnErwerber)
+ON_BN_CLICKED(20985, OnClickVermoegenBeguenstJa)
+ON_BN_CLICKED(20990, OnClickVermoegenBeguenstNein)
+ON_BN_CLICKED(16270, OnClickLafoInlandJa)
+ON_BN_CLICKED(16275, OnClickLafoInlandNein)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 20963, 21475, OnKillFocus)
 END_MESSAGE_MAP()
 
 namespace {

@@ -1,8 +1,13 @@
 // The four-page form view of the Anlage Betriebsvermögen: the business and its acquirers, the balance in both
 // columns, the Hinzu- und Abrechnungen and the value of the business assets.
 #pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "frame/ORMIKFormView.h"
 
+class CCmdUI;
 class ORMIKErwerber;
 class ORMIKSt12;
 class ORMIKSt12Document;
@@ -42,6 +47,51 @@ class ORMIKSt12FormView : public ORMIKFormView {
   // Its record, null without one.
   ORMIKSt12* GetORMIKSt12() const;
 
+  // What leaving an item or the field-changed message runs: the section handler, after carrying the amount of the
+  // StB item `stb` into the BewG item `bewg` (both 0: nothing carried).
+  using Abschnitt = void (ORMIKSt12FormView::*)();
+  struct Ausloeser {
+    Abschnitt handler;
+    UINT stb;
+    UINT bewg;
+  };
+  // Leaving an item (its lost focus).
+  static const std::map<UINT, Ausloeser>& VerlassenAenderungen();
+  // The field-changed message 7286 (items 21215 to 21430 only).
+  static const std::map<UINT, Ausloeser>& FeldAenderungen();
+  // Each section handler: the calculations it runs (BerechnenS4 always, last) and the results it shows.
+  struct Abschnittsrechnung {
+    Abschnitt handler;
+    bool s2;
+    bool s3;
+    std::vector<UINT> ergebnisse;
+  };
+  static const std::vector<Abschnittsrechnung>& Abschnittsrechnungen();
+
+  LRESULT OnFieldChanged(WPARAM id, LPARAM unused);
+  void OnKillFocus(UINT id);
+  void UpdateSummeAV();
+  void UpdateSummeSachanlagen();
+  void UpdateSummeAusstattung();
+  void UpdateSummeFinanzen();
+  void UpdateRohbetriebsvermoegen();
+  void UpdateSummeVorraete();
+  void UpdateSummeForderung();
+  void UpdateSummeSchuldposten();
+  void UpdateSummeHinzuAbrechnungen();
+  // The corrected profit from 21418 to 21420; recalculates only when it changed.
+  void UpdateSummeHinzuAbrechnungenA();
+  // The pro-rata profit typed into 21430 stays (the manual flag) until the item is emptied.
+  void ChangeKorGewinnVerlustZ99Manuell();
+  void OnClickVermoegenBeguenstJa();
+  void OnClickVermoegenBeguenstNein();
+  void OnClickLafoInlandJa();
+  void OnClickLafoInlandNein();
+  void OnChangeAutoUpdate();
+  void OnUpdateAutoUpdate(CCmdUI* ui);
+  void OnClickFinanzamt();
+  void OnErwerber();
+
   // Exchange objects on this view: loading (record to form) and saving (form to record).
   CDataExchange* m_pDXLaden;
   CDataExchange* m_pDXSpeichern;
@@ -57,6 +107,20 @@ class ORMIKSt12FormView : public ORMIKFormView {
   // The balance lines of page 2 (items up to `bis`) or page 3 (from `ab`): typed lines both ways, linked lines
   // loaded only.
   void ExchangeBilanz(CDataExchange* pDX, ORMIKSt12& rec, UINT ab, UINT bis);
+
+
+ private:
+  void Ausloesen(const Ausloeser& a);
+  // With AutoUpdate on: a changed StB amount goes into its field and into the BewG item.
+  void UebertrageBetrag(UINT stb, UINT bewg);
+  void Neuberechnen(Abschnitt handler);
+  // A result item shows its field, or "nicht bekannt".
+  void ErgebnisZeigen(UINT id);
+  void SpeichereJaNein(UINT geklickt, UINT partner, unsigned short maske, uint32_t ORMIKSt12::*feld);
+  void SpeichereJaNein(UINT geklickt, UINT partner, unsigned short maske, uint16_t ORMIKSt12::*feld);
+
+  // The item the field-changed message just recalculated for, so its lost focus does not again.
+  UINT m_nBerechnet = 0;
 
   DECLARE_MESSAGE_MAP()
 };

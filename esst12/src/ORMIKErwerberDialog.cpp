@@ -1,0 +1,151 @@
+#include "esst12/src/ORMIKErwerberDialog.h"
+
+#include "esst12/src/ORMIKErwerberData.h"
+#include "esst12/src/ORMIKErwerberGrid.h"
+#include "esst12/src/ORMIKSt12Document.h"
+#include "frame/GeaenderterSatz.h"
+#include "frame/GridImItem.h"
+#include "frame/ORMIKApp.h"
+#include "mfc/CView.h"
+#include "mfc/Messages.h"
+#include "records/ORMIKErwerber.h"
+#include "records/ORMIKSt12.h"
+
+namespace {
+constexpr UINT kGrid = 16100;
+constexpr UINT kNeu = 11201;
+constexpr UINT kLoeschen = 11202;
+constexpr UINT kUebernahme = 11205;
+// Whole rows, single cells and ranges; no columns.
+constexpr unsigned kAuswahl = 169;
+}  // namespace
+
+IMPLEMENT_DYNCREATE(ORMIKErwerberDialog, CTDialog)
+
+BEGIN_MESSAGE_MAP(ORMIKErwerberDialog, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(kNeu, OnNew)
+ON_COMMAND(kLoeschen, OnDelete)
+ON_COMMAND(kUebernahme, OnUebernahme)
+END_MESSAGE_MAP()
+
+ORMIKErwerberDialog::ORMIKErwerberDialog() : ORMIKDialog("*BVA.RRC", nullptr) {}
+
+ORMIKErwerberDialog::ORMIKErwerberDialog(ORMIKSt12Document* doc, CWnd* parent) : ORMIKDialog("*BVA.RRC", parent) {
+  SetDocument(doc);
+}
+
+ORMIKErwerberDialog::~ORMIKErwerberDialog() {
+  delete m_pData;
+  delete m_pGrid;
+}
+
+ORMIKSt12Document* ORMIKErwerberDialog::Dokument() const { return dynamic_cast<ORMIKSt12Document*>(GetDocument()); }
+
+ORMIKSt12* ORMIKErwerberDialog::Datensatz() const {
+  ORMIKSt12Document* doc = Dokument();
+  return doc ? doc->GetORMIKSt12() : nullptr;
+}
+
+int ORMIKErwerberDialog::CreateItem(CNItemBase* item, const char* className, CRect rect, CWnd* parent, UINT id,
+                                    DWORD style) {
+  if (id != kGrid) return ORMIKDialog::CreateItem(item, className, rect, parent, id, style);
+  // Every run of the dialog builds its grid anew.
+  delete m_pData;
+  m_pData = nullptr;
+  return ErzeugeGridImItem(m_pGrid, item, style, rect, parent, id);
+}
+
+BOOL ORMIKErwerberDialog::OnInitDialog() {
+  // What the open form holds goes into the record before the grid reads it.
+  UpdateDocViews(TRUE);
+  BOOL ok = CTDialog::OnInitDialog();
+  FindItemOfKind(kGrid, ItemKind::Grid);
+  SetWindowText("Erwerber des Betriebsvermögens");
+  ORMIKSt12* rec = Datensatz();
+  if (!ok || !rec || !m_pGrid) return FALSE;
+  m_pData = new ORMIKErwerberData(rec->m_setErwerber);
+  m_pGrid->Initialize();
+  CGXGridParam* param = m_pGrid->GetParam();
+  param->SetData(m_pData, FALSE);
+  param->EnableMoveCols(FALSE);
+  param->EnableSelection(kAuswahl);
+  SendMessage(DM_SETDEFID, IDOK, 0);
+  return FALSE;
+}
+
+void ORMIKErwerberDialog::OnNew() {
+  if (!m_pData || !m_pGrid) return;
+  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
+  m_pGrid->Redraw(2, TRUE);
+}
+
+void ORMIKErwerberDialog::OnDelete() {
+  if (!m_pData || !m_pGrid) return;
+  CGXRangeList* list = m_pGrid->GetParam()->GetRangeList();
+  // Only whole rows, chosen by their header, in one range.
+  if (list->GetCount() != 1 || !list->IsAnyCellFromCol(0)) return;
+  CGXRange range = list->GetAt(0);
+  range.ExpandRange(0, 0, m_pGrid->GetRowCount(), 0);
+  if (range.top < 1) range.top = 1;
+  if (range.bottom < range.top) return;
+  m_pGrid->RemoveRows(range.top, range.bottom, 2, nullptr);
+  m_pGrid->Redraw(2, TRUE);
+}
+
+void ORMIKErwerberDialog::OnUebernahme() {
+  ORMIKSt12* rec = Datensatz();
+  if (!rec || !m_pData || !m_pGrid) return;
+  int neu = 0;
+  ORMIKErwerber* copy = nullptr;
+  for (long i = 0; m_objApp && (m_objApp->EnumErwerber(i, copy), copy); ++i, copy = nullptr) {
+    bool doppelt = false;
+    for (ROWCOL r = 1; r <= m_pData->GetRowCount() && !doppelt; ++r)
+      doppelt = PtString(m_pData->ZellenText(r, 1)) == copy->m_Name && PtString(m_pData->ZellenText(r, 2)) == copy->m_Vorname;
+    if (doppelt) {
+      copy->Forget();
+      continue;
+    }
+    // Taken over at once; the grid shows the copy in a new row of its own, the rows before stay as they are.
+    copy->Store(1, 0);
+    rec->m_setErwerber.Append(copy);
+    copy->Forget();
+    m_pData->ZeileAnhaengen(copy);
+    ++neu;
+  }
+  if (neu == 0) return;
+  GeaendertenSatzSpeichern(Dokument(), rec);
+  m_pGrid->Redraw(2, TRUE);
+  CGXRangeList* list = m_pGrid->GetParam()->GetRangeList();
+  list->DeleteAll();
+  list->AddTail(CGXRange());
+  ROWCOL letzte = m_pData->GetRowCount();
+  m_pGrid->SetSelection(0, letzte, 0, letzte, 0);
+}
+
+void ORMIKErwerberDialog::OnOK() {
+  CTDialog::OnOK();
+  ORMIKSt12* rec = Datensatz();
+  ORMIKSt12Document* doc = Dokument();
+  if (!HasEnded() || !rec || !m_pData || !doc) return;
+  PtBase* base = doc->GetProjectBase();
+  m_pData->InSatzUebernehmen([base]() -> FormularDimensionMapBase* { return base ? new ORMIKErwerber(base) : nullptr; });
+  for (ROWCOL r = 1; r <= m_pData->GetRowCount(); ++r) {
+    ORMIKErwerber* e = m_pData->Erwerber(r);
+    if (!e) continue;
+    m_pData->ZeileSchreiben(r, *e);
+    e->Store(0, 0);
+  }
+  GeaendertenSatzSpeichern(doc, rec);
+  UpdateDocViews(FALSE);
+}
+
+void ORMIKErwerberDialog::OnCancel() { CTDialog::OnCancel(); }
+
+int ORMIKErwerberDialog::UpdateDocViews(int bSaveAndValidate) {
+  ORMIKSt12Document* doc = Dokument();
+  if (!doc) return 0;
+  for (CView* view : doc->GetViews()) view->UpdateData(bSaveAndValidate);
+  return 0;
+}
