@@ -3,12 +3,10 @@
 #include "esst12/src/ORMIKErwerberData.h"
 #include "esst12/src/ORMIKErwerberGrid.h"
 #include "esst12/src/ORMIKSt12Document.h"
-#include "frame/GeaenderterSatz.h"
 #include "frame/GridImItem.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
-#include "records/ORMIKErwerber.h"
 #include "records/ORMIKSt12.h"
 
 namespace {
@@ -82,46 +80,12 @@ void ORMIKErwerberDialog::OnNew() {
 }
 
 void ORMIKErwerberDialog::OnDelete() {
-  if (!m_pData || !m_pGrid) return;
-  CGXRangeList* list = m_pGrid->GetParam()->GetRangeList();
-  // Only whole rows, chosen by their header, in one range.
-  if (list->GetCount() != 1 || !list->IsAnyCellFromCol(0)) return;
-  CGXRange range = list->GetAt(0);
-  range.ExpandRange(0, 0, m_pGrid->GetRowCount(), 0);
-  if (range.top < 1) range.top = 1;
-  if (range.bottom < range.top) return;
-  m_pGrid->RemoveRows(range.top, range.bottom, 2, nullptr);
-  m_pGrid->Redraw(2, TRUE);
+  if (m_pData && m_pGrid) m_pData->AusgewaehlteZeilenLoeschen(*m_pGrid);
 }
 
 void ORMIKErwerberDialog::OnUebernahme() {
   ORMIKSt12* rec = Datensatz();
-  if (!rec || !m_pData || !m_pGrid) return;
-  int neu = 0;
-  ORMIKErwerber* copy = nullptr;
-  for (long i = 0; m_objApp && (m_objApp->EnumErwerber(i, copy), copy); ++i, copy = nullptr) {
-    bool doppelt = false;
-    for (ROWCOL r = 1; r <= m_pData->GetRowCount() && !doppelt; ++r)
-      doppelt = PtString(m_pData->ZellenText(r, 1)) == copy->m_Name && PtString(m_pData->ZellenText(r, 2)) == copy->m_Vorname;
-    if (doppelt) {
-      copy->Forget();
-      continue;
-    }
-    // Taken over at once; the grid shows the copy in a new row of its own, the rows before stay as they are.
-    copy->Store(1, 0);
-    rec->m_setErwerber.Append(copy);
-    copy->Forget();
-    m_pData->ZeileAnhaengen(copy);
-    ++neu;
-  }
-  if (neu == 0) return;
-  GeaendertenSatzSpeichern(Dokument(), rec);
-  m_pGrid->Redraw(2, TRUE);
-  CGXRangeList* list = m_pGrid->GetParam()->GetRangeList();
-  list->DeleteAll();
-  list->AddTail(CGXRange());
-  ROWCOL letzte = m_pData->GetRowCount();
-  m_pGrid->SetSelection(0, letzte, 0, letzte, 0);
+  if (rec && m_pData && m_pGrid) m_pData->ErwerberUebernehmen(m_objApp, *m_pGrid, Dokument(), rec);
 }
 
 void ORMIKErwerberDialog::OnOK() {
@@ -129,15 +93,7 @@ void ORMIKErwerberDialog::OnOK() {
   ORMIKSt12* rec = Datensatz();
   ORMIKSt12Document* doc = Dokument();
   if (!HasEnded() || !rec || !m_pData || !doc) return;
-  PtBase* base = doc->GetProjectBase();
-  m_pData->InSatzUebernehmen([base]() -> FormularDimensionMapBase* { return base ? new ORMIKErwerber(base) : nullptr; });
-  for (ROWCOL r = 1; r <= m_pData->GetRowCount(); ++r) {
-    ORMIKErwerber* e = m_pData->Erwerber(r);
-    if (!e) continue;
-    m_pData->ZeileSchreiben(r, *e);
-    e->Store(0, 0);
-  }
-  GeaendertenSatzSpeichern(doc, rec);
+  m_pData->InSatzSchreiben(doc->GetProjectBase(), doc, rec);
   UpdateDocViews(FALSE);
 }
 
