@@ -153,6 +153,9 @@ TEST_F(VerkaufGridTest, DeletingTheSecondOfThreeSalesDeletesThatSale) {
     SelectGridRow(d, kGrid, 4);
     PressButton(d, 11202);
     EXPECT_EQ(G(d).GetRowCount(), 4u) << "Löschen does nothing while the mean row is selected";
+    SelectGridCells(d, kGrid, 2, 1, 2, 3);
+    PressButton(d, 11202);
+    EXPECT_EQ(G(d).GetRowCount(), 4u) << "nor for single cells";
     SelectGridRow(d, kGrid, 2);
     PressButton(d, 11202);
     ASSERT_EQ(G(d).GetRowCount(), 3u);

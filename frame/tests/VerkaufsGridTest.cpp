@@ -180,8 +180,7 @@ TEST(VerkaufsGrid, OnlyWholeSaleRowsGoAndOkKeepsEachSaleWithItsRow) {
     ROWCOL top = 0, bottom = 0;
     SelectGridRow(d, 16100, 4);
     EXPECT_FALSE(data.LoeschbareZeilen(*dlg.grid, top, bottom)) << "the mean row selected";
-    dlg.grid->GetParam()->GetRangeList()->DeleteAll();
-    dlg.grid->SelectRange(CGXRange(2, 2, 2, 3));
+    SelectGridCells(d, 16100, 2, 2, 2, 3);
     EXPECT_FALSE(data.LoeschbareZeilen(*dlg.grid, top, bottom)) << "single cells";
     EXPECT_FALSE(dlg.grid->RemoveRows(3, 4)) << "a removal that takes the mean row";
     SelectGridRow(d, 16100, 2);
