@@ -110,8 +110,6 @@ bool VerkaufsZellePruefen(CGXGridCore& grid, VerkaufsZellenDaten& data, ROWCOL r
                        nullptr, 2, 0);
   else if (regel == OhneNennwert::Kaufpreis)
     grid.SetStyleRange(CGXRange(row, kVerkaufWert, row, kVerkaufWert), ZahlWert(kaufpreis), 0, 0, nullptr, 2, 0);
-  ROWCOL letzte = data.GetRowCount();
-  grid.SetStyleRange(CGXRange(letzte, kVerkaufWert, letzte, kVerkaufWert), ZahlWert(data.GetAverage()), 0, 0, nullptr,
-                     2, 0);
+  // The mean row is drawn afresh, so it follows at once.
   return true;
 }
