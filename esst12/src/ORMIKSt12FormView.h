@@ -91,6 +91,10 @@ class ORMIKSt12FormView : public ORMIKFormView {
   void OnUpdateAutoUpdate(CCmdUI* ui);
   void OnClickFinanzamt();
   void OnErwerber();
+  // The link dialogs (10253, 10261, 10263); after OK, or after Cancel once a link changed, the linked values and sums.
+  void OnGrundstueck();
+  void OnZuordnungPersG();
+  void OnZuordnungKapG();
 
   // Exchange objects on this view: loading (record to form) and saving (form to record).
   CDataExchange* m_pDXLaden;
