@@ -22,8 +22,11 @@ namespace {
 
 CNItemBase* Item(CDataExchange* pDX, UINT id, ItemKind kind) {
   if (!pDX || !pDX->m_pDlgWnd) return nullptr;
-  auto* form = dynamic_cast<CNFormBase*>(pDX->m_pDlgWnd);
-  return form ? form->FindItemOfKind(id, kind) : nullptr;
+  if (!pDX->m_bFormFound) {
+    pDX->m_pForm = dynamic_cast<CNFormBase*>(pDX->m_pDlgWnd);
+    pDX->m_bFormFound = true;
+  }
+  return pDX->m_pForm ? pDX->m_pForm->FindItemOfKind(id, kind) : nullptr;
 }
 
 std::string Grouped(const std::string& digits) {

@@ -47,9 +47,12 @@ void MapSet::RemoveAll() {
 }
 
 void MapSet::AssignElements(std::vector<FormularDimensionMapBase*> elems) {
-  for (const FormularDimensionMapBase* elem : m_elems) Abgeben(elem);
+  // Only what differs behind the common beginning changes holders: a copy of a list that grew by one costs one.
+  size_t gleich = 0;
+  while (gleich < m_elems.size() && gleich < elems.size() && m_elems[gleich] == elems[gleich]) ++gleich;
+  for (size_t i = gleich; i < m_elems.size(); ++i) Abgeben(m_elems[i]);
+  for (size_t i = gleich; i < elems.size(); ++i) Aufnehmen(elems[i]);
   m_elems = std::move(elems);
-  for (const FormularDimensionMapBase* elem : m_elems) Aufnehmen(elem);
   m_lastFetched = m_cursor = -1;
 }
 

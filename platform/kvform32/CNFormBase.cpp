@@ -14,13 +14,16 @@ CNFormBase::~CNFormBase() = default;
 void CNFormBase::SetLayoutName(const char* layout) {
   m_layout = layout ? layout : "";
   m_pDecl = CNLayouts::Find(m_layout.str());
+  m_declared.clear();
   m_pages.clear();
+  m_pCurrent = nullptr;
 }
 
 int CNFormBase::GetPageCount() const { return m_pDecl ? static_cast<int>(m_pDecl->pages.size()) : 0; }
 
 void CNFormBase::ResetItems() {
   m_pages.clear();
+  m_pCurrent = nullptr;
   m_layers.clear();
   m_nFocusId = 0;
 }
@@ -28,18 +31,29 @@ void CNFormBase::ResetItems() {
 bool CNFormBase::SetPage(int page) {
   if (page < 1) return false;
   if (m_pDecl && page > GetPageCount()) return false;
-  if (page != m_nPage) m_nFocusId = 0;
+  if (page != m_nPage) {
+    m_nFocusId = 0;
+    m_pCurrent = nullptr;
+  }
   m_nPage = page;
   return true;
 }
 
-CNFormBase::Page& CNFormBase::CurrentPage() { return m_pages[m_nPage]; }
+CNFormBase::Page& CNFormBase::CurrentPage() {
+  if (!m_pCurrent) m_pCurrent = &m_pages[m_nPage];
+  return *m_pCurrent;
+}
 
 const CNItemDecl* CNFormBase::Declared(UINT id) const {
   if (!m_pDecl || m_nPage < 1 || m_nPage > GetPageCount()) return nullptr;
-  for (const CNItemDecl& d : m_pDecl->pages[static_cast<size_t>(m_nPage - 1)])
-    if (d.id == id) return &d;
-  return nullptr;
+  if (m_declared.empty()) m_declared.resize(m_pDecl->pages.size());
+  auto& index = m_declared[static_cast<size_t>(m_nPage - 1)];
+  const auto& page = m_pDecl->pages[static_cast<size_t>(m_nPage - 1)];
+  if (index.empty() && !page.empty())
+    // The first declaration of an id counts, as a walk over the page finds it.
+    for (const CNItemDecl& d : page) index.emplace(d.id, &d);
+  auto it = index.find(id);
+  return it == index.end() ? nullptr : it->second;
 }
 
 CNItemBase* CNFormBase::FindItemOfKind(UINT id, ItemKind kind) {

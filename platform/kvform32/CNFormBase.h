@@ -2,6 +2,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include "kvform32/CNItemBase.h"
 #include "kvform32/CNLayouts.h"
@@ -69,6 +70,9 @@ class CNFormBase {
   CString m_layout;
   const CNLayoutDecl* m_pDecl = nullptr;
   std::map<int, Page> m_pages;
+  Page* m_pCurrent = nullptr;  // the items of the current page, found once per page
+  // The declared items of each page by id, built on first use.
+  mutable std::vector<std::unordered_map<UINT, const CNItemDecl*>> m_declared;
   std::map<int, bool> m_layers;
   int m_nPage = 1;
   UINT m_nFocusId = 0;

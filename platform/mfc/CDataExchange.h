@@ -3,6 +3,7 @@
 #include "win/WinTypes.h"
 
 class CWnd;
+class CNFormBase;
 
 class CDataExchange {
  public:
@@ -12,4 +13,7 @@ class CDataExchange {
   BOOL m_bSaveAndValidate;  // TRUE: items into fields; FALSE: fields into items
   CWnd* m_pDlgWnd;
   BOOL m_bFailed = FALSE;
+  // The form engine's side of the window, found once for the whole exchange by its first exchange function.
+  CNFormBase* m_pForm = nullptr;
+  bool m_bFormFound = false;
 };
