@@ -1,22 +1,10 @@
 #include "frame/ORMIKBBW1ErwerberData.h"
 
-#include <charconv>
-#include <string>
-
 #include "frame/ErwerberAnteil.h"
 #include "frame/GeholtesElement.h"
 #include "frame/ORMIKBBW1ErwerberGrid.h"
 #include "records/ORMIKErwerber.h"
 #include "records/ORMIKErwerberSet.h"
-
-namespace {
-// The shortest text that reads back as the same number, as the database's string type writes a double.
-std::string Kurz(double v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
-}
-}  // namespace
 
 ORMIKBBW1ErwerberData::ORMIKBBW1ErwerberData(ORMIKErwerberSet& set) : ZellenCacheDaten(100, 2, 0), m_pSet(&set) {
   StoreRowCount(static_cast<ROWCOL>(set.GetNum()));
@@ -43,7 +31,7 @@ int ORMIKBBW1ErwerberData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL 
     if (e && col == 2) {
       style.SetHorizontalAlignment(1);
       if (AnteilAlsProzent(*e)) {
-        style.SetValue(CString(Kurz(e->m_AnteilProzent)))
+        style.SetValue(CString(PtString(e->m_AnteilProzent).str()))
             .SetControl(GX_IDS_CTRL_CURRENCY)
             .SetUserAttribute(51054, "%")
             .SetUserAttribute(51049, "3")

@@ -79,6 +79,18 @@ void DeclareSt18Anlage2(const std::string& name, int seitenhoehe) {
   RepLayouts::Declare(name, {seitenhoehe, false, {{"Abstand_Kopf", 1, {}}, {"Abstand_Fuss", 1, {}}, liste}});
 }
 
+void DeclareSt13Anlage2(const std::string& name, int seitenhoehe) {
+  // The labels take a line of their own width.
+  constexpr int breit = 120;
+  RepObjDecl listzeile("Listzeile", 1,
+                       {RepObjDecl("Spalte 1", 1, {}, "", breit), RepObjDecl("Spalte 1 fett", 1, {}, "", breit),
+                        feld("Spalte 2"), feld("Spalte 3")});
+  RepObjDecl liste("Liste", 1,
+                   {RepObjDecl("Titelzeile", 1, {}, "", breit), feld("Titel", 1), listzeile,
+                    feld("Text Summe", 2), feld("Summe Sp 3", 2)});
+  RepLayouts::Declare(name, {seitenhoehe, false, {{"Abstand_Kopf", 1, {}}, {"Abstand_Fuss", 1, {}}, liste}});
+}
+
 void DeclareSt12Anlagen(const std::string& name, int seitenhoehe) {
   DeclareListe(name, seitenhoehe, {"Spalte 1", "Spalte 2"}, {"Summe Sp 2"});
 }

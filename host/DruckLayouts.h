@@ -36,6 +36,11 @@ void DeclareBBWErbbaurecht(const std::string& name = BBWErbbaurecht, int seitenh
 inline constexpr const char* St18Anlage2 = "ERBSt18Anlage2";
 void DeclareSt18Anlage2(const std::string& name = St18Anlage2, int seitenhoehe = 60);
 
+// The printout of the Anlage Aufteilung: the list with its title line, title and sum line; its row with the label
+// plain or bold and the two columns.
+inline constexpr const char* St13Anlage2 = "ERBSt13Anlage2";
+void DeclareSt13Anlage2(const std::string& name = St13Anlage2, int seitenhoehe = 60);
+
 // The lists of the acquirers of the Anlage Betriebsvermögen and of the Anlage Anteilsbewertung and of the sales of
 // shares: the list with its title line, its row of columns and the sums.
 inline constexpr const char* St12Anlagen = "ERBSt12Anlagen";

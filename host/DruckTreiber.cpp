@@ -30,6 +30,7 @@
 #include "records/ORMIKSt18.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
 #include "reports/CTORMIKSt12AnlagenReport.h"
+#include "reports/CTORMIKSt13Anlage2Report.h"
 #include "reports/CTORMIKSt18Anlage2Report.h"
 #include "reports/CTORMIKSt18ErwerberReport.h"
 #include "reports/CTORMIKSt18VerkaeufeReport.h"
@@ -101,11 +102,19 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
   };
   auto st12 = [](Fall& f) -> FormularDimensionMapBase* { return f.m_setSt12.At(0); };
   auto st18 = [](Fall& f) -> FormularDimensionMapBase* { return f.m_setSt18.At(0); };
+  // The Anlage Aufteilung prints over the case's first Anlage Betriebsvermögen that owns one.
+  auto st12MitSt13 = [](Fall& f) -> FormularDimensionMapBase* {
+    for (long i = 0; i < f.m_setSt12.GetNum(); ++i)
+      if (ORMIKSt12* st12 = f.m_setSt12.At(i); st12 && st12->m_objSt13) return st12;
+    return nullptr;
+  };
   const Zeile zeilen[] = {
       {"CTORMIKSt12Anlage2Report", DruckLayouts::St12Anlage2, &DruckLayouts::DeclareSt12Anlage2,
        &DruckeUeber<CTORMIKSt12Anlage2Report, ORMIKSt12>, st12},
       {"CTORMIKSt12AnlagenReport", DruckLayouts::St12Anlagen, &DruckLayouts::DeclareSt12Anlagen,
        &DruckeUeber<CTORMIKSt12AnlagenReport, ORMIKSt12>, st12},
+      {"CTORMIKSt13Anlage2Report", DruckLayouts::St13Anlage2, &DruckLayouts::DeclareSt13Anlage2,
+       &DruckeUeber<CTORMIKSt13Anlage2Report, ORMIKSt12>, st12MitSt13},
       {"CTORMIKSt18Anlage2Report", DruckLayouts::St18Anlage2, &DruckLayouts::DeclareSt18Anlage2,
        &DruckeUeber<CTORMIKSt18Anlage2Report, ORMIKSt18>, st18},
       {"CTORMIKSt18VerkaeufeReport", DruckLayouts::St18Verkaeufe, &DruckLayouts::DeclareSt18Verkaeufe,

@@ -6,6 +6,8 @@
 #include "kvutil/StrmFmt.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
+#include "records/ORMIKSt13.h"
+#include "testkit/NeuerDatensatz.h"
 #include "records/ORMIKSt18.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
 #include "testkit/ModulFixture.h"
@@ -149,4 +151,30 @@ TEST_F(MusterDruckTest, TheSampleCasesCalculationFrom2009) {
                             "Gebäudeertragswert  " + StrmFmt(haus->m_Ergebnis3, 1, 0).str() + "\n", gerundet})
     EXPECT_NE(a->text.find(zeile), std::string::npos) << zeile << a->text;
   EXPECT_GT(haus->m_Grundbesitzwert, 0.0);
+}
+
+// The Anlage Aufteilung prints over the first Anlage Betriebsvermögen that owns one; the driver's pins balance.
+TEST_F(MusterDruckTest, TheAnlageAufteilungOfTheFirstAnlageBetriebsvermoegenThatOwnsOne) {
+  DruckTreiber treiber;
+  const CTKDXProtokollInfo info("Anlage Aufteilung", "");
+  ORMIKSt12* schreinerei = GetFall().m_setSt12.At(0);
+  schreinerei->m_objSt13 = nullptr;
+  EXPECT_EQ(treiber.DruckeAusFall("CTORMIKSt13Anlage2Report", GetFall(), info), nullptr);
+
+  auto* aufteilung = NeuerDatensatz<ORMIKSt13>(GetFall().GetBase());
+  aufteilung->m_GewinnverteilungZaehler = 1;
+  aufteilung->m_GewinnverteilungNenner = 2;
+  aufteilung->m_BetriebsvermoegenPersG = schreinerei->m_Zwischenwert;
+  schreinerei->m_objSt13 = aufteilung;
+  const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKSt13Anlage2Report", GetFall(), info);
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(a->ok) << a->text;
+  ASSERT_EQ(a->seiten.size(), 1u) << a->text;
+  for (const char* zeile : {"Ermittlung des Anteils des  Erblassers zur Anlage Schreinerei Muster\n",
+                            "Gewinnverteilungsschlüssel des Gesellschafters  1 / 2\n",
+                            "Betriebsvermögen der Personengesellschaft  84.000\n",
+                            "= Summe der abgeleiteten Kapitalkonten vom Besteuerungszeitpunkt  0\n"})
+    EXPECT_NE(a->seiten[0].find(zeile), std::string::npos) << zeile << a->seiten[0];
+  EXPECT_EQ(schreinerei->GetPinCount(), 0);
+  ExpectBalanced();
 }

@@ -283,11 +283,7 @@ void _TDX_Prozent(CDataExchange* pDX, UINT id, double& value) { ExchangeDecimal(
 void _TDX_Double(CDataExchange* pDX, UINT id, double& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
-  // The shortest digits that read back as the same number, never in exponent form.
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  std::string digits = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
-  CString shown = value == 0.0 ? CString() : MakeFormatString(digits.c_str());
+  CString shown = value == 0.0 ? CString() : MakeFormatString(PtString(value).c_str());
   if (pDX->m_bSaveAndValidate) SaveNumber(pDX, *item, value, ItemKind::Amount, shown);
   else item->SetLoadedText(shown);
 }

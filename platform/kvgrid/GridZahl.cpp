@@ -7,6 +7,7 @@
 
 #include "kvdoc/TDX.h"
 #include "kvgrid/CGXAppData.h"
+#include "ptdb/PtString.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ bool Gruppiert(const std::string& s) {
 }  // namespace
 
 CString GridZahlText(double value) {
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  std::string text = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
+  std::string text = PtString(value).str();
   CGXAppData::PutPointInString(text);
   return CString(text);
 }

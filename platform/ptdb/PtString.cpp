@@ -1,6 +1,7 @@
 #include "ptdb/PtString.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,4 +18,12 @@ PtString::PtString(double wert, int nachkommastellen) {
   std::snprintf(buf, sizeof buf, "%.*f", stellen, r / skala);
   m_s = buf;
   std::replace(m_s.begin(), m_s.end(), '.', ',');
+}
+
+PtString::PtString(double wert) {
+  if (!std::isfinite(wert)) wert = 0.0;
+  if (wert == 0.0) wert = 0.0;  // no "-0"
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed);
+  m_s = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
 }

@@ -12,6 +12,9 @@ class PtString {
   // A number as text with the decimals asked (0 to 10), rounded half away from zero, with a decimal comma and no
   // grouping ("40", "33,33"); a value that is no number gives "0".
   PtString(double wert, int nachkommastellen);
+  // A number as the shortest "C" text that reads back to the same double, never in exponent form ("0.5", "3",
+  // "1234.56"); a value that is no number gives "0".
+  explicit PtString(double wert);
 
   operator const char*() const { return m_s.c_str(); }
   operator CString() const { return CString(m_s); }

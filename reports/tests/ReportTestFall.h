@@ -83,6 +83,25 @@ class ReportTestFall : public ModulFixture {
     return z;
   }
 
+  // The rows below `pfad` as a person reads them: the label (bold marked "*") | "Spalte 2" | "Spalte 3".
+  static std::vector<std::string> Spaltenzeilen(const RepSeite& seite, const std::string& pfad) {
+    std::vector<std::string> z;
+    for (const RepPlatzierung* p : seite.Finde(pfad)) {
+      std::string fett = p->Text("Spalte 1 fett");
+      z.push_back((fett.empty() ? p->Text("Spalte 1") : "*" + fett) + " | " + p->Text("Spalte 2") + " | " +
+                  p->Text("Spalte 3"));
+    }
+    return z;
+  }
+  static std::vector<std::string> Spaltenzeilen(const DruckAuftrag& a, const std::string& pfad) {
+    std::vector<std::string> z;
+    for (const RepSeite& s : a.transkript.seiten) {
+      std::vector<std::string> seite = Spaltenzeilen(s, pfad);
+      z.insert(z.end(), seite.begin(), seite.end());
+    }
+    return z;
+  }
+
   CTKDXProtokollInfo m_info{"Anlage Betriebsvermögen", "Druck aus dem Test"};
   DruckTreiber m_treiber;
 };

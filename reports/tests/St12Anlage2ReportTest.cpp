@@ -42,23 +42,8 @@ class St12Anlage2ReportTest : public ReportTestFall {
   static void DeclareLayout(int seitenhoehe) { DruckLayouts::DeclareSt12Anlage2("*ST12", seitenhoehe); }
 
   // The rows of a page: label (bold marked "*"), value in the Steuerbilanz and under the valuation law.
-  static std::vector<std::string> Zeilen(const RepSeite& seite) {
-    std::vector<std::string> z;
-    for (const RepPlatzierung* p : seite.Finde("Liste/Subliste/Listzeile")) {
-      std::string fett = p->Text("Spalte 1 fett");
-      z.push_back((fett.empty() ? p->Text("Spalte 1") : "*" + fett) + " | " + p->Text("Spalte 2") + " | " +
-                  p->Text("Spalte 3"));
-    }
-    return z;
-  }
-  static std::vector<std::string> Zeilen(const DruckAuftrag& a) {
-    std::vector<std::string> z;
-    for (const RepSeite& s : a.transkript.seiten) {
-      std::vector<std::string> seite = Zeilen(s);
-      z.insert(z.end(), seite.begin(), seite.end());
-    }
-    return z;
-  }
+  static std::vector<std::string> Zeilen(const RepSeite& seite) { return Spaltenzeilen(seite, "Liste/Subliste/Listzeile"); }
+  static std::vector<std::string> Zeilen(const DruckAuftrag& a) { return Spaltenzeilen(a, "Liste/Subliste/Listzeile"); }
   // The list's closing line of each placement of the list that has one: "text | Sp 2 | Sp 3".
   static std::vector<std::string> Summen(const RepSeite& seite) {
     std::vector<std::string> z;
