@@ -7,7 +7,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt13.h"
-#include "testkit/NeuerDatensatz.h"
+#include "reports/CTORMIKReport.h"
 #include "records/ORMIKSt18.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
 #include "testkit/ModulFixture.h"
@@ -153,28 +153,28 @@ TEST_F(MusterDruckTest, TheSampleCasesCalculationFrom2009) {
   EXPECT_GT(haus->m_Grundbesitzwert, 0.0);
 }
 
-// The Anlage Aufteilung prints over the first Anlage Betriebsvermögen that owns one; the driver's pins balance.
-TEST_F(MusterDruckTest, TheAnlageAufteilungOfTheFirstAnlageBetriebsvermoegenThatOwnsOne) {
+// The sample's Anlage Aufteilung of the Schreinerei prints the record's values; the driver's pins balance. A case
+// without an Anlage Aufteilung has nothing to print.
+TEST_F(MusterDruckTest, TheSampleCasesAnlageAufteilung) {
   DruckTreiber treiber;
   const CTKDXProtokollInfo info("Anlage Aufteilung", "");
   ORMIKSt12* schreinerei = GetFall().m_setSt12.At(0);
-  schreinerei->m_objSt13 = nullptr;
-  EXPECT_EQ(treiber.DruckeAusFall("CTORMIKSt13Anlage2Report", GetFall(), info), nullptr);
-
-  auto* aufteilung = NeuerDatensatz<ORMIKSt13>(GetFall().GetBase());
-  aufteilung->m_GewinnverteilungZaehler = 1;
-  aufteilung->m_GewinnverteilungNenner = 2;
-  aufteilung->m_BetriebsvermoegenPersG = schreinerei->m_Zwischenwert;
-  schreinerei->m_objSt13 = aufteilung;
+  ORMIKSt13* aufteilung = schreinerei->m_objSt13;
+  ASSERT_NE(aufteilung, nullptr);
   const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKSt13Anlage2Report", GetFall(), info);
   ASSERT_NE(a, nullptr);
   ASSERT_TRUE(a->ok) << a->text;
   ASSERT_EQ(a->seiten.size(), 1u) << a->text;
-  for (const char* zeile : {"Ermittlung des Anteils des  Erblassers zur Anlage Schreinerei Muster\n",
-                            "Gewinnverteilungsschlüssel des Gesellschafters  1 / 2\n",
-                            "Betriebsvermögen der Personengesellschaft  84.000\n",
-                            "= Summe der abgeleiteten Kapitalkonten vom Besteuerungszeitpunkt  0\n"})
+  const std::string wert = CTORMIKReport::WertOderNichtBekannt(*aufteilung, aufteilung->m_WertAnteil).str();
+  for (const std::string& zeile : {std::string("Ermittlung des Anteils des  Erblassers zur Anlage Schreinerei Muster\n"),
+                                   std::string("Gewinnverteilungsschlüssel des Gesellschafters  1 / 2\n"),
+                                   std::string("- Vorabzurechnungen aus Sonderbilanzen des Gesellschafters  5.000\n"),
+                                   std::string("+ Schulden des Gesellschafters gegenüber der Gesellschaft  4.000\n"),
+                                   "= Wert des Anteils des Gesellschafters (Erblassers)  " + wert + "\n"})
     EXPECT_NE(a->seiten[0].find(zeile), std::string::npos) << zeile << a->seiten[0];
   EXPECT_EQ(schreinerei->GetPinCount(), 0);
   ExpectBalanced();
+
+  for (long i = 0; i < GetFall().m_setSt12.GetNum(); ++i) GetFall().m_setSt12.At(i)->m_objSt13 = nullptr;
+  EXPECT_EQ(treiber.DruckeAusFall("CTORMIKSt13Anlage2Report", GetFall(), info), nullptr);
 }
