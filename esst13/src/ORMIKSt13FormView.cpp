@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "esst13/src/ORMIKSt13Document.h"
+#include "esst13/src/St13Liste.h"
+#include "frame/GeaenderterSatz.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
@@ -22,6 +24,10 @@ IMPLEMENT_DYNCREATE(ORMIKSt13FormView, ORMIKFormView)
 
 BEGIN_MESSAGE_MAP(ORMIKSt13FormView, ORMIKFormView)
 ON_COMMAND(10521, OnClickFinanzamt)
+ON_COMMAND(11130, OnSonderbilanz)
+ON_COMMAND(11140, OnSonderbilanz)
+ON_COMMAND(11135, OnVorabSchulden)
+ON_COMMAND(11145, OnVorabSchulden)
 ON_CONTROL_RANGE(EN_KILLFOCUS, 21418, 21575, OnVerlassen)
 END_MESSAGE_MAP()
 
@@ -234,6 +240,34 @@ void ORMIKSt13FormView::UpdateSummen() {
     UpdateData(FALSE);
   }
   owner->BerechnenS4(doc->m_Stamm.m_Stichtag);
+}
+
+void ORMIKSt13FormView::OnSonderbilanz() { BearbeiteListe(SonderbilanzListe); }
+
+void ORMIKSt13FormView::OnVorabSchulden() { BearbeiteListe(VorabSchuldenListe); }
+
+INT_PTR ORMIKSt13FormView::OnSonderbilanz(double& total, ORMIKVermoegensgegenstandSet* set) {
+  return SonderbilanzListe.m_Oeffnen(GetSt13Document(), this, set, total);
+}
+
+INT_PTR ORMIKSt13FormView::OnVorabSchulden(double& total, ORMIKVermoegensgegenstandSet* set) {
+  return VorabSchuldenListe.m_Oeffnen(GetSt13Document(), this, set, total);
+}
+
+void ORMIKSt13FormView::BearbeiteListe(const St13Liste& art) {
+  ORMIKSt13Document* doc = GetSt13Document();
+  ORMIKSt12* owner = doc ? doc->GetORMIKSt12() : nullptr;
+  ORMIKSt13* rec = owner ? owner->m_objSt13 : nullptr;
+  INT_PTR rc = IDCANCEL;
+  if (rec) {
+    rc = art.m_Oeffnen(doc, this, &(rec->*art.m_Satz), rec->*art.m_Summe);
+    if (art.m_SchuldenFolgen) rec->m_VorabzurechnungSchulden = rec->m_SchuldenGesellschafter;
+  }
+  UpdateSummen();
+  if (!rec) return;
+  // The rows and totals changed: the Anlage is stored at once. The debts' Vorabzurechnung was written also on Cancel.
+  if (rc == IDOK) GeaendertenSatzSpeichern(doc, rec);
+  else if (art.m_SchuldenFolgen) doc->SetModifiedFlag(TRUE);
 }
 
 // The tax office of the client's project year, with the mask of its tax numbers; nothing without an owner.

@@ -8,6 +8,7 @@ class ORMIKSt12;
 class ORMIKSt13;
 class ORMIKSt13Document;
 class ORMIKVermoegensgegenstandSet;
+struct St13Liste;
 
 class ORMIKSt13FormView : public ORMIKFormView {
   DECLARE_DYNCREATE(ORMIKSt13FormView)
@@ -26,6 +27,15 @@ class ORMIKSt13FormView : public ORMIKFormView {
   // The project year's tax number (with the view's mask) and tax office in items 10092 and 10091.
   void ExchangeS1Finanzamt(CDataExchange* pDX, ORMIKSt13Document* doc);
   void OnClickFinanzamt();
+  // "Ansätze in der Gesamthandsbilanz" over the Anlage's rows (buttons 11130, 11140): the total becomes its
+  // Vorabzurechnungen aus Sonderbilanzen; the form recalculates.
+  void OnSonderbilanz();
+  // The dialog over any set: on OK its total goes into `total`. Answers how the dialog ended.
+  INT_PTR OnSonderbilanz(double& total, ORMIKVermoegensgegenstandSet* set);
+  // "Vorab zuzurechnende Schulden" (buttons 11135, 11145): the total becomes the debts to the partnership, and the
+  // Vorabzurechnung der Schulden follows them after OK and Cancel; the form recalculates.
+  void OnVorabSchulden();
+  INT_PTR OnVorabSchulden(double& total, ORMIKVermoegensgegenstandSet* set);
   // Recalculates the Anlage from the form, then the owner's page 4, and shows the results.
   void UpdateSummen();
   // Repaints the frame's toolbar (control 10031).
@@ -37,6 +47,8 @@ class ORMIKSt13FormView : public ORMIKFormView {
 
  private:
   void OnVerlassen(UINT id);
+  // One of the two lists over the Anlage's set; after OK the Anlage is stored with its rows and totals.
+  void BearbeiteListe(const St13Liste& art);
   // A value of the record shown only: disabled, "nicht bekannt" when the calculation could not determine it.
   void Zeige(CDataExchange* pDX, UINT id, const MapBase& record, const double& field);
 
