@@ -131,17 +131,22 @@ TEST_F(St13ListenTest, OKWritesEveryRowIntoItsOwnRecordAndTheTotalIntoTheAnlage)
         EXPECT_EQ(vorher[static_cast<size_t>(i)]->IsDeleted(), geloescht) << name << " row " << i;
       }
       // The rows that stay keep their own records: B stays B when A goes.
-      for (long i = 0; i < set.GetNum(); ++i)
-        if (std::string(f.name) == "the first of three deleted") EXPECT_EQ(set.At(i), vorher[static_cast<size_t>(i + 1)]);
+      if (std::string(f.name) == "the first of three deleted") {
+        EXPECT_EQ(set.At(0), vorher[1]) << name;
+        EXPECT_EQ(set.At(1), vorher[2]) << name;
+      }
       // The debts' total is also their Vorabzurechnung; the form shows the recalculated results.
-      if (art->m_SchuldenFolgen) EXPECT_DOUBLE_EQ(Aufteilung().m_VorabzurechnungSchulden, f.summe) << name;
+      if (art->m_SchuldenFolgen) {
+        EXPECT_DOUBLE_EQ(Aufteilung().m_VorabzurechnungSchulden, f.summe) << name;
+      }
       const ORMIKSt13& r = Aufteilung();
       ExpectGezeigt(view, 21515, r.m_VerbleibenderWert, name);
       ExpectGezeigt(view, 21540, r.m_WertAnteil, name);
-      if (!r.IsNichtBekannt(&r.m_VerbleibenderWert))
+      if (!r.IsNichtBekannt(&r.m_VerbleibenderWert)) {
         EXPECT_DOUBLE_EQ(r.m_VerbleibenderWert, r.m_BetriebsvermoegenPersG - r.m_VorabSonderbilanzen +
                                                     r.m_SchuldenGesellschafter - r.m_SummeKapitalkonten)
             << name;
+      }
       // The Anlage is stored with its rows and totals, and the document marked.
       EXPECT_TRUE(Doc().IsModified()) << name;
       const double summe = Aufteilung().*art->m_Summe;
