@@ -72,16 +72,9 @@ void ORMIKSt13ListenDialog::OnNew() {
   m_pGrid->Redraw(2, TRUE);
 }
 
+// Only whole rows chosen through the row header, in one range, are removed; there is no question.
 void ORMIKSt13ListenDialog::OnDelete() {
-  if (!m_pData || !m_pGrid) return;
-  CGXRangeList* auswahl = m_pGrid->GetParam()->GetRangeList();
-  // Only whole rows chosen through the row header, in one range, are removed; there is no question.
-  if (auswahl->GetCount() != 1 || !auswahl->IsAnyCellFromCol(0)) return;
-  CGXRange bereich = auswahl->GetAt(0);
-  bereich.ExpandRange(0, 0, m_pGrid->GetRowCount(), 0);
-  if (bereich.top < 1 || bereich.top > bereich.bottom) return;
-  m_pGrid->RemoveRows(bereich.top, bereich.bottom, 2, nullptr);
-  auswahl->DeleteAll();
+  if (m_pData && m_pGrid) m_pData->AusgewaehlteZeilenLoeschen(*m_pGrid);
 }
 
 void ORMIKSt13ListenDialog::OnOK() {
