@@ -9,9 +9,10 @@ long g_ungetsWithoutGet = 0;
 
 // For each record, the sets that hold it, once per place it takes in them. Records are only compared, never reached
 // through this table, so a set that outlives its elements never touches them.
+// Never destroyed: a set that lives in a static object gives its elements back after every other static is gone.
 std::unordered_map<const FormularDimensionMapBase*, std::vector<const MapSet*>>& HalterTafel() {
-  static std::unordered_map<const FormularDimensionMapBase*, std::vector<const MapSet*>> tafel;
-  return tafel;
+  static auto* tafel = new std::unordered_map<const FormularDimensionMapBase*, std::vector<const MapSet*>>;
+  return *tafel;
 }
 }  // namespace
 
