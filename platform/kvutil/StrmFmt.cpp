@@ -1,8 +1,8 @@
 #include "kvutil/StrmFmt.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "kvutil/CTBetrag.h"
 
@@ -11,7 +11,10 @@ StrmFmt::StrmFmt(double wert, int gruppieren, int nachkommastellen) {
   if (!std::isfinite(wert)) wert = 0.0;
   double gerundet = CTBetrag(wert).dKaufmaennischRunden(stellen);
   if (!std::isfinite(gerundet)) gerundet = 0.0;
-  std::string ziffern = FormatString("%.*f", stellen, std::fabs(gerundet));
+  // to_chars with a precision writes what printf's "%.*f" writes in the "C" locale, without its cost.
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(gerundet), std::chars_format::fixed, stellen);
+  std::string ziffern = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
   std::string ganz = ziffern.substr(0, ziffern.find('.'));
   std::string rest = stellen > 0 ? ziffern.substr(ziffern.find('.') + 1) : std::string();
   std::string gruppiert;
