@@ -2,6 +2,7 @@
 
 #include "frame/GridImItem.h"
 #include "mfc/Messages.h"
+#include "frame/GridDaten.h"
 
 const GridSpalte BBW1ErwerberSpalten[2] = {{"Name", 70, 0}, {"Anteil", 30, 0}};
 
@@ -18,11 +19,8 @@ void ORMIKBBW1ErwerberGrid::Initialize() {
 
 void ORMIKBBW1ErwerberGrid::Einrichten(CGXData* data) {
   Initialize();
-  CGXGridParam* param = GetParam();
-  param->SetData(data, FALSE);
-  param->EnableMoveCols(FALSE);
-  param->SetSpecialMode(1);
-  param->EnableSelection(0xfd);
+  ZeigeDatenImGrid(*this, data, 0xfd);
+  GetParam()->SetSpecialMode(1);
 }
 
 int ORMIKBBW1ErwerberGrid::ErzeugeIn(ORMIKBBW1ErwerberGrid*& grid, CNItemBase* item, DWORD style, const CRect& rect,

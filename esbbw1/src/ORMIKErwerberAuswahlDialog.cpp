@@ -14,6 +14,7 @@
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKErwerber.h"
 #include "records/Rechtsstand.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr UINT kGrid = 20010;
@@ -120,8 +121,7 @@ void ORMIKErwerberAuswahlDialog::OnNew() {
   fest->m_setErwerber.Append(neu);
   neu->Forget();
   GeaendertenSatzSpeichern(m_pDoc, fest);
-  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-  m_pGrid->Redraw(2, 1);
+  ZeileAnhaengen(*m_pGrid, *m_pData);
   EnableListenButtons();
 }
 

@@ -13,6 +13,7 @@
 #include "mfc/Messages.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW2.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr UINT kGrid = 16100;
@@ -83,10 +84,7 @@ BOOL ORMIKAussenAnlagenDialog::OnInitDialog() {
     }
     m_pData = new ORMIKAussenAnlagenData(m_setAussenAnlagen);
     m_pGrid->Initialize();
-    CGXGridParam* param = m_pGrid->GetParam();
-    param->SetData(m_pData, FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x81);
+    ZeigeDatenImGrid(*m_pGrid, m_pData, 0x81);
     m_pGrid->SelectRange(CGXRange().SetRows(1, 1), TRUE, TRUE);
   }
   if (!b || b->m_setAussenAnlagen.GetNum() == 0) EnableFormItem(kLoeschen, FALSE);
@@ -99,8 +97,7 @@ void ORMIKAussenAnlagenDialog::OnNew() {
     auto* neu = new ORMIKAussenAnlagen(doc->GetProjectBase());
     m_neue.push_back(neu);
     m_setAussenAnlagen.Append(neu);
-    m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-    m_pGrid->Redraw(2, 1);
+    ZeileAnhaengen(*m_pGrid, *m_pData);
   }
   EnableFormItem(kLoeschen, TRUE);
 }

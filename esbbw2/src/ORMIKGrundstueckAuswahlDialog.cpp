@@ -12,6 +12,7 @@
 #include "mfc/UserAgent.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGrundstueck.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr UINT kGrid = 20010;
@@ -69,11 +70,8 @@ BOOL ORMIKGrundstueckAuswahlDialog::OnInitDialog() {
     m_pData = new ORMIKGrundstueckData(b->m_setGrundstueck);
     m_pGrid->Initialize();
     m_pGrid->SetDefaultColWidth(127, 2, 0);
-    CGXGridParam* param = m_pGrid->GetParam();
-    param->SetData(m_pData, FALSE);
-    param->EnableMoveCols(FALSE);
-    param->SetSpecialMode(1);
-    param->EnableSelection(0xfd);
+    ZeigeDatenImGrid(*m_pGrid, m_pData, 0xfd);
+    m_pGrid->GetParam()->SetSpecialMode(1);
   }
   SendMessage(DM_SETDEFID, IDOK, 0);
   SetWindowText("Auswahl Grund und Boden");
@@ -129,8 +127,7 @@ void ORMIKGrundstueckAuswahlDialog::OnNew() {
   neu->Berechnen(doc->m_Stamm.m_Stichtag);
   neu->Forget();
   GeaendertenSatzSpeichern(doc, b);
-  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-  m_pGrid->Redraw(2, 1);
+  ZeileAnhaengen(*m_pGrid, *m_pData);
   EnableListenButtons();
 }
 

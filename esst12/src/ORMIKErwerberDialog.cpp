@@ -8,6 +8,7 @@
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKSt12.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr UINT kGrid = 16100;
@@ -65,18 +66,14 @@ BOOL ORMIKErwerberDialog::OnInitDialog() {
   if (!ok || !rec || !m_pGrid) return FALSE;
   m_pData = new ORMIKErwerberData(rec->m_setErwerber);
   m_pGrid->Initialize();
-  CGXGridParam* param = m_pGrid->GetParam();
-  param->SetData(m_pData, FALSE);
-  param->EnableMoveCols(FALSE);
-  param->EnableSelection(kAuswahl);
+  ZeigeDatenImGrid(*m_pGrid, m_pData, kAuswahl);
   SendMessage(DM_SETDEFID, IDOK, 0);
   return FALSE;
 }
 
 void ORMIKErwerberDialog::OnNew() {
   if (!m_pData || !m_pGrid) return;
-  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-  m_pGrid->Redraw(2, TRUE);
+  ZeileAnhaengen(*m_pGrid, *m_pData);
 }
 
 void ORMIKErwerberDialog::OnDelete() {

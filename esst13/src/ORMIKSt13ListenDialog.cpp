@@ -9,6 +9,7 @@
 #include "mfc/Messages.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKVermoegensgegenstandSet.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr UINT kGrid = 16100;
@@ -56,10 +57,7 @@ BOOL ORMIKSt13ListenDialog::OnInitDialog() {
   if (m_pSet && m_pGrid) {
     m_pData = m_Art.m_NeueDaten(*m_pSet);
     m_pGrid->Initialize();
-    CGXGridParam* param = m_pGrid->GetParam();
-    param->SetData(m_pData, FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(kAuswahl);
+    ZeigeDatenImGrid(*m_pGrid, m_pData, kAuswahl);
   }
   SendMessage(DM_SETDEFID, IDOK, 0);
   SetWindowText(m_Art.m_Fenstertitel);
@@ -68,8 +66,7 @@ BOOL ORMIKSt13ListenDialog::OnInitDialog() {
 
 void ORMIKSt13ListenDialog::OnNew() {
   if (!m_pData || !m_pGrid) return;
-  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-  m_pGrid->Redraw(2, TRUE);
+  ZeileAnhaengen(*m_pGrid, *m_pData);
 }
 
 // Only whole rows chosen through the row header, in one range, are removed; there is no question.

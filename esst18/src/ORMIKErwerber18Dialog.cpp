@@ -7,6 +7,7 @@
 #include "frame/GridImItem.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKSt18.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr const char* kLayout = "*BVA.RRC";
@@ -63,18 +64,14 @@ BOOL ORMIKErwerber18Dialog::OnInitDialog() {
   m_pGrid->EnableGridToolTips(TRUE);
   if (rec->m_setErwerber.GetNum() > kOhneScrollBar) m_pGrid->SetScrollBarMode(1, 1, TRUE);
   m_pGrid->SetWidthOfColumns();
-  CGXGridParam* param = m_pGrid->GetParam();
-  param->SetData(m_pData, FALSE);
-  param->EnableMoveCols(FALSE);
-  param->EnableSelection(kAuswahl);
+  ZeigeDatenImGrid(*m_pGrid, m_pData, kAuswahl);
   SendMessage(DM_SETDEFID, IDOK, 0);
   return FALSE;
 }
 
 void ORMIKErwerber18Dialog::OnNew() {
   if (!m_pData || !m_pGrid) return;
-  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-  m_pGrid->Redraw(2, TRUE);
+  ZeileAnhaengen(*m_pGrid, *m_pData);
 }
 
 void ORMIKErwerber18Dialog::OnDelete() {

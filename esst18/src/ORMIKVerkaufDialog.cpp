@@ -10,6 +10,7 @@
 #include "mfc/Messages.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
+#include "frame/GridDaten.h"
 
 namespace {
 constexpr const char* kLayout = "*ANT3.RRC";
@@ -58,12 +59,9 @@ BOOL ORMIKVerkaufDialog::OnInitDialog() {
   if (!ok || !rec || !m_pGrid) return FALSE;
   m_pData = new ORMIKVerkaufData(rec->m_setVerkaeufe);
   m_pGrid->Initialize();
-  CGXGridParam* param = m_pGrid->GetParam();
-  param->SetData(m_pData, FALSE);
-  param->EnableMoveCols(FALSE);
+  ZeigeDatenImGrid(*m_pGrid, m_pData, kAuswahl);
   // No row can be moved below the mean row.
-  param->EnableMoveRows(FALSE);
-  param->EnableSelection(kAuswahl);
+  m_pGrid->GetParam()->EnableMoveRows(FALSE);
   SendMessage(DM_SETDEFID, IDOK, 0);
   return FALSE;
 }
@@ -71,8 +69,7 @@ BOOL ORMIKVerkaufDialog::OnInitDialog() {
 void ORMIKVerkaufDialog::OnNew() {
   if (!m_pData || !m_pGrid) return;
   // The former mean row becomes an empty sale row; the mean row stays last.
-  m_pData->StoreRowCount(m_pData->GetRowCount() + 1);
-  m_pGrid->Redraw(2, TRUE);
+  ZeileAnhaengen(*m_pGrid, *m_pData);
 }
 
 void ORMIKVerkaufDialog::OnDelete() {
