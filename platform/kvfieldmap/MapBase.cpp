@@ -165,20 +165,28 @@ const std::vector<FieldTable::Platz>& FieldTable::Plaetze(const MapBase& record)
 const FieldTable& MapBase::GetFieldTable() const { return StaticFieldTable(); }
 
 std::string MapBase::FieldKey(const void* fieldAddress) const {
+  std::string built;
+  const std::string* key = FieldKeyRef(fieldAddress, built);
+  return key ? *key : std::string();
+}
+
+const std::string* MapBase::FieldKeyRef(const void* fieldAddress, std::string& built) const {
   const auto& plaetze = GetFieldTable().Plaetze(*this);
   ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
   auto it = std::upper_bound(plaetze.begin(), plaetze.end(), offset,
                              [](ptrdiff_t o, const FieldTable::Platz& p) { return o < p.offset; });
-  if (it == plaetze.begin()) return {};
+  if (it == plaetze.begin()) return nullptr;
   const FieldTable::Platz& p = *std::prev(it);
-  if (offset >= p.offset + static_cast<ptrdiff_t>(p.bytes)) return {};
+  if (offset >= p.offset + static_cast<ptrdiff_t>(p.bytes)) return nullptr;
   size_t element = static_cast<size_t>(offset - p.offset) / p.desc->elemSize;
-  if (p.desc->type != FieldType::Embedded) return p.keys[element];
+  if (p.desc->type != FieldType::Embedded) return &p.keys[element];
   // A field of an embedded part is keyed by the part and its own field ("m_objErbbaurecht.m_Erbbauzins").
   auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + p.offset +
                                                 static_cast<ptrdiff_t>(element * p.desc->elemSize));
   std::string inner = part->FieldKey(fieldAddress);
-  return inner.empty() ? std::string() : p.keys[element] + "." + inner;
+  if (inner.empty()) return nullptr;
+  built = p.keys[element] + "." + inner;
+  return &built;
 }
 
 std::string MapBase::KeyOf(const char* fieldName) const {
@@ -194,8 +202,12 @@ std::string MapBase::KeyOf(const char* fieldName) const {
 
 bool MapBase::GetGetippteNullFlag(const char* fieldName) const { return m_typedZero.count(KeyOf(fieldName)) != 0; }
 
+// A record without flags answers without looking its field up: most fields of most records carry none.
 bool MapBase::GetGetippteNullFlag(const void* fieldAddress) const {
-  return m_typedZero.count(FieldKey(fieldAddress)) != 0;
+  if (m_typedZero.empty()) return false;
+  std::string built;
+  const std::string* key = FieldKeyRef(fieldAddress, built);
+  return key && m_typedZero.count(*key) != 0;
 }
 
 void MapBase::SetGetippteNullFlag(const char* fieldName, bool typed) {
@@ -206,19 +218,27 @@ void MapBase::SetGetippteNullFlag(const char* fieldName, bool typed) {
 }
 
 void MapBase::SetGetippteNullFlag(const void* fieldAddress, bool typed) {
+  if (!typed && m_typedZero.empty()) return;
   std::string key = FieldKey(fieldAddress);
   if (key.empty()) return;
   if (typed) m_typedZero.insert(key);
   else m_typedZero.erase(key);
 }
 
-bool MapBase::IsNichtBekannt(const void* fieldAddress) const { return m_notKnown.count(FieldKey(fieldAddress)) != 0; }
+bool MapBase::IsNichtBekannt(const void* fieldAddress) const {
+  if (m_notKnown.empty()) return false;
+  std::string built;
+  const std::string* key = FieldKeyRef(fieldAddress, built);
+  return key && m_notKnown.count(*key) != 0;
+}
 
 void MapBase::SetNichtBekannt(const void* fieldAddress, bool unknown) {
-  std::string key = FieldKey(fieldAddress);
-  if (key.empty()) return;
-  if (unknown) m_notKnown.insert(key);
-  else m_notKnown.erase(key);
+  if (!unknown && m_notKnown.empty()) return;
+  std::string built;
+  const std::string* key = FieldKeyRef(fieldAddress, built);
+  if (!key) return;
+  if (unknown) m_notKnown.insert(*key);
+  else m_notKnown.erase(*key);
 }
 
 // The columns of a row by name, built once per load.

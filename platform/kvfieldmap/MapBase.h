@@ -50,6 +50,9 @@ class MapBase : public CObject {
   struct RowIndex;
   void LoadFields(const RowIndex& index, const std::string& prefix);
   std::string KeyOf(const char* fieldName) const;
+  // The field's key without a copy: the table's own string, or one built into `built` for an embedded part's field;
+  // null when the address is no field of the record.
+  const std::string* FieldKeyRef(const void* fieldAddress, std::string& built) const;
   std::set<std::string> m_typedZero;
   std::set<std::string> m_notKnown;
 };
