@@ -18,6 +18,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 void MeldeGrundstueckNichtGespeichert() { AfxMessageBox(kGrundstueckNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
 
@@ -78,6 +79,6 @@ int SpeichereGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
 
 BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
   if (!doc.IsModified() || !bbw2) return TRUE;
-  for (CView* view : doc.GetViews()) view->UpdateData(TRUE);
+  AnsichtenAustauschen(&doc, TRUE);
   return doc.OnStoreObject() == 1 ? TRUE : FALSE;
 }

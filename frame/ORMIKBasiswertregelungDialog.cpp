@@ -4,6 +4,7 @@
 #include "kvdoc/TDX.h"
 #include "mfc/CView.h"
 #include "records/ORMIKBasiswert.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBasiswertregelungDialog, ORMIKDialog)
 
@@ -21,10 +22,7 @@ ORMIKBasiswertregelungDialog::ORMIKBasiswertregelungDialog(ORMIKDocument* doc, C
 ORMIKBasiswertregelungDialog::~ORMIKBasiswertregelungDialog() = default;
 
 int ORMIKBasiswertregelungDialog::UpdateDocViews(int save) {
-  auto* doc = dynamic_cast<ORMIKDocument*>(GetDocument());
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(dynamic_cast<ORMIKDocument*>(GetDocument()), save);
 }
 
 BOOL ORMIKBasiswertregelungDialog::OnInitDialog() {

@@ -13,6 +13,7 @@
 #include "plivon/PlivonIntegration.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW1Document, ORMIKDocument)
 
@@ -209,7 +210,7 @@ int ORMIKBBW1Document::OnStoreObject() {
 
 BOOL ORMIKBBW1Document::SaveModified() {
   if (!IsModified()) return TRUE;
-  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  AnsichtenAustauschen(this, TRUE);
   // Without a parent there is nothing to store; a failed store keeps the document open and modified.
   if (!GetParent()) return TRUE;
   return OnStoreObject() != 0 ? TRUE : FALSE;

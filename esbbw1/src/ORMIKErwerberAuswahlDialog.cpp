@@ -15,6 +15,7 @@
 #include "records/ORMIKErwerber.h"
 #include "records/Rechtsstand.h"
 #include "frame/GridDaten.h"
+#include "frame/AnsichtenAustauschen.h"
 
 namespace {
 constexpr UINT kGrid = 20010;
@@ -189,9 +190,7 @@ void ORMIKErwerberAuswahlDialog::OnUebernahme() {
 }
 
 int ORMIKErwerberAuswahlDialog::UpdateDocViews(int save) {
-  if (!m_pDoc) return 0;
-  for (CView* view : m_pDoc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(m_pDoc, save);
 }
 
 void ORMIKErwerberAuswahlDialog::OnOK() {

@@ -14,6 +14,7 @@
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW2.h"
 #include "frame/GridDaten.h"
+#include "frame/AnsichtenAustauschen.h"
 
 namespace {
 constexpr UINT kGrid = 16100;
@@ -150,8 +151,5 @@ void ORMIKAussenAnlagenDialog::OnCancel() {
 }
 
 int ORMIKAussenAnlagenDialog::UpdateDocViews(int save) {
-  ORMIKBBW2Document* doc = Dokument();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(Dokument(), save);
 }

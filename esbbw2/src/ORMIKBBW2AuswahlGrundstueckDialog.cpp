@@ -13,6 +13,7 @@
 #include "records/Rechtsstand.h"
 #include "records/recht/Liegenschaftszins.h"
 #include "records/Grundstueckscodes.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2AuswahlGrundstueckDialog, ORMIKDialog)
 
@@ -107,10 +108,7 @@ bool ORMIKBBW2AuswahlGrundstueckDialog::Nach2001() const {
 }
 
 int ORMIKBBW2AuswahlGrundstueckDialog::UpdateDocViews(int save) {
-  ORMIKBBW2Document* doc = GetBBW2Document();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(GetBBW2Document(), save);
 }
 
 void ORMIKBBW2AuswahlGrundstueckDialog::FillCombo(UINT id, const char* const* texts, int count) {

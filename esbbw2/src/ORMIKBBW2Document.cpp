@@ -18,6 +18,7 @@
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2Document, ORMIKDocument)
 
@@ -225,6 +226,6 @@ bool ORMIKBBW2Document::ZeigtDatensatz(const FormularDimensionMapBase* record, l
 // A store that failed keeps the document open and modified; the person has been told by OnStoreObject.
 BOOL ORMIKBBW2Document::SaveModified() {
   if (!IsModified() || !m_objBBW2) return TRUE;
-  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  AnsichtenAustauschen(this, TRUE);
   return OnStoreObject() == 1 ? TRUE : FALSE;
 }

@@ -11,6 +11,7 @@
 #include "mfc/Messages.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBodenrichtwertDialog, ORMIKDialog)
 
@@ -108,8 +109,5 @@ void ORMIKBodenrichtwertDialog::OnOK() {
 }
 
 int ORMIKBodenrichtwertDialog::UpdateDocViews(int save) {
-  ORMIKBBW2Document* doc = BBW2Dokument();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(BBW2Dokument(), save);
 }

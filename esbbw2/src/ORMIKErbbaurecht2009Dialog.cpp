@@ -6,6 +6,7 @@
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKBBW2.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKErbbaurecht2009Dialog, CTDialog)
 
@@ -53,8 +54,5 @@ void ORMIKErbbaurecht2009Dialog::OnOK() {
 }
 
 int ORMIKErbbaurecht2009Dialog::UpdateDocViews(int save) {
-  ORMIKBBW2Document* doc = Dokument();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(Dokument(), save);
 }

@@ -13,6 +13,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGrundstueck.h"
 #include "frame/GridDaten.h"
+#include "frame/AnsichtenAustauschen.h"
 
 namespace {
 constexpr UINT kGrid = 20010;
@@ -153,10 +154,7 @@ void ORMIKGrundstueckAuswahlDialog::OnDelete() {
 }
 
 int ORMIKGrundstueckAuswahlDialog::UpdateDocViews(int save) {
-  ORMIKBBW2Document* doc = Dokument();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(save);
-  return 0;
+  return AnsichtenAustauschen(Dokument(), save);
 }
 
 void ORMIKGrundstueckAuswahlDialog::OnOK() {

@@ -9,6 +9,7 @@
 #include "mfc/Messages.h"
 #include "records/ORMIKSt12.h"
 #include "frame/GridDaten.h"
+#include "frame/AnsichtenAustauschen.h"
 
 namespace {
 constexpr UINT kGrid = 16100;
@@ -97,8 +98,5 @@ void ORMIKErwerberDialog::OnOK() {
 void ORMIKErwerberDialog::OnCancel() { CTDialog::OnCancel(); }
 
 int ORMIKErwerberDialog::UpdateDocViews(int bSaveAndValidate) {
-  ORMIKSt12Document* doc = Dokument();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(bSaveAndValidate);
-  return 0;
+  return AnsichtenAustauschen(Dokument(), bSaveAndValidate);
 }

@@ -15,6 +15,7 @@
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt12Set.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt12Document, ORMIKDocument)
 
@@ -82,7 +83,7 @@ int ORMIKSt12Document::OnStoreObject() {
 // No question: a modified form is stored; a failed store keeps it open and modified.
 BOOL ORMIKSt12Document::SaveModified() {
   if (!IsModified()) return TRUE;
-  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  AnsichtenAustauschen(this, TRUE);
   if (!m_objSt12) return TRUE;
   return OnStoreObject() == 1 ? TRUE : FALSE;
 }

@@ -14,6 +14,7 @@
 #include "records/ORMIKSt12Set.h"
 #include "records/ORMIKSt13.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt13Document, ORMIKDocument)
 
@@ -88,7 +89,7 @@ int ORMIKSt13Document::OnStoreObject() {
 // No question: a modified form is stored; a failed store keeps it open and modified.
 BOOL ORMIKSt13Document::SaveModified() {
   if (!IsModified()) return TRUE;
-  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  AnsichtenAustauschen(this, TRUE);
   if (!m_objSt12 || !m_objSt13) return TRUE;
   return OnStoreObject() == 1 ? TRUE : FALSE;
 }

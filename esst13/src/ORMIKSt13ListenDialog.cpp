@@ -10,6 +10,7 @@
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKVermoegensgegenstandSet.h"
 #include "frame/GridDaten.h"
+#include "frame/AnsichtenAustauschen.h"
 
 namespace {
 constexpr UINT kGrid = 16100;
@@ -97,8 +98,5 @@ void ORMIKSt13ListenDialog::OnOK() {
 void ORMIKSt13ListenDialog::OnCancel() { CTDialog::OnCancel(); }
 
 int ORMIKSt13ListenDialog::UpdateDocViews(int bSaveAndValidate) {
-  ORMIKSt13Document* doc = Dokument();
-  if (!doc) return 0;
-  for (CView* view : doc->GetViews()) view->UpdateData(bSaveAndValidate);
-  return 0;
+  return AnsichtenAustauschen(Dokument(), bSaveAndValidate);
 }

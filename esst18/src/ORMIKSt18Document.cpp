@@ -14,6 +14,7 @@
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKSt18Set.h"
 #include "records/Rechtsstand.h"
+#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt18Document, ORMIKDocument)
 
@@ -137,7 +138,7 @@ int ORMIKSt18Document::OnStoreObject() {
 // Closing stores a modified form without a question; a store that failed keeps it open and modified.
 BOOL ORMIKSt18Document::SaveModified() {
   if (!IsModified() || !m_objSt18) return TRUE;
-  for (CView* view : GetViews()) view->UpdateData(TRUE);
+  AnsichtenAustauschen(this, TRUE);
   return OnStoreObject() == 1 ? TRUE : FALSE;
 }
 

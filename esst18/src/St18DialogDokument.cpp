@@ -3,6 +3,7 @@
 #include "esst18/src/ORMIKSt18Document.h"
 #include "kvform32/CNDialog.h"
 #include "mfc/CView.h"
+#include "frame/AnsichtenAustauschen.h"
 
 ORMIKSt18Document* St18Dokument(const CNDialog& dlg) { return dynamic_cast<ORMIKSt18Document*>(dlg.GetDocument()); }
 
@@ -12,7 +13,5 @@ ORMIKSt18* St18Datensatz(const CNDialog& dlg) {
 }
 
 int St18AnsichtenAustauschen(const CNDialog& dlg, int bSaveAndValidate) {
-  if (ORMIKSt18Document* doc = St18Dokument(dlg))
-    for (CView* view : doc->GetViews()) view->UpdateData(bSaveAndValidate);
-  return 0;
+  return AnsichtenAustauschen(St18Dokument(dlg), bSaveAndValidate);
 }
