@@ -86,16 +86,16 @@ template <typename T>
 void ExchangeWhole(CDataExchange* pDX, UINT id, T& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Integer);
   if (!item) return;
-  CString shown = value == 0 ? CString() : CString(std::to_string(value));
+  auto shown = [&value] { return value == 0 ? CString() : CString(std::to_string(value)); };
   if (!pDX->m_bSaveAndValidate) {
-    item->SetLoadedText(shown);
+    item->SetLoadedText(shown());
     return;
   }
   if (item->IsUntouched()) return;
   constexpr long long lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
   long long v = 0;
   if (!ParseGanzzahl(item->GetText(), lo, hi, v)) {
-    RefuseInput(pDX, *item, ErwartetGanzzahl(lo, hi), shown);
+    RefuseInput(pDX, *item, ErwartetGanzzahl(lo, hi), shown());
     return;
   }
   value = static_cast<T>(v);
@@ -103,14 +103,16 @@ void ExchangeWhole(CDataExchange* pDX, UINT id, T& value) {
 }
 
 // A number item: an item the person did not touch keeps the field's value, so showing fewer decimals loses none;
-// a typed text is read strictly and becomes the text the field holds.
-bool SaveNumber(CDataExchange* pDX, CNItemBase& item, double& value, ItemKind kind, const CString& shown) {
+// a typed text is read strictly and becomes the text the field holds. The field's own text is made only for a
+// refusal: most items of a page read back are untouched.
+template <typename Shown>
+bool SaveNumber(CDataExchange* pDX, CNItemBase& item, double& value, ItemKind kind, Shown shown) {
   if (item.IsUntouched()) return false;
   double v = 0;
   bool ok = ParseBetrag(item.GetText(), v);
   if (ok && kind == ItemKind::Percent) ok = v >= 0 && v <= 100;
   if (!ok) {
-    RefuseInput(pDX, item, kind == ItemKind::Percent ? kErwartetProzent : kErwartetBetrag, shown);
+    RefuseInput(pDX, item, kind == ItemKind::Percent ? kErwartetProzent : kErwartetBetrag, shown());
     return false;
   }
   value = v;
@@ -121,9 +123,9 @@ bool SaveNumber(CDataExchange* pDX, CNItemBase& item, double& value, ItemKind ki
 void ExchangeDecimal(CDataExchange* pDX, UINT id, double& value, ItemKind kind, int decimals) {
   CNItemBase* item = Item(pDX, id, kind);
   if (!item) return;
-  CString shown = value == 0.0 ? CString() : FormatBetrag(value, decimals);
+  auto shown = [&value, decimals] { return value == 0.0 ? CString() : FormatBetrag(value, decimals); };
   if (pDX->m_bSaveAndValidate) SaveNumber(pDX, *item, value, kind, shown);
-  else item->SetLoadedText(shown);
+  else item->SetLoadedText(shown());
 }
 
 }  // namespace
@@ -266,10 +268,12 @@ void _TDX_Betrag(CDataExchange* pDX, UINT id, double& value) { ExchangeDecimal(p
 void _TDX_BetragNullMap(CDataExchange* pDX, UINT id, double& value, MapBase& record) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
-  bool typedZero = value == 0.0 && record.GetGetippteNullFlag(&value);
-  CString shown = value == 0.0 && !typedZero ? CString() : FormatBetrag(value, 2);
+  auto shown = [&value, &record] {
+    bool typedZero = value == 0.0 && record.GetGetippteNullFlag(&value);
+    return value == 0.0 && !typedZero ? CString() : FormatBetrag(value, 2);
+  };
   if (!pDX->m_bSaveAndValidate) {
-    item->SetLoadedText(shown);
+    item->SetLoadedText(shown());
     return;
   }
   if (!SaveNumber(pDX, *item, value, ItemKind::Amount, shown)) return;
@@ -283,17 +287,16 @@ void _TDX_Prozent(CDataExchange* pDX, UINT id, double& value) { ExchangeDecimal(
 void _TDX_Double(CDataExchange* pDX, UINT id, double& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Amount);
   if (!item) return;
-  CString shown = value == 0.0 ? CString() : MakeFormatString(PtString(value).c_str());
+  auto shown = [&value] { return value == 0.0 ? CString() : MakeFormatString(PtString(value).c_str()); };
   if (pDX->m_bSaveAndValidate) SaveNumber(pDX, *item, value, ItemKind::Amount, shown);
-  else item->SetLoadedText(shown);
+  else item->SetLoadedText(shown());
 }
 
 void _TDX_Datum(CDataExchange* pDX, UINT id, PtDate& value) {
   CNItemBase* item = Item(pDX, id, ItemKind::Date);
   if (!item) return;
-  CString shown = ConvertDateToString(value);
   if (!pDX->m_bSaveAndValidate) {
-    item->SetLoadedText(shown);
+    item->SetLoadedText(ConvertDateToString(value));
     return;
   }
   if (item->IsUntouched()) return;
@@ -301,7 +304,7 @@ void _TDX_Datum(CDataExchange* pDX, UINT id, PtDate& value) {
   text.Trim();
   PtDate date;
   if (!text.IsEmpty() && !ParseDateString(text, date)) {
-    RefuseInput(pDX, *item, kErwartetDatum, shown);
+    RefuseInput(pDX, *item, kErwartetDatum, ConvertDateToString(value));
     return;
   }
   value = date;

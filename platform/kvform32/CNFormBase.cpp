@@ -1,5 +1,6 @@
 #include "kvform32/CNFormBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -89,6 +90,7 @@ std::vector<UINT> CNFormBase::GetItemIds() const {
   auto p = m_pages.find(m_nPage);
   if (p != m_pages.end())
     for (const auto& [id, item] : p->second) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
   return ids;
 }
 

@@ -63,7 +63,8 @@ class CNFormBase {
   CComboBox GetComboBox(UINT id);
 
  private:
-  using Page = std::map<UINT, std::unique_ptr<CNItemBase>>;
+  // Found by id on every exchanged field, so hashed; GetItemIds sorts the ids.
+  using Page = std::unordered_map<UINT, std::unique_ptr<CNItemBase>>;
   Page& CurrentPage();
   const CNItemDecl* Declared(UINT id) const;
 

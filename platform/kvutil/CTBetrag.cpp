@@ -6,7 +6,12 @@
 namespace {
 // Powers of ten are exact doubles up to 1e22; a table spares a pow per rounding.
 constexpr double kZehnerpotenzen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-double Skala(int nachkommastellen) { return kZehnerpotenzen[std::clamp(nachkommastellen, 0, 12)]; }
+
+}  // namespace
+
+double CTBetrag::Skala(int nachkommastellen) { return kZehnerpotenzen[std::clamp(nachkommastellen, 0, 12)]; }
+
+namespace {
 
 // The tolerance for steps of that size: 1e-6, but never more than a thousandth of a step, so that many
 // decimals are not snapped away.

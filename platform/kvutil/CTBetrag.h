@@ -14,6 +14,8 @@ class CTBetrag {
   double dKaufmaennischRunden(int nachkommastellen) const;
 
   static constexpr double Toleranz = 1e-6;
+  // 10 to the power of the decimals (0 to 12; others are clamped), exact.
+  static double Skala(int nachkommastellen);
 
  private:
   double m_dBetrag;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "kvutil/Bundeslaender.h"
 #include "kvutil/CTBetrag.h"
@@ -22,8 +24,28 @@ TEST(StrmFmtTest, AmountsWithGermanGroupingAndAskedDecimals) {
       {1234567.891, 1, 0, "1.234.568"}, {1234567.891, 1, 2, "1.234.567,89"}, {1234567.891, 0, 2, "1234567,89"},
       {-1234.5, 1, 2, "-1.234,50"},     {2.675, 1, 2, "2,68"},          {999.5, 1, 0, "1.000"},
       {12.5, 1, 2, "12,50"},            {0, 1, 0, "0"},                 {100000, 1, 0, "100.000"},
+      {0.05, 1, 2, "0,05"},             {-0.004, 1, 2, "0,00"},         {0.0000012, 1, 7, "0,0000012"},
+      {999999999999.99, 1, 2, "999.999.999.999,99"}, {1e13 + 0.25, 1, 2, "10.000.000.000.000,25"},
+      {-12345678901234567.0, 1, 1, "-12.345.678.901.234.568,0"},
   };
   for (const Fall& f : faelle) EXPECT_STREQ(StrmFmt(f.wert, f.gruppieren, f.stellen), f.text) << f.wert;
+}
+
+TEST(StrmFmtTest, DigitsAreThoseOfPrintfOnTheRoundedAmount) {
+  // Amounts of every size, on both sides of the largest exact whole number of cents.
+  for (int stellen : {0, 1, 2, 3, 6}) {
+    for (double wert = 0.001; wert < 1e18; wert = wert * 1.37 + 0.013) {
+      for (double w : {wert, -wert}) {
+        double gerundet = CTBetrag(w).dKaufmaennischRunden(stellen);
+        char erwartet[400];
+        std::snprintf(erwartet, sizeof erwartet, "%.*f", stellen, gerundet == 0 ? 0.0 : gerundet);
+        std::string text = StrmFmt(w, 0, stellen).str();
+        for (char& c : text)
+          if (c == ',') c = '.';
+        ASSERT_EQ(text, erwartet) << w << " mit " << stellen;
+      }
+    }
+  }
 }
 
 TEST(StrmFmtTest, DatesPrintAsDayMonthYearAndNothingWhenEmptyOrInvalid) {
