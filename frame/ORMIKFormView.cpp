@@ -1,5 +1,6 @@
 #include "frame/ORMIKFormView.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -95,11 +96,11 @@ void ORMIKFormView::OnSelect() {
 void ORMIKFormView::SetResultItem(int id, const double& value) {
   CNItemBase* item = FindItem(static_cast<UINT>(id));
   if (!item) return;
-  char text[32];
-  int n = std::snprintf(text, sizeof text, "%.5lf", value);
-  // A value too large for the form's buffer is shown as it formats.
-  std::string full = n < static_cast<int>(sizeof text) ? std::string(text) : FormatString("%.5lf", value);
-  item->SetText(MakeFormatString(full.c_str()));
+  // The digits of "%.5lf" in the "C" locale; the buffer holds the largest double.
+  char text[400];
+  char* ende = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 5).ptr;
+  *ende = '\0';
+  item->SetText(MakeFormatString(text));
 }
 
 bool ORMIKFormView::ZeigeNichtBekannt(UINT id, const MapBase& record, const void* field) {

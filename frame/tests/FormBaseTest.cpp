@@ -192,6 +192,10 @@ TEST_F(FormBaseTest, ResultItemsShowTheEnginesDisplayForm) {
   EXPECT_FALSE(view.HasItem(4711)) << "no item of that id: nothing happens";
   view.SetResultItem(22400, 1e30);
   EXPECT_EQ(MakeBetragString(view.GetXItemText(22400)), FormatString("%.5lf", 1e30)) << "too long: shown as it formats";
+  for (double genau : {0.015625, 2.5e-6, -7.5e-6, 322048.0}) {  // ties at the fifth decimal, as printf rounds them
+    view.SetResultItem(22400, genau);
+    EXPECT_EQ(MakeBetragString(view.GetXItemText(22400)), FormatString("%.5lf", genau)) << genau;
+  }
   view.SetResultItem(23200, PtDate(2035, 3, 15));
   EXPECT_EQ(view.GetXItemText(23200), "15.03.2035");
 }
