@@ -226,19 +226,52 @@ void MapBase::SetGetippteNullFlag(const void* fieldAddress, bool typed) {
 }
 
 bool MapBase::IsNichtBekannt(const void* fieldAddress) const {
-  if (m_notKnown.empty()) return false;
-  std::string built;
-  const std::string* key = FieldKeyRef(fieldAddress, built);
-  return key && m_notKnown.count(*key) != 0;
+  // Only field elements are ever entered, so a hit needs no check of the address.
+  ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
+  return std::binary_search(m_notKnown.begin(), m_notKnown.end(), offset);
 }
 
 void MapBase::SetNichtBekannt(const void* fieldAddress, bool unknown) {
-  if (!unknown && m_notKnown.empty()) return;
-  std::string built;
-  const std::string* key = FieldKeyRef(fieldAddress, built);
-  if (!key) return;
-  if (unknown) m_notKnown.insert(*key);
-  else m_notKnown.erase(*key);
+  ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
+  auto it = std::lower_bound(m_notKnown.begin(), m_notKnown.end(), offset);
+  bool gesetzt = it != m_notKnown.end() && *it == offset;
+  if (gesetzt == unknown) return;
+  if (!unknown) {
+    m_notKnown.erase(it);
+    return;
+  }
+  if (IstFeldelement(fieldAddress)) m_notKnown.insert(it, offset);
+}
+
+bool MapBase::IstFeldelement(const void* fieldAddress) const {
+  const auto& plaetze = GetFieldTable().Plaetze(*this);
+  ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
+  auto it = std::upper_bound(plaetze.begin(), plaetze.end(), offset,
+                             [](ptrdiff_t o, const FieldTable::Platz& p) { return o < p.offset; });
+  if (it == plaetze.begin()) return false;
+  const FieldTable::Platz& p = *std::prev(it);
+  if (offset >= p.offset + static_cast<ptrdiff_t>(p.bytes)) return false;
+  size_t innen = static_cast<size_t>(offset - p.offset);
+  if (p.desc->type != FieldType::Embedded) return innen % p.desc->elemSize == 0;
+  auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + p.offset +
+                                                static_cast<ptrdiff_t>(innen / p.desc->elemSize * p.desc->elemSize));
+  return part->IstFeldelement(fieldAddress);
+}
+
+ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
+  size_t punkt = key.find('.');
+  std::string vorne = key.substr(0, punkt);
+  for (const FieldTable::Platz& p : GetFieldTable().Plaetze(*this))
+    for (size_t i = 0; i < p.keys.size(); ++i) {
+      if (p.keys[i] != vorne) continue;
+      ptrdiff_t offset = p.offset + static_cast<ptrdiff_t>(i * p.desc->elemSize);
+      if (punkt == std::string::npos) return p.desc->type == FieldType::Embedded ? -1 : offset;
+      if (p.desc->type != FieldType::Embedded) return -1;
+      auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + offset);
+      ptrdiff_t innen = part->OffsetOf(key.substr(punkt + 1));
+      return innen < 0 ? -1 : offset + innen;
+    }
+  return -1;
 }
 
 // The columns of a row by name, built once per load.
@@ -276,9 +309,11 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
       }
     }
   std::string part = prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1);
+  std::set<std::string> unbekannt(m_notKnownOhneFeld);
+  for (ptrdiff_t offset : m_notKnown) unbekannt.insert(FieldKey(reinterpret_cast<const char*>(this) + offset));
   std::set<std::string> keys(m_typedZero);
-  keys.insert(m_notKnown.begin(), m_notKnown.end());
-  for (const std::string& k : keys) row.flags.push_back({part, k, m_typedZero.count(k) != 0, m_notKnown.count(k) != 0});
+  keys.insert(unbekannt.begin(), unbekannt.end());
+  for (const std::string& k : keys) row.flags.push_back({part, k, m_typedZero.count(k) != 0, unbekannt.count(k) != 0});
 }
 
 void MapBase::LoadFields(const PtRow& row) { LoadFields(RowIndex(row), std::string()); }
@@ -306,12 +341,18 @@ void MapBase::LoadFields(const RowIndex& index, const std::string& prefix) {
     }
   m_typedZero.clear();
   m_notKnown.clear();
+  m_notKnownOhneFeld.clear();
   auto it = index.flags.find(prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1));
   if (it == index.flags.end()) return;
   for (const PtFlag* flag : it->second) {
     if (flag->typedZero) m_typedZero.insert(flag->field);
-    if (flag->notKnown) m_notKnown.insert(flag->field);
+    if (!flag->notKnown) continue;
+    ptrdiff_t offset = OffsetOf(flag->field);
+    if (offset < 0) m_notKnownOhneFeld.insert(flag->field);
+    else m_notKnown.push_back(offset);
   }
+  std::sort(m_notKnown.begin(), m_notKnown.end());
+  m_notKnown.erase(std::unique(m_notKnown.begin(), m_notKnown.end()), m_notKnown.end());
 }
 
 std::string MapBase::EncodeFields() const {
@@ -348,6 +389,7 @@ void MapBase::ClearFields() {
     for (int i = 0; i < f->count; ++i) ClearValue(Elem(*this, *f, i), *f);
   m_typedZero.clear();
   m_notKnown.clear();
+  m_notKnownOhneFeld.clear();
 }
 
 void MapBase::CopyFieldsFrom(const MapBase& other) {
@@ -357,4 +399,5 @@ void MapBase::CopyFieldsFrom(const MapBase& other) {
     for (int i = 0; i < f->count; ++i) CopyValue(Elem(*this, *f, i), Elem(src, *f, i), *f);
   m_typedZero = other.m_typedZero;
   m_notKnown = other.m_notKnown;
+  m_notKnownOhneFeld = other.m_notKnownOhneFeld;
 }

@@ -1,7 +1,9 @@
 // A record whose fields are described by its class's field table.
 #pragma once
 #include <set>
+#include <cstddef>
 #include <string>
+#include <vector>
 #include "kvfieldmap/FieldTable.h"
 #include "mfc/CObject.h"
 #include "ptdb/PtRow.h"
@@ -53,6 +55,13 @@ class MapBase : public CObject {
   // The field's key without a copy: the table's own string, or one built into `built` for an embedded part's field;
   // null when the address is no field of the record.
   const std::string* FieldKeyRef(const void* fieldAddress, std::string& built) const;
+  // Whether the address is the start of one field element of the record (an embedded part's included).
+  bool IstFeldelement(const void* fieldAddress) const;
+  // The offset from the record of the field element a key names (an embedded part's field included); -1 for none.
+  ptrdiff_t OffsetOf(const std::string& key) const;
   std::set<std::string> m_typedZero;
-  std::set<std::string> m_notKnown;
+  // Not-known fields by their offset from the record, sorted: a calculation sets and clears them on every run, so
+  // they are found without building a key. A loaded key that names no field is kept as it came.
+  std::vector<ptrdiff_t> m_notKnown;
+  std::set<std::string> m_notKnownOhneFeld;
 };

@@ -219,6 +219,34 @@ TEST_F(RecordSetTest, FlagsOfAnEmbeddedPartStayWithTheirField) {
   EXPECT_TRUE(h.IsNichtBekannt(&h.m_objTeil.m_Anteil));
 }
 
+TEST_F(RecordSetTest, NotKnownFlagsTakeOnlyFieldElementsAndKeepAStoredKeyThatNamesNoField) {
+  Haus h(&base);
+  h.SetNichtBekannt(&h.m_Miete[2], true);
+  h.SetNichtBekannt(reinterpret_cast<char*>(&h.m_Miete[1]) + 1, true);  // inside an element
+  h.SetNichtBekannt(&h.m_objTeil, true);                                  // the part as a whole
+  h.SetNichtBekannt(&h + 1, true);                                        // behind the record
+  h.SetNichtBekannt(&h.m_Miete[2], true);
+  PtRow row;
+  h.SaveFields(row);
+  std::vector<std::string> keys;
+  for (const PtFlag& f : row.flags) keys.push_back(f.field);
+  EXPECT_EQ(keys, std::vector<std::string>{"m_Miete[2]"});
+
+  row.flags.push_back({"", "m_Entfallen", false, true});  // a field a former version of the class had
+  row.flags.push_back({"", "m_objTeil.m_Anteil", false, true});
+  Haus wieder(&base);
+  wieder.LoadFields(row);
+  EXPECT_TRUE(wieder.IsNichtBekannt(&wieder.m_Miete[2]));
+  EXPECT_TRUE(wieder.IsNichtBekannt(&wieder.m_objTeil.m_Anteil));
+  EXPECT_FALSE(wieder.IsNichtBekannt(&wieder.m_Miete[1]));
+  wieder.SetNichtBekannt(&wieder.m_Miete[2], false);
+  PtRow gespeichert;
+  wieder.SaveFields(gespeichert);
+  keys.clear();
+  for (const PtFlag& f : gespeichert.flags) keys.push_back(f.field);
+  EXPECT_EQ(keys, (std::vector<std::string>{"m_Entfallen", "m_objTeil.m_Anteil"}));
+}
+
 TEST_F(RecordSetTest, AWalkThatDeletesVisitsEveryElementOnceAndLostGetsStayCounted) {
   MapSetOf<Zimmer> set;
   Zimmer* z[4];
