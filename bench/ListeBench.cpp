@@ -53,8 +53,9 @@ void BM_ListePagenUndRendern(benchmark::State& state) {
                                          {"Listzeile", 1, {{"Spalte 1", 0}, {"Spalte 2", 0}}},
                                          {"Summenzeile", 1, {{"Summentext", 0, {}, "Summe"}, {"Summe", 0}}}}}}});
   int zeilen = static_cast<int>(state.range(0));
-  size_t spitze = 0;
+  size_t spitze = 0, resident = 0;
   for (auto _ : state) {
+    Heap::BeginneResident();
     Heap::BeginneSpitze();
     ListenReport report(zeilen);
     report.SetSeitenLimit(zeilen);
@@ -62,8 +63,10 @@ void BM_ListePagenUndRendern(benchmark::State& state) {
     std::vector<std::string> seiten = RepTextRenderer::Seiten(report.GetTranskript());
     benchmark::DoNotOptimize(seiten.data());
     spitze = std::max(spitze, Heap::Spitze());
+    resident = std::max(resident, Heap::ResidentSpitze());
   }
   state.counters["peak_MiB"] = static_cast<double>(spitze) / (1024.0 * 1024.0);
+  state.counters["peak_rss_MiB"] = static_cast<double>(resident) / (1024.0 * 1024.0);
   state.SetComplexityN(state.range(0));
   RepLayouts::ForgetAll();
 }
