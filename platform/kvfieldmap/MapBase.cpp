@@ -170,7 +170,7 @@ std::string MapBase::FieldKey(const void* fieldAddress) const {
   return key ? *key : std::string();
 }
 
-const std::string* MapBase::FieldKeyRef(const void* fieldAddress, std::string& built) const {
+const FieldTable::Platz* MapBase::PlatzAn(const void* fieldAddress, size_t& element, size_t& rest) const {
   const auto& plaetze = GetFieldTable().Plaetze(*this);
   ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
   auto it = std::upper_bound(plaetze.begin(), plaetze.end(), offset,
@@ -178,14 +178,25 @@ const std::string* MapBase::FieldKeyRef(const void* fieldAddress, std::string& b
   if (it == plaetze.begin()) return nullptr;
   const FieldTable::Platz& p = *std::prev(it);
   if (offset >= p.offset + static_cast<ptrdiff_t>(p.bytes)) return nullptr;
-  size_t element = static_cast<size_t>(offset - p.offset) / p.desc->elemSize;
-  if (p.desc->type != FieldType::Embedded) return &p.keys[element];
+  element = static_cast<size_t>(offset - p.offset) / p.desc->elemSize;
+  rest = static_cast<size_t>(offset - p.offset) % p.desc->elemSize;
+  return &p;
+}
+
+const MapBase& MapBase::TeilAn(const FieldTable::Platz& p, size_t element) const {
+  return *reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + p.offset +
+                                           static_cast<ptrdiff_t>(element * p.desc->elemSize));
+}
+
+const std::string* MapBase::FieldKeyRef(const void* fieldAddress, std::string& built) const {
+  size_t element = 0, rest = 0;
+  const FieldTable::Platz* p = PlatzAn(fieldAddress, element, rest);
+  if (!p) return nullptr;
+  if (p->desc->type != FieldType::Embedded) return &p->keys[element];
   // A field of an embedded part is keyed by the part and its own field ("m_objErbbaurecht.m_Erbbauzins").
-  auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + p.offset +
-                                                static_cast<ptrdiff_t>(element * p.desc->elemSize));
-  std::string inner = part->FieldKey(fieldAddress);
+  std::string inner = TeilAn(*p, element).FieldKey(fieldAddress);
   if (inner.empty()) return nullptr;
-  built = p.keys[element] + "." + inner;
+  built = p->keys[element] + "." + inner;
   return &built;
 }
 
@@ -244,18 +255,11 @@ void MapBase::SetNichtBekannt(const void* fieldAddress, bool unknown) {
 }
 
 bool MapBase::IstFeldelement(const void* fieldAddress) const {
-  const auto& plaetze = GetFieldTable().Plaetze(*this);
-  ptrdiff_t offset = static_cast<const char*>(fieldAddress) - reinterpret_cast<const char*>(this);
-  auto it = std::upper_bound(plaetze.begin(), plaetze.end(), offset,
-                             [](ptrdiff_t o, const FieldTable::Platz& p) { return o < p.offset; });
-  if (it == plaetze.begin()) return false;
-  const FieldTable::Platz& p = *std::prev(it);
-  if (offset >= p.offset + static_cast<ptrdiff_t>(p.bytes)) return false;
-  size_t innen = static_cast<size_t>(offset - p.offset);
-  if (p.desc->type != FieldType::Embedded) return innen % p.desc->elemSize == 0;
-  auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + p.offset +
-                                                static_cast<ptrdiff_t>(innen / p.desc->elemSize * p.desc->elemSize));
-  return part->IstFeldelement(fieldAddress);
+  size_t element = 0, rest = 0;
+  const FieldTable::Platz* p = PlatzAn(fieldAddress, element, rest);
+  if (!p) return false;
+  if (p->desc->type != FieldType::Embedded) return rest == 0;
+  return TeilAn(*p, element).IstFeldelement(fieldAddress);
 }
 
 ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
@@ -267,8 +271,7 @@ ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
       ptrdiff_t offset = p.offset + static_cast<ptrdiff_t>(i * p.desc->elemSize);
       if (punkt == std::string::npos) return p.desc->type == FieldType::Embedded ? -1 : offset;
       if (p.desc->type != FieldType::Embedded) return -1;
-      auto* part = reinterpret_cast<const MapBase*>(reinterpret_cast<const char*>(this) + offset);
-      ptrdiff_t innen = part->OffsetOf(key.substr(punkt + 1));
+      ptrdiff_t innen = TeilAn(p, i).OffsetOf(key.substr(punkt + 1));
       return innen < 0 ? -1 : offset + innen;
     }
   return -1;

@@ -55,6 +55,10 @@ class MapBase : public CObject {
   // The field's key without a copy: the table's own string, or one built into `built` for an embedded part's field;
   // null when the address is no field of the record.
   const std::string* FieldKeyRef(const void* fieldAddress, std::string& built) const;
+  // The place that holds the address, with the element it falls in and the bytes into that element; null for none.
+  const FieldTable::Platz* PlatzAn(const void* fieldAddress, size_t& element, size_t& rest) const;
+  // The embedded part that is element `element` of the place.
+  const MapBase& TeilAn(const FieldTable::Platz& p, size_t element) const;
   // Whether the address is the start of one field element of the record (an embedded part's included).
   bool IstFeldelement(const void* fieldAddress) const;
   // The offset from the record of the field element a key names (an embedded part's field included); -1 for none.
