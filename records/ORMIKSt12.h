@@ -22,6 +22,8 @@ class ORMIKSt12 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   unsigned short BerechnenS2();
   unsigned short BerechnenS3();
   unsigned short BerechnenS4(const PtDate& stichtag);
+  unsigned short BerechnenSeiten(bool seite2, bool seite3, const PtDate& stichtag);
+  static unsigned long Berechnungen();
   unsigned short BerechnenInlBetriebsgrundstuecke();
   unsigned short BerechnenBeteiligungPersG(const PtDate& stichtag);
   unsigned short BerechnenAnteileKapG();

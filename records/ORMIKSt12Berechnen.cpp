@@ -82,37 +82,68 @@ void SchreibeVerknuepfte(ORMIKSt12& s, const B::Ergebnisse& r, B::Quelle quelle)
     if (zeilen[i].quelle == quelle) Schreibe(s, s.*zeilen[i].bewg, r.bewg[i]);
   }
 }
+
+// How often a record of this kind was calculated in this program: what a keystroke costs shows in it.
+unsigned long g_berechnungen = 0;
+
+B::Ergebnisse Berechne(ORMIKSt12& s, const PtDate& stichtag, B::Quelle verknuepft = B::Eingabe) {
+  ++g_berechnungen;
+  return B::Berechne(Eingaben(s, stichtag, verknuepft));
+}
+
+// The sums of page 2.
+void SchreibeS2(ORMIKSt12& s, const B::Ergebnisse& r) {
+  SchreibeSummen(s, r, {B::ImmaterielleVG, B::Sachanlagen, B::AndereAnlagen, B::Finanzanlagen});
+}
+
+// The sums of page 3 and the Zwischenwert.
+void SchreibeS3(ORMIKSt12& s, const B::Ergebnisse& r) {
+  SchreibeSummen(s, r, {B::Vorraete, B::Forderungen});
+  Schreibe(s, s.m_SummeBesitzposten, r.summeBesitzposten);
+  Schreibe(s, s.m_SummeSchuldposten, r.summeSchuldposten);
+  Schreibe(s, s.m_Zwischenwert, r.zwischenwert);
+}
+
+// Page 4; the typed pro-rata value stays while m_KorrGewinnVerlustManuell is 1.
+void SchreibeS4(ORMIKSt12& s, const B::Ergebnisse& r) {
+  s.m_KorrGewinnVerlust = r.korrGewinnVerlust;
+  if (s.m_KorrGewinnVerlustManuell != 1) Schreibe(s, s.m_KorrGewinnVerlustAnteilig, r.korrGewinnVerlustAnteilig);
+  Schreibe(s, s.m_SummeHinzuAbrechnungen, r.summeHinzuAbrechnungen);
+  Schreibe(s, s.m_WertBetriebsvermoegen, r.wertBetriebsvermoegen);
+}
 }  // namespace
 
+unsigned long ORMIKSt12::Berechnungen() { return g_berechnungen; }
+
 unsigned short ORMIKSt12::BerechnenS2() {
-  B::Ergebnisse r = B::Berechne(Eingaben(*this, PtDate()));
-  SchreibeSummen(*this, r, {B::ImmaterielleVG, B::Sachanlagen, B::AndereAnlagen, B::Finanzanlagen});
+  SchreibeS2(*this, Berechne(*this, PtDate()));
   return 0;
 }
 
 unsigned short ORMIKSt12::BerechnenS3() {
-  B::Ergebnisse r = B::Berechne(Eingaben(*this, PtDate()));
-  SchreibeSummen(*this, r, {B::Vorraete, B::Forderungen});
-  Schreibe(*this, m_SummeBesitzposten, r.summeBesitzposten);
-  Schreibe(*this, m_SummeSchuldposten, r.summeSchuldposten);
-  Schreibe(*this, m_Zwischenwert, r.zwischenwert);
+  SchreibeS3(*this, Berechne(*this, PtDate()));
   return 0;
 }
 
-// The typed pro-rata value stays while m_KorrGewinnVerlustManuell is 1.
 unsigned short ORMIKSt12::BerechnenS4(const PtDate& stichtag) {
-  B::Ergebnisse r = B::Berechne(Eingaben(*this, stichtag));
-  m_KorrGewinnVerlust = r.korrGewinnVerlust;
-  if (m_KorrGewinnVerlustManuell != 1) Schreibe(*this, m_KorrGewinnVerlustAnteilig, r.korrGewinnVerlustAnteilig);
-  Schreibe(*this, m_SummeHinzuAbrechnungen, r.summeHinzuAbrechnungen);
-  Schreibe(*this, m_WertBetriebsvermoegen, r.wertBetriebsvermoegen);
+  SchreibeS4(*this, Berechne(*this, stichtag));
+  return 0;
+}
+
+// The sums of pages 2 and 3 rest on the balance lines alone, never on the Stichtag or on each other: one
+// calculation gives what the three above give one after the other.
+unsigned short ORMIKSt12::BerechnenSeiten(bool seite2, bool seite3, const PtDate& stichtag) {
+  const B::Ergebnisse r = Berechne(*this, stichtag);
+  if (seite2) SchreibeS2(*this, r);
+  if (seite3) SchreibeS3(*this, r);
+  SchreibeS4(*this, r);
   return 0;
 }
 
 // The linked properties' Grundbesitzwerte by kind onto the lines 21045 to 21065 (the Betriebe der Land- und
 // Forstwirtschaft are typed), and how many feed each line.
 unsigned short ORMIKSt12::BerechnenInlBetriebsgrundstuecke() {
-  B::Ergebnisse r = B::Berechne(Eingaben(*this, PtDate(), B::Grundstuecke));
+  B::Ergebnisse r = Berechne(*this, PtDate(), B::Grundstuecke);
   SchreibeVerknuepfte(*this, r, B::Grundstuecke);
   for (int k = 0; k < B::Grundstuecksarten; ++k) m_AnzahlBetriebsgrundstuecke[k] = r.anzahlGrundstuecke[k];
   return 0;
@@ -120,12 +151,12 @@ unsigned short ORMIKSt12::BerechnenInlBetriebsgrundstuecke() {
 
 // The values that the linked annexes' asset items carry; they were computed when those annexes were stored.
 unsigned short ORMIKSt12::BerechnenBeteiligungPersG(const PtDate& /*stichtag*/) {
-  SchreibeVerknuepfte(*this, B::Berechne(Eingaben(*this, PtDate(), B::Beteiligungen)), B::Beteiligungen);
+  SchreibeVerknuepfte(*this, Berechne(*this, PtDate(), B::Beteiligungen), B::Beteiligungen);
   return 0;
 }
 
 unsigned short ORMIKSt12::BerechnenAnteileKapG() {
-  SchreibeVerknuepfte(*this, B::Berechne(Eingaben(*this, PtDate(), B::Anteile)), B::Anteile);
+  SchreibeVerknuepfte(*this, Berechne(*this, PtDate(), B::Anteile), B::Anteile);
   return 0;
 }
 
@@ -133,10 +164,7 @@ unsigned short ORMIKSt12::Berechnen(const PtDate& stichtag) {
   BerechnenInlBetriebsgrundstuecke();
   BerechnenBeteiligungPersG(stichtag);
   BerechnenAnteileKapG();
-  BerechnenS2();
-  BerechnenS3();
-  BerechnenS4(stichtag);
-  return 0;
+  return BerechnenSeiten(true, true, stichtag);
 }
 
 const MapSet* ORMIKSt12::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }

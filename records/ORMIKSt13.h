@@ -12,6 +12,7 @@ class ORMIKSt13 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   unsigned short Berechnen(unsigned short datesDiffer);
+  static unsigned long Berechnungen();
 
   double m_BetriebsvermoegenPersG{};
   double m_VorabSonderbilanzen{};

@@ -2,7 +2,15 @@
 #include "records/ORMIKSt13.h"
 #include "records/bewertung/Aufteilung2008.h"
 
+namespace {
+// How often a record of this kind was calculated in this program: what a keystroke costs shows in it.
+unsigned long g_berechnungen = 0;
+}  // namespace
+
+unsigned long ORMIKSt13::Berechnungen() { return g_berechnungen; }
+
 unsigned short ORMIKSt13::Berechnen(unsigned short datesDiffer) {
+  ++g_berechnungen;
   Aufteilung2008::Eingaben e;
   e.datesDiffer = datesDiffer != 0;
   e.betriebsvermoegenPersG = LiesWert(*this, m_BetriebsvermoegenPersG);

@@ -18,6 +18,7 @@ class ORMIKSt18 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   static const FieldTable& StaticFieldTable();
 
   virtual unsigned short Berechnen();
+  static unsigned long Berechnungen();
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;

@@ -39,9 +39,15 @@ S::Eingaben Eingaben(const ORMIKSt18& s) {
   e.zukuenftigerJahresertrag = s.m_ZukuenftigerJahresertrag;
   return e;
 }
+
+// How often a record of this kind was calculated in this program: what a keystroke costs shows in it.
+unsigned long g_berechnungen = 0;
 }  // namespace
 
+unsigned long ORMIKSt18::Berechnungen() { return g_berechnungen; }
+
 unsigned short ORMIKSt18::Berechnen() {
+  ++g_berechnungen;
   UebernimmWertBetriebsvermoegen(*this);
   const S::Ergebnisse r = S::Berechne(Eingaben(*this));
   Schreibe(*this, m_BeteiligungenNetto, r.beteiligungenNetto);

@@ -59,7 +59,7 @@ class ORMIKSt12FormView : public ORMIKFormView {
   static const std::map<UINT, Ausloeser>& VerlassenAenderungen();
   // The field-changed message 7286 (items 21215 to 21430 only).
   static const std::map<UINT, Ausloeser>& FeldAenderungen();
-  // Each section handler: the calculations it runs (BerechnenS4 always, last) and the results it shows.
+  // Each section handler: the pages it calculates (page 4 always) and the results it shows.
   struct Abschnittsrechnung {
     Abschnitt handler;
     bool s2;
@@ -117,6 +117,8 @@ class ORMIKSt12FormView : public ORMIKFormView {
   void Ausloesen(const Ausloeser& a);
   // With AutoUpdate on: a changed StB amount goes into its field and into the BewG item.
   void UebertrageBetrag(UINT stb, UINT bewg);
+  // The handler's section calculated once (the page read first when asked); null when nothing was calculated.
+  const Abschnittsrechnung* Berechne(Abschnitt handler, bool seiteLesen);
   void Neuberechnen(Abschnitt handler);
   // A result item shows its field, or "nicht bekannt".
   void ErgebnisZeigen(UINT id);

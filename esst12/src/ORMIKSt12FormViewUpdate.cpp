@@ -163,20 +163,23 @@ void ORMIKSt12FormView::ErgebnisZeigen(UINT id) {
   }
 }
 
-void ORMIKSt12FormView::Neuberechnen(Abschnitt handler) {
+const ORMIKSt12FormView::Abschnittsrechnung* ORMIKSt12FormView::Berechne(Abschnitt handler, bool seiteLesen) {
   ORMIKSt12Document* doc = GetSt12Document();
   ORMIKSt12* rec = GetORMIKSt12();
-  if (!doc || !rec) return;
+  if (!doc || !rec) return nullptr;
   for (const Abschnittsrechnung& a : Abschnittsrechnungen()) {
     if (a.handler != handler) continue;
     // A refused entry was told to the person; nothing is recalculated from the rest.
-    if (!UpdateData(TRUE)) return;
-    if (a.s2) rec->BerechnenS2();
-    if (a.s3) rec->BerechnenS3();
-    rec->BerechnenS4(doc->m_Stamm.m_Stichtag);
-    for (UINT id : a.ergebnisse) ErgebnisZeigen(id);
-    return;
+    if (seiteLesen && !UpdateData(TRUE)) return nullptr;
+    rec->BerechnenSeiten(a.s2, a.s3, doc->m_Stamm.m_Stichtag);
+    return &a;
   }
+  return nullptr;
+}
+
+void ORMIKSt12FormView::Neuberechnen(Abschnitt handler) {
+  if (const Abschnittsrechnung* a = Berechne(handler, true))
+    for (UINT id : a->ergebnisse) ErgebnisZeigen(id);
 }
 
 void ORMIKSt12FormView::UpdateSummeAV() { Neuberechnen(&V::UpdateSummeAV); }
@@ -196,9 +199,11 @@ void ORMIKSt12FormView::UpdateSummeHinzuAbrechnungenA() {
   double k = (rec->m_BesondereAufwendungen + rec->m_GewinnVerlust) - rec->m_VeraeusserungAnlagevermoegen;
   if (k == rec->m_KorrGewinnVerlust) return;
   rec->m_KorrGewinnVerlust = k;
-  rec->BerechnenS4(doc->m_Stamm.m_Stichtag);
+  // The page was read above: the section's calculation runs once, and its results follow the pro-rata profit.
+  const Abschnittsrechnung* a = Berechne(&V::UpdateSummeHinzuAbrechnungen, false);
+  if (!a) return;
   ErgebnisZeigen(kAnteiligerGewinn);
-  UpdateSummeHinzuAbrechnungen();
+  for (UINT id : a->ergebnisse) ErgebnisZeigen(id);
 }
 
 void ORMIKSt12FormView::ChangeKorGewinnVerlustZ99Manuell() {

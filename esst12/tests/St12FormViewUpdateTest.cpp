@@ -2,6 +2,7 @@
 // results of the current page; AutoUpdate, the manual pro-rata profit and the yes/no pairs.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kvdoc/TDX.h"
 #include "mfc/CCmdUI.h"
 #include "records/ORMIKBBW2.h"
+#include "testkit/Gezeigt.h"
 
 namespace {
 
@@ -82,6 +84,41 @@ TEST_F(St12FormViewUpdateTest, LeavingAnItemRecalculatesItsSectionAndShowsItsRes
     EXPECT_FALSE(view.HasItem(21475) && c.seite != 4) << "a result of another page is not made on this one";
     GetDesk().DiscardAll();
     Schreinerei().Revert();
+  }
+}
+
+// One keystroke of each kind calculates the record once, and the page then shows what a full calculation shows
+// when the form is stored and opened again.
+TEST_F(St12FormViewUpdateTest, AKeystrokeCalculatesTheRecordOnce) {
+  struct Case {
+    const char* handler;
+    int seite;
+    UINT item;
+    const char* text;
+  } cases[] = {
+      {"UpdateSummeAV, pages 2 to 4", 2, 21025, "30000"},
+      {"UpdateRohbetriebsvermoegen on leaving, pages 3 and 4", 2, 21095, "62000"},
+      {"UpdateSummeForderung, field changed", 3, 21220, "22000"},
+      {"UpdateSummeVorraete on leaving", 3, 21190, "9000"},
+      {"UpdateSummeSchuldposten, named by both tables", 3, 21308, "3000"},
+      {"UpdateSummeHinzuAbrechnungen, page 4 only", 4, 21435, "1000"},
+      {"UpdateSummeHinzuAbrechnungenA, the corrected profit changed", 4, 21418, "40000"},
+      {"the typed pro-rata profit", 4, 21430, "5.000,00"},
+  };
+  for (const Case& c : cases) {
+    ORMIKSt12FormView& view = Open();
+    GoTo(view, c.seite);
+    unsigned long vorher = ORMIKSt12::Berechnungen();
+    TypeInto(view, c.item, c.text);
+    EXPECT_EQ(ORMIKSt12::Berechnungen() - vorher, 1u) << c.handler;
+    const std::vector<UINT> ergebnisse(std::begin(kErgebnisse), std::end(kErgebnisse));
+    std::map<UINT, std::string> gezeigt = Gezeigt(view, ergebnisse);
+    Store(view);
+    GetDesk().CloseAll();
+    ORMIKSt12FormView& wieder = Open();
+    GoTo(wieder, c.seite);
+    EXPECT_EQ(Gezeigt(wieder, ergebnisse), gezeigt) << c.handler;
+    GetDesk().DiscardAll();
   }
 }
 

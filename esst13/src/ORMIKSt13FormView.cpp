@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "esst13/src/ORMIKSt13Document.h"
 #include "esst13/src/St13Liste.h"
@@ -216,7 +217,10 @@ void ORMIKSt13FormView::ExchangeS1(CDataExchange* pDX, ORMIKSt13Document* doc) {
   _TDX_Text(pDX, 10093, owner->m_Bezeichnung);
   _TDX_Text(pDX, kSteuernummer, owner->m_Steuernummer);
   _TDX_Text(pDX, 10165, owner->m_Finanzamt);
-  if (!laden) owner->BerechnenS4(stamm.m_Stichtag);
+  if (!laden) {
+    owner->BerechnenS4(stamm.m_Stichtag);
+    m_bEigentuemerBerechnet = true;
+  }
   ORMIKSt13* rec = owner->m_objSt13;
   if (!rec) return;
   for (const Feld& f : kSchluessel) _TDX_Betrag(pDX, f.item, rec->*f.feld);
@@ -234,12 +238,14 @@ void ORMIKSt13FormView::UpdateSummen() {
   ORMIKSt13Document* doc = GetSt13Document();
   ORMIKSt12* owner = doc ? doc->GetORMIKSt12() : nullptr;
   if (!owner) return;
+  m_bEigentuemerBerechnet = false;
   if (ORMIKSt13* rec = owner->m_objSt13) {
     UpdateData(TRUE);
     rec->Berechnen(doc->DatesDiffer() ? 1 : 0);
     UpdateData(FALSE);
   }
-  owner->BerechnenS4(doc->m_Stamm.m_Stichtag);
+  // Reading page 1 calculated the owner's page 4 already; the Anlage does not feed it.
+  if (!std::exchange(m_bEigentuemerBerechnet, false)) owner->BerechnenS4(doc->m_Stamm.m_Stichtag);
 }
 
 void ORMIKSt13FormView::OnSonderbilanz() { BearbeiteListe(SonderbilanzListe); }

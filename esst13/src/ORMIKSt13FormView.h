@@ -52,5 +52,8 @@ class ORMIKSt13FormView : public ORMIKFormView {
   // A value of the record shown only: disabled, "nicht bekannt" when the calculation could not determine it.
   void Zeige(CDataExchange* pDX, UINT id, const MapBase& record, const double& field);
 
+  // Reading page 1 calculated the owner's page 4 since UpdateSummen began.
+  bool m_bEigentuemerBerechnet = false;
+
   DECLARE_MESSAGE_MAP()
 };

@@ -2,11 +2,17 @@
 // recalculation on leaving an input, the owner's Zwischenwert, the tax offices and the host's exchange messages.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "esst13/tests/St13Fixture.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvmaster/MandantenProjektVj.h"
 #include "kvpick/PickDialogs.h"
 #include "mfc/CDialog.h"
+#include "testkit/Gezeigt.h"
 
 namespace {
 
@@ -82,6 +88,42 @@ TEST_F(St13FormViewTest, LeavingAnInputRecalculatesTheAnlageAndTheOwnersPage4) {
   ORMIKSt13FormView& gleich = Oeffne(PtDate(2009, 12, 31), PtDate(2009, 12, 31));
   TypeInto(gleich, 21520, "6.000");
   EXPECT_EQ(Text(gleich, 21540), "204.524,00");
+}
+
+// Leaving an input calculates the Anlage once and the owner's page 4 once, on either page, and the page then shows
+// what it shows when the form is stored and opened again.
+TEST_F(St13FormViewTest, AKeystrokeCalculatesTheAnlageAndItsOwnerOnce) {
+  const PtDate abschluss(2009, 12, 31), spaeter(2010, 3, 15);
+  struct Fall {
+    const char* name;
+    PtDate stichtag;
+    int seite;
+    UINT item;
+    const char* text;
+  } faelle[] = {
+      {"page 1 working, equal dates", abschluss, 1, 21520, "6.000"},
+      {"the key on page 1, dates differ", spaeter, 1, 21485, "1"},
+      {"page 2 working", spaeter, 2, 21512, "70.000"},
+      {"a profit of page 2", spaeter, 2, 21418, "1.000"},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKSt13FormView& view = Oeffne(f.stichtag, abschluss);
+    if (f.seite > 1) GoTo(view, f.seite);
+    unsigned long anlage = ORMIKSt13::Berechnungen(), eigentuemer = ORMIKSt12::Berechnungen();
+    TypeInto(view, f.item, f.text);
+    EXPECT_EQ(ORMIKSt13::Berechnungen() - anlage, 1u) << f.name;
+    EXPECT_EQ(ORMIKSt12::Berechnungen() - eigentuemer, 1u) << f.name;
+    const std::vector<UINT> angezeigt = f.seite == 1
+                                            ? std::vector<UINT>(std::begin(kAngezeigtS1), std::end(kAngezeigtS1))
+                                            : std::vector<UINT>(std::begin(kAngezeigtS2), std::end(kAngezeigtS2));
+    std::map<UINT, std::string> gezeigt = Gezeigt(view, angezeigt);
+    Store(view);
+    GetDesk().CloseAll();
+    ORMIKSt13FormView& wieder = Oeffne(f.stichtag, abschluss);
+    if (f.seite > 1) GoTo(wieder, f.seite);
+    EXPECT_EQ(Gezeigt(wieder, angezeigt), gezeigt) << f.name;
+    GetDesk().DiscardAll();
+  }
 }
 
 TEST_F(St13FormViewTest, TheBetriebsvermoegenIsTheOwnersZwischenwertOnOpening) {

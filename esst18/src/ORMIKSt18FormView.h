@@ -74,6 +74,9 @@ class ORMIKSt18FormView : public ORMIKFormView {
   ORMIKSt18* GetSt18() const;
   void Berechnen();
   void UpdateSummeWj(int year);
+  // The results of page 2 and of page 3 shown after a calculation, outside the page's exchange.
+  void ZeigeSummenS2();
+  void ZeigeSummenS3();
   // The results of pages 2 and 3 as their pages load them; loading only.
   void ZeigeErgebnisseS2(CDataExchange* pDX, ORMIKSt18& r);
   void ZeigeErgebnisseS3(CDataExchange* pDX, ORMIKSt18& r);

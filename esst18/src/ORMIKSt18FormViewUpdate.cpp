@@ -93,29 +93,40 @@ void ORMIKSt18FormView::UpdateSummenS1() {
 }
 
 void ORMIKSt18FormView::UpdateSummenS2() {
-  ORMIKSt18* r = GetSt18();
-  if (!r) return;
+  if (!GetSt18()) return;
   UpdateData(TRUE);
   Berechnen();
+  ZeigeSummenS2();
+}
+
+void ORMIKSt18FormView::ZeigeSummenS2() {
+  ORMIKSt18* r = GetSt18();
+  if (!r) return;
   CDataExchange dx(this, FALSE);
   Zeige(&dx, 21725, *r, r->m_BeteiligungenNetto);
   ZeigeErgebnisseS2(&dx, *r);
 }
 
 void ORMIKSt18FormView::UpdateSummenS3() {
-  ORMIKSt18* r = GetSt18();
-  if (!r) return;
+  if (!GetSt18()) return;
   UpdateData(TRUE);
   Berechnen();
+  ZeigeSummenS3();
+}
+
+void ORMIKSt18FormView::ZeigeSummenS3() {
+  ORMIKSt18* r = GetSt18();
+  if (!r) return;
   CDataExchange dx(this, FALSE);
   ZeigeErgebnisseS3(&dx, *r);
 }
 
 void ORMIKSt18FormView::UpdateSummeWj(int year) {
   ORMIKSt18* r = GetSt18();
-  if (r && year >= 1 && year <= JahreAnzahl) {
-    UpdateData(TRUE);
-    Berechnen();
+  if (!r) return;
+  UpdateData(TRUE);
+  Berechnen();
+  if (year >= 1 && year <= JahreAnzahl) {
     ORMIKSt18Wj& wj = r->m_objWj[year - 1];
     const Jahresspalte& ids = JahrIds(year);
     CDataExchange dx(this, FALSE);
@@ -123,7 +134,8 @@ void ORMIKSt18FormView::UpdateSummeWj(int year) {
     for (UINT id : {ids[St18Wirtschaftsjahr::kBetriebsergebnis], ids[JahrFelder]})
       Zeige(&dx, id, wj, wj.m_Betriebsergebnis, Form::BetragNull);
   }
-  UpdateSummenS3();
+  // The year's results feed page 3's: one reading and one calculation serve both.
+  ZeigeSummenS3();
 }
 
 void ORMIKSt18FormView::NennkapitalGeklickt(UINT geklickt, UINT partner, unsigned short maske) {
@@ -132,8 +144,9 @@ void ORMIKSt18FormView::NennkapitalGeklickt(UINT geklickt, UINT partner, unsigne
     r->m_NennkapitalJaNein = CheckState(gesetzt, maske);
     r->m_NennkapitalMassgeblich = maske == 1 ? r->m_NennkapitalEingezahlt : r->m_Nennkapital;
   }
+  // Both pages' results follow from one reading and one calculation.
   UpdateSummenS2();
-  UpdateSummenS3();
+  ZeigeSummenS3();
 }
 
 void ORMIKSt18FormView::AnsatzGeklickt(UINT geklickt, UINT partner, unsigned short maske) {

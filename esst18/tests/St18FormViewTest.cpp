@@ -1,6 +1,10 @@
 // The four pages of the Anlage Anteilsbewertung as a person fills them.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "esst18/tests/St18Fixture.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/TDX.h"
@@ -10,6 +14,7 @@
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt12Set.h"
 #include "records/ORMIKVerkauf.h"
+#include "testkit/Gezeigt.h"
 
 using namespace St18ItemIds;
 
@@ -273,4 +278,39 @@ TEST_F(St18FormViewTest, TheHostsEventsReloadPageOneAndExchangeTheProjectYear) {
   CTMsgContextDataExchange speichern(13, true, true);
   Doc().UpdateAllViews(nullptr, 13, &speichern);
   EXPECT_EQ(GetFall().m_ProjektVj.m_Steuernummer, "987 654 321 098");
+}
+
+// Each kind of input calculates the record once, and the page then shows what it shows when the form is stored
+// (which calculates again) and opened again.
+TEST_F(St18FormViewTest, AnInputCalculatesTheRecordOnce) {
+  struct Fall {
+    const char* handler;
+    int seite;
+    UINT item;
+    const char* text;  // null: the item is clicked
+  } faelle[] = {
+      {"UpdateSummenS1", 1, 21580, "120.000"},
+      {"UpdateBeteiligung", 1, 21595, "5.000"},
+      {"the Nennkapital pair", 1, 21610, nullptr},
+      {"UpdateSummenS2", 2, 21715, "1.000"},
+      {"UpdateSummeWj", 3, JahrIds(2)[0], "100.000"},
+      {"UpdateSummenS3", 3, 22065, "50.000"},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKSt18FormView& view = Open(&Holz());
+    if (f.seite > 1) GoTo(view, f.seite);
+    unsigned long vorher = ORMIKSt18::Berechnungen();
+    if (f.text) TypeInto(view, f.item, f.text);
+    else ClickOn(view, f.item);
+    EXPECT_EQ(ORMIKSt18::Berechnungen() - vorher, 1u) << f.handler;
+    std::vector<UINT> ids = view.GetItemIds();
+    std::erase(ids, f.item);
+    std::map<UINT, std::string> gezeigt = Gezeigt(view, ids);
+    PressButton(view, 10033);
+    GetDesk().CloseAll();
+    ORMIKSt18FormView& wieder = Open(&Holz());
+    if (f.seite > 1) GoTo(wieder, f.seite);
+    EXPECT_EQ(Gezeigt(wieder, ids), gezeigt) << f.handler;
+    GetDesk().DiscardAll();
+  }
 }
