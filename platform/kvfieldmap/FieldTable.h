@@ -31,6 +31,8 @@ class FieldTable {
   const std::vector<FieldDesc>& Own() const { return m_fields; }
   // All fields of the class, base class fields first; built on first use, once per class.
   const std::vector<const FieldDesc*>& All() const;
+  // The keys of each field's elements ("m_Ort", or "m_Miete[0]" ... for an array), in the order of All().
+  const std::vector<std::vector<std::string>>& AllKeys() const;
   const FieldDesc* Find(const std::string& name) const;
 
   // Where each field lies in a record of the class, by its offset from the record, with the key of each element.
@@ -48,6 +50,7 @@ class FieldTable {
   const FieldTable* m_base;
   std::vector<FieldDesc> m_fields;
   mutable std::vector<const FieldDesc*> m_all;
+  mutable std::vector<std::vector<std::string>> m_allKeys;
   mutable bool m_allBuilt = false;
   mutable std::vector<Platz> m_plaetze;
   mutable bool m_plaetzeBuilt = false;

@@ -10,13 +10,28 @@
 #include "kvfieldmap/MapSet.h"
 #include "ptdb/PtBase.h"
 
+namespace {
+std::string ElementKey(const FieldDesc& f, int i) {
+  return f.count == 1 ? std::string(f.name) : std::string(f.name) + "[" + std::to_string(i) + "]";
+}
+}  // namespace
+
 const std::vector<const FieldDesc*>& FieldTable::All() const {
   if (!m_allBuilt) {
     if (m_base) m_all = m_base->All();
     for (const FieldDesc& f : m_fields) m_all.push_back(&f);
+    for (const FieldDesc* f : m_all) {
+      std::vector<std::string>& keys = m_allKeys.emplace_back();
+      for (int i = 0; i < f->count; ++i) keys.push_back(ElementKey(*f, i));
+    }
     m_allBuilt = true;
   }
   return m_all;
+}
+
+const std::vector<std::vector<std::string>>& FieldTable::AllKeys() const {
+  All();
+  return m_allKeys;
 }
 
 const FieldDesc* FieldTable::Find(const std::string& name) const {
@@ -26,10 +41,6 @@ const FieldDesc* FieldTable::Find(const std::string& name) const {
 }
 
 namespace {
-
-std::string ElementKey(const FieldDesc& f, int i) {
-  return f.count == 1 ? std::string(f.name) : std::string(f.name) + "[" + std::to_string(i) + "]";
-}
 
 char* Elem(MapBase& rec, const FieldDesc& f, int i) {
   return static_cast<char*>(f.address(rec)) + static_cast<size_t>(i) * f.elemSize;
@@ -151,11 +162,10 @@ const FieldTable& MapBase::StaticFieldTable() {
 const std::vector<FieldTable::Platz>& FieldTable::Plaetze(const MapBase& record) const {
   if (m_plaetzeBuilt) return m_plaetze;
   auto& rec = const_cast<MapBase&>(record);
-  for (const FieldDesc* f : All()) {
-    Platz p{static_cast<char*>(f->address(rec)) - reinterpret_cast<char*>(&rec), f->elemSize * static_cast<size_t>(f->count), f, {}};
-    for (int i = 0; i < f->count; ++i)
-      p.keys.push_back(ElementKey(*f, i));
-    m_plaetze.push_back(std::move(p));
+  for (size_t n = 0; n < All().size(); ++n) {
+    const FieldDesc* f = m_all[n];
+    m_plaetze.push_back({static_cast<char*>(f->address(rec)) - reinterpret_cast<char*>(&rec),
+                         f->elemSize * static_cast<size_t>(f->count), f, m_allKeys[n]});
   }
   std::sort(m_plaetze.begin(), m_plaetze.end(), [](const Platz& a, const Platz& b) { return a.offset < b.offset; });
   m_plaetzeBuilt = true;
@@ -291,10 +301,15 @@ struct MapBase::RowIndex {
 
 void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
   auto* self = const_cast<MapBase*>(this);
-  for (const FieldDesc* f : GetFieldTable().All())
-    for (int i = 0; i < f->count; ++i) {
+  const FieldTable& table = GetFieldTable();
+  const auto& all = table.All();
+  const auto& allKeys = table.AllKeys();
+  for (size_t n = 0; n < all.size(); ++n)
+    for (int i = 0; i < all[n]->count; ++i) {
+      const FieldDesc* f = all[n];
       char* p = Elem(*self, *f, i);
-      std::string key = prefix + ElementKey(*f, i);
+      const std::string& own = allKeys[n][static_cast<size_t>(i)];
+      std::string key = prefix.empty() ? own : prefix + own;
       switch (f->type) {
         case FieldType::Embedded: As<MapBase>(p).SaveFields(row, key + "."); break;
         case FieldType::Ref: {
@@ -323,10 +338,17 @@ void MapBase::LoadFields(const PtRow& row) { LoadFields(RowIndex(row), std::stri
 
 void MapBase::LoadFields(const RowIndex& index, const std::string& prefix) {
   PtBase* base = LookupBase();
-  for (const FieldDesc* f : GetFieldTable().All())
-    for (int i = 0; i < f->count; ++i) {
+  const FieldTable& table = GetFieldTable();
+  const auto& all = table.All();
+  const auto& allKeys = table.AllKeys();
+  std::string prefixed;
+  for (size_t n = 0; n < all.size(); ++n)
+    for (int i = 0; i < all[n]->count; ++i) {
+      const FieldDesc* f = all[n];
       char* p = Elem(*this, *f, i);
-      std::string key = prefix + ElementKey(*f, i);
+      const std::string& own = allKeys[n][static_cast<size_t>(i)];
+      if (!prefix.empty()) prefixed = prefix + own;
+      const std::string& key = prefix.empty() ? own : prefixed;
       if (f->type == FieldType::Embedded) {
         As<MapBase>(p).LoadFields(index, key + ".");
       } else if (f->type == FieldType::Set) {
