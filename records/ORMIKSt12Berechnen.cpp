@@ -34,6 +34,7 @@ Wert WertDesPostens(const T& record) {
 // The engine's inputs as the record holds them; the linked values only where `verknuepft` names them.
 B::Eingaben Eingaben(ORMIKSt12& s, const PtDate& stichtag, B::Quelle verknuepft = B::Eingabe) {
   B::Eingaben e;
+  e.posten.reserve(St12Bilanz::Zeilen().size());
   for (const St12Bilanz::Zeile& z : St12Bilanz::Zeilen()) {
     e.posten.push_back({z.abschnitt, z.stb ? LiesWert(s, s.*z.stb) : Wert(), LiesWert(s, s.*z.bewg), z.quelle, z.art,
                         z.stb != nullptr});
@@ -62,6 +63,7 @@ B::Eingaben Eingaben(ORMIKSt12& s, const PtDate& stichtag, B::Quelle verknuepft 
   e.besondereAufwendungen = s.m_BesondereAufwendungen;
   e.veraeusserung = s.m_VeraeusserungAnlagevermoegen;
   if (s.m_KorrGewinnVerlustManuell == 1) e.anteiligManuell = s.m_KorrGewinnVerlustAnteilig;
+  e.hinzuAbrechnungen.reserve(St12Bilanz::HinzuAbrechnungen().size());
   for (const St12Bilanz::HinzuAbrechnung& h : St12Bilanz::HinzuAbrechnungen())
     e.hinzuAbrechnungen.push_back(h.vorzeichen * s.*h.feld);
   return e;

@@ -37,6 +37,7 @@ Betriebsvermoegen2008::Ergebnisse Betriebsvermoegen2008::Berechne(const Eingaben
 
   std::array<Summierer, Abschnitte> stb, bewg;
   Summierer besitz, schuld;
+  r.bewg.reserve(e.posten.size());
   for (const Posten& p : e.posten) {
     Wert wert = p.bewg;
     if (p.quelle == Grundstuecke && e.grundstuecke) wert = grundstuecke[p.art].Ergebnis();
