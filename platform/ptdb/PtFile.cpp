@@ -316,12 +316,16 @@ PtFile::ClassTable* PtFile::Table(const std::string& className, const PtRow& row
 
 bool PtFile::Write(uint32_t id, const PtRow& row, const PtRow* old) {
   if (!m_db) return Fail();
-  ClassTable* t = Table(row.className, row);
-  if (!t) return false;
-  sqlite3_reset(t->upsert);
-  sqlite3_bind_int64(t->upsert, 1, id);
-  for (size_t i = 0; i < row.columns.size(); ++i) Bind(t->upsert, static_cast<int>(i) + 2, row.columns[i].value);
-  if (!Step(t->upsert)) return false;
+  // A record stored again as it was (the usual case of a store over a whole case) keeps its row as it is.
+  bool gleich = old && old->className == row.className && old->columns == row.columns;
+  if (!gleich) {
+    ClassTable* t = Table(row.className, row);
+    if (!t) return false;
+    sqlite3_reset(t->upsert);
+    sqlite3_bind_int64(t->upsert, 1, id);
+    for (size_t i = 0; i < row.columns.size(); ++i) Bind(t->upsert, static_cast<int>(i) + 2, row.columns[i].value);
+    if (!Step(t->upsert)) return false;
+  }
   if (!old) {
     sqlite3_stmt* obj = Cached("object", "INSERT OR IGNORE INTO objects(id, class) VALUES(?, ?)");
     if (!obj) return false;

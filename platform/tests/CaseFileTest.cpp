@@ -210,6 +210,11 @@ TEST_F(CaseFileTest, AStoreTheFileRefusesChangesNothingAndSaysWhy) {
   a->m_Jahr = 1903;
   EXPECT_EQ(a->Store(1, 0), 0);
   EXPECT_EQ(anderer.Count("SELECT m_Jahr FROM Akte"), 1903);
+  n->m_Text = "geändert";
+  EXPECT_EQ(n->Store(1, 0), 0) << "the text of the rolled-back store, now on its own";
+  EXPECT_EQ(anderer.Count("SELECT count(*) FROM Notiz WHERE m_Text='geändert'"), 1);
+  EXPECT_EQ(a->Store(1, 0), 0);
+  EXPECT_EQ(anderer.Count("SELECT m_Jahr FROM Akte"), 1903) << "stored again as it was";
 }
 
 TEST_F(CaseFileTest, AnOlderFileWithoutANewerFieldLoadsItsDefault) {
