@@ -21,3 +21,18 @@ template <class G>
 int ErzeugeGridImItem(G*& grid, CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return ErzeugeGridImItem(grid, [] { return new G(); }, item, style, rect, parent, id);
 }
+
+// As ErzeugeGridImItem for a dialog whose data belongs to the grid it replaces: every run of the dialog builds its
+// grid anew, so the data made for the former one goes with it.
+template <class G, class D, class Neu>
+int ErzeugeGridNeu(G*& grid, D*& data, Neu neu, CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent,
+                   UINT id) {
+  delete data;
+  data = nullptr;
+  return ErzeugeGridImItem(grid, neu, item, style, rect, parent, id);
+}
+
+template <class G, class D>
+int ErzeugeGridNeu(G*& grid, D*& data, CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  return ErzeugeGridNeu(grid, data, [] { return new G(); }, item, style, rect, parent, id);
+}

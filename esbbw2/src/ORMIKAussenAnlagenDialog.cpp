@@ -63,9 +63,7 @@ void ORMIKAussenAnlagenDialog::Verwerfen(ORMIKAussenAnlagen* neu) {
 int ORMIKAussenAnlagenDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
                                          DWORD style) {
   if (id != kGrid) return CTDialog::CreateItem(item, name, rect, parent, id, style);
-  delete m_pData;
-  m_pData = nullptr;
-  return ErzeugeGridImItem(m_pGrid, item, style, rect, parent, id);
+  return ErzeugeGridNeu(m_pGrid, m_pData, item, style, rect, parent, id);
 }
 
 BOOL ORMIKAussenAnlagenDialog::OnInitDialog() {

@@ -51,10 +51,7 @@ ORMIKSt12* ORMIKErwerberDialog::Datensatz() const {
 int ORMIKErwerberDialog::CreateItem(CNItemBase* item, const char* className, CRect rect, CWnd* parent, UINT id,
                                     DWORD style) {
   if (id != kGrid) return ORMIKDialog::CreateItem(item, className, rect, parent, id, style);
-  // Every run of the dialog builds its grid anew.
-  delete m_pData;
-  m_pData = nullptr;
-  return ErzeugeGridImItem(m_pGrid, item, style, rect, parent, id);
+  return ErzeugeGridNeu(m_pGrid, m_pData, item, style, rect, parent, id);
 }
 
 BOOL ORMIKErwerberDialog::OnInitDialog() {

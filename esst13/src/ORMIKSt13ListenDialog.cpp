@@ -45,9 +45,7 @@ ORMIKSt13Document* ORMIKSt13ListenDialog::Dokument() const {
 int ORMIKSt13ListenDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
                                       DWORD style) {
   if (id != kGrid) return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
-  delete m_pData;
-  m_pData = nullptr;
-  return ErzeugeGridImItem(m_pGrid, m_Art.m_NeuesGrid, item, style, rect, parent, id);
+  return ErzeugeGridNeu(m_pGrid, m_pData, m_Art.m_NeuesGrid, item, style, rect, parent, id);
 }
 
 BOOL ORMIKSt13ListenDialog::OnInitDialog() {

@@ -44,9 +44,7 @@ ORMIKVerkaufDialog::~ORMIKVerkaufDialog() {
 int ORMIKVerkaufDialog::CreateItem(CNItemBase* item, const char* className, CRect rect, CWnd* parent, UINT id,
                                    DWORD style) {
   if (id != kGrid) return ORMIKDialog::CreateItem(item, className, rect, parent, id, style);
-  delete m_pData;
-  m_pData = nullptr;
-  return ErzeugeGridImItem(m_pGrid, item, style, rect, parent, id);
+  return ErzeugeGridNeu(m_pGrid, m_pData, item, style, rect, parent, id);
 }
 
 BOOL ORMIKVerkaufDialog::OnInitDialog() {
