@@ -40,7 +40,7 @@ class FieldTable {
     ptrdiff_t offset;
     size_t bytes;
     const FieldDesc* desc;
-    std::vector<std::string> keys;  // "m_Ort", or "m_Miete[0]" ... for an array
+    const std::vector<std::string>* keys;  // the field's entry of AllKeys()
   };
   // The places sorted by offset: built once per class, from the first record of it asked about (the offsets are
   // the same in every record of a class).

@@ -165,7 +165,7 @@ const std::vector<FieldTable::Platz>& FieldTable::Plaetze(const MapBase& record)
   for (size_t n = 0; n < All().size(); ++n) {
     const FieldDesc* f = m_all[n];
     m_plaetze.push_back({static_cast<char*>(f->address(rec)) - reinterpret_cast<char*>(&rec),
-                         f->elemSize * static_cast<size_t>(f->count), f, m_allKeys[n]});
+                         f->elemSize * static_cast<size_t>(f->count), f, &m_allKeys[n]});
   }
   std::sort(m_plaetze.begin(), m_plaetze.end(), [](const Platz& a, const Platz& b) { return a.offset < b.offset; });
   m_plaetzeBuilt = true;
@@ -202,11 +202,11 @@ const std::string* MapBase::FieldKeyRef(const void* fieldAddress, std::string& b
   size_t element = 0, rest = 0;
   const FieldTable::Platz* p = PlatzAn(fieldAddress, element, rest);
   if (!p) return nullptr;
-  if (p->desc->type != FieldType::Embedded) return &p->keys[element];
+  if (p->desc->type != FieldType::Embedded) return &(*p->keys)[element];
   // A field of an embedded part is keyed by the part and its own field ("m_objErbbaurecht.m_Erbbauzins").
   std::string inner = TeilAn(*p, element).FieldKey(fieldAddress);
   if (inner.empty()) return nullptr;
-  built = p->keys[element] + "." + inner;
+  built = (*p->keys)[element] + "." + inner;
   return &built;
 }
 
@@ -276,8 +276,8 @@ ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
   size_t punkt = key.find('.');
   std::string vorne = key.substr(0, punkt);
   for (const FieldTable::Platz& p : GetFieldTable().Plaetze(*this))
-    for (size_t i = 0; i < p.keys.size(); ++i) {
-      if (p.keys[i] != vorne) continue;
+    for (size_t i = 0; i < p.keys->size(); ++i) {
+      if ((*p.keys)[i] != vorne) continue;
       ptrdiff_t offset = p.offset + static_cast<ptrdiff_t>(i * p.desc->elemSize);
       if (punkt == std::string::npos) return p.desc->type == FieldType::Embedded ? -1 : offset;
       if (p.desc->type != FieldType::Embedded) return -1;
