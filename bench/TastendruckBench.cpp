@@ -10,7 +10,7 @@
 #include "bench/Verteilung.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
-#include "frame/BBW2ItemIds.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
 #include "kvform32/UserInput.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frame/Aussenanlagenliste.h"
-#include "frame/Gebaeudearten2009.h"
-#include "frame/Gebaeudearten2016.h"
+#include "frame/grundbesitz/Aussenanlagenliste.h"
+#include "frame/grundbesitz/Gebaeudearten2009.h"
+#include "frame/grundbesitz/Gebaeudearten2016.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Garagenart.h"
 #include "records/ORMIKAussenAnlagen.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/St12Bilanzzeilen.h"
+#include "frame/betrieb/St12Bilanzzeilen.h"
 #include "records/St12Bilanz.h"
 
 namespace {

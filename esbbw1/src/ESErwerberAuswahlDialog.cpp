@@ -1,7 +1,7 @@
 #include "esbbw1/src/ESErwerberAuswahlDialog.h"
 
-#include "frame/ORMIKBBW1ErwerberData.h"
-#include "frame/ORMIKBBW1ErwerberGrid.h"
+#include "frame/betrieb/ORMIKBBW1ErwerberData.h"
+#include "frame/betrieb/ORMIKBBW1ErwerberGrid.h"
 #include "records/ORMIKErwerberSet.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <type_traits>
 
-#include "frame/Grundstueckstitel.h"
+#include "frame/grundbesitz/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/CString.h"
 #include "records/ORMIKBBW1.h"

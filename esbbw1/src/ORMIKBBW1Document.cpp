@@ -4,7 +4,7 @@
 
 #include "esbbw1/src/Feststellungseltern.h"
 #include "frame/Vermoegensposten.h"
-#include "frame/ErwerberUebernahme.h"
+#include "frame/betrieb/ErwerberUebernahme.h"
 #include "frame/GeholtesElement.h"
 #include "kvmaster/FinanzamtQuery.h"
 #include "kvtax/TaskDebug.h"

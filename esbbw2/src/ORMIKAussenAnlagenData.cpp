@@ -3,7 +3,7 @@
 #include <string>
 
 #include "esbbw2/src/ORMIKAussenAnlagenGrid.h"
-#include "frame/Aussenanlagenliste.h"
+#include "frame/grundbesitz/Aussenanlagenliste.h"
 #include "frame/GeholtesElement.h"
 #include "kvdoc/TDX.h"
 #include "kvgrid/CGXGridCore.h"

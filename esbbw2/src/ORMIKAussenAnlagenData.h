@@ -3,7 +3,7 @@
 #pragma once
 #include <map>
 #include <utility>
-#include "frame/ZellenCacheDaten.h"
+#include "frame/grid/ZellenCacheDaten.h"
 
 class CGXGridCore;
 class ORMIKAussenAnlagen;

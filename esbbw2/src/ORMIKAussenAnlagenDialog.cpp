@@ -6,14 +6,14 @@
 #include "esbbw2/src/ORMIKAussenAnlagenGrid.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/GeaenderterSatz.h"
-#include "frame/GridImItem.h"
-#include "frame/KopieZusammenfuehren.h"
+#include "frame/grid/GridImItem.h"
+#include "frame/grid/KopieZusammenfuehren.h"
 #include "kvgrid/CGXGridCombo.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW2.h"
-#include "frame/GridDaten.h"
+#include "frame/grid/GridDaten.h"
 #include "frame/AnsichtenAustauschen.h"
 
 namespace {

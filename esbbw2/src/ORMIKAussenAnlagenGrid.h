@@ -1,8 +1,8 @@
 // The outdoor-facilities grid: one row per facility, its name chosen from the list, its year and its size, edited
 // in place.
 #pragma once
-#include "frame/GridSpalte.h"
-#include "frame/ItemGrid.h"
+#include "frame/grid/GridSpalte.h"
+#include "frame/grid/ItemGrid.h"
 
 // The row header 3 %, "Bezeichnung" 67 %, "Baujahr" 15 %, "Größe" 15 %.
 extern const GridSpalte AussenAnlagenSpalten[4];

@@ -1,10 +1,10 @@
 #include "esbbw2/src/ORMIKBBW22016FormView.h"
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
-#include "frame/Modernisierungspunkte.h"
+#include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "kvdoc/TDX.h"
-#include "frame/ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog.h"
-#include "frame/ORMIKRegelherstellungskosten2016Dialog.h"
+#include "esbbw2/src/ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog.h"
+#include "frame/grundbesitz/ORMIKRegelherstellungskosten2016Dialog.h"
 #include "records/ORMIKBBW2.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKGebaeude.h"

@@ -7,7 +7,7 @@
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"
-#include "frame/ORMIKBBW2AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
 
 ORMIKBBW2Document* ORMIKApp::GetOpenBBW2Document(const ORMIKBBW2* record) {
   if (!record) return nullptr;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
-#include "frame/Grundstuecksdokument.h"
-#include "frame/Grundstueckstitel.h"
+#include "frame/grundbesitz/Grundstuecksdokument.h"
+#include "frame/grundbesitz/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"

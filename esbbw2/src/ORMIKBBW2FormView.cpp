@@ -9,7 +9,7 @@
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"
-#include "frame/Grundstueckstitel.h"
+#include "frame/grundbesitz/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "frame/BBW2ItemIds.h"
-#include "frame/ORMIKGrundstueckFormView.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
+#include "frame/grundbesitz/ORMIKGrundstueckFormView.h"
 
 class FormularDimensionMapBase;
 class MapBase;

@@ -5,7 +5,7 @@
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/ExchangeJaNein.h"
-#include "frame/Gebaeudearten2009.h"
+#include "frame/grundbesitz/Gebaeudearten2009.h"
 #include "kvdoc/TDX.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"

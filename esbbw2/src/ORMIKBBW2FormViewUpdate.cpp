@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "frame/BBW2ItemIds.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
 #include "frame/GeholtesElement.h"
-#include "frame/Modernisierungspunkte.h"
+#include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/GanzzahlBetrag.h"

@@ -1,6 +1,6 @@
 #include "esbbw2/src/ORMIKBBW2MarkenAuswahlDialog.h"
 
-#include "frame/Grundstuecksdokument.h"
+#include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "kvutil/HostStrings.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKBBW2.h"

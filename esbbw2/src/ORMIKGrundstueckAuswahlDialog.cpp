@@ -6,13 +6,13 @@
 #include "esbbw2/src/ORMIKGrundstueckGrid.h"
 #include "frame/GeaenderterSatz.h"
 #include "frame/GeholtesElement.h"
-#include "frame/GridImItem.h"
+#include "frame/grid/GridImItem.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGrundstueck.h"
-#include "frame/GridDaten.h"
+#include "frame/grid/GridDaten.h"
 #include "frame/AnsichtenAustauschen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The land-parcel grid's data: row r shows parcel r-1 of the property's own set; row 0 the titles.
 #pragma once
-#include "frame/ZellenCacheDaten.h"
+#include "frame/grid/ZellenCacheDaten.h"
 
 class ORMIKGrundstueck;
 class ORMIKGrundstueckSet;

@@ -1,7 +1,7 @@
 // The land-parcel grid: area, Bodenrichtwert and Geschossflächenzahl of each parcel of a property, whole rows.
 #pragma once
-#include "frame/GridSpalte.h"
-#include "frame/ItemGrid.h"
+#include "frame/grid/GridSpalte.h"
+#include "frame/grid/ItemGrid.h"
 
 // "Fläche" 33 %, "Bodenrichtwert" 33 %, "Geschossflächenzahl" 34 %, all right-aligned.
 extern const GridSpalte GrundstueckSpalten[3];

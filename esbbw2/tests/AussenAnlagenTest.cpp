@@ -3,7 +3,7 @@
 #include "esbbw2/src/ORMIKAussenAnlagenDialog.h"
 #include "esbbw2/src/ORMIKAussenAnlagenGrid.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
-#include "frame/Aussenanlagenliste.h"
+#include "frame/grundbesitz/Aussenanlagenliste.h"
 #include "kvgrid/CGXGridCombo.h"
 #include "records/ORMIKAussenAnlagen.h"
 

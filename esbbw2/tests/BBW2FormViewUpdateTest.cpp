@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/Modernisierungspunkte.h"
+#include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvmodule/HostLog.h"

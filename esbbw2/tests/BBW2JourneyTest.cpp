@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/ORMIKBBW2AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "kvmodule/HostLog.h"
 #include "records/ERBVermoegensgegenstand.h"

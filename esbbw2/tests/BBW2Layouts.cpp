@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "frame/BBW2ItemIds.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
 
 using namespace BBW2ItemIds;
 

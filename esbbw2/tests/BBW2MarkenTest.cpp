@@ -6,7 +6,7 @@
 #include "esbbw2/src/ORMIKBBW22016Document.h"
 #include "esbbw2/src/ORMIKBBW22016FormView.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
-#include "frame/BBW2ItemIds.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
 #include "kvmodule/HostLog.h"
 #include "records/Grundstueckscodes.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "frame/BBW2ItemIds.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "records/ERBVermoegensgegenstand.h"
 

@@ -3,12 +3,12 @@
 #include <iterator>
 
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
-#include "frame/BBW2ItemIds.h"
-#include "frame/Gebaeudearten2016.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
+#include "frame/grundbesitz/Gebaeudearten2016.h"
 #include "frame/GeholtesElement.h"
-#include "frame/Modernisierungspunkte.h"
-#include "frame/ORMIKRegelherstellungskosten2016Dialog.h"
-#include "frame/Untertypen.h"
+#include "frame/grundbesitz/Modernisierungspunkte.h"
+#include "frame/grundbesitz/ORMIKRegelherstellungskosten2016Dialog.h"
+#include "frame/grundbesitz/Untertypen.h"
 #include "kvdoc/TDX.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"

@@ -1,9 +1,9 @@
 #include "esbbw2a/src/ORMIKBBW2aAuswahlDialog.h"
 
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
-#include "frame/Grundstuecksdokument.h"
+#include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/ORMIKApp.h"
-#include "frame/ORMIKBBW2AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
 #include "kvutil/HostStrings.h"
 #include "mfc/CArrays.h"
 #include "mfc/UserAgent.h"

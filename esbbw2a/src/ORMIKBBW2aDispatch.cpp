@@ -6,7 +6,7 @@
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
 #include "esbbw2a/src/ORMIKBBW2aFormView.h"
 #include "frame/DruckRegister.h"
-#include "frame/Gebaeudewahl.h"
+#include "frame/grundbesitz/Gebaeudewahl.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"

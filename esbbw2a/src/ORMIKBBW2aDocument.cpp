@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "frame/GeholtesElement.h"
-#include "frame/Grundstuecksdokument.h"
+#include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/ORMIKApp.h"
-#include "frame/ORMIKBBW2aAuswahlGebaeudeklasseDialog.h"
+#include "frame/grundbesitz/ORMIKBBW2aAuswahlGebaeudeklasseDialog.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvform32/CNDocInfo.h"
 #include "kvform32/CNPageInfo.h"

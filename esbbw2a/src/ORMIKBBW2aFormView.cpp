@@ -3,12 +3,12 @@
 #include <string>
 
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
-#include "frame/BBW2ItemIds.h"
+#include "frame/grundbesitz/BBW2ItemIds.h"
 #include "frame/ExchangeJaNein.h"
-#include "frame/Gebaeudearten2009.h"
+#include "frame/grundbesitz/Gebaeudearten2009.h"
 #include "frame/GeholtesElement.h"
-#include "frame/Grundstueckstitel.h"
-#include "frame/Modernisierungspunkte.h"
+#include "frame/grundbesitz/Grundstueckstitel.h"
+#include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <map>
 
-#include "frame/ORMIKGrundstueckFormView.h"
+#include "frame/grundbesitz/ORMIKGrundstueckFormView.h"
 
 class ORMIKBBW2;
 class ORMIKBBW2aDocument;

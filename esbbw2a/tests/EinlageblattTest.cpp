@@ -7,7 +7,7 @@
 
 #include "esbbw2a/src/ORMIKBBW2aAuswahlDialog.h"
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
-#include "frame/ORMIKBBW2aAuswahlGebaeudeklasseDialog.h"
+#include "frame/grundbesitz/ORMIKBBW2aAuswahlGebaeudeklasseDialog.h"
 #include "frame/ORMIKFormView.h"
 #include "kvform32/CNDocInfo.h"
 #include "kvform32/CNPageInfo.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "frame/Ausstattungsbogenform.h"
+#include "esbbw2b2009/src/Ausstattungsbogenform.h"
 #include "frame/GeholtesElement.h"
-#include "frame/Grundstuecksdokument.h"
+#include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/ORMIKApp.h"
 #include "kvform32/CNDocInfo.h"
 #include "kvform32/CNPageInfo.h"

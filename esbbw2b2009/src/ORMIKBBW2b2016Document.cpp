@@ -1,6 +1,6 @@
 #include "esbbw2b2009/src/ORMIKBBW2b2016Document.h"
 
-#include "frame/Ausstattungsbogenform.h"
+#include "esbbw2b2009/src/Ausstattungsbogenform.h"
 #include "kvtax/TaskDebug.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2b2016Document, ORMIKBBW2b2009Document)

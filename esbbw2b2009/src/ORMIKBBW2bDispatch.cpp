@@ -13,7 +13,7 @@
 #include "esbbw2b2009/src/ORMIKBBW2d2016Document.h"
 #include "esbbw2b2009/src/ORMIKBBW2d2016FormView.h"
 #include "frame/DruckRegister.h"
-#include "frame/Gebaeudewahl.h"
+#include "frame/grundbesitz/Gebaeudewahl.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"

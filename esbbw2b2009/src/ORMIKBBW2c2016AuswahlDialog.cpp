@@ -1,6 +1,6 @@
 #include "esbbw2b2009/src/ORMIKBBW2c2016AuswahlDialog.h"
 
-#include "frame/Ausstattungsbogenform.h"
+#include "esbbw2b2009/src/Ausstattungsbogenform.h"
 #include "records/ORMIKGebaeude.h"
 
 ORMIKBBW2c2016AuswahlDialog::~ORMIKBBW2c2016AuswahlDialog() = default;

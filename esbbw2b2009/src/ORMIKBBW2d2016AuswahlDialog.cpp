@@ -1,6 +1,6 @@
 #include "esbbw2b2009/src/ORMIKBBW2d2016AuswahlDialog.h"
 
-#include "frame/Ausstattungsbogenform.h"
+#include "esbbw2b2009/src/Ausstattungsbogenform.h"
 #include "records/ORMIKGebaeude.h"
 
 ORMIKBBW2d2016AuswahlDialog::~ORMIKBBW2d2016AuswahlDialog() = default;

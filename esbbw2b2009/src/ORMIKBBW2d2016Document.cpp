@@ -1,6 +1,6 @@
 #include "esbbw2b2009/src/ORMIKBBW2d2016Document.h"
 
-#include "frame/Ausstattungsbogenform.h"
+#include "esbbw2b2009/src/Ausstattungsbogenform.h"
 #include "kvform32/CNDocInfo.h"
 #include "kvtax/TaskDebug.h"
 

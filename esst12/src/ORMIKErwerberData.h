@@ -1,8 +1,8 @@
 // The acquirer grid's data: row r shows the acquirer it is bound to (at first acquirer r-1 of the set), with name,
 // first name, street, town and share; row 0 the titles. Edits stay in the cache until OK.
 #pragma once
-#include "frame/ErwerberZellenDaten.h"
-#include "frame/GridSpalte.h"
+#include "frame/betrieb/ErwerberZellenDaten.h"
+#include "frame/grid/GridSpalte.h"
 
 // The row header, "Name", "Vorname", "Straße/Hausnummer", "PLZ Ort" and "Anteil v.H."; the widths add up to 100.
 extern const GridSpalte ErwerberSpalten[6];

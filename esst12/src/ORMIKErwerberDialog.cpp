@@ -3,12 +3,12 @@
 #include "esst12/src/ORMIKErwerberData.h"
 #include "esst12/src/ORMIKErwerberGrid.h"
 #include "esst12/src/ORMIKSt12Document.h"
-#include "frame/GridImItem.h"
+#include "frame/grid/GridImItem.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKSt12.h"
-#include "frame/GridDaten.h"
+#include "frame/grid/GridDaten.h"
 #include "frame/AnsichtenAustauschen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "esst12/src/ORMIKErwerberGrid.h"
 
 #include "esst12/src/ORMIKErwerberData.h"
-#include "frame/Zellenart.h"
+#include "frame/grid/Zellenart.h"
 
 void ORMIKErwerberGrid::Initialize() {
   ItemGrid::Initialize();

@@ -1,6 +1,6 @@
 // The grid of "Erwerber des Betriebsvermögens": one row per acquirer, columns from ErwerberSpalten.
 #pragma once
-#include "frame/ItemGrid.h"
+#include "frame/grid/ItemGrid.h"
 
 class ORMIKErwerberGrid : public ItemGrid {
  public:

@@ -4,7 +4,7 @@
 
 #include "frame/Vermoegensposten.h"
 #include "frame/Druckeintrag.h"
-#include "frame/ErwerberUebernahme.h"
+#include "frame/betrieb/ErwerberUebernahme.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/GeholtesElement.h"
 #include "frame/ORMIKApp.h"

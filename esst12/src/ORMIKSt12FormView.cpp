@@ -6,7 +6,7 @@
 #include "frame/ExchangeJaNein.h"
 #include "frame/GeholtesElement.h"
 #include "frame/ORMIKApp.h"
-#include "frame/St12Bilanzzeilen.h"
+#include "frame/betrieb/St12Bilanzzeilen.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
 #include "kvdoc/TDX.h"

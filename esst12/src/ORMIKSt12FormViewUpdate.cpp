@@ -7,7 +7,7 @@
 #include "esst12/src/ORMIKErwerberDialog.h"
 #include "esst12/src/ORMIKSt12Document.h"
 #include "esst12/src/ORMIKSt12FormView.h"
-#include "frame/St12Bilanzzeilen.h"
+#include "frame/betrieb/St12Bilanzzeilen.h"
 #include "kvdoc/TDX.h"
 #include "kvprofile/LocalProfile.h"
 #include "mfc/CCmdUI.h"

@@ -1,9 +1,9 @@
 // The commands of the Anlage Betriebsvermögen form that open its link dialogs, and what the form shows after them.
 #include "esst12/src/ORMIKSt12Document.h"
 #include "esst12/src/ORMIKSt12FormView.h"
-#include "esst12/src/ORMIKSt12ZuordnungBBW2Dialog.h"
-#include "esst12/src/ORMIKSt12ZuordnungSt12Dialog.h"
-#include "esst12/src/ORMIKSt12ZuordnungSt18Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungBBW2Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungSt12Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungSt18Dialog.h"
 #include "mfc/CWinThread.h"
 #include "records/ORMIKAnteileKapG.h"
 #include "records/ORMIKSt12.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "frame/St12Bilanzzeilen.h"
+#include "frame/betrieb/St12Bilanzzeilen.h"
 
 namespace St12Layouts {
 namespace {

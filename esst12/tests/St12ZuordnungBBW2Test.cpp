@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "esst12/src/ORMIKSt12ZuordnungBBW2Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungBBW2Dialog.h"
 #include "esst12/tests/ZuordnungFixture.h"
 #include "kvmodule/HostLog.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "esst12/src/ORMIKSt12ZuordnungBBW2Dialog.h"
-#include "esst12/src/ORMIKSt12ZuordnungSt12Dialog.h"
-#include "esst12/src/ORMIKSt12ZuordnungSt18Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungBBW2Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungSt12Dialog.h"
+#include "frame/betrieb/ORMIKSt12ZuordnungSt18Dialog.h"
 #include "esst12/tests/ZuordnungFixture.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/UserAgent.h"

@@ -4,12 +4,12 @@
 #include "esst13/src/St13Liste.h"
 #include "esst13/src/St13ListenData.h"
 #include "esst13/src/St13ListenGrid.h"
-#include "frame/GridImItem.h"
+#include "frame/grid/GridImItem.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKVermoegensgegenstandSet.h"
-#include "frame/GridDaten.h"
+#include "frame/grid/GridDaten.h"
 #include "frame/AnsichtenAustauschen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The two grids of an Anlage Aufteilung as one table: "Ansätze in der Gesamthandsbilanz" and "Vorab zuzurechnende
 // Schulden" differ only in their title, classes, set, the field their total goes to and the buttons that open them.
 #pragma once
-#include "frame/GridSpalte.h"
+#include "frame/grid/GridSpalte.h"
 #include "mfc/CWnd.h"
 #include "records/ORMIKSt13.h"
 #include "records/ORMIKVermoegensgegenstandSet.h"

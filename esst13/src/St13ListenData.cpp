@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "frame/Zellenart.h"
-#include "frame/GridZahlZelle.h"
+#include "frame/grid/Zellenart.h"
+#include "frame/grid/GridZahlZelle.h"
 #include "kvgrid/CGXGridCore.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKVermoegensgegenstandSet.h"

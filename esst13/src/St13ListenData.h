@@ -2,8 +2,8 @@
 // edits stay in the cache until OK writes them into the rows' elements.
 #pragma once
 #include <map>
-#include "frame/GebundeneZellenDaten.h"
-#include "frame/GridSpalte.h"
+#include "frame/grid/GebundeneZellenDaten.h"
+#include "frame/grid/GridSpalte.h"
 
 class CGXGridCore;
 class ORMIKVermoegensgegenstand;

@@ -1,7 +1,7 @@
 #include "esst13/src/St13ListenGrid.h"
 
 #include "esst13/src/St13ListenData.h"
-#include "frame/Zellenart.h"
+#include "frame/grid/Zellenart.h"
 #include "kvform32/CNItemBase.h"
 
 BOOL St13ListenGrid::Create(CNItemBase* item, DWORD style, const CRect& rect, CWnd* parent, UINT id) {

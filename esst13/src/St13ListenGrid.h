@@ -1,6 +1,6 @@
 // The grid of the rows of an Anlage Aufteilung list: a designation and an amount per row, edited in place.
 #pragma once
-#include "frame/GridSpalte.h"
+#include "frame/grid/GridSpalte.h"
 #include "kvgrid/CGXGridWnd.h"
 
 class CNItemBase;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/GridZahlZelle.h"
+#include "frame/grid/GridZahlZelle.h"
 #include "mfc/UserAgent.h"
-#include "frame/Zellenart.h"
+#include "frame/grid/Zellenart.h"
 #include "kvdoc/TDX.h"
 #include "kvgrid/CGXGridCore.h"
 #include "records/ORMIKErwerber.h"

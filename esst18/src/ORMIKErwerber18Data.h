@@ -2,7 +2,7 @@
 // "Einfluss" (1: the shares carry no influence on the management), every cell with its column's tool tip.
 #pragma once
 #include "esst18/src/GridSpalteTip.h"
-#include "frame/ErwerberZellenDaten.h"
+#include "frame/betrieb/ErwerberZellenDaten.h"
 
 // The row header and the seven columns; the widths add up to 100.
 extern const GridSpalteTip Erwerber18Spalten[8];

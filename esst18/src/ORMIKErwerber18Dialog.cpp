@@ -4,10 +4,10 @@
 #include "esst18/src/ORMIKErwerber18Grid.h"
 #include "esst18/src/ORMIKSt18Document.h"
 #include "esst18/src/St18DialogDokument.h"
-#include "frame/GridImItem.h"
+#include "frame/grid/GridImItem.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKSt18.h"
-#include "frame/GridDaten.h"
+#include "frame/grid/GridDaten.h"
 
 namespace {
 constexpr const char* kLayout = "*BVA.RRC";

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "esst18/src/ORMIKErwerber18Data.h"
-#include "frame/Zellenart.h"
+#include "frame/grid/Zellenart.h"
 
 void ORMIKErwerber18Grid::Initialize() {
   ItemGrid::Initialize();

@@ -1,6 +1,6 @@
 // The grid of "Erwerber der Anteile": one row per acquirer, columns from Erwerber18Spalten, tool tips on every cell.
 #pragma once
-#include "frame/ItemGrid.h"
+#include "frame/grid/ItemGrid.h"
 
 class ORMIKErwerber18Grid : public ItemGrid {
  public:

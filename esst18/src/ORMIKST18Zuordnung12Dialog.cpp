@@ -2,7 +2,7 @@
 
 #include "frame/GeaenderterSatz.h"
 #include "frame/ORMIKApp.h"
-#include "frame/ZuordnungAbbruch.h"
+#include "frame/betrieb/ZuordnungAbbruch.h"
 #include "frame/Zuordnungsauswahl.h"
 #include "kvform32/CNDocument.h"
 #include "mfc/CDataExchange.h"

@@ -2,7 +2,7 @@
 
 #include "esst18/src/ORMIKSt18StammDialog.h"
 #include "frame/Druckeintrag.h"
-#include "frame/ErwerberUebernahme.h"
+#include "frame/betrieb/ErwerberUebernahme.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/ORMIKApp.h"
 #include "frame/Vermoegensposten.h"

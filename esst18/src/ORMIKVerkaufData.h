@@ -1,8 +1,8 @@
 // The sales grid's data: row r shows the sale it is bound to (at first sale r-1 of the set), the last row the mean
 // "Durchschnitt"; edits stay in the cache until OK.
 #pragma once
-#include "frame/GridSpalte.h"
-#include "frame/VerkaufsZeilen.h"
+#include "frame/grid/GridSpalte.h"
+#include "frame/grid/VerkaufsZeilen.h"
 
 class ORMIKVerkaufSet;
 

@@ -5,12 +5,12 @@
 #include "esst18/src/ORMIKVerkaufGrid.h"
 #include "esst18/src/St18DialogDokument.h"
 #include "frame/GeaenderterSatz.h"
-#include "frame/GridImItem.h"
+#include "frame/grid/GridImItem.h"
 #include "kvutil/CTBetrag.h"
 #include "mfc/Messages.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
-#include "frame/GridDaten.h"
+#include "frame/grid/GridDaten.h"
 
 namespace {
 constexpr const char* kLayout = "*ANT3.RRC";

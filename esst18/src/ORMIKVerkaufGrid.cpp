@@ -1,7 +1,7 @@
 #include "esst18/src/ORMIKVerkaufGrid.h"
 
 #include "esst18/src/ORMIKVerkaufData.h"
-#include "frame/Zellenart.h"
+#include "frame/grid/Zellenart.h"
 
 void ORMIKVerkaufGrid::Initialize() {
   ItemGrid::Initialize();

@@ -1,6 +1,6 @@
 // The grid of "Wertermittlung aus Verkäufen": one row per sale and the mean row, columns from VerkaufSpalten.
 #pragma once
-#include "frame/ItemGrid.h"
+#include "frame/grid/ItemGrid.h"
 
 class ORMIKVerkaufGrid : public ItemGrid {
  public:

@@ -6,7 +6,7 @@
 
 #include "host/DruckLayouts.h"
 #include "kvutil/CTBetrag.h"
-#include "frame/Gebaeudearten2009.h"
+#include "frame/grundbesitz/Gebaeudearten2009.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKErwerber.h"

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "frame/Gebaeudearten2016.h"
+#include "frame/grundbesitz/Gebaeudearten2016.h"
 #include "host/DruckLayouts.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW1.h"

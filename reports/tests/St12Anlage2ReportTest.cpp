@@ -5,7 +5,7 @@
 
 #include "host/DruckLayouts.h"
 #include "records/ORMIKBBW2.h"
-#include "frame/St12Bilanzzeilen.h"
+#include "frame/betrieb/St12Bilanzzeilen.h"
 #include "records/ORMIKGrundstueck.h"
 #include "reports/CTORMIKSt12Anlage2Report.h"
 #include "reports/tests/ReportTestFall.h"
