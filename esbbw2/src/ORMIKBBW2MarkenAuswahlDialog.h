@@ -1,6 +1,7 @@
 // "Auswahl des Grundstücks" by a relief mark of the real-estate records: lists the marked records (managing mode
 // 1) or the unmarked ones (choosing mode 0), marks one more with Neu and takes the mark off with Löschen.
 #pragma once
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -40,7 +41,8 @@ class ORMIKBBW2MarkenAuswahlDialog : public ORMIKDialog {
 
  private:
   void init();
-  void EnableChoiceButtons();
+
+  Auswahlliste<ORMIKBBW2> m_auswahl{*this, m_listBBW2, [this] { InitListbox(); }};
 
   DECLARE_MESSAGE_MAP()
 };

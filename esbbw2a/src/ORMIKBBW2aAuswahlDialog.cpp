@@ -4,18 +4,18 @@
 #include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/ORMIKApp.h"
 #include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
-#include "kvutil/HostStrings.h"
 #include "mfc/CArrays.h"
-#include "mfc/UserAgent.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
 #include "records/ORMIKGebaeude.h"
 
 namespace {
-constexpr UINT kListe = 20010;
-constexpr UINT kOK = 11200;
-constexpr UINT kNeu = 11201;
-constexpr UINT kLoeschen = 11202;
+using Liste = Auswahlliste<ORMIKBBW2>;
+constexpr UINT kListe = Liste::kListe;
+constexpr UINT kOK = Liste::kOK;
+constexpr UINT kNeu = Liste::kNeu;
+constexpr UINT kLoeschen = Liste::kLoeschen;
+constexpr UINT kLoeschfrage = 31220;
 
 // The type of a new further building by the property's Grundstücksart, as a row of the building types of the
 // form's edition; for a Grundstücksart without a dwelling type a dwelling type becomes 0 (nothing chosen).
@@ -75,35 +75,20 @@ void ORMIKBBW2aAuswahlDialog::init() { m_objBBW2 = nullptr; }
 BOOL ORMIKBBW2aAuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
   SendMessage(WM_ORMIKINIT, 1, 0);
-  InitListbox();
-  EnableChoiceButtons();
-  SetWindowText("Auswahl Anlage Grundstückswert");
+  m_auswahl.Starte(true, "Auswahl Anlage Grundstückswert");
   return result;
 }
 
-void ORMIKBBW2aAuswahlDialog::EnableChoiceButtons() {
-  if (GetListBox(kListe).GetCount() > 0) return;
-  EnableFormItem(kOK, FALSE);
-  EnableFormItem(kLoeschen, FALSE);
-}
-
 void ORMIKBBW2aAuswahlDialog::InitListbox() {
-  CListBox list = GetListBox(kListe);
-  if (!list.IsValid()) return;
-  list.ResetContent();
-  m_listBBW2.RemoveAll();
-  if (!m_pBBW2Set) return;
+  if (!m_auswahl.Beginne() || !m_pBBW2Set) return;
   ORMIKBBW2* rec = nullptr;
   for (int rc = m_pBBW2Set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
        rc = m_pBBW2Set->baseGet(rec, 1, MapSet::SeekRelative)) {
     CString prefix = CString(rec->m_Ort.str()) + ", " + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str() + " Nr. ";
-    for (long b = 1; b < rec->m_setGebaeude.GetNum(); ++b) {
-      m_listBBW2.AddTail(rec);
-      list.AddString(prefix + std::to_string(b).c_str());
-    }
+    for (long b = 1; b < rec->m_setGebaeude.GetNum(); ++b) m_auswahl.Fuege(rec, prefix + std::to_string(b).c_str());
     m_pBBW2Set->baseUnget(rec);
   }
-  if (list.GetCount() > 0) list.SetCurSel(list.GetCount() - 1);
+  m_auswahl.Ende();
 }
 
 int ORMIKBBW2aAuswahlDialog::SetORMIKBBW2a(int line) {
@@ -115,17 +100,15 @@ int ORMIKBBW2aAuswahlDialog::SetORMIKBBW2a(int line) {
 
 // No line chosen: the dialog hands back no record, also after a Löschen.
 void ORMIKBBW2aAuswahlDialog::OnOK() {
-  int sel = GetListBox(kListe).GetCurSel();
-  POSITION pos = m_listBBW2.FindIndex(sel);
-  m_objBBW2 = pos ? static_cast<ORMIKBBW2*>(m_listBBW2.GetAt(pos)) : nullptr;
-  if (m_objBBW2) SetORMIKBBW2a(sel);
+  m_objBBW2 = m_auswahl.Gewaehlt();
+  if (m_objBBW2) SetORMIKBBW2a(m_auswahl.Zeile());
   ORMIKDialog::OnOK();
 }
 
 // A further building for a property chosen in the property selection; it joins the property only when the
 // property could be stored with it.
 void ORMIKBBW2aAuswahlDialog::OnNeu() {
-  if (!m_objApp) return;
+  if (!m_auswahl.Verwalten() || !m_objApp) return;
   ORMIKBBW2AuswahlDialog auswahl("*ERB12AW.RRC", this, m_objApp->GetBBW2Set(), -1);
   if (auswahl.DoModal() != IDOK || !auswahl.GetORMIKBBW2()) return;
   ORMIKBBW2* bbw2 = auswahl.GetORMIKBBW2();
@@ -148,33 +131,23 @@ void ORMIKBBW2aAuswahlDialog::OnNeu() {
 }
 
 void ORMIKBBW2aAuswahlDialog::OnDelete() {
-  CListBox list = GetListBox(kListe);
-  int sel = list.GetCurSel();
-  if (sel < 0) return;
-  CString question;
-  question.Format(GetHostString(31220), list.GetText(sel).GetString());
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  list.DeleteString(sel);
-  list.SetCurSel(sel - 1);
-  POSITION pos = m_listBBW2.FindIndex(sel);
-  if (pos) {
-    m_objBBW2 = static_cast<ORMIKBBW2*>(m_listBBW2.GetAt(pos));
-    int gebaeude = SetORMIKBBW2a(sel);
-    m_listBBW2.RemoveAt(pos);
-    if (gebaeude > 1) SetORMIKBBW2a(sel - 1);
-    if (m_objApp && m_objApp->DeleteBBW2a(m_objBBW2, gebaeude, RUNTIME_CLASS(ORMIKBBW2aDocument)) == 0) {
-      // The sheets of the property's later buildings now show the position before.
-      CPtrArray offen;
-      m_objApp->GetOpenDocuments("ORMIKBBW2aDocument", offen);
-      for (int i = 0; i < offen.GetSize(); ++i) {
-        auto* doc = static_cast<ORMIKBBW2aDocument*>(offen.GetAt(i));
-        if (doc->m_objBBW2 == m_objBBW2 && doc->m_nGebaeudeIndex > gebaeude) --doc->m_nGebaeudeIndex;
-      }
-    } else {
-      InitListbox();  // nothing was deleted: the list shows what the case holds
+  int zeile = m_auswahl.Frage(kLoeschfrage);
+  if (zeile < 0) return;
+  m_objBBW2 = m_auswahl.Eintrag(zeile);
+  int gebaeude = SetORMIKBBW2a(zeile);
+  m_auswahl.Entferne(zeile);
+  if (gebaeude > 1) SetORMIKBBW2a(zeile - 1);
+  int rc = m_objApp ? m_objApp->DeleteBBW2a(m_objBBW2, gebaeude, RUNTIME_CLASS(ORMIKBBW2aDocument)) : 0;
+  if (rc == 0 && m_objApp) {
+    // The sheets of the property's later buildings now show the position before.
+    CPtrArray offen;
+    m_objApp->GetOpenDocuments("ORMIKBBW2aDocument", offen);
+    for (int i = 0; i < offen.GetSize(); ++i) {
+      auto* doc = static_cast<ORMIKBBW2aDocument*>(offen.GetAt(i));
+      if (doc->m_objBBW2 == m_objBBW2 && doc->m_nGebaeudeIndex > gebaeude) --doc->m_nGebaeudeIndex;
     }
   }
-  EnableChoiceButtons();
+  m_auswahl.Geloescht(rc);
 }
 
 void ORMIKBBW2aAuswahlDialog::OnClose() { ORMIKDialog::OnCancel(); }

@@ -1,6 +1,7 @@
 // "Auswahl Anlage Grundstückswert": every Einlageblatt of the case, one line per further building, with Neu and
 // Löschen.
 #pragma once
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -32,9 +33,9 @@ class ORMIKBBW2aAuswahlDialog : public ORMIKDialog {
 
  private:
   void init();
-  void EnableChoiceButtons();
 
   CPtrList m_listBBW2;
+  Auswahlliste<ORMIKBBW2> m_auswahl{*this, m_listBBW2, [this] { InitListbox(); }};
 
   DECLARE_MESSAGE_MAP()
 };

@@ -31,6 +31,11 @@ namespace {
 
 class EinlageblattTest : public ModulFixture {
  protected:
+  // The selection pins what it lists while it lives.
+  void TearDown() override {
+    m_auswahl.reset();
+    ModulFixture::TearDown();
+  }
   // A further property of the case with `gebaeude` buildings (the main building counted), each with `zeilen`
   // rent rows, stored.
   ORMIKBBW2* Grundstueck(const char* ort, const char* strasse, const char* nr, int gebaeude, int zeilen = 0) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "esbbw2b2009/src/GebaeudeAuswahl.h"
 #include "frame/GeholtesElement.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"
@@ -10,10 +9,8 @@
 #include "records/ORMIKGebaeude.h"
 
 namespace {
-constexpr UINT kListe = 20010;
-constexpr UINT kOK = 11200;
-constexpr UINT kNeu = 11201;
-constexpr UINT kLoeschen = 11202;
+constexpr UINT kListe = Auswahlliste<GebaeudeAuswahl>::kListe;
+constexpr UINT kOK = Auswahlliste<GebaeudeAuswahl>::kOK;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(ORMIKBBW2b2009AuswahlDialog, ORMIKDialog)
@@ -38,35 +35,21 @@ ORMIKBBW2b2009AuswahlDialog::ORMIKBBW2b2009AuswahlDialog(CNFrameDesc* frame, CND
   init();
 }
 
-ORMIKBBW2b2009AuswahlDialog::~ORMIKBBW2b2009AuswahlDialog() { LeereAuswahl(); }
+ORMIKBBW2b2009AuswahlDialog::~ORMIKBBW2b2009AuswahlDialog() = default;
 
 void ORMIKBBW2b2009AuswahlDialog::init() {
   m_objBBW2 = nullptr;
   m_nGebaeudeIndex = -1;
 }
 
-void ORMIKBBW2b2009AuswahlDialog::LeereAuswahl() {
-  for (POSITION pos = m_listAuswahl.GetHeadPosition(); pos;)
-    delete static_cast<GebaeudeAuswahl*>(m_listAuswahl.GetNext(pos));
-  m_listAuswahl.RemoveAll();
-}
-
 BOOL ORMIKBBW2b2009AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
-  InitListbox();
-  if (HasItem(kListe) && GetListBox(kListe).GetCount() == 0) EnableFormItem(kOK, FALSE);
-  HideItem(kNeu);
-  HideItem(kLoeschen);
-  SetWindowText("Auswahl Ausstattungsbogen");
+  m_auswahl.Starte(false, "Auswahl Ausstattungsbogen");
   return result;
 }
 
 void ORMIKBBW2b2009AuswahlDialog::InitListbox() {
-  if (!HasItem(kListe)) return;
-  CListBox list = GetListBox(kListe);
-  list.ResetContent();
-  LeereAuswahl();
-  if (!m_pBBW2Set) return;
+  if (!m_auswahl.Beginne() || !m_pBBW2Set) return;
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; m_pBBW2Set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
     if (rec->m_Bewertungsverfahren == Bewertungsverfahren::Sachwert) {
@@ -78,22 +61,19 @@ void ORMIKBBW2b2009AuswahlDialog::InitListbox() {
         auto* eintrag = new GebaeudeAuswahl;
         eintrag->m_objBBW2 = rec;
         eintrag->m_nGebaeudeIndex = static_cast<int32_t>(b);
-        m_listAuswahl.AddTail(eintrag);
-        list.AddString((b > 0 ? adresse + " Nr. " + std::to_string(b) : adresse).c_str());
+        m_auswahl.Fuege(eintrag, (b > 0 ? adresse + " Nr. " + std::to_string(b) : adresse).c_str());
       }
     }
     m_pBBW2Set->baseUnget(rec);
   }
-  if (list.GetCount() > 0) list.SetCurSel(list.GetCount() - 1);
+  m_auswahl.Ende();
 }
 
 void ORMIKBBW2b2009AuswahlDialog::OnOK() {
-  if (HasItem(kListe)) {
-    int sel = GetListBox(kListe).GetCurSel();
-    if (auto* eintrag = static_cast<GebaeudeAuswahl*>(m_listAuswahl.GetAt(m_listAuswahl.FindIndex(sel)))) {
-      m_objBBW2 = eintrag->m_objBBW2;
-      m_nGebaeudeIndex = eintrag->m_nGebaeudeIndex;
-    }
+  // No line chosen: the dialog hands back no property.
+  if (const GebaeudeAuswahl* eintrag = m_auswahl.Gewaehlt()) {
+    m_objBBW2 = eintrag->m_objBBW2;
+    m_nGebaeudeIndex = eintrag->m_nGebaeudeIndex;
   }
   ORMIKDialog::OnOK();
 }

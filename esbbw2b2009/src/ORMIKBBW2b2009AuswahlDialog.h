@@ -1,6 +1,8 @@
 // "Auswahl Ausstattungsbogen": one line per building of every property valued by the Sachwertverfahren; OK hands
 // over the property and the building's position.
 #pragma once
+#include "esbbw2b2009/src/GebaeudeAuswahl.h"
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -34,7 +36,8 @@ class ORMIKBBW2b2009AuswahlDialog : public ORMIKDialog {
 
  private:
   void init();
-  void LeereAuswahl();
+
+  Auswahlliste<GebaeudeAuswahl> m_auswahl{*this, m_listAuswahl, [this] { InitListbox(); }};
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,19 +1,18 @@
 #include "esst12/src/ORMIKSt12AuswahlDialog.h"
 
 #include "esst12/src/ORMIKSt12Document.h"
-#include "frame/Loeschfrage.h"
 #include "frame/ORMIKApp.h"
-#include "mfc/UserAgent.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt12Set.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt12AuswahlDialog, ORMIKDialog)
 
 namespace {
-constexpr UINT kListe = 20010;
-constexpr UINT kOK = 11200;
-constexpr UINT kNeu = 11201;
-constexpr UINT kLoeschen = 11202;
+using Liste = Auswahlliste<ORMIKSt12>;
+constexpr UINT kListe = Liste::kListe;
+constexpr UINT kOK = Liste::kOK;
+constexpr UINT kNeu = Liste::kNeu;
+constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31215;
 }  // namespace
 
@@ -26,98 +25,68 @@ ON_COMMAND(kLoeschen, OnDelete)
 END_MESSAGE_MAP()
 
 ORMIKSt12AuswahlDialog::ORMIKSt12AuswahlDialog()
-    : m_objSt12(nullptr), m_objAusnahme(nullptr), m_setSt12(nullptr), m_bVerwalten(true), m_listSt12(10) {}
+    : m_objSt12(nullptr), m_objAusnahme(nullptr), m_setSt12(nullptr), m_bVerwalten(true), m_listSt12(10),
+      m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt12AuswahlDialog::ORMIKSt12AuswahlDialog(UINT templateId, CWnd* parent, ORMIKSt12Set* set, bool verwalten,
                                                ORMIKSt12* ausnahme)
     : ORMIKDialog(templateId, parent), m_objSt12(nullptr), m_objAusnahme(ausnahme), m_setSt12(set),
-      m_bVerwalten(verwalten), m_listSt12(10) {}
+      m_bVerwalten(verwalten), m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt12AuswahlDialog::ORMIKSt12AuswahlDialog(CNFrameDesc* frame, CNDocument* document, CWnd* parent,
                                                ORMIKSt12Set* set, bool verwalten, ORMIKSt12* ausnahme)
     : ORMIKDialog(frame, document, parent), m_objSt12(nullptr), m_objAusnahme(ausnahme), m_setSt12(set),
-      m_bVerwalten(verwalten), m_listSt12(10) {}
+      m_bVerwalten(verwalten), m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt12AuswahlDialog::ORMIKSt12AuswahlDialog(const char* layout, CWnd* parent, ORMIKSt12Set* set, bool verwalten,
                                                ORMIKSt12* ausnahme)
     : ORMIKDialog(layout, parent), m_objSt12(nullptr), m_objAusnahme(ausnahme), m_setSt12(set),
-      m_bVerwalten(verwalten), m_listSt12(10) {}
+      m_bVerwalten(verwalten), m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
-ORMIKSt12AuswahlDialog::~ORMIKSt12AuswahlDialog() {
-  while (POSITION head = m_listSt12.GetHeadPosition()) {
-    auto* rec = static_cast<ORMIKSt12*>(m_listSt12.GetAt(head));
-    m_listSt12.RemoveAt(head);
-    rec->Forget();
-  }
-}
+ORMIKSt12AuswahlDialog::~ORMIKSt12AuswahlDialog() = default;
 
 void ORMIKSt12AuswahlDialog::init() { m_objSt12 = nullptr; }
 
 BOOL ORMIKSt12AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
-  if (!m_bVerwalten) {
-    HideItem(kNeu);
-    HideItem(kLoeschen);
-    SetFormItemText(kOK, "Zuordnen");
-  }
-  InitListbox();
-  EnableChoiceButtons();
-  SetWindowText("Auswahl Anlage Betriebsvermögen");
+  if (!m_bVerwalten) SetFormItemText(kOK, "Zuordnen");
+  m_auswahl.Starte(m_bVerwalten, "Auswahl Anlage Betriebsvermögen");
   SendMessage(WM_ORMIKINIT, 1, 0);
   return result;
 }
 
-void ORMIKSt12AuswahlDialog::EnableChoiceButtons() {
-  if (GetListBox(kListe).GetCount() > 0) return;
-  EnableFormItem(kOK, FALSE);
-  EnableFormItem(kLoeschen, FALSE);
-}
-
 void ORMIKSt12AuswahlDialog::InitListbox() {
-  CListBox list = GetListBox(kListe);
-  if (!list.IsValid() || !m_setSt12) return;
-  list.ResetContent();
+  if (!m_auswahl.Beginne() || !m_setSt12) return;
   ORMIKSt12* rec = nullptr;
   for (int rc = m_setSt12->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
        rc = m_setSt12->baseGet(rec, 1, MapSet::SeekRelative)) {
     // In link mode a record has at most one owner, and the owner itself is never offered.
     if (m_bVerwalten || (rec->m_ZugeordnetAnteilsbewertung == 0 && rec->m_TeilEinerBeteiligung == 0 &&
-                         rec != m_objAusnahme)) {
-      rec->Remember();
-      m_listSt12.AddTail(rec);
-      list.AddString(CString(rec->m_Bezeichnung.str()));
-    }
+                         rec != m_objAusnahme))
+      m_auswahl.Fuege(rec, CString(rec->m_Bezeichnung.str()));
     m_setSt12->baseUnget(rec);
   }
-  if (list.GetCount() > 0) list.SetCurSel(list.GetCount() - 1);
+  m_auswahl.Ende();
 }
 
 void ORMIKSt12AuswahlDialog::OnOK() {
-  int sel = GetListBox(kListe).GetCurSel();
-  if (sel >= 0) m_objSt12 = static_cast<ORMIKSt12*>(m_listSt12.GetAt(m_listSt12.FindIndex(sel)));
+  // No line chosen: the dialog hands back no record.
+  m_objSt12 = m_auswahl.Gewaehlt();
   ORMIKDialog::OnOK();
 }
 
 void ORMIKSt12AuswahlDialog::OnNeu() {
-  if (!m_objApp) return;
+  if (!m_auswahl.Verwalten() || !m_objApp) return;
   // A record the provider could not create leaves the dialog open.
   if (m_objApp->NewSt12(m_objSt12) != 0 || !m_objSt12) return;
   ORMIKDialog::OnOK();
 }
 
 void ORMIKSt12AuswahlDialog::OnDelete() {
-  CListBox list = GetListBox(kListe);
-  int sel = list.GetCurSel();
-  if (sel < 0) return;
-  if (AfxMessageBox(Loeschfrage(kLoeschfrage, list.GetText(sel)), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  list.DeleteString(sel);
-  list.SetCurSel(sel - 1);
-  POSITION pos = m_listSt12.FindIndex(sel);
-  auto* rec = static_cast<ORMIKSt12*>(m_listSt12.GetAt(pos));
-  m_listSt12.RemoveAt(pos);
-  if (rec) rec->Forget();
-  if (m_objApp) m_objApp->DeleteSt12(sel, RUNTIME_CLASS(ORMIKSt12Document));
-  EnableChoiceButtons();
+  int zeile = m_auswahl.Frage(kLoeschfrage);
+  if (zeile < 0) return;
+  m_auswahl.Entferne(zeile);
+  m_auswahl.Geloescht(m_objApp ? m_objApp->DeleteSt12(zeile, RUNTIME_CLASS(ORMIKSt12Document)) : 0);
 }
 
 void ORMIKSt12AuswahlDialog::OnClose() { ORMIKDialog::OnCancel(); }

@@ -1,6 +1,7 @@
 // "Auswahl Anlage Betriebsvermögen": the case's Anlagen Betriebsvermögen to open, create or delete (manage mode),
 // or to link, without those already linked (link mode).
 #pragma once
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -38,7 +39,7 @@ class ORMIKSt12AuswahlDialog : public ORMIKDialog {
   CPtrList m_listSt12;
 
  private:
-  void EnableChoiceButtons();
+  Auswahlliste<ORMIKSt12> m_auswahl;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,6 @@
 #include "esst13/src/ORMIKSt13AuswahlDialog.h"
 
 #include "esst13/src/ORMIKSt13Document.h"
-#include "frame/Loeschfrage.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/CWinThread.h"
 #include "mfc/UserAgent.h"
@@ -12,10 +11,11 @@
 IMPLEMENT_DYNCREATE(ORMIKSt13AuswahlDialog, ORMIKDialog)
 
 namespace {
-constexpr UINT kListe = 20010;
-constexpr UINT kOK = 11200;
-constexpr UINT kNeu = 11201;
-constexpr UINT kLoeschen = 11202;
+using Liste = Auswahlliste<ORMIKSt12>;
+constexpr UINT kListe = Liste::kListe;
+constexpr UINT kOK = Liste::kOK;
+constexpr UINT kNeu = Liste::kNeu;
+constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31217;
 constexpr const char* kNichtAngelegt = "Die Anlage Aufteilung konnte nicht angelegt werden.";
 }  // namespace
@@ -29,64 +29,45 @@ ON_COMMAND(kLoeschen, OnDelete)
 END_MESSAGE_MAP()
 
 ORMIKSt13AuswahlDialog::ORMIKSt13AuswahlDialog()
-    : m_objSt12(nullptr), m_setSt12(nullptr), m_bOhneAufteilung(false), m_listSt12(10) {}
+    : m_objSt12(nullptr), m_setSt12(nullptr), m_bOhneAufteilung(false), m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt13AuswahlDialog::ORMIKSt13AuswahlDialog(const char* layout, CWnd* parent, ORMIKSt12Set* set,
                                                bool ohneAufteilung)
     : ORMIKDialog(layout, parent), m_objSt12(nullptr), m_setSt12(set), m_bOhneAufteilung(ohneAufteilung),
-      m_listSt12(10) {}
+      m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt13AuswahlDialog::ORMIKSt13AuswahlDialog(UINT templateId, CWnd* parent, ORMIKSt12Set* set, bool ohneAufteilung)
     : ORMIKDialog(templateId, parent), m_objSt12(nullptr), m_setSt12(set), m_bOhneAufteilung(ohneAufteilung),
-      m_listSt12(10) {}
+      m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt13AuswahlDialog::ORMIKSt13AuswahlDialog(CNFrameDesc* frame, CNDocument* document, CWnd* parent,
                                                ORMIKSt12Set* set, bool ohneAufteilung)
     : ORMIKDialog(frame, document, parent), m_objSt12(nullptr), m_setSt12(set), m_bOhneAufteilung(ohneAufteilung),
-      m_listSt12(10) {}
+      m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
 
 ORMIKSt13AuswahlDialog::~ORMIKSt13AuswahlDialog() = default;
 
 BOOL ORMIKSt13AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
-  if (m_bOhneAufteilung) {
-    HideItem(kNeu);
-    HideItem(kLoeschen);
-  }
-  InitListbox();
-  EnableChoiceButtons();
-  SetWindowText("Auswahl Anlage AUF");
+  m_auswahl.Starte(!m_bOhneAufteilung, "Auswahl Anlage AUF");
   SendMessage(WM_ORMIKINIT, 1, 0);
   return result;
 }
 
-void ORMIKSt13AuswahlDialog::EnableChoiceButtons() {
-  if (GetListBox(kListe).GetCount() > 0) return;
-  EnableFormItem(kOK, FALSE);
-  EnableFormItem(kLoeschen, FALSE);
-}
-
 void ORMIKSt13AuswahlDialog::InitListbox() {
-  CListBox list = GetListBox(kListe);
-  if (!list.IsValid() || !m_setSt12) return;
-  list.ResetContent();
-  m_listSt12.RemoveAll();
+  if (!m_auswahl.Beginne() || !m_setSt12) return;
   ORMIKSt12* rec = nullptr;
   for (int rc = m_setSt12->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
        rc = m_setSt12->baseGet(rec, 1, MapSet::SeekRelative)) {
-    if ((rec->m_objSt13 != nullptr) != m_bOhneAufteilung) {
-      m_listSt12.AddTail(rec);
-      list.AddString(CString(rec->m_Bezeichnung.str()));
-    }
+    if ((rec->m_objSt13 != nullptr) != m_bOhneAufteilung) m_auswahl.Fuege(rec, CString(rec->m_Bezeichnung.str()));
     m_setSt12->baseUnget(rec);
   }
-  if (list.GetCount() > 0) list.SetCurSel(list.GetCount() - 1);
+  m_auswahl.Ende();
 }
 
 void ORMIKSt13AuswahlDialog::OnOK() {
-  int sel = GetListBox(kListe).GetCurSel();
-  if (sel >= 0 && sel < m_listSt12.GetCount())
-    m_objSt12 = static_cast<ORMIKSt12*>(m_listSt12.GetAt(m_listSt12.FindIndex(sel)));
+  // No line chosen: the dialog hands back no record.
+  m_objSt12 = m_auswahl.Gewaehlt();
   ORMIKDialog::OnOK();
 }
 
@@ -95,7 +76,7 @@ void ORMIKSt13AuswahlDialog::OnClose() { ORMIKDialog::OnCancel(); }
 // The chooser lists the owners without an Anlage Aufteilung; the new one is stored before its owner, and when
 // either store fails nothing of it stays and the person is told.
 void ORMIKSt13AuswahlDialog::OnNeu() {
-  if (!m_objApp) return;
+  if (!m_auswahl.Verwalten() || !m_objApp) return;
   ORMIKSt13AuswahlDialog chooser("*ERB12AW.RRC", AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr,
                                  m_objApp->GetSt12Set(), true);
   if (chooser.DoModal() != IDOK || !chooser.GetORMIKSt12()) return;
@@ -116,15 +97,9 @@ void ORMIKSt13AuswahlDialog::OnNeu() {
 }
 
 void ORMIKSt13AuswahlDialog::OnDelete() {
-  CListBox list = GetListBox(kListe);
-  int sel = list.IsValid() ? list.GetCurSel() : -1;
-  if (sel < 0 || sel >= m_listSt12.GetCount()) return;
-  if (AfxMessageBox(Loeschfrage(kLoeschfrage, list.GetText(sel)), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  list.DeleteString(sel);
-  list.SetCurSel(sel - 1);
-  POSITION pos = m_listSt12.FindIndex(sel);
-  auto* owner = static_cast<ORMIKSt12*>(m_listSt12.GetAt(pos));
-  m_listSt12.RemoveAt(pos);
-  if (m_objApp) m_objApp->DeleteSt13(owner, RUNTIME_CLASS(ORMIKSt13Document));
-  EnableChoiceButtons();
+  int zeile = m_auswahl.Frage(kLoeschfrage);
+  if (zeile < 0) return;
+  ORMIKSt12* owner = m_auswahl.Eintrag(zeile);
+  m_auswahl.Entferne(zeile);
+  m_auswahl.Geloescht(m_objApp ? m_objApp->DeleteSt13(owner, RUNTIME_CLASS(ORMIKSt13Document)) : 0);
 }

@@ -1,6 +1,7 @@
 // "Auswahl Anlage AUF": the Anlagen Betriebsvermögen that own an Anlage Aufteilung, to open, create or delete one;
 // or, as the chooser of Neu, those that own none.
 #pragma once
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -34,7 +35,7 @@ class ORMIKSt13AuswahlDialog : public ORMIKDialog {
   CPtrList m_listSt12;
 
  private:
-  void EnableChoiceButtons();
+  Auswahlliste<ORMIKSt12> m_auswahl;
 
   DECLARE_MESSAGE_MAP()
 };

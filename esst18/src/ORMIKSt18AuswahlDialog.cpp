@@ -2,7 +2,6 @@
 
 #include "esst18/src/ORMIKSt18Document.h"
 #include "esst18/src/ORMIKSt18StammDialog.h"
-#include "frame/Loeschfrage.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKSt12.h"
@@ -10,10 +9,11 @@
 #include "records/ORMIKSt18Set.h"
 
 namespace {
-constexpr UINT kListe = 20010;
-constexpr UINT kOK = 11200;
-constexpr UINT kNeu = 11201;
-constexpr UINT kLoeschen = 11202;
+using Liste = Auswahlliste<ORMIKSt18>;
+constexpr UINT kListe = Liste::kListe;
+constexpr UINT kOK = Liste::kOK;
+constexpr UINT kNeu = Liste::kNeu;
+constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31218;
 }  // namespace
 
@@ -53,32 +53,14 @@ ORMIKSt18AuswahlDialog::ORMIKSt18AuswahlDialog(CNFrameDesc* frame, CNDocument* d
       m_bVerwalten(bVerwalten),
       m_listSt18(10) {}
 
-ORMIKSt18AuswahlDialog::~ORMIKSt18AuswahlDialog() { LeereListe(); }
-
-void ORMIKSt18AuswahlDialog::LeereListe() {
-  for (POSITION pos = m_listSt18.GetHeadPosition(); pos;)
-    static_cast<ORMIKSt18*>(m_listSt18.GetNext(pos))->Forget();
-  m_listSt18.RemoveAll();
-}
+ORMIKSt18AuswahlDialog::~ORMIKSt18AuswahlDialog() = default;
 
 BOOL ORMIKSt18AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
   SendMessage(WM_ORMIKINIT, 1, 0);
-  if (!m_bVerwalten) {
-    HideItem(kNeu);
-    HideItem(kLoeschen);
-    SetXItemText(kOK, "Zuordnen");
-  }
-  InitListbox();
-  KnoepfeFreigeben();
-  SetWindowText("Auswahl Anlage Anteilsbewertung");
+  if (!m_bVerwalten) SetXItemText(kOK, "Zuordnen");
+  m_auswahl.Starte(m_bVerwalten, "Auswahl Anlage Anteilsbewertung");
   return result;
-}
-
-void ORMIKSt18AuswahlDialog::KnoepfeFreigeben() {
-  if (GetListBox(kListe).GetCount() > 0) return;
-  EnableFormItem(kOK, FALSE);
-  EnableFormItem(kLoeschen, FALSE);
 }
 
 bool ORMIKSt18AuswahlDialog::NichtZuordenbar(ORMIKSt18& rec) const {
@@ -91,34 +73,26 @@ bool ORMIKSt18AuswahlDialog::NichtZuordenbar(ORMIKSt18& rec) const {
 }
 
 void ORMIKSt18AuswahlDialog::InitListbox() {
-  CListBox list = GetListBox(kListe);
-  if (!list.IsValid() || !m_setSt18) return;
-  list.ResetContent();
-  LeereListe();
+  if (!m_auswahl.Beginne() || !m_setSt18) return;
   ORMIKSt18* rec = nullptr;
   for (int rc = m_setSt18->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
        rc = m_setSt18->baseGet(rec, 1, MapSet::SeekRelative)) {
-    if (m_bVerwalten || !NichtZuordenbar(*rec)) {
-      rec->Remember();
-      m_listSt18.AddTail(rec);
-      list.AddString(rec->m_Bezeichnung.c_str());
-    }
+    if (m_bVerwalten || !NichtZuordenbar(*rec)) m_auswahl.Fuege(rec, rec->m_Bezeichnung.c_str());
     m_setSt18->baseUnget(rec);
   }
-  if (list.GetCount() > 0) list.SetCurSel(list.GetCount() - 1);
+  m_auswahl.Ende();
 }
 
 void ORMIKSt18AuswahlDialog::OnOK() {
-  int sel = GetListBox(kListe).GetCurSel();
   // No line chosen: the dialog hands back no record.
-  m_objSt18 = sel >= 0 ? static_cast<ORMIKSt18*>(m_listSt18.GetAt(m_listSt18.FindIndex(sel))) : nullptr;
+  m_objSt18 = m_auswahl.Gewaehlt();
   ORMIKDialog::OnOK();
 }
 
 void ORMIKSt18AuswahlDialog::OnClose() { ORMIKDialog::OnCancel(); }
 
 void ORMIKSt18AuswahlDialog::OnNeu() {
-  if (!m_bVerwalten || !m_objApp) return;
+  if (!m_auswahl.Verwalten() || !m_objApp) return;
   m_objSt18 = new ORMIKSt18(m_objApp->GetProjectBase());
   ORMIKSt18StammDialog stamm(m_objSt18, this);
   // The case takes the record only after OK; a record it could not take is gone again, as one cancelled.
@@ -133,18 +107,8 @@ void ORMIKSt18AuswahlDialog::OnNeu() {
 }
 
 void ORMIKSt18AuswahlDialog::OnDelete() {
-  if (!m_bVerwalten) return;
-  CListBox list = GetListBox(kListe);
-  int index = list.IsValid() ? list.GetCurSel() : -1;
-  if (index < 0) return;
-  if (AfxMessageBox(Loeschfrage(kLoeschfrage, list.GetText(index)), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  list.DeleteString(index);
-  list.SetCurSel(index - 1);
-  POSITION pos = m_listSt18.FindIndex(index);
-  // The pin goes before the record does, so that none outlives it.
-  if (auto* rec = static_cast<ORMIKSt18*>(m_listSt18.GetAt(pos))) rec->Forget();
-  m_listSt18.RemoveAt(pos);
-  // A record the case could not delete is listed again: it is still there.
-  if (m_objApp && m_objApp->DeleteSt18(index, RUNTIME_CLASS(ORMIKSt18Document)) != 0) InitListbox();
-  KnoepfeFreigeben();
+  int zeile = m_auswahl.Frage(kLoeschfrage);
+  if (zeile < 0) return;
+  m_auswahl.Entferne(zeile);
+  m_auswahl.Geloescht(m_objApp ? m_objApp->DeleteSt18(zeile, RUNTIME_CLASS(ORMIKSt18Document)) : 0);
 }

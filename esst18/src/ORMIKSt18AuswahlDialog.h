@@ -1,6 +1,7 @@
 // "Auswahl Anlage Anteilsbewertung": the case's Anlagen Anteilsbewertung, to open one (with Neu and Löschen) or, in
 // link mode, to assign one as a share to an Anlage Betriebsvermögen.
 #pragma once
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -43,8 +44,7 @@ class ORMIKSt18AuswahlDialog : public ORMIKDialog {
  private:
   // Whether link mode leaves the record out: already a share, or valued from the very St12 to receive it.
   bool NichtZuordenbar(ORMIKSt18& rec) const;
-  void LeereListe();
-  void KnoepfeFreigeben();
+  Auswahlliste<ORMIKSt18> m_auswahl{*this, m_listSt18, [this] { InitListbox(); }};
 
   DECLARE_MESSAGE_MAP()
 };

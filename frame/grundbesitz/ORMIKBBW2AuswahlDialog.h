@@ -1,5 +1,6 @@
 // "Auswahl des Grundstücks": the list of the case's properties with OK, Neu and Löschen.
 #pragma once
+#include "frame/Auswahlliste.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CPtrList.h"
 
@@ -31,13 +32,13 @@ class ORMIKBBW2AuswahlDialog : public ORMIKDialog {
 
  private:
   void init();
-  void EnableChoiceButtons();
 
   ORMIKBBW2* m_objBBW2;
   ORMIKBBW2Set* m_pBBW2Set;
   int m_nModus;
   CPtrList m_listBBW2;
   CRuntimeClass* m_pDokument;
+  Auswahlliste<ORMIKBBW2> m_auswahl;
 
   DECLARE_MESSAGE_MAP()
 };
