@@ -3,9 +3,11 @@
 // list, the delete question, and listing again when the case refused a delete.
 #pragma once
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "frame/Loeschfrage.h"
+#include "kvfieldmap/MapSet.h"
 #include "frame/ORMIKDialog.h"
 #include "mfc/CListBox.h"
 #include "mfc/CPtrList.h"
@@ -58,6 +60,20 @@ class Auswahlliste {
   void Ende(bool ersteZeile = false) {
     CListBox list = m_dialog.GetListBox(kListe);
     if (list.GetCount() > 0) list.SetCurSel(ersteZeile ? 0 : list.GetCount() - 1);
+  }
+
+  // The usual filling: a line for each record of the set in the set's order for which `zeile` answers a text, the
+  // last line selected.
+  template <class Set, class Zeile>
+  void Fuelle(Set* set, Zeile&& zeile) {
+    if (!Beginne() || !set) return;
+    E* rec = nullptr;
+    for (int rc = set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
+         rc = set->baseGet(rec, 1, MapSet::SeekRelative)) {
+      if (std::optional<CString> text = zeile(*rec)) Fuege(rec, *text);
+      set->baseUnget(rec);
+    }
+    Ende();
   }
 
   // The selected line, -1 when there is none or it has no entry.
@@ -122,3 +138,14 @@ class Auswahlliste {
   std::function<void()> m_fuellen;
   bool m_bVerwalten = true;
 };
+
+// The message map every selection dialog has: OK (11200) and a double click on a line choose, Neu (11201), Löschen
+// (11202), Cancel.
+#define ORMIK_AUSWAHL_MESSAGE_MAP(klasse)   \
+  BEGIN_MESSAGE_MAP(klasse, ORMIKDialog)    \
+  ON_COMMAND(11200, OnOK)                   \
+  ON_LBN_DBLCLK(20010, OnOK)                \
+  ON_COMMAND(11201, OnNeu)                  \
+  ON_COMMAND(11202, OnDelete)               \
+  ON_COMMAND(IDCANCEL, OnClose)             \
+  END_MESSAGE_MAP()

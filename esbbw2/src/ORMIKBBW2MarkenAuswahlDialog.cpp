@@ -5,21 +5,10 @@
 #include "records/ORMIKBBW2Set.h"
 
 namespace {
-using Liste = Auswahlliste<ORMIKBBW2>;
-constexpr UINT kListe = Liste::kListe;
-constexpr UINT kOK = Liste::kOK;
-constexpr UINT kNeu = Liste::kNeu;
-constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31220;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ORMIKBBW2MarkenAuswahlDialog, ORMIKDialog)
-ON_COMMAND(kOK, OnOK)
-ON_LBN_DBLCLK(kListe, OnOK)
-ON_COMMAND(kNeu, OnNeu)
-ON_COMMAND(kLoeschen, OnDelete)
-ON_COMMAND(IDCANCEL, OnClose)
-END_MESSAGE_MAP()
+ORMIK_AUSWAHL_MESSAGE_MAP(ORMIKBBW2MarkenAuswahlDialog)
 
 ORMIKBBW2MarkenAuswahlDialog::ORMIKBBW2MarkenAuswahlDialog(const char* layout, CWnd* parent, ORMIKBBW2Set* set,
                                                            int modus)
@@ -50,16 +39,11 @@ BOOL ORMIKBBW2MarkenAuswahlDialog::OnInitDialog() {
 }
 
 void ORMIKBBW2MarkenAuswahlDialog::InitListbox() {
-  if (!m_auswahl.Beginne() || !m_pBBW2Set) return;
-  ORMIKBBW2* rec = nullptr;
-  for (int rc = m_pBBW2Set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
-       rc = m_pBBW2Set->baseGet(rec, 1, MapSet::SeekRelative)) {
-    bool markiert = Marke(*rec) != 0;
-    if ((m_nModus == 0 && !markiert) || (m_nModus == 1 && markiert) || (m_nModus != 0 && m_nModus != 1))
-      m_auswahl.Fuege(rec, CString(rec->m_Ort.str()) + ", " + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str());
-    m_pBBW2Set->baseUnget(rec);
-  }
-  m_auswahl.Ende();
+  m_auswahl.Fuelle(m_pBBW2Set, [this](ORMIKBBW2& rec) -> std::optional<CString> {
+    bool markiert = Marke(rec) != 0;
+    if ((m_nModus == 0 && markiert) || (m_nModus == 1 && !markiert)) return std::nullopt;
+    return CString(rec.m_Ort.str()) + ", " + rec.m_Strasse.c_str() + " " + rec.m_Hausnummer.c_str();
+  });
 }
 
 // No line chosen: the dialog hands back no record, also after a Löschen.

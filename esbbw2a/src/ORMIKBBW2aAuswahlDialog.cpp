@@ -10,11 +10,6 @@
 #include "records/ORMIKGebaeude.h"
 
 namespace {
-using Liste = Auswahlliste<ORMIKBBW2>;
-constexpr UINT kListe = Liste::kListe;
-constexpr UINT kOK = Liste::kOK;
-constexpr UINT kNeu = Liste::kNeu;
-constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31220;
 
 // The type of a new further building by the property's Grundstücksart, as a row of the building types of the
@@ -44,13 +39,7 @@ uint32_t NeuerGebaeudetyp(uint32_t grundstuecksart, uint32_t art, bool fassung20
 }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ORMIKBBW2aAuswahlDialog, ORMIKDialog)
-ON_COMMAND(kOK, OnOK)
-ON_LBN_DBLCLK(kListe, OnOK)
-ON_COMMAND(kNeu, OnNeu)
-ON_COMMAND(kLoeschen, OnDelete)
-ON_COMMAND(IDCANCEL, OnClose)
-END_MESSAGE_MAP()
+ORMIK_AUSWAHL_MESSAGE_MAP(ORMIKBBW2aAuswahlDialog)
 
 ORMIKBBW2aAuswahlDialog::ORMIKBBW2aAuswahlDialog(const char* layout, CWnd* parent, ORMIKBBW2Set* set)
     : ORMIKDialog(layout, parent), m_pBBW2Set(set), m_nGebaeudeIndex(0), m_listBBW2(10) {

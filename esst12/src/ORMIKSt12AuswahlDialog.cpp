@@ -9,20 +9,10 @@ IMPLEMENT_DYNCREATE(ORMIKSt12AuswahlDialog, ORMIKDialog)
 
 namespace {
 using Liste = Auswahlliste<ORMIKSt12>;
-constexpr UINT kListe = Liste::kListe;
-constexpr UINT kOK = Liste::kOK;
-constexpr UINT kNeu = Liste::kNeu;
-constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31215;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ORMIKSt12AuswahlDialog, ORMIKDialog)
-ON_COMMAND(kOK, OnOK)
-ON_LBN_DBLCLK(kListe, OnOK)
-ON_COMMAND(IDCANCEL, OnClose)
-ON_COMMAND(kNeu, OnNeu)
-ON_COMMAND(kLoeschen, OnDelete)
-END_MESSAGE_MAP()
+ORMIK_AUSWAHL_MESSAGE_MAP(ORMIKSt12AuswahlDialog)
 
 ORMIKSt12AuswahlDialog::ORMIKSt12AuswahlDialog()
     : m_objSt12(nullptr), m_objAusnahme(nullptr), m_setSt12(nullptr), m_bVerwalten(true), m_listSt12(10),
@@ -49,24 +39,20 @@ void ORMIKSt12AuswahlDialog::init() { m_objSt12 = nullptr; }
 
 BOOL ORMIKSt12AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
-  if (!m_bVerwalten) SetFormItemText(kOK, "Zuordnen");
+  if (!m_bVerwalten) SetFormItemText(Liste::kOK, "Zuordnen");
   m_auswahl.Starte(m_bVerwalten, "Auswahl Anlage Betriebsvermögen");
   SendMessage(WM_ORMIKINIT, 1, 0);
   return result;
 }
 
 void ORMIKSt12AuswahlDialog::InitListbox() {
-  if (!m_auswahl.Beginne() || !m_setSt12) return;
-  ORMIKSt12* rec = nullptr;
-  for (int rc = m_setSt12->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
-       rc = m_setSt12->baseGet(rec, 1, MapSet::SeekRelative)) {
+  m_auswahl.Fuelle(m_setSt12, [this](ORMIKSt12& rec) -> std::optional<CString> {
     // In link mode a record has at most one owner, and the owner itself is never offered.
-    if (m_bVerwalten || (rec->m_ZugeordnetAnteilsbewertung == 0 && rec->m_TeilEinerBeteiligung == 0 &&
-                         rec != m_objAusnahme))
-      m_auswahl.Fuege(rec, CString(rec->m_Bezeichnung.str()));
-    m_setSt12->baseUnget(rec);
-  }
-  m_auswahl.Ende();
+    if (!m_bVerwalten &&
+        (rec.m_ZugeordnetAnteilsbewertung != 0 || rec.m_TeilEinerBeteiligung != 0 || &rec == m_objAusnahme))
+      return std::nullopt;
+    return CString(rec.m_Bezeichnung.str());
+  });
 }
 
 void ORMIKSt12AuswahlDialog::OnOK() {

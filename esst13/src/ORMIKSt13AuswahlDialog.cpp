@@ -11,22 +11,11 @@
 IMPLEMENT_DYNCREATE(ORMIKSt13AuswahlDialog, ORMIKDialog)
 
 namespace {
-using Liste = Auswahlliste<ORMIKSt12>;
-constexpr UINT kListe = Liste::kListe;
-constexpr UINT kOK = Liste::kOK;
-constexpr UINT kNeu = Liste::kNeu;
-constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31217;
 constexpr const char* kNichtAngelegt = "Die Anlage Aufteilung konnte nicht angelegt werden.";
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ORMIKSt13AuswahlDialog, ORMIKDialog)
-ON_COMMAND(kOK, OnOK)
-ON_LBN_DBLCLK(kListe, OnOK)
-ON_COMMAND(IDCANCEL, OnClose)
-ON_COMMAND(kNeu, OnNeu)
-ON_COMMAND(kLoeschen, OnDelete)
-END_MESSAGE_MAP()
+ORMIK_AUSWAHL_MESSAGE_MAP(ORMIKSt13AuswahlDialog)
 
 ORMIKSt13AuswahlDialog::ORMIKSt13AuswahlDialog()
     : m_objSt12(nullptr), m_setSt12(nullptr), m_bOhneAufteilung(false), m_listSt12(10), m_auswahl(*this, m_listSt12, [this] { InitListbox(); }) {}
@@ -55,14 +44,10 @@ BOOL ORMIKSt13AuswahlDialog::OnInitDialog() {
 }
 
 void ORMIKSt13AuswahlDialog::InitListbox() {
-  if (!m_auswahl.Beginne() || !m_setSt12) return;
-  ORMIKSt12* rec = nullptr;
-  for (int rc = m_setSt12->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
-       rc = m_setSt12->baseGet(rec, 1, MapSet::SeekRelative)) {
-    if ((rec->m_objSt13 != nullptr) != m_bOhneAufteilung) m_auswahl.Fuege(rec, CString(rec->m_Bezeichnung.str()));
-    m_setSt12->baseUnget(rec);
-  }
-  m_auswahl.Ende();
+  m_auswahl.Fuelle(m_setSt12, [this](ORMIKSt12& rec) -> std::optional<CString> {
+    if ((rec.m_objSt13 != nullptr) == m_bOhneAufteilung) return std::nullopt;
+    return CString(rec.m_Bezeichnung.str());
+  });
 }
 
 void ORMIKSt13AuswahlDialog::OnOK() {

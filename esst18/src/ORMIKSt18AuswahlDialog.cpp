@@ -10,22 +10,12 @@
 
 namespace {
 using Liste = Auswahlliste<ORMIKSt18>;
-constexpr UINT kListe = Liste::kListe;
-constexpr UINT kOK = Liste::kOK;
-constexpr UINT kNeu = Liste::kNeu;
-constexpr UINT kLoeschen = Liste::kLoeschen;
 constexpr UINT kLoeschfrage = 31218;
 }  // namespace
 
 IMPLEMENT_DYNCREATE(ORMIKSt18AuswahlDialog, ORMIKDialog)
 
-BEGIN_MESSAGE_MAP(ORMIKSt18AuswahlDialog, ORMIKDialog)
-ON_COMMAND(kOK, OnOK)
-ON_LBN_DBLCLK(kListe, OnOK)
-ON_COMMAND(IDCANCEL, OnClose)
-ON_COMMAND(kNeu, OnNeu)
-ON_COMMAND(kLoeschen, OnDelete)
-END_MESSAGE_MAP()
+ORMIK_AUSWAHL_MESSAGE_MAP(ORMIKSt18AuswahlDialog)
 
 ORMIKSt18AuswahlDialog::ORMIKSt18AuswahlDialog() : m_listSt18(10) {}
 
@@ -58,7 +48,7 @@ ORMIKSt18AuswahlDialog::~ORMIKSt18AuswahlDialog() = default;
 BOOL ORMIKSt18AuswahlDialog::OnInitDialog() {
   BOOL result = ORMIKDialog::OnInitDialog();
   SendMessage(WM_ORMIKINIT, 1, 0);
-  if (!m_bVerwalten) SetXItemText(kOK, "Zuordnen");
+  if (!m_bVerwalten) SetXItemText(Liste::kOK, "Zuordnen");
   m_auswahl.Starte(m_bVerwalten, "Auswahl Anlage Anteilsbewertung");
   return result;
 }
@@ -73,14 +63,10 @@ bool ORMIKSt18AuswahlDialog::NichtZuordenbar(ORMIKSt18& rec) const {
 }
 
 void ORMIKSt18AuswahlDialog::InitListbox() {
-  if (!m_auswahl.Beginne() || !m_setSt18) return;
-  ORMIKSt18* rec = nullptr;
-  for (int rc = m_setSt18->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
-       rc = m_setSt18->baseGet(rec, 1, MapSet::SeekRelative)) {
-    if (m_bVerwalten || !NichtZuordenbar(*rec)) m_auswahl.Fuege(rec, rec->m_Bezeichnung.c_str());
-    m_setSt18->baseUnget(rec);
-  }
-  m_auswahl.Ende();
+  m_auswahl.Fuelle(m_setSt18, [this](ORMIKSt18& rec) -> std::optional<CString> {
+    if (!m_bVerwalten && NichtZuordenbar(rec)) return std::nullopt;
+    return CString(rec.m_Bezeichnung.c_str());
+  });
 }
 
 void ORMIKSt18AuswahlDialog::OnOK() {
