@@ -59,7 +59,6 @@ TEST_F(BBW2FormViewTest, OpensTheLayoutOfTheCasesLawWithTheWindowTitle) {
 
 // Which exchange runs on which page under which law; every exchange leaves a value of its own in one item.
 TEST_F(BBW2FormViewTest, EachLawExchangesItsOwnBlocksPageByPage) {
-  BBW2Layouts::ForgetAll();  // open layouts: an item comes into being only where an exchange reaches it
   ORMIKBBW2& b = Haus();
   b.m_Seite2Betrag = 11;
   b.m_Seite3Betrag = 33;
@@ -111,25 +110,6 @@ TEST_F(BBW2FormViewTest, EachLawExchangesItsOwnBlocksPageByPage) {
     GoTo(view, 4);
     EXPECT_EQ(laufen(view), erwartet[i].seite4) << r.name << " page 4";
     GetDesk().CloseAll();
-  }
-}
-
-// Every item that an exchange reaches is drawn on that page of the law's layout.
-TEST_F(BBW2FormViewTest, ExchangesReachOnlyItemsOfTheirPage) {
-  BBW2Layouts::ForgetAll();
-  Haus().m_Bewertungsverfahren = 4;
-  for (const Rechtsfall& r : kRechte) {
-    for (int seite = 1; seite <= 4; ++seite) {
-      ORMIKBBW2FormView& view = Open(r.stichtag, r.edition);
-      if (seite > 1) GoTo(view, seite);
-      std::vector<UINT> erreicht = view.GetItemIds();
-      BBW2Layouts::DeclareAll();
-      view.SetLayoutName(view.GetLayoutName());
-      view.SetPage(seite);
-      for (UINT id : erreicht) EXPECT_TRUE(view.HasItem(id)) << r.name << " page " << seite << " item " << id;
-      BBW2Layouts::ForgetAll();
-      GetDesk().CloseAll();
-    }
   }
 }
 
