@@ -19,10 +19,13 @@ void Layoutdatei::Anzeige(Seite& seite, ItemKind kind, std::initializer_list<UIN
 }
 
 bool Layoutdatei::Installiere(std::initializer_list<const char*> namen, const CNLayoutDecl& layout) {
-  for (const char* name : namen) CNLayouts::Install(name, layout);
+  CNLayoutDecl formular = layout;
+  formular.form = true;
+  for (const char* name : namen) CNLayouts::Install(name, formular);
   return true;
 }
 
 bool Layoutdatei::InstalliereDialog(std::initializer_list<const char*> namen, const Seite& seite) {
-  return Installiere(namen, CNLayoutDecl{{seite}});
+  for (const char* name : namen) CNLayouts::Install(name, CNLayoutDecl{{seite}});
+  return true;
 }

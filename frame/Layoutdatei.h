@@ -15,7 +15,7 @@ class Layoutdatei {
   static void Add(Seite& seite, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0);
   // Adds items that only show what the form computes or takes from elsewhere: they are drawn disabled.
   static void Anzeige(Seite& seite, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0);
-  // Installs the layout under each of the names; returns true so that a family can install from a static.
+  // Installs the form layout under each of the names; returns true so that a family can install from a static.
   static bool Installiere(std::initializer_list<const char*> namen, const CNLayoutDecl& layout);
   // A dialog of one page.
   static bool InstalliereDialog(std::initializer_list<const char*> namen, const Seite& seite);

@@ -80,15 +80,19 @@ void Ertragswert(Seite& s) {
 
 Seite Seite1(Fassung f) {
   Seite s;
-  Add(s, ItemKind::Text,
-      {16210, 10091, 10160, 19628, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145,
-       18400, 18410, 18420});
+  // Tax office and file number come from the Feststellungserklärung, the parcels from the land-value sheet, the
+  // kind of property and the points from its dialogs: page 1 only shows them.
+  Layoutdatei::Anzeige(s, ItemKind::Text, {16210, 10091, 10160});
   for (int row = 1; row <= GrundstueckszeilenAnzahl; ++row) {
     const Grundstueckszeile& ids = GrundstueckszeileIds(row);
-    Add(s, ItemKind::Integer, {ids[kFlaeche], ids[kFlaeche2]});
-    Add(s, ItemKind::Amount, {ids[kBodenrichtwert], ids[kGfz], ids[kGfz2]});
+    Layoutdatei::Anzeige(s, ItemKind::Integer, {ids[kFlaeche], ids[kFlaeche2]});
+    Layoutdatei::Anzeige(s, ItemKind::Amount, {ids[kBodenrichtwert], ids[kGfz], ids[kGfz2]});
   }
-  Add(s, ItemKind::Mark, {18424, 18426, 22185, 22287, 22288, 22290, 22295, 22301, 22302, 22303, 23264, 23266, 18240,
+  Layoutdatei::Anzeige(s, ItemKind::Mark, {18424, 18426, 22185, 22287, 22288, 22290, 22295, 22301, 22302, 22303});
+  Layoutdatei::Anzeige(s, ItemKind::Integer, {23330});
+  Add(s, ItemKind::Text,
+      {19628, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145, 18400, 18410, 18420});
+  Add(s, ItemKind::Mark, {23264, 23266, 18240,
                           18270, 18280, 18290, 18250, 18260, 18292, 18294, 18442, 18296, 18298, 18288, 18160, 18170,
                           18300, 18310, 18320, 18330, 18340, 18350, 18360, 18370, 18380, 18390, 23305, 23306});
   Add(s, ItemKind::Mark, {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328});
@@ -124,6 +128,10 @@ Seite Seite2(Fassung f) {
     Add(s, ItemKind::Mark, {20568, 20570});
     Add(s, ItemKind::Amount, {20560, 20562, 20557, 20559, 20564, 20566, 22644, 22646, 22648});
     Add(s, ItemKind::Integer, {22520, 20558});
+  }
+  if (f == Fassung::Ab2016) {
+    Add(s, ItemKind::Amount, {20563, 20561});
+    Add(s, ItemKind::Integer, {20610, 20627, 20612, 20565});
   }
   if (Ab2009(f)) {
     Add(s, ItemKind::Mark, {20571});

@@ -19,6 +19,8 @@ struct CNItemDecl {
 struct CNLayoutDecl {
   // Page n (counted from 1) is pages[n - 1].
   std::vector<std::vector<CNItemDecl>> pages;
+  // The layout of a form view (pages of a form), not of a dialog.
+  bool form = false;
 };
 
 class CNLayouts {
