@@ -2,6 +2,7 @@
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/GeholtesElement.h"
+#include "frame/grundbesitz/Garagen2016.h"
 #include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "kvdoc/TDX.h"
 #include "esbbw2/src/ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog.h"
@@ -38,12 +39,7 @@ void ORMIKBBW22016FormView::DoDataExchange(CDataExchange* pDX) {
     // The usual rents and the counts of the Tiefgarage, Carport and Garage rows of the 2016 form.
     GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, 0);
     if (haus) {
-      _TDX_Betrag(pDX, 20563, haus->m_TiefgaragenmieteUeblich);
-      _TDX_Betrag(pDX, 20561, haus->m_CarportmieteUeblich);
-      _TDX_Integer(pDX, 20610, haus->m_AnzahlGaragen);
-      _TDX_Integer(pDX, 20627, haus->m_AnzahlTiefgaragen);
-      _TDX_Integer(pDX, 20612, haus->m_AnzahlCarports);
-      _TDX_Integer(pDX, 20565, haus->m_MietAngabe2);
+      ExchangeGaragen2016(pDX, *haus);
       if (pDX->m_bSaveAndValidate) Berechnen();
     }
   }
