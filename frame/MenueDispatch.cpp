@@ -31,6 +31,13 @@ const DispatchZeile* MenueDispatch::Finde(DispatchZeile::Art art, unsigned long 
   return nullptr;
 }
 
+std::vector<unsigned long> MenueDispatch::Ids(DispatchZeile::Art art) {
+  std::vector<unsigned long> ids;
+  for (const DispatchZeile& z : Zeilen())
+    if (z.m_Art == art) ids.push_back(z.m_nId);
+  return ids;
+}
+
 int MenueDispatch::Ausfuehren(ORMIKApp& app, const DispatchZeile& zeile) {
   CWinThread* thread = AfxGetThread();
   CWnd* parent = thread ? thread->GetMainWnd() : nullptr;

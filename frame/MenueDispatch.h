@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "frame/DispatchZeile.h"
 
@@ -14,6 +15,8 @@ class MenueDispatch {
   static bool Registriere(const DispatchZeile& zeile);
   // The registered row of that kind and id, null when no family handles it.
   static const DispatchZeile* Finde(DispatchZeile::Art art, unsigned long id);
+  // The ids of every registered row of that kind, in the order registered.
+  static std::vector<unsigned long> Ids(DispatchZeile::Art art);
   // Selection, current records, activation of the open document or a new one; the host's answer is always 0.
   static int Ausfuehren(ORMIKApp& app, const DispatchZeile& zeile);
   // Whether the case is of the 2016 edition (its version matches that of 2016 or a later one).

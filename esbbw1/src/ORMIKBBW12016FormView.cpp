@@ -24,12 +24,15 @@ void ORMIKBBW12016FormView::DoDataExchange(CDataExchange* pDX) {
   UpdateToolbar();
   ORMIKBBW1Document* doc = GetBBW1Document();
   if (!doc) return;
+  // What the person typed for a parent without a Feststellungserklärung goes into a new one.
+  bool neu = pDX->m_bSaveAndValidate && doc->IsModified() && doc->FeststellungAufAbruf();
   if (doc->m_AktSeite == 1) {
     ExchangeS1(pDX, doc);
     ExchangeKanzleiangaben(pDX, doc);
   } else if (doc->m_AktSeite == 2) {
     ExchangeS2(pDX, doc);
   }
+  if (neu) doc->Vorbelegen();
 }
 
 void ORMIKBBW12016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* doc) {

@@ -14,6 +14,7 @@
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Rechtsstand.h"
 #include "frame/AnsichtenAustauschen.h"
+#include "frame/FeststellungAufAbruf.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW1Document, ORMIKDocument)
 
@@ -149,8 +150,24 @@ BOOL ORMIKBBW1Document::OnNewDocument() {
   if (m_Modus == 1) return TRUE;
   SetORMIKBBW1();
   BOOL result = ORMIKDocument::OnNewDocument();
+  Vorbelegen();
+  if (m_objBBW1 && m_objBBW1->m_setErwerber.GetNum() == 0 && m_objBBW1->m_Seite2Angabe.IsEmpty()) Uebernahme();
+  return result;
+}
+
+bool ORMIKBBW1Document::FeststellungAufAbruf() {
+  if (m_objBBW1) return false;
+  FuerJedeArt([&]<class T>() {
+    T* parent = Glied<T>(*this);
+    if constexpr (std::is_pointer_v<decltype(parent->m_objBBW1)>)
+      if (parent && !m_objBBW1) m_objBBW1 = FeststellungAnlegen(*parent, GetProjectBase(), m_Stamm);
+  });
+  return m_objBBW1 != nullptr;
+}
+
+void ORMIKBBW1Document::Vorbelegen() {
   ORMIKBBW1* fest = m_objBBW1;
-  if (!fest) return result;
+  if (!fest) return;
   // Defaults go only into empty fields.
   if (fest->m_Finanzamt.IsEmpty() && fest->m_Aktenzeichen.IsEmpty()) {
     fest->m_Finanzamt = m_Stamm.m_Finanzamt;
@@ -159,8 +176,6 @@ BOOL ORMIKBBW1Document::OnNewDocument() {
   if (fest->m_VoreigentuemerName.IsEmpty() && fest->m_VoreigentuemerVorname.IsEmpty() &&
       fest->m_WohnsitzFinanzamt.IsEmpty() && fest->m_Steuernummer.IsEmpty())
     CopyVoreigentuemerFromORMIKStamm();
-  if (fest->m_setErwerber.GetNum() == 0 && fest->m_Seite2Angabe.IsEmpty()) Uebernahme();
-  return result;
 }
 
 void ORMIKBBW1Document::Uebernahme() { ErwerberUebernehmen(this, m_objApp, m_objBBW1->m_setErwerber, m_objBBW1); }

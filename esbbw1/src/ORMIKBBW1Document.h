@@ -47,6 +47,11 @@ class ORMIKBBW1Document : public ORMIKDocument {
   int SetORMIKBBW1();
   // The previous owner from the case's master data; the tax office only when the master data knows it.
   void CopyVoreigentuemerFromORMIKStamm();
+  // A parent that keeps its Feststellungserklärung by pointer and has none gets one once the person typed into
+  // the form; true when it was made now.
+  bool FeststellungAufAbruf();
+  // Defaults of the case's master data, only into empty fields.
+  void Vorbelegen();
 
   // The form key of the case: "BBW1", "FEST", "FEST09", "FESTSTELLUNGSERKLAERUNG12" (2016: "...16").
   virtual CString GetFormularKey() const;

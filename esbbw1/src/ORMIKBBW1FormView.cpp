@@ -108,12 +108,15 @@ void ORMIKBBW1FormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
 void ORMIKBBW1FormView::DoDataExchange(CDataExchange* pDX) {
   UpdateToolbar();
   if (ORMIKBBW1Document* doc = GetBBW1Document()) {
+    // What the person typed for a parent without a Feststellungserklärung goes into a new one.
+    bool neu = pDX->m_bSaveAndValidate && doc->IsModified() && doc->FeststellungAufAbruf();
     if (doc->m_AktSeite == 1) {
       ExchangeS1(pDX, doc);
       ExchangeKanzleiangaben(pDX, doc);
     } else if (doc->m_AktSeite == 2) {
       ExchangeS2(pDX, doc);
     }
+    if (neu) doc->Vorbelegen();
   }
   CTSteuerFormView::DoDataExchange(pDX);
 }

@@ -7,7 +7,6 @@
 #include "esbbw1/src/ORMIKBBW12016FormView.h"
 #include "esbbw1/src/ORMIKBBW1Document.h"
 #include "esbbw1/src/ORMIKBBW1FormView.h"
-#include "esbbw1/tests/BBW1Layouts.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
@@ -31,7 +30,6 @@ class BBW1Fixture : public ModulFixture {
 
   void SetUp() override {
     ModulFixture::SetUp();
-    BBW1Layouts::DeclareAll();
   }
 
   ORMIKBBW2& Haus() { return *GetFall().m_setBBW2.At(0); }

@@ -321,3 +321,23 @@ TEST_F(BBW1FormViewTest, The2016FormShowsTwoAcquirersWithTheirOwnMasksAndTheName
   EXPECT_EQ(Text(st, 16210), "");
   EXPECT_EQ(Text(st, 10130), "2017");
 }
+
+// A parent without a Feststellungserklärung gets one when the person stores something typed into its form, with
+// the case's tax office and file number; a form opened and closed untouched makes none.
+TEST_F(BBW1FormViewTest, TypingForAParentWithoutOneMakesItsFeststellungserklaerungOnStore) {
+  ASSERT_EQ(St12().m_objBBW1, nullptr);
+  Waehle(&St12());
+  CDocument* doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  GetDesk().Close(doc);
+  EXPECT_EQ(St12().m_objBBW1, nullptr) << "nothing typed, nothing made";
+
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  TypeInto(View(doc), 10093, "Vorbesitzer");
+  PressButton(View(doc), 10033);
+  ASSERT_NE(St12().m_objBBW1, nullptr);
+  EXPECT_EQ(St12().m_objBBW1->m_VoreigentuemerName, "Vorbesitzer");
+  EXPECT_EQ(St12().m_objBBW1->m_Aktenzeichen, GetFall().m_Stamm.m_Aktenzeichen);
+  GetDesk().Close(doc);
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
+  EXPECT_EQ(Text(View(doc), 10093), "Vorbesitzer");
+}

@@ -15,29 +15,11 @@ namespace {
 constexpr const char* kListe = "Auswahl Erwerber";
 constexpr const char* kDetail = "Allgemeine Angaben zur Person";
 
-void DeclareLayouts() {
-  CNLayouts::Declare("*4F.RRC", {{{{20010, ItemKind::Grid},
-                                   {11200, ItemKind::Button},
-                                   {11201, ItemKind::Button},
-                                   {11202, ItemKind::Button},
-                                   {11205, ItemKind::Button},
-                                   {IDOK, ItemKind::Button},
-                                   {IDCANCEL, ItemKind::Button}}}});
-  std::vector<CNItemDecl> detail = {{10180, ItemKind::Integer}, {21485, ItemKind::Amount}, {21490, ItemKind::Amount},
-                                    {19690, ItemKind::Percent}, {19693, ItemKind::Mark},   {10093, ItemKind::Text},
-                                    {10094, ItemKind::Text},    {10096, ItemKind::Text},   {10097, ItemKind::Text},
-                                    {10100, ItemKind::Text},    {20915, ItemKind::Text},   {10091, ItemKind::Text},
-                                    {10092, ItemKind::Text},    {10188, ItemKind::Text},   {18730, ItemKind::Date},
-                                    {10185, ItemKind::Combo},   {10339, ItemKind::Button}, {10341, ItemKind::Button},
-                                    {IDOK, ItemKind::Button},   {IDCANCEL, ItemKind::Button}};
-  for (const char* name : {"*bbw1_1A.RRC", "*bbw1_1AN.RRC", "*bbw1_1A09.RRC"}) CNLayouts::Declare(name, {{detail}});
-}
 
 class ErwerberListeTest : public BBW1Fixture {
  protected:
   void SetUp() override {
     BBW1Fixture::SetUp();
-    DeclareLayouts();
   }
   // The Feststellung of the sample property with its acquirers, and its document open at the desk.
   ORMIKBBW1& Oeffne(std::initializer_list<const char*> namen) {
@@ -315,17 +297,4 @@ TEST_F(ErwerberListeTest, TheChoiceYieldsThePositionOfExactlyOneRow) {
             }),
             -1)
       << "two ranges are no choice";
-}
-
-TEST_F(ErwerberListeTest, TheFormsCommandOpensTheListAlsoOnAnOpenLayout) {
-  CNLayouts::Forget("*4F.RRC");
-  ORMIKBBW1& fest = GibFeststellung(Haus());
-  GibErwerber(fest, "Erste");
-  Waehle(&Haus());
-  m_doc = BBW1Fixture::Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
-  User().ExpectDialog(kListe, [](CDialog& d) {
-    EXPECT_EQ(Grid(d).GetValueRowCol(1, 1), "Erste, Vorname") << "the grid stands in item 20010 of the open layout";
-    PressButton(d, IDOK);
-  });
-  PressButton(*Desk::FirstView(m_doc), 11125);
 }

@@ -1,6 +1,8 @@
 #include "esbbw2/src/ORMIKBBW22016FormView.h"
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
+#include "frame/GeholtesElement.h"
+#include "frame/grundbesitz/Garagen2016.h"
 #include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "kvdoc/TDX.h"
 #include "esbbw2/src/ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog.h"
@@ -31,13 +33,22 @@ void ORMIKBBW22016FormView::DoDataExchange(CDataExchange* pDX) {
   ORMIKBBW2FormView::DoDataExchange(pDX);
   ORMIKBBW2Document* doc = GetBBW2Document();
   ORMIKBBW2* b = GetBBW2();
-  if (!doc || !b || pDX->m_bSaveAndValidate) return;
+  if (!doc || !b) return;
+  bool ertragswert = b->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
+  if (doc->m_AktSeite == 2 && ertragswert) {
+    // The usual rents and the counts of the Tiefgarage, Carport and Garage rows of the 2016 form.
+    GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, 0);
+    if (haus) {
+      ExchangeGaragen2016(pDX, *haus);
+      if (pDX->m_bSaveAndValidate) Berechnen();
+    }
+  }
+  if (pDX->m_bSaveAndValidate) return;
   if (doc->m_AktSeite == 1) {
     ZeigeMarke(pDX, 22291, b->m_Grundstuecksart == 9);
     ZeigeMarke(pDX, 22292, b->m_Grundstuecksart == 16);
     ZeigeMarke(pDX, 22293, b->m_Grundstuecksart == 17);
   } else if (doc->m_AktSeite == 2) {
-    bool ertragswert = b->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
     for (UINT id : {22521u, 20610u, 20560u, 20562u, 22520u, 20627u, 20563u, 20557u, 20558u, 20612u, 20561u, 20559u,
                     22522u, 20565u, 20564u, 20566u})
       if (HasItem(id)) EnableFormItem(id, ertragswert);

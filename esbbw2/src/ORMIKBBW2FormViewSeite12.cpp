@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/GeholtesElement.h"
+#include "frame/FeststellungAufAbruf.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/ExchangeJaNein.h"
@@ -128,6 +129,9 @@ void ORMIKBBW2FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2Document* doc) {
   } else {
     _TDX_Integer(pDX, 22260, b.m_BaujahrAlt);
   }
+  // The Einheitswert-Aktenzeichen typed for a property without a Feststellungserklärung goes into a new one.
+  if (!laden && !b.m_objBBW1 && HasItem(19628) && !FindItem(19628)->IsUntouched())
+    FeststellungAnlegen(b, doc->GetProjectBase(), doc->m_Stamm);
   if (b.m_objBBW1) _TDX_Text(pDX, 19628, b.m_objBBW1->m_EinheitswertAktenzeichen);
   Behalten(pDX, haus, b);
 

@@ -15,11 +15,6 @@ class AussenAnlagenTest : public BBW2FormViewFixture {
  protected:
   void SetUp() override {
     BBW2FormViewFixture::SetUp();
-    CNLayouts::Declare("*WP1.RRC", {{{{16100, ItemKind::Grid},
-                                      {11201, ItemKind::Button},
-                                      {11202, ItemKind::Button},
-                                      {IDOK, ItemKind::Button},
-                                      {IDCANCEL, ItemKind::Button}}}});
     Open(PtDate(2010, 3, 15));
     MapSet::ResetCounters();
   }

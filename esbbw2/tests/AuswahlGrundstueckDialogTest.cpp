@@ -225,3 +225,16 @@ TEST_F(AuswahlGrundstueckTest, AChangedMethodAsksFirstOnlyWithADocument) {
   });
   EXPECT_EQ(First()->m_Bewertungsverfahren, 1u) << "on a bare record nothing is asked";
 }
+
+// The methods are a radio group: a click on the method already chosen keeps it chosen.
+TEST_F(AuswahlGrundstueckTest, AClickOnTheChosenMethodKeepsItChosen) {
+  Bebaut(2, 1);
+  RunBare([](CDialog& d) {
+    ClickOn(d, 22222);
+    EXPECT_TRUE(Form(d).GetXItemMark(22222));
+    ClickOn(d, 22222);
+    EXPECT_TRUE(Form(d).GetXItemMark(22222)) << "still chosen";
+    PressButton(d, IDOK);
+  });
+  EXPECT_EQ(First()->m_Bewertungsverfahren, 1u);
+}

@@ -5,7 +5,6 @@
 #include "esbbw2/src/ORMIKBBW22016FormView.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "esbbw2/tests/BBW2Fixture.h"
-#include "esbbw2/tests/BBW2Layouts.h"
 #include "frame/JumpListen.h"
 #include "kvdoc/CNMDIFrameWnd.h"
 #include "kvform32/CNFormBase.h"
@@ -21,7 +20,6 @@ class BBW2DispatchTest : public BBW2Fixture {
  protected:
   void SetUp() override {
     BBW2Fixture::SetUp();
-    BBW2Layouts::DeclareAll();
     zweites = AddProperty("Neustadt", "Bahnhofstraße", "2");
   }
   void TearDown() override {

@@ -4,7 +4,6 @@
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
-#include "esbbw2/tests/BBW2Layouts.h"
 #include "kvdoc/TDX.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
@@ -23,7 +22,6 @@ class BBW2FormViewFixture : public ModulFixture {
 
   void SetUp() override {
     ModulFixture::SetUp();
-    BBW2Layouts::DeclareAll();
   }
 
   ORMIKBBW2& Haus() { return *GetFall().m_setBBW2.At(0); }

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "esbbw2/src/ORMIKBBW22016Document.h"
+#include "esbbw2/src/ORMIKBBW22016FormView.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "kvutil/HostStrings.h"
 #include "records/ERBVermoegensgegenstand.h"
@@ -59,7 +61,6 @@ TEST_F(BBW2FormViewTest, OpensTheLayoutOfTheCasesLawWithTheWindowTitle) {
 
 // Which exchange runs on which page under which law; every exchange leaves a value of its own in one item.
 TEST_F(BBW2FormViewTest, EachLawExchangesItsOwnBlocksPageByPage) {
-  BBW2Layouts::ForgetAll();  // open layouts: an item comes into being only where an exchange reaches it
   ORMIKBBW2& b = Haus();
   b.m_Seite2Betrag = 11;
   b.m_Seite3Betrag = 33;
@@ -111,25 +112,6 @@ TEST_F(BBW2FormViewTest, EachLawExchangesItsOwnBlocksPageByPage) {
     GoTo(view, 4);
     EXPECT_EQ(laufen(view), erwartet[i].seite4) << r.name << " page 4";
     GetDesk().CloseAll();
-  }
-}
-
-// Every item that an exchange reaches is drawn on that page of the law's layout.
-TEST_F(BBW2FormViewTest, ExchangesReachOnlyItemsOfTheirPage) {
-  BBW2Layouts::ForgetAll();
-  Haus().m_Bewertungsverfahren = 4;
-  for (const Rechtsfall& r : kRechte) {
-    for (int seite = 1; seite <= 4; ++seite) {
-      ORMIKBBW2FormView& view = Open(r.stichtag, r.edition);
-      if (seite > 1) GoTo(view, seite);
-      std::vector<UINT> erreicht = view.GetItemIds();
-      BBW2Layouts::DeclareAll();
-      view.SetLayoutName(view.GetLayoutName());
-      view.SetPage(seite);
-      for (UINT id : erreicht) EXPECT_TRUE(view.HasItem(id)) << r.name << " page " << seite << " item " << id;
-      BBW2Layouts::ForgetAll();
-      GetDesk().CloseAll();
-    }
   }
 }
 
@@ -193,13 +175,16 @@ TEST_F(BBW2FormViewTest, PageOneShowsTheFeststellungserklaerung) {
   EXPECT_EQ(fest->m_Aktenzeichen, "99/001") << "the file number is shown, not stored";
 }
 
-TEST_F(BBW2FormViewTest, MoreThanTwoParcelsShowTheOverflowLineAndAreNeverWrittenBack) {
+TEST_F(BBW2FormViewTest, ParcelsOnPage1AreShownDisabledAndMoreThanTwoShowTheOverflowLine) {
   Parzellen(3);
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
   EXPECT_EQ(view.GetXItemText(10160), GetHostString(31222));
   EXPECT_FALSE(view.GetXItemText(10160).IsEmpty());
-  for (UINT id : {18180u, 18182u, 18190u, 18200u, 18202u, 18210u, 18220u}) EXPECT_EQ(view.GetXItemText(id), "") << id;
-  TypeInto(view, 18180, "999");
+  // The parcels are typed in the land-value sheet: page 1 shows them and takes no typing.
+  for (UINT id : {18180u, 18182u, 18190u, 18200u, 18202u, 18210u, 18212u, 18220u, 18230u, 18232u}) {
+    EXPECT_EQ(view.GetXItemText(id), "") << id;
+    EXPECT_FALSE(view.FindItem(id)->IsEnabled()) << id;
+  }
   Store(view);
   for (long i = 0; i < 3; ++i) EXPECT_EQ(Haus().m_setGrundstueck.At(i)->m_Grundstuecksflaeche, 100 * (i + 1));
   GetDesk().CloseAll();
@@ -210,7 +195,7 @@ TEST_F(BBW2FormViewTest, MoreThanTwoParcelsShowTheOverflowLineAndAreNeverWritten
   EXPECT_EQ(zwei.GetXItemText(18180), "100");
   EXPECT_EQ(zwei.GetXItemText(18190), "150,00");
   EXPECT_EQ(zwei.GetXItemText(18210), "") << "a row without a parcel shows an empty one";
-  TypeInto(zwei, 18210, "50");
+  EXPECT_FALSE(zwei.FindItem(18210)->IsEnabled());
   Store(zwei);
   EXPECT_EQ(Haus().m_setGrundstueck.GetNum(), 1) << "page 1 creates no parcel";
 }
@@ -354,4 +339,32 @@ TEST_F(BBW2FormViewTest, SelbstnutzungAndAbbruchItemsFollowTheirMarks) {
   EXPECT_TRUE(an.FindItem(22362)->IsEnabled());
   EXPECT_TRUE(an.FindItem(23337)->IsEnabled());
   EXPECT_TRUE(an.GetXItemMark(23335));
+}
+
+// Page 2 of the 2016 form takes the usual rents and the counts of Tiefgarage, Carport and Garage for the
+// Ertragswert and keeps them with the main building.
+TEST_F(BBW2FormViewTest, The2016Page2KeepsTheGarageCountsAndUsualRents) {
+  Haus().m_Bebauung = 16;
+  Haus().m_Bewertungsverfahren = 1;
+  GetFall().m_Stamm.m_Stichtag = PtDate(2017, 6, 1);
+  GetFall().m_Edition = {3, 11, 0, 0};
+  GetModul().m_objAktBBW2 = &Haus();
+  auto oeffne = [this] {
+    CDocument* doc = GetDesk().Open(RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(ORMIKBBW22016FormView));
+    auto& view = *dynamic_cast<ORMIKBBW2FormView*>(Desk::FirstView(doc));
+    GoTo(view, 2);
+    return &view;
+  };
+  const struct {
+    UINT id;
+    const char* text;
+  } eingaben[] = {{20563, "45,00"}, {20561, "30,00"}, {20610, "2"}, {20627, "3"}, {20612, "4"}, {20565, "5"}};
+  ORMIKBBW2FormView* view = oeffne();
+  for (const auto& e : eingaben) TypeInto(*view, e.id, e.text);
+  Store(*view);
+  EXPECT_DOUBLE_EQ(Gebaeude().m_TiefgaragenmieteUeblich, 45);
+  EXPECT_EQ(Gebaeude().m_AnzahlCarports, 4);
+  GetDesk().CloseAll();
+  view = oeffne();
+  for (const auto& e : eingaben) EXPECT_EQ(view->GetXItemText(e.id), e.text) << e.id;
 }

@@ -11,39 +11,6 @@
 
 namespace {
 
-using Items = std::vector<CNItemDecl>;
-
-void Add(Items& items, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) {
-  for (UINT id : ids) items.push_back({id, kind, layer});
-}
-
-// The dialogs' layouts as the host draws them.
-void DeclareLayouts() {
-  Items klasse;
-  Add(klasse, ItemKind::Combo, {20622, 20620});
-  Add(klasse, ItemKind::Button, {IDOK, IDCANCEL});
-  CNLayouts::Declare("*BBWGEBKL.RRC", {{klasse}});
-
-  Items rhk;
-  Add(rhk, ItemKind::Text, {22260});
-  Add(rhk, ItemKind::Radio, {22375, 22377, 22379});
-  Add(rhk, ItemKind::Combo, {20622, 20620});
-  Add(rhk, ItemKind::Amount, {20609, 20607, 22415, 22417, 22419, 20618, 20608, 20603});
-  Add(rhk, ItemKind::Integer, {22395, 22397, 22399, 20616});
-  Add(rhk, ItemKind::Button, {IDOK, IDCANCEL});
-  CNLayouts::Declare("*BBWRHK_2012.RRC", {{rhk}});
-
-  Items rhk2016;
-  Add(rhk2016, ItemKind::Text, {22260});
-  Add(rhk2016, ItemKind::Combo, {20622, 20620});
-  Add(rhk2016, ItemKind::Amount, {20609, 20681, 20683, 20607, 20685, 20618, 20608});
-  Add(rhk2016, ItemKind::Amount, {22374, 22375, 22377, 22379, 22380, 22414, 22415, 22417, 22419, 22420}, 2);
-  Add(rhk2016, ItemKind::Amount, {22521, 20670, 22520, 20673}, 3);
-  Add(rhk2016, ItemKind::Integer, {22394, 22395, 22397, 22399, 22400, 20616});
-  Add(rhk2016, ItemKind::Button, {IDOK, IDCANCEL});
-  CNLayouts::Declare("*BBWRHK_2016.RRC", {{rhk2016}});
-}
-
 std::vector<std::string> Entries(CNFormBase& form, UINT id) {
   std::vector<std::string> out;
   CComboBox combo = form.GetComboBox(id);
@@ -55,12 +22,10 @@ class GebaeudeDialogeTest : public ModulFixture {
  protected:
   void SetUp() override {
     ModulFixture::SetUp();
-    DeclareLayouts();
     bbw2 = GetModul().GetBBW2Set()->At(0);
     haus = bbw2->m_setGebaeude.At(0);
   }
   void TearDown() override {
-    CNLayouts::ForgetAll();
     ModulFixture::TearDown();
   }
   void SetStichtag(const PtDate& d) { GetFall().m_Stamm.m_Stichtag = d; }

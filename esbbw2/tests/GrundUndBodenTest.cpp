@@ -17,37 +17,11 @@ constexpr const char* kBlatt = "Angaben zum Grund und Boden";
 // The dialog keeps its layout's caption; the test layout has none.
 constexpr const char* kErbbau = "";
 
-void DeclareLayouts() {
-  CNLayouts::Declare("*C3_1.RRC", {{{{20010, ItemKind::Grid},
-                                     {11200, ItemKind::Button},
-                                     {11201, ItemKind::Button},
-                                     {11202, ItemKind::Button},
-                                     {IDOK, ItemKind::Button},
-                                     {IDCANCEL, ItemKind::Button}}}});
-  CNLayouts::Declare("*PAGES.RRC", {{{{20000, ItemKind::Sheet}, {IDOK, ItemKind::Button}, {IDCANCEL, ItemKind::Button}}}});
-  std::vector<CNItemDecl> seite1 = {{18470, ItemKind::Amount}, {18180, ItemKind::Amount}, {18182, ItemKind::Amount},
-                                    {18472, ItemKind::Amount}, {18456, ItemKind::Percent}, {18482, ItemKind::Radio},
-                                    {18484, ItemKind::Radio},  {18486, ItemKind::Radio},   {18488, ItemKind::Radio}};
-  std::vector<CNItemDecl> seite2 = {{18430, ItemKind::Mark},    {18432, ItemKind::Mark},   {18434, ItemKind::Amount},
-                                    {18436, ItemKind::Amount},  {18452, ItemKind::Percent}, {18454, ItemKind::Percent}};
-  std::vector<CNItemDecl> seite4;
-  for (UINT id : {18470u, 18190u, 18452u, 18454u, 18456u, 18476u, 18478u, 18480u, 18474u, 18180u})
-    seite4.push_back({id, ItemKind::Static});
-  for (const char* n : {"*bbwd.RRC", "*bbwd_12.RRC"}) CNLayouts::Declare(n, {{seite1}});
-  for (const char* n : {"*bbwd1.RRC", "*bbwd1_12.RRC"}) CNLayouts::Declare(n, {{seite2}});
-  for (const char* n : {"*bbwd3.RRC", "*bbwd3a.RRC"}) CNLayouts::Declare(n, {{seite4}});
-  CNLayouts::Declare("*ERBBAU.RRC", {{{{20600, ItemKind::Amount},
-                                       {20602, ItemKind::Amount},
-                                       {20604, ItemKind::Percent},
-                                       {IDOK, ItemKind::Button},
-                                       {IDCANCEL, ItemKind::Button}}}});
-}
 
 class GrundUndBodenTest : public BBW2FormViewFixture {
  protected:
   void SetUp() override {
     BBW2FormViewFixture::SetUp();
-    DeclareLayouts();
   }
   void TearDown() override {
     User().VerifyDone();

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
+#include "frame/grundbesitz/Garagen2016.h"
 #include "frame/grundbesitz/BBW2ItemIds.h"
 #include "frame/grundbesitz/Gebaeudearten2016.h"
 #include "frame/GeholtesElement.h"
@@ -96,12 +97,7 @@ void ORMIKBBW2a2016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2aDocument* 
   if (!ertragswert) return;
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);
   if (!haus) return;
-  _TDX_Betrag(pDX, 20563, haus->m_TiefgaragenmieteUeblich);
-  _TDX_Betrag(pDX, 20561, haus->m_CarportmieteUeblich);
-  _TDX_Integer(pDX, 20610, haus->m_AnzahlGaragen);
-  _TDX_Integer(pDX, 20627, haus->m_AnzahlTiefgaragen);
-  _TDX_Integer(pDX, 20612, haus->m_AnzahlCarports);
-  _TDX_Integer(pDX, 20565, haus->m_MietAngabe2);
+  ExchangeGaragen2016(pDX, *haus);
 }
 
 void ORMIKBBW2a2016FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2aDocument* doc) {

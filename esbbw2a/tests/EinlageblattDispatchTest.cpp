@@ -4,7 +4,6 @@
 #include "esbbw2a/src/ORMIKBBW2a2016Document.h"
 #include "esbbw2a/src/ORMIKBBW2a2016FormView.h"
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
-#include "esbbw2a/tests/EinlageblattLayouts.h"
 #include "kvform32/CNFormBase.h"
 #include "kvmodule/HostLog.h"
 #include "records/ORMIKBBW2.h"
@@ -19,7 +18,6 @@ class EinlageblattDispatchTest : public ModulFixture {
  protected:
   void SetUp() override {
     ModulFixture::SetUp();
-    EinlageblattLayouts::DeclareAll();
   }
   void TearDown() override {
     User().VerifyDone();

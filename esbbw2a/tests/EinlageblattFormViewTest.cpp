@@ -8,7 +8,6 @@
 #include "esbbw2a/src/ORMIKBBW2a2016FormView.h"
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
 #include "esbbw2a/src/ORMIKBBW2aFormView.h"
-#include "esbbw2a/tests/EinlageblattLayouts.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvform32/CNPageInfo.h"
 #include "kvmodule/HostLog.h"
@@ -33,7 +32,6 @@ class EinlageblattFormViewTest : public ModulFixture {
 
   void SetUp() override {
     ModulFixture::SetUp();
-    EinlageblattLayouts::DeclareAll();
     ORMIKBBW2* rec = nullptr;
     GetModul().NewBBW2(rec);
     rec->m_Ort = "Musterstadt";

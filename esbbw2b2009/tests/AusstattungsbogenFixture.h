@@ -21,31 +21,8 @@
 
 class AusstattungsbogenFixture : public ModulFixture {
  protected:
-  // A layout with the rows of the table on their pages (a row of page 0 on every page).
-  static void Layout(const char* name, const std::vector<Ausstattungszeile>& zeilen, int seiten) {
-    std::vector<std::vector<CNItemDecl>> s(static_cast<size_t>(seiten));
-    for (auto& seite : s) {
-      seite = {{10150, ItemKind::Text}, {19762, ItemKind::Integer}};
-      for (UINT id : {22336u, 22337u, 22338u, 22339u, 22341u}) seite.push_back({id, ItemKind::Button});
-    }
-    for (const Ausstattungszeile& z : zeilen)
-      for (UINT id : z.m_Marken)
-        for (int p = 1; p <= seiten; ++p)
-          if (id && (z.m_Seite == p || z.m_Seite == 0)) s[static_cast<size_t>(p - 1)].push_back({id, ItemKind::Mark});
-    CNLayouts::Declare(name, {s});
-  }
-
   void SetUp() override {
     ModulFixture::SetUp();
-    Layout("*AUSSTATTUNG_1.RRC", Ausstattungszeilen2009(), 2);
-    Layout("*AUSSTATTUNG_2B_16_1.RRC", Ausstattungszeilen2016(), 2);
-    Layout("*AUSSTATTUNG_2C_16_1.RRC", AusstattungszeilenNichtwohnen(), 4);
-    Layout("*AUSSTATTUNG_2D_16_1.RRC", AusstattungszeilenSonstige(), 2);
-    CNLayouts::Declare("*ERB12AW.RRC", {{{{20010, ItemKind::List},
-                                          {11200, ItemKind::Button},
-                                          {11201, ItemKind::Button},
-                                          {11202, ItemKind::Button},
-                                          {IDCANCEL, ItemKind::Button}}}});
   }
 
   // A further property of the case with buildings of the types given, stored.

@@ -2,7 +2,6 @@
 #pragma once
 #include "esst12/src/ORMIKSt12Document.h"
 #include "esst12/src/ORMIKSt12FormView.h"
-#include "esst12/tests/St12Layouts.h"
 #include "kvdoc/CTMDIChildWnd.h"
 #include "kvprofile/LocalProfile.h"
 #include "records/ORMIKSt12.h"
@@ -16,7 +15,6 @@ class St12Fixture : public ModulFixture {
 
   void SetUp() override {
     ModulFixture::SetUp();
-    St12Layouts::DeclareAll();
     LocalProfile::Leeren();
   }
   void TearDown() override {

@@ -20,7 +20,6 @@ class St13Fixture : public ModulFixture {
  protected:
   void SetUp() override {
     ModulFixture::SetUp();
-    DeclareLayouts();
     MusterFall::Berechnen(GetFall());
   }
   void TearDown() override {
@@ -28,24 +27,6 @@ class St13Fixture : public ModulFixture {
     ModulFixture::TearDown();
   }
 
-  // Both pages of "*erb13_1.RRC" and of "*erb13n_1.RRC", which adds 21542 and 21543.
-  static void DeclareLayouts() {
-    std::vector<CNItemDecl> s1, s2;
-    for (UINT id : {16210u, 10091u, 19210u, 10150u, 10170u, 10175u, 10093u, 10092u, 10165u})
-      s1.push_back({id, ItemKind::Text});
-    s1.push_back({20948, ItemKind::Date});
-    for (UINT id : {21485u, 21490u, 21510u, 21520u, 21530u, 21525u, 21475u, 21500u, 21505u, 21515u, 21535u, 21540u})
-      s1.push_back({id, ItemKind::Amount});
-    for (UINT id : {21512u, 21418u, 21440u, 21545u, 21445u, 21550u, 21522u, 21532u, 21575u, 21475u, 21570u, 21555u,
-                    21560u, 21525u, 21500u, 21505u, 21515u, 21535u, 21540u, 21565u})
-      s2.push_back({id, ItemKind::Amount});
-    for (UINT id : {10521u, 11130u, 11135u}) s1.push_back({id, ItemKind::Button});
-    for (UINT id : {11140u, 11145u}) s2.push_back({id, ItemKind::Button});
-    CNLayouts::Declare("*erb13_1.RRC", {{s1, s2}});
-    s1.push_back({21542, ItemKind::Amount});
-    s2.push_back({21543, ItemKind::Amount});
-    CNLayouts::Declare("*erb13n_1.RRC", {{s1, s2}});
-  }
 
   ORMIKSt12& Schreinerei() { return *GetFall().m_setSt12.At(0); }
   ORMIKSt13& Aufteilung() { return *Schreinerei().m_objSt13; }

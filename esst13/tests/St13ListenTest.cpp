@@ -27,11 +27,6 @@ class St13ListenTest : public St13Fixture {
  protected:
   void SetUp() override {
     St13Fixture::SetUp();
-    CNLayouts::Declare("*AUF2.RRC", {{{{kGrid, ItemKind::Grid},
-                                        {11201, ItemKind::Button},
-                                        {11202, ItemKind::Button},
-                                        {IDOK, ItemKind::Button},
-                                        {IDCANCEL, ItemKind::Button}}}});
   }
 
   // The sample's Anlage with the balance date on the Stichtag, so that page 1 carries the grids' buttons; each list

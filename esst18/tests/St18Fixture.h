@@ -7,7 +7,6 @@
 
 #include "esst18/src/ORMIKSt18Document.h"
 #include "esst18/src/ORMIKSt18FormView.h"
-#include "esst18/tests/St18Layouts.h"
 #include "kvform32/CNFormBase.h"
 #include "kvmodule/HostLog.h"
 #include "records/ORMIKSt18.h"
@@ -23,7 +22,6 @@ class St18Fixture : public ModulFixture {
 
   void SetUp() override {
     ModulFixture::SetUp();
-    St18Layouts::DeclareAll();
     // The sample company's results as its form leaves them.
     Holz().Berechnen();
   }

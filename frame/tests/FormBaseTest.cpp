@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "frame/ORMIKApp.h"
+#include "frame/ORMIKDialog.h"
 #include "frame/ORMIKDocument.h"
 #include "frame/ORMIKFormView.h"
 #include "kvdoc/TDX.h"
@@ -346,4 +347,18 @@ TEST_F(FormBaseTest, AnUnexpectedMessageBoxFailsTheTestWithItsText) {
 TEST_F(FormBaseTest, AScriptedAnswerMustBeOneOfTheBoxsButtons) {
   User().ExpectMessageBox("Gespeichert.", IDYES);
   EXPECT_NONFATAL_FAILURE(AfxMessageBox("Gespeichert.", MB_OK), "which has no such button");
+}
+
+// The module's layouts are installed: a form or dialog whose layout is not among them does not open, and the person
+// is told which layout is missing.
+TEST_F(FormBaseTest, AFormOrDialogWithoutItsLayoutDoesNotOpenAndSaysWhy) {
+  EXPECT_FALSE(CNLayouts::OpenAllowed());
+  CNLayouts::Forget("*MUSTER.RRC");
+  const std::string text = "Das Layout \"*MUSTER.RRC\" ist nicht vorhanden. Das Fenster kann nicht geöffnet werden.";
+  User().ExpectMessageBox(text, IDOK);
+  EXPECT_EQ(GetDesk().Open(RUNTIME_CLASS(MusterDocument), RUNTIME_CLASS(MusterView)), nullptr);
+  EXPECT_TRUE(GetDesk().OpenDocuments().empty());
+  User().ExpectMessageBox(text, IDOK);
+  ORMIKDialog dlg("*MUSTER.RRC", nullptr);
+  EXPECT_EQ(dlg.DoModal(), -1) << "the dialog never runs";
 }

@@ -16,6 +16,7 @@ class CNDialog : public CDialog, public CNFormBase {
   ~CNDialog() override;
 
   void HideItem(UINT id);
+  CString GetOpenFault() const override { return GetLayoutFault(); }
   void SetDocument(CNDocument* doc) { m_pDocument = doc; }
   CNDocument* GetDocument() const { return m_pDocument; }
 

@@ -15,9 +15,24 @@ CNFormBase::~CNFormBase() = default;
 void CNFormBase::SetLayoutName(const char* layout) {
   m_layout = layout ? layout : "";
   m_pDecl = CNLayouts::Find(m_layout.str());
+  // A missing layout has no items: the form is refused before anyone could type into it.
+  static const CNLayoutDecl kMissing{{{}}};
+  m_bMissing = !m_pDecl && !m_layout.IsEmpty() && !CNLayouts::OpenAllowed();
+  if (m_bMissing) m_pDecl = &kMissing;
   m_declared.clear();
   m_pages.clear();
   m_pCurrent = nullptr;
+}
+
+void CNFormBase::SetOwnLayout(const char* name, const CNLayoutDecl& layout) {
+  SetLayoutName(name);
+  m_pDecl = &layout;
+  m_bMissing = false;
+}
+
+CString CNFormBase::GetLayoutFault() const {
+  if (!m_bMissing) return CString();
+  return CString(("Das Layout \"" + m_layout.str() + "\" ist nicht vorhanden. Das Fenster kann nicht geöffnet werden.").c_str());
 }
 
 int CNFormBase::GetPageCount() const { return m_pDecl ? static_cast<int>(m_pDecl->pages.size()) : 0; }
@@ -64,7 +79,9 @@ CNItemBase* CNFormBase::FindItemOfKind(UINT id, ItemKind kind) {
   if (m_pDecl) {
     const CNItemDecl* d = Declared(id);
     if (!d) return nullptr;
-    return (page[id] = std::make_unique<CNItemBase>(id, d->kind, d->layer)).get();
+    CNItemBase* item = (page[id] = std::make_unique<CNItemBase>(id, d->kind, d->layer)).get();
+    if (d->displayOnly) item->Enable(false);
+    return item;
   }
   CNItemBase* item = (page[id] = std::make_unique<CNItemBase>(id, kind)).get();
   // A grid or sheet of an open layout gets its window from the form's owner as it comes into being.

@@ -17,7 +17,11 @@ class CNFormBase {
 
   const CString& GetLayoutName() const { return m_layout; }
   void SetLayoutName(const char* layout);
+  // A window of the host itself keeps its layout with it, outside the layout files.
+  void SetOwnLayout(const char* name, const CNLayoutDecl& layout);
   bool IsDeclared() const { return m_pDecl != nullptr; }
+  // Why the form cannot open: its layout is missing (empty when it can).
+  CString GetLayoutFault() const;
   int GetPageCount() const;
 
   // The item on the current page; on an open layout it comes into being with an unknown kind.
@@ -70,6 +74,7 @@ class CNFormBase {
 
   CString m_layout;
   const CNLayoutDecl* m_pDecl = nullptr;
+  bool m_bMissing = false;
   std::map<int, Page> m_pages;
   Page* m_pCurrent = nullptr;  // the items of the current page, found once per page
   // The declared items of each page by id, built on first use.

@@ -7,4 +7,5 @@ class CNFormView : public CScrollView, public CNFormBase {
   DECLARE_DYNAMIC(CNFormView)
  public:
   explicit CNFormView(const char* layout = "") : CNFormBase(layout) {}
+  CString GetOpenFault() const override { return GetLayoutFault(); }
 };

@@ -8,6 +8,7 @@ const char* ItemKindName(ItemKind kind) {
     case ItemKind::Percent: return "percent";
     case ItemKind::Date: return "date";
     case ItemKind::Integer: return "integer";
+    case ItemKind::Year: return "year";
     case ItemKind::Mark: return "mark";
     case ItemKind::Static: return "static";
     case ItemKind::Button: return "button";

@@ -5,7 +5,8 @@
 
 class CWnd;
 
-enum class ItemKind { Unknown, Text, Amount, Percent, Date, Integer, Mark, Static, Button, List, Combo, Grid, Radio, Sheet };
+// A year is a whole number that stands for a day (1 January of that year).
+enum class ItemKind { Unknown, Text, Amount, Percent, Date, Integer, Year, Mark, Static, Button, List, Combo, Grid, Radio, Sheet };
 
 const char* ItemKindName(ItemKind kind);
 

@@ -15,6 +15,7 @@ class CNPropertyPage : public CDialog, public CNFormBase {
   const CString& GetCaption() const { return m_caption; }
   CNPropertySheet* GetSheet() const { return m_pSheet; }
   bool IsCreated() const { return m_bCreated; }
+  CString GetOpenFault() const override { return GetLayoutFault(); }
 
   // The page becomes the active one; TRUE lets it.
   virtual BOOL OnSetActive() { return TRUE; }

@@ -1,6 +1,7 @@
 #include "kvform32/CNPropertySheet.h"
 
 #include "kvform32/CNPropertyPage.h"
+#include "mfc/UserAgent.h"
 
 IMPLEMENT_DYNAMIC(CNPropertySheet, CWnd)
 IMPLEMENT_DYNAMIC(CNPropertyPage, CDialog)
@@ -46,6 +47,10 @@ BOOL CNPropertySheet::SetActivePage(int i, int) {
   CNPropertyPage* page = GetPage(i);
   if (!page) return FALSE;
   if (i == m_nActive) return TRUE;
+  if (CString fault = page->GetOpenFault(); !fault.IsEmpty()) {
+    AfxMessageBox(fault, MB_OK | MB_ICONHAND);
+    return FALSE;
+  }
   if (CNPropertyPage* old = GetActivePage(); old && !old->OnKillActive()) return FALSE;
   page->CreatePage(this);
   if (!page->OnSetActive()) return FALSE;

@@ -14,7 +14,10 @@ constexpr UINT kListe = 20010;
 class PickDialog : public CNDialog {
  public:
   PickDialog(CWnd* parent, const char* title, std::vector<CString> lines)
-      : CNDialog("*PICK.RRC", parent), m_title(title), m_lines(std::move(lines)) {}
+      : CNDialog("", parent), m_title(title), m_lines(std::move(lines)) {
+    static const CNLayoutDecl kLayout{{{{kListe, ItemKind::List}, {IDOK, ItemKind::Button}, {IDCANCEL, ItemKind::Button}}}};
+    SetOwnLayout("*PICK.RRC", kLayout);
+  }
 
   BOOL OnInitDialog() override {
     SetWindowText(m_title);

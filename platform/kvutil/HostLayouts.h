@@ -1,11 +1,12 @@
-// The host's layout files by name: names compare without case; a name not declared is an open layout.
+// The host's layout files by name: names compare without case. `Tag` keeps a second map of the same kind apart.
 #pragma once
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
+#include <vector>
 
-template <class Decl>
+template <class Decl, class Tag = void>
 class HostLayouts {
  public:
   static void Declare(const std::string& name, Decl layout) { Map()[Key(name)] = std::move(layout); }
@@ -14,6 +15,13 @@ class HostLayouts {
   static const Decl* Find(const std::string& name) {
     auto it = Map().find(Key(name));
     return it == Map().end() ? nullptr : &it->second;
+  }
+  static bool Empty() { return Map().empty(); }
+  // The names as keys: upper case, in order.
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, decl] : Map()) names.push_back(name);
+    return names;
   }
 
  private:

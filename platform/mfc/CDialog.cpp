@@ -16,6 +16,12 @@ CDialog::~CDialog() = default;
 INT_PTR CDialog::DoModal() {
   m_bEnded = false;
   m_nResult = -1;
+  // A dialog that cannot be built does not run, as the host's DoModal then answers -1; the person is told why.
+  CString fault = GetOpenFault();
+  if (!fault.IsEmpty()) {
+    AfxMessageBox(fault, MB_OK | MB_ICONHAND);
+    return -1;
+  }
   CreateHandle();
   CreateItems();
   m_bRunning = true;

@@ -30,6 +30,8 @@ class CWnd : public CCmdTarget {
   CWnd* GetParent() const { return m_pParent; }
   void SetParent(CWnd* parent) { m_pParent = parent; }
   virtual CFrameWnd* GetParentFrame() const;
+  // Why the window cannot open, empty when it can (a form whose layout is missing cannot).
+  virtual CString GetOpenFault() const { return CString(); }
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -5,6 +5,7 @@
 #include "mfc/CDocument.h"
 #include "mfc/CFrameWnd.h"
 #include "mfc/CView.h"
+#include "mfc/UserAgent.h"
 
 DocumentRegistry& AfxDocumentRegistry() {
   static DocumentRegistry registry;
@@ -60,6 +61,17 @@ CDocument* DocumentRegistry::OpenDocument(CRuntimeClass* docClass, CRuntimeClass
   m_pActive = built.frame;
   built.view->OnInitialUpdate();
   AfxPumpMessages();
+  // The view chooses its layout as it opens; a form whose layout is missing closes again unstored.
+  CString fault = built.view->GetOpenFault();
+  if (!fault.IsEmpty()) {
+    m_frames.erase(std::remove_if(m_frames.begin(), m_frames.end(),
+                                  [&built](const OpenFrame& f) { return f.document == built.document; }),
+                   m_frames.end());
+    if (m_pActive == built.frame) m_pActive = nullptr;
+    Destroy(built);
+    AfxMessageBox(fault, MB_OK | MB_ICONHAND);
+    return nullptr;
+  }
   return built.document;
 }
 

@@ -40,10 +40,13 @@ class BetragGrid : public CGXGridWnd {
   double felder[2] = {100000000000.01, 0};
 };
 
-// The in-place grid's dialog: its grid stands in item 16100 of an open layout.
+// The in-place grid's dialog: its grid stands in item 16100 of the test's own layout.
 class BetragDialog : public CNDialog {
  public:
-  BetragDialog() : CNDialog("*BETRAG.RRC", nullptr) {}
+  BetragDialog() : CNDialog("", nullptr) {
+    CNLayouts::Declare("*BETRAG.RRC", {{{{16100, ItemKind::Grid}}}});
+    SetLayoutName("*BETRAG.RRC");
+  }
   int CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id, DWORD style) override {
     if (id != 16100) return CNDialog::CreateItem(item, name, rect, parent, id, style);
     grid = std::make_unique<BetragGrid>();

@@ -29,10 +29,13 @@ class VerkaufsGrid : public CGXGridWnd {
   OhneNennwert regel = OhneNennwert::WertBleibt;
 };
 
-// A sales grid in item 16100 of an open layout, over the sales of `satz`.
+// A sales grid in item 16100 of the test's own layout, over the sales of `satz`.
 class VerkaufsDialog : public CNDialog {
  public:
-  explicit VerkaufsDialog(ORMIKVerkaufSet& satz) : CNDialog("*VERKAUF.RRC", nullptr), m_satz(satz) {}
+  explicit VerkaufsDialog(ORMIKVerkaufSet& satz) : CNDialog("", nullptr), m_satz(satz) {
+    CNLayouts::Declare("*VERKAUF.RRC", {{{{16100, ItemKind::Grid}}}});
+    SetLayoutName("*VERKAUF.RRC");
+  }
   int CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id, DWORD style) override {
     if (id != 16100) return CNDialog::CreateItem(item, name, rect, parent, id, style);
     grid = std::make_unique<VerkaufsGrid>();

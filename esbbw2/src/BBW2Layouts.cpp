@@ -1,21 +1,20 @@
-#include "esbbw2/tests/BBW2Layouts.h"
-
+// The layouts of the Anlage Grundstückswert as the host's layout files hold them: the four pages of each law's
+// form and the dialogs the family opens.
 #include <initializer_list>
 
+#include "frame/Layoutdatei.h"
 #include "frame/grundbesitz/BBW2ItemIds.h"
+#include "mfc/Messages.h"
 
 using namespace BBW2ItemIds;
 
-namespace BBW2Layouts {
 namespace {
 
 enum class Fassung { Alt, Ab2007, Ab2009, Ab2012, Ab2016 };
 
-using Seite = std::vector<CNItemDecl>;
+using Seite = Layoutdatei::Seite;
 
-void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) {
-  for (UINT id : ids) s.push_back({id, kind});
-}
+void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) { Layoutdatei::Add(s, kind, ids, layer); }
 
 bool Ab2009(Fassung f) { return f == Fassung::Ab2009 || f == Fassung::Ab2012 || f == Fassung::Ab2016; }
 
@@ -81,15 +80,19 @@ void Ertragswert(Seite& s) {
 
 Seite Seite1(Fassung f) {
   Seite s;
-  Add(s, ItemKind::Text,
-      {16210, 10091, 10160, 19628, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145,
-       18400, 18410, 18420});
+  // Tax office and file number come from the Feststellungserklärung, the parcels from the land-value sheet, the
+  // kind of property and the points from its dialogs: page 1 only shows them.
+  Layoutdatei::Anzeige(s, ItemKind::Text, {16210, 10091, 10160});
   for (int row = 1; row <= GrundstueckszeilenAnzahl; ++row) {
     const Grundstueckszeile& ids = GrundstueckszeileIds(row);
-    Add(s, ItemKind::Integer, {ids[kFlaeche], ids[kFlaeche2]});
-    Add(s, ItemKind::Amount, {ids[kBodenrichtwert], ids[kGfz], ids[kGfz2]});
+    Layoutdatei::Anzeige(s, ItemKind::Integer, {ids[kFlaeche], ids[kFlaeche2]});
+    Layoutdatei::Anzeige(s, ItemKind::Amount, {ids[kBodenrichtwert], ids[kGfz], ids[kGfz2]});
   }
-  Add(s, ItemKind::Mark, {18424, 18426, 22185, 22287, 22288, 22290, 22295, 22301, 22302, 22303, 23264, 23266, 18240,
+  Layoutdatei::Anzeige(s, ItemKind::Mark, {18424, 18426, 22185, 22287, 22288, 22290, 22295, 22301, 22302, 22303});
+  Layoutdatei::Anzeige(s, ItemKind::Integer, {23330});
+  Add(s, ItemKind::Text,
+      {19628, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145, 18400, 18410, 18420});
+  Add(s, ItemKind::Mark, {23264, 23266, 18240,
                           18270, 18280, 18290, 18250, 18260, 18292, 18294, 18442, 18296, 18298, 18288, 18160, 18170,
                           18300, 18310, 18320, 18330, 18340, 18350, 18360, 18370, 18380, 18390, 23305, 23306});
   Add(s, ItemKind::Mark, {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328});
@@ -125,6 +128,10 @@ Seite Seite2(Fassung f) {
     Add(s, ItemKind::Mark, {20568, 20570});
     Add(s, ItemKind::Amount, {20560, 20562, 20557, 20559, 20564, 20566, 22644, 22646, 22648});
     Add(s, ItemKind::Integer, {22520, 20558});
+  }
+  if (f == Fassung::Ab2016) {
+    Add(s, ItemKind::Amount, {20563, 20561});
+    Add(s, ItemKind::Integer, {20610, 20627, 20612, 20565});
   }
   if (Ab2009(f)) {
     Add(s, ItemKind::Mark, {20571});
@@ -191,22 +198,79 @@ Seite Seite4(Fassung f) {
 
 CNLayoutDecl Layout(Fassung f) { return CNLayoutDecl{{Seite1(f), Seite2(f), Seite3(f), Seite4(f)}}; }
 
-constexpr const char* kNamen[] = {"*BBW2D_1.RRC",   "*BBW2E_1.RRC",   "*GRUND_1.RRC",
-                                  "*GRUND09_1.RRC", "*GRUND12_1.RRC", "*GRUND16_1.RRC"};
+[[maybe_unused]] const bool kFormulare = Layoutdatei::Installiere({"*BBW2D_1.RRC", "*BBW2E_1.RRC"}, Layout(Fassung::Alt)) &&
+                        Layoutdatei::Installiere({"*GRUND_1.RRC"}, Layout(Fassung::Ab2007)) &&
+                        Layoutdatei::Installiere({"*GRUND09_1.RRC"}, Layout(Fassung::Ab2009)) &&
+                        Layoutdatei::Installiere({"*GRUND12_1.RRC"}, Layout(Fassung::Ab2012)) &&
+                        Layoutdatei::Installiere({"*GRUND16_1.RRC"}, Layout(Fassung::Ab2016));
 
 }  // namespace
 
-void DeclareAll() {
-  CNLayouts::Declare("*BBW2D_1.RRC", Layout(Fassung::Alt));
-  CNLayouts::Declare("*BBW2E_1.RRC", Layout(Fassung::Alt));
-  CNLayouts::Declare("*GRUND_1.RRC", Layout(Fassung::Ab2007));
-  CNLayouts::Declare("*GRUND09_1.RRC", Layout(Fassung::Ab2009));
-  CNLayouts::Declare("*GRUND12_1.RRC", Layout(Fassung::Ab2012));
-  CNLayouts::Declare("*GRUND16_1.RRC", Layout(Fassung::Ab2016));
+namespace {
+
+// "Auswahl der Grundstücksart": the kinds, the methods and Inland/EU are radio groups; the 2016 dialog adds the
+// built-on area.
+Seite Grundstuecksart(bool ab2009) {
+  Seite s;
+  Add(s, ItemKind::Radio, {22185, 22190, 22195, 22200, 22222, 22225, 22230, 22231, 22232, 20820, 20822});
+  Add(s, ItemKind::Combo, {22205, 20622});
+  Add(s, ItemKind::Mark, {20624});
+  Add(s, ItemKind::Amount, {21485, 21490, 22235, 16455, 20606, 19627});
+  if (ab2009) Add(s, ItemKind::Amount, {16459});
+  Add(s, ItemKind::Percent, {20604, 20614});
+  Add(s, ItemKind::Integer, {10120});
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
 }
 
-void ForgetAll() {
-  for (const char* name : kNamen) CNLayouts::Forget(name);
+Seite Liste(UINT liste, std::initializer_list<UINT> knoepfe) {
+  Seite s;
+  Add(s, ItemKind::Grid, {liste});
+  Add(s, ItemKind::Button, knoepfe);
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
 }
 
-}  // namespace BBW2Layouts
+// The land-value sheet: its tab item and its pages, Bodenrichtwert, Umrechnung and the result page.
+Seite Bodenrichtwert() {
+  Seite s;
+  Add(s, ItemKind::Amount, {18470, 18180, 18182, 18472});
+  Add(s, ItemKind::Percent, {18456});
+  Add(s, ItemKind::Radio, {18482, 18484, 18486, 18488});
+  return s;
+}
+
+Seite Umrechnung() {
+  Seite s;
+  Add(s, ItemKind::Mark, {18430, 18432});
+  Add(s, ItemKind::Amount, {18434, 18436});
+  Add(s, ItemKind::Percent, {18452, 18454});
+  return s;
+}
+
+Seite Bodenwert() {
+  Seite s;
+  Add(s, ItemKind::Static, {18470, 18190, 18452, 18454, 18456, 18476, 18478, 18480, 18474, 18180});
+  return s;
+}
+
+Seite Erbbauzins() {
+  Seite s;
+  Add(s, ItemKind::Amount, {20600, 20602});
+  Add(s, ItemKind::Percent, {20604});
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+[[maybe_unused]] const bool kDialoge =
+    Layoutdatei::InstalliereDialog({"*BBWA.RRC"}, Grundstuecksart(false)) &&
+    Layoutdatei::InstalliereDialog({"*GVSTAMM12.RRC"}, Grundstuecksart(true)) &&
+    Layoutdatei::InstalliereDialog({"*C3_1.RRC"}, Liste(20010, {11200, 11201, 11202})) &&
+    Layoutdatei::InstalliereDialog({"*WP1.RRC"}, Liste(16100, {11201, 11202})) &&
+    Layoutdatei::InstalliereDialog({"*PAGES.RRC"}, {{20000, ItemKind::Sheet}, {IDOK, ItemKind::Button}, {IDCANCEL, ItemKind::Button}}) &&
+    Layoutdatei::InstalliereDialog({"*bbwd.RRC", "*bbwd_12.RRC"}, Bodenrichtwert()) &&
+    Layoutdatei::InstalliereDialog({"*bbwd1.RRC", "*bbwd1_12.RRC"}, Umrechnung()) &&
+    Layoutdatei::InstalliereDialog({"*bbwd3.RRC", "*bbwd3a.RRC"}, Bodenwert()) &&
+    Layoutdatei::InstalliereDialog({"*ERBBAU.RRC"}, Erbbauzins());
+
+}  // namespace

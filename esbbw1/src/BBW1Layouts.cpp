@@ -1,19 +1,18 @@
-#include "esbbw1/tests/BBW1Layouts.h"
-
+// The layouts of the Feststellungserklärung as the host's layout files hold them: both pages of every edition and
+// the acquirer lists.
 #include <initializer_list>
 
 #include "esbbw1/src/BBW1ItemIds.h"
+#include "frame/Layoutdatei.h"
+#include "mfc/Messages.h"
 
 using namespace BBW1ItemIds;
 
-namespace BBW1Layouts {
 namespace {
 
-using Seite = std::vector<CNItemDecl>;
+using Seite = Layoutdatei::Seite;
 
-void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) {
-  for (UINT id : ids) s.push_back({id, kind, layer});
-}
+void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) { Layoutdatei::Add(s, kind, ids, layer); }
 
 void Zeile(Seite& s, const Erwerberzeile& ids) {
   static constexpr ItemKind kinds[kFelder] = {ItemKind::Integer, ItemKind::Text,    ItemKind::Text,   ItemKind::Date,
@@ -53,13 +52,21 @@ Seite Seite2(int zeilen, bool fassung2016) {
   return s;
 }
 
-}  // namespace
-
-void DeclareAll() {
-  CNLayouts::Declare("*BBW1_1.RRC", {{Seite1(false), Seite2(4, false)}});
-  for (const char* name : {"*FEST_1.RRC", "*FEST09_1.RRC", "*FESTSTELLUNGSERKLAERUNG12_1.RRC"})
-    CNLayouts::Declare(name, {{Seite1(false), Seite2(1, false)}});
-  CNLayouts::Declare("*FESTSTELLUNGSERKLAERUNG16_1.RRC", {{Seite1(true), Seite2(2, true)}});
+CNLayoutDecl Formular(int erwerberzeilen, bool fassung2016) {
+  return {{Seite1(fassung2016), Seite2(erwerberzeilen, fassung2016)}};
 }
 
-}  // namespace BBW1Layouts
+Seite Erwerberliste() {
+  Seite s;
+  Add(s, ItemKind::Grid, {20010});
+  Add(s, ItemKind::Button, {11200, 11201, 11202, 11205, IDOK, IDCANCEL});
+  return s;
+}
+
+[[maybe_unused]] const bool kInstalliert =
+    Layoutdatei::Installiere({"*BBW1_1.RRC"}, Formular(4, false)) &&
+    Layoutdatei::Installiere({"*FEST_1.RRC", "*FEST09_1.RRC", "*FESTSTELLUNGSERKLAERUNG12_1.RRC"}, Formular(1, false)) &&
+    Layoutdatei::Installiere({"*FESTSTELLUNGSERKLAERUNG16_1.RRC"}, Formular(2, true)) &&
+    Layoutdatei::InstalliereDialog({"*4F.RRC"}, Erwerberliste());
+
+}  // namespace

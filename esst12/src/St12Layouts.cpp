@@ -1,17 +1,15 @@
-#include "esst12/tests/St12Layouts.h"
-
+// The layouts of the Anlage Betriebsvermögen as the host's layout files hold them: the four pages of the form
+// until 2006 and from 2007.
 #include <initializer_list>
 
+#include "frame/Layoutdatei.h"
 #include "frame/betrieb/St12Bilanzzeilen.h"
 
-namespace St12Layouts {
 namespace {
 
-using Seite = std::vector<CNItemDecl>;
+using Seite = Layoutdatei::Seite;
 
-void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) {
-  for (UINT id : ids) s.push_back({id, kind});
-}
+void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) { Layoutdatei::Add(s, kind, ids, layer); }
 
 // The balance lines from item `ab` up to `bis`, both columns.
 void Bilanz(Seite& s, UINT ab, UINT bis) {
@@ -55,15 +53,6 @@ CNLayoutDecl Formular() {
   return CNLayoutDecl{{s1, s2, s3, s4}};
 }
 
+[[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere({"*erb12_1.RRC", "*erb12n_1.RRC"}, Formular());
+
 }  // namespace
-
-void DeclareAll() {
-  CNLayouts::Declare("*erb12_1.RRC", Formular());
-  CNLayouts::Declare("*erb12n_1.RRC", Formular());
-  Seite auswahl;
-  Add(auswahl, ItemKind::List, {20010});
-  Add(auswahl, ItemKind::Button, {11200, 11201, 11202});
-  CNLayouts::Declare("*ERB12AW.RRC", CNLayoutDecl{{auswahl}});
-}
-
-}  // namespace St12Layouts

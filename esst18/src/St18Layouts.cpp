@@ -1,20 +1,18 @@
-#include "esst18/tests/St18Layouts.h"
-
+// The layouts of the Anlage Anteilsbewertung as the host's layout files hold them: the four pages of the form
+// until 2006 and from 2007 and its dialogs.
 #include <initializer_list>
 
 #include "esst18/src/St18ItemIds.h"
-#include "kvform32/CNLayouts.h"
+#include "frame/Layoutdatei.h"
+#include "mfc/Messages.h"
 
 using namespace St18ItemIds;
 
-namespace St18Layouts {
 namespace {
 
-using Seite = std::vector<CNItemDecl>;
+using Seite = Layoutdatei::Seite;
 
-void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) {
-  for (UINT id : ids) s.push_back({id, kind});
-}
+void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) { Layoutdatei::Add(s, kind, ids, layer); }
 
 CNLayoutDecl Formular(int erwerberzeilen) {
   Seite s1, s2, s3, s4;
@@ -57,26 +55,49 @@ CNLayoutDecl Formular(int erwerberzeilen) {
   return CNLayoutDecl{{s1, s2, s3, s4}};
 }
 
-}  // namespace
-
-void DeclareAll() {
-  CNLayouts::Declare("*erb18_1.RRC", Formular(ErwerberzeilenAnzahl));
-  CNLayouts::Declare("*erb18n_1.RRC", Formular(1));
-  Seite stamm;
-  Add(stamm, ItemKind::Mark, {22150, 22155, 22160, 22130, 22132, 22165, 22170, 22175, 22180});
-  CNLayouts::Declare("*ANT.RRC", CNLayoutDecl{{stamm}});
-  CNLayouts::Declare("*ANT3.RRC", CNLayoutDecl{{{{16100, ItemKind::Grid}, {11201, ItemKind::Button}, {11202, ItemKind::Button}}}});
-  CNLayouts::Declare("*BVA.RRC", CNLayoutDecl{{{{16100, ItemKind::Grid},
-                                                {11201, ItemKind::Button},
-                                                {11202, ItemKind::Button},
-                                                {11205, ItemKind::Button}}}});
-  Seite ausstattung;
-  Add(ausstattung, ItemKind::Mark, {21620, 21625});
-  Add(ausstattung, ItemKind::Percent, {21630, 21635});
-  CNLayouts::Declare("*ANT7.RRC", CNLayoutDecl{{ausstattung}});
-  Seite organtraeger;
-  Add(organtraeger, ItemKind::Amount, {21752, 21753, 21754, 21755});
-  CNLayouts::Declare("*ANT5.RRC", CNLayoutDecl{{organtraeger}});
+Seite Stamm() {
+  Seite s;
+  Add(s, ItemKind::Mark, {22150, 22155, 22160, 22130, 22132, 22165, 22170, 22175, 22180});
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
 }
 
-}  // namespace St18Layouts
+Seite Verkaeufe(std::initializer_list<UINT> knoepfe) {
+  Seite s;
+  Add(s, ItemKind::Grid, {16100});
+  Add(s, ItemKind::Button, knoepfe);
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite Ausstattung() {
+  Seite s;
+  Add(s, ItemKind::Mark, {21620, 21625});
+  Add(s, ItemKind::Percent, {21630, 21635});
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite Organtraeger() {
+  Seite s;
+  Add(s, ItemKind::Amount, {21752, 21753, 21754, 21755});
+  Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite Zuordnung12() {
+  Seite s;
+  Add(s, ItemKind::Static, {10156});
+  Add(s, ItemKind::Button, {11201, 11202, IDOK, IDCANCEL});
+  return s;
+}
+
+[[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere({"*erb18_1.RRC"}, Formular(ErwerberzeilenAnzahl)) &&
+                                           Layoutdatei::Installiere({"*erb18n_1.RRC"}, Formular(1)) &&
+                                           Layoutdatei::InstalliereDialog({"*ANT.RRC"}, Stamm()) &&
+                                           Layoutdatei::InstalliereDialog({"*ANT3.RRC"}, Verkaeufe({11201, 11202})) &&
+                                           Layoutdatei::InstalliereDialog({"*ANT7.RRC"}, Ausstattung()) &&
+                                           Layoutdatei::InstalliereDialog({"*ANT5.RRC"}, Organtraeger()) &&
+                                           Layoutdatei::InstalliereDialog({"*ERB18Z12.RRC"}, Zuordnung12());
+
+}  // namespace

@@ -1,20 +1,17 @@
-#include "esbbw2a/tests/EinlageblattLayouts.h"
-
+// The layouts of the Grundstück Einlageblatt as the host's layout files hold them: the two pages of the old, the
+// 2007, the 2009/2012 and the 2016 form.
 #include <initializer_list>
 
+#include "frame/Layoutdatei.h"
 #include "frame/grundbesitz/BBW2ItemIds.h"
-#include "kvform32/CNLayouts.h"
 
 using namespace BBW2ItemIds;
 
-namespace EinlageblattLayouts {
 namespace {
 
-using Seite = std::vector<CNItemDecl>;
+using Seite = Layoutdatei::Seite;
 
-void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) {
-  for (UINT id : ids) s.push_back({id, kind});
-}
+void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) { Layoutdatei::Add(s, kind, ids, layer); }
 
 void Sonderfaelle(Seite& s, int rows) {
   for (int row = 1; row <= rows; ++row) {
@@ -124,15 +121,11 @@ CNLayoutDecl Ab2009(bool jahr, bool ab2016) {
   return {{s1, s2}};
 }
 
+[[maybe_unused]] const bool kInstalliert =
+    Layoutdatei::Installiere({"*BBW2aD_1.RRC", "*BBW2aE_1.RRC"}, Alt()) &&
+    Layoutdatei::Installiere({"*BBW2aN_1.RRC"}, Ab2007()) &&
+    Layoutdatei::Installiere({"*EINLAGEBLATT_1.RRC"}, Ab2009(false, false)) &&
+    Layoutdatei::Installiere({"*EINLAGEBLATT12_1.RRC"}, Ab2009(true, false)) &&
+    Layoutdatei::Installiere({"*EINLAGEBLATT16_1.RRC"}, Ab2009(true, true));
+
 }  // namespace
-
-void DeclareAll() {
-  CNLayouts::Declare("*BBW2aD_1.RRC", Alt());
-  CNLayouts::Declare("*BBW2aE_1.RRC", Alt());
-  CNLayouts::Declare("*BBW2aN_1.RRC", Ab2007());
-  CNLayouts::Declare("*EINLAGEBLATT_1.RRC", Ab2009(false, false));
-  CNLayouts::Declare("*EINLAGEBLATT12_1.RRC", Ab2009(true, false));
-  CNLayouts::Declare("*EINLAGEBLATT16_1.RRC", Ab2009(true, true));
-}
-
-}  // namespace EinlageblattLayouts

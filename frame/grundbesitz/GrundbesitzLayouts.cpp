@@ -1,0 +1,65 @@
+// The layouts of the dialogs that the real-estate families share: building class, Regelherstellungskosten,
+// completion of the building and the Basiswert.
+#include "frame/Layoutdatei.h"
+#include "mfc/Messages.h"
+
+namespace {
+
+using Seite = Layoutdatei::Seite;
+
+Seite Gebaeudeklasse() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Combo, {20622, 20620});
+  Layoutdatei::Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite Regelherstellungskosten() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Text, {22260});
+  Layoutdatei::Add(s, ItemKind::Radio, {22375, 22377, 22379});
+  Layoutdatei::Add(s, ItemKind::Combo, {20622, 20620});
+  Layoutdatei::Add(s, ItemKind::Amount, {20609, 20607, 22415, 22417, 22419, 20618, 20608, 20603});
+  Layoutdatei::Add(s, ItemKind::Integer, {22395, 22397, 22399, 20616});
+  Layoutdatei::Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+// The 2016 rates by Standardstufe lie in layer 2, the garages' in layer 3.
+Seite Regelherstellungskosten2016() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Text, {22260});
+  Layoutdatei::Add(s, ItemKind::Combo, {20622, 20620});
+  Layoutdatei::Add(s, ItemKind::Amount, {20609, 20681, 20683, 20607, 20685, 20618, 20608});
+  Layoutdatei::Add(s, ItemKind::Amount, {22374, 22375, 22377, 22379, 22380, 22414, 22415, 22417, 22419, 22420}, 2);
+  Layoutdatei::Add(s, ItemKind::Amount, {22521, 20670, 22520, 20673}, 3);
+  Layoutdatei::Add(s, ItemKind::Integer, {22394, 22395, 22397, 22399, 22400, 20616});
+  Layoutdatei::Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite AbschlussBau() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Mark, {13151, 13152});
+  Layoutdatei::Add(s, ItemKind::Date, {22340});
+  Layoutdatei::Add(s, ItemKind::Integer, {22342});
+  Layoutdatei::Add(s, ItemKind::Static, {22343});
+  Layoutdatei::Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite Basiswert() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Amount, {20992});
+  Layoutdatei::Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+[[maybe_unused]] const bool kInstalliert =
+    Layoutdatei::InstalliereDialog({"*BBWGEBKL.RRC"}, Gebaeudeklasse()) &&
+    Layoutdatei::InstalliereDialog({"*BBWRHK.RRC", "*BBWRHK_2012.RRC"}, Regelherstellungskosten()) &&
+    Layoutdatei::InstalliereDialog({"*BBWRHK_2016.RRC"}, Regelherstellungskosten2016()) &&
+    Layoutdatei::InstalliereDialog({"*BBWE.RRC", "*BBWE_1.RRC"}, AbschlussBau()) &&
+    Layoutdatei::InstalliereDialog({"*BV_BASISWERT12.RRC"}, Basiswert());
+
+}  // namespace
