@@ -119,7 +119,7 @@ TEST_F(Erwerber18GridTest, TheNumberCellsTakeWhatFitsAndRefuseTheRest) {
       {7, "70000", "", 101850, 0},
       {7, "1x", "", 101850, 0},
       {6, "101850,55", nullptr, 101850.55, 0},
-      {6, "12.000,5", "", 101850, 0},
+      {6, "12.000,5", nullptr, 12000.5, 0},
       {6, "viel", "", 101850, 0},
       {5, "150", kErwartetProzent, 101850, 0},
   };

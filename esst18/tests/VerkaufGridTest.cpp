@@ -205,7 +205,7 @@ TEST_F(VerkaufGridTest, TypedDatesAsTheyAreStored) {
     const ROWCOL neu = static_cast<ROWCOL>(3 + std::size(faelle));
     User().ExpectMessageBox(kErwartetDatum, IDOK);
     TypeIntoCell(d, kGrid, neu, 1, "32.13.5");
-    EXPECT_EQ(Zelle(d, neu, 1), "0.0.0") << "a new sale keeps the empty date";
+    EXPECT_EQ(Zelle(d, neu, 1), "") << "a new sale's cell stays as empty as it was";
     User().ExpectMessageBox(kErwartetBetrag, IDOK);
     TypeIntoCell(d, kGrid, 2, 3, "1x");
     EXPECT_EQ(Zelle(d, 2, 3), "2620") << "a Kaufpreis that is no number is refused";
