@@ -82,31 +82,57 @@ const std::vector<Eingabe> kEingaben = {
     {"1799", {"1799.00", "1799", R, R, R, R, "1799", R}},
 };
 
-void JedeEingabe(ScriptedUser& user, const Eingabefeld& feld) {
+namespace {
+// Types the text into the cell and leaves it; the cell then shows the text as typed, or, when it is refused, what it
+// showed before.
+void TippeInZelle(CWnd& wnd, UINT grid, unsigned long row, unsigned long col, const char* text, bool angenommen) {
+  auto* g = dynamic_cast<CGXGridCore*>(dynamic_cast<CNFormBase&>(wnd).FindItem(grid)->GetLinkedWnd());
+  ASSERT_NE(g, nullptr);
+  const CString vorher = g->GetValueRowCol(row, col);
+  TypeIntoCell(wnd, grid, row, col, text);
+  EXPECT_EQ(g->GetValueRowCol(row, col), angenommen ? CString(text) : vorher)
+      << "'" << text << "' " << (angenommen ? "taken" : "refused") << " in cell " << row << "/" << col;
+}
+
+// One session in the grid: each text typed and the cell left, a refused one answered, then OK.
+void Sitzung(ScriptedUser& user, const Zellenfeld& zelle, const std::vector<std::pair<const char*, bool>>& texte) {
+  zelle.oeffne([&](CDialog& d) {
+    for (const auto& [text, angenommen] : texte) {
+      if (!angenommen) user.ExpectMessageBox(zelle.meldung, IDOK);
+      TippeInZelle(d, zelle.grid, zelle.row, zelle.col, text, angenommen);
+    }
+    PressButton(d, IDOK);
+  });
+  user.VerifyDone();
+}
+}  // namespace
+
+void JedeEingabe(ScriptedUser& user, const Zellenfeld& zelle) {
   for (const Eingabe& e : kEingaben) {
-    feld.vorher();
-    const std::string vorher = feld.feld();
-    std::optional<std::string> soll = feld.soll(e);
-    if (!soll) user.ExpectMessageBox(feld.meldung, IDOK);
-    feld.tippe({{e.text, soll.has_value()}});
-    user.VerifyDone();
-    EXPECT_EQ(feld.feld(), soll ? *soll : vorher) << feld.name << " '" << e.text << "'";
+    zelle.vorher();
+    const std::string vorher = zelle.feld();
+    std::optional<std::string> soll = zelle.soll(e);
+    Sitzung(user, zelle, {{e.text, soll.has_value()}});
+    EXPECT_EQ(zelle.feld(), soll ? *soll : vorher) << zelle.name << " '" << e.text << "'";
   }
 }
 
-void AngenommenDannAbgelehnt(ScriptedUser& user, const Eingabefeld& feld, const char* angenommen,
+void AngenommenDannAbgelehnt(ScriptedUser& user, const Zellenfeld& zelle, const char* angenommen,
                              const char* abgelehnt) {
-  feld.vorher();
-  const std::string vorher = feld.feld();
+  zelle.vorher();
+  const std::string vorher = zelle.feld();
   std::optional<std::string> soll;
   for (const Eingabe& e : kEingaben)
-    if (std::string(e.text) == angenommen) soll = feld.soll(e);
-  ASSERT_TRUE(soll) << angenommen << " is a text of the table that the " << feld.name << " takes";
+    if (std::string(e.text) == angenommen) soll = zelle.soll(e);
+  ASSERT_TRUE(soll) << angenommen << " is a text of the table that the " << zelle.name << " takes";
   ASSERT_NE(*soll, vorher) << "the field holds another value before";
-  user.ExpectMessageBox(feld.meldung, IDOK);
-  feld.tippe({{angenommen, true}, {abgelehnt, false}});
-  user.VerifyDone();
-  EXPECT_EQ(feld.feld(), *soll) << feld.name << ": '" << angenommen << "' then '" << abgelehnt << "'";
+  Sitzung(user, zelle, {{angenommen, true}, {abgelehnt, false}});
+  EXPECT_EQ(zelle.feld(), *soll) << zelle.name << ": '" << angenommen << "' then '" << abgelehnt << "'";
+}
+
+std::optional<std::string> Spalte(const Eingabe& e, EingabeArt art) {
+  if (!e.feld[art]) return std::nullopt;
+  return std::string(e.feld[art]);
 }
 
 std::string Zahltext(double wert) {
@@ -121,13 +147,4 @@ std::optional<std::string> ZellenZahl(const Eingabe& e, EingabeArt art, double l
   double v = std::stod(wert);
   if (v < lo || v > hi) return std::nullopt;
   return Zahltext(v);
-}
-
-void TippeInZelle(CWnd& wnd, UINT grid, unsigned long row, unsigned long col, const char* text, bool angenommen) {
-  auto* g = dynamic_cast<CGXGridCore*>(dynamic_cast<CNFormBase&>(wnd).FindItem(grid)->GetLinkedWnd());
-  ASSERT_NE(g, nullptr);
-  const CString vorher = g->GetValueRowCol(row, col);
-  TypeIntoCell(wnd, grid, row, col, text);
-  EXPECT_EQ(g->GetValueRowCol(row, col), angenommen ? CString(text) : vorher)
-      << "'" << text << "' " << (angenommen ? "taken" : "refused") << " in cell " << row << "/" << col;
 }

@@ -7,9 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "mfc/CWnd.h"
-
-class ScriptedUser;
+#include "testkit/ScriptedUser.h"
 
 // The kinds of items (amount, whole number, percentage, date, year, share on the forms of the Anlage Grundstückswert)
 // and of grid cells that read a text differently from the item of their kind: an amount cell with the mask ".," also
@@ -26,35 +24,34 @@ struct Eingabe {
 
 extern const std::vector<Eingabe> kEingaben;
 
-// The texts one session types into one item or cell, each with whether it is taken.
-using Getippt = std::vector<std::pair<const char*, bool>>;
-
-// One kind of item or cell of a form or grid family.
-struct Eingabefeld {
+// One kind of cell of a grid family: cell (row, col) of the grid in item `grid`.
+struct Zellenfeld {
   std::string name;
   // The message that refuses a text.
   std::string meldung;
-  // What the field holds after the text (in the form of `feld`), none when the text is refused.
+  // What the field holds after the text (in the form of `feld`), none when the cell refuses it.
   std::function<std::optional<std::string>(const Eingabe&)> soll;
   // Gives the field its value before each session.
   std::function<void()> vorher;
-  // The field as `soll` writes it.
+  // The field behind the cell, as `soll` writes it.
   std::function<std::string()> feld;
-  // One session: opens the form or dialog, types each text and leaves the item or cell, then stores (OK).
-  std::function<void(const Getippt&)> tippe;
+  UINT grid;
+  unsigned long row, col;
+  // Opens the grid's dialog as the person does, who then follows the script in it.
+  std::function<void(ScriptedUser::DialogScript)> oeffne;
 };
 
-// Every text of the table, each in a session of its own: a text taken lands exactly as the table says, a refused
-// one is told with one message and leaves the field as it was.
-void JedeEingabe(ScriptedUser& user, const Eingabefeld& feld);
-// A text taken, then one refused in the same session: the refusal is told once and the field holds the first.
-void AngenommenDannAbgelehnt(ScriptedUser& user, const Eingabefeld& feld, const char* angenommen, const char* abgelehnt);
+// Every text of the table, each in a session of its own ending with OK: a text taken lands exactly as the table
+// says, a refused one is told with one message, the cell shows again what it showed before, and the field stays.
+void JedeEingabe(ScriptedUser& user, const Zellenfeld& zelle);
+// A text taken, then one refused in the same session: the refusal is told once, the cell shows the first text again
+// and OK writes it.
+void AngenommenDannAbgelehnt(ScriptedUser& user, const Zellenfeld& zelle, const char* angenommen, const char* abgelehnt);
 
+// The table's value of a kind as it stands there; none when that kind refuses the text.
+std::optional<std::string> Spalte(const Eingabe& e, EingabeArt art);
 // A number as the cell tables compare it: every digit, and "-0" apart from "0".
 std::string Zahltext(double wert);
-// The table's value of a number cell (`art` ZellenBetrag, or Betrag for a cell without the mask) within lo to hi,
-// as Zahltext writes it; none when the cell refuses the text.
+// The table's value of a number cell (`art` ZellenBetrag, or Betrag for a cell without the mask, Ganzzahl for a
+// whole-number cell) within lo to hi, as Zahltext writes it; none when the cell refuses the text.
 std::optional<std::string> ZellenZahl(const Eingabe& e, EingabeArt art, double lo, double hi);
-// Types the text into cell (row, col) of the grid in item `grid` and leaves it; the cell then shows the text as
-// typed, or, when it is refused, what it showed before.
-void TippeInZelle(CWnd& wnd, UINT grid, unsigned long row, unsigned long col, const char* text, bool angenommen);

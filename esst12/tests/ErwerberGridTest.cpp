@@ -10,6 +10,7 @@
 #include "esst12/src/ORMIKErwerberGrid.h"
 #include "esst12/tests/St12FormFixture.h"
 #include "kvdoc/TDX.h"
+#include "testkit/Eingaben.h"
 #include "testkit/NeuerDatensatz.h"
 
 namespace {
@@ -120,6 +121,22 @@ TEST_F(ErwerberGridTest, AShareIsReadByItsMaskAndARefusedOneShowsTheStoredShareA
     });
     EXPECT_EQ(Schreinerei().m_setErwerber.At(0)->m_AnteilProzent, c.gespeichert) << c.text;
   }
+}
+
+// Every text of the table in the share cell; a refusal after a taken text keeps what the cell took.
+TEST_F(ErwerberGridTest, TheShareCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellTook) {
+  ORMIKSt12FormView& view = Open();
+  const Zellenfeld anteil{"Anteil v.H.",
+                          kErwartetProzent,
+                          [](const Eingabe& e) { return ZellenZahl(e, ZellenBetrag, 0, 100); },
+                          [this] { Schreinerei().m_setErwerber.At(0)->m_AnteilProzent = 60; },
+                          [this] { return Zahltext(Schreinerei().m_setErwerber.At(0)->m_AnteilProzent); },
+                          kGrid,
+                          1,
+                          5,
+                          [this, &view](ScriptedUser::DialogScript s) { Grid(view, std::move(s)); }};
+  JedeEingabe(User(), anteil);
+  AngenommenDannAbgelehnt(User(), anteil, "12,5", "abc");
 }
 
 // Rows removed, added and edited, then OK: every remaining row lands in the person it shows.
