@@ -233,6 +233,22 @@ TEST_F(ErwerberGridTest, TakeoverAddsEachNewAcquirerOnceAndLeavesTheRowsAsThePer
   EXPECT_EQ(namen, (std::vector<std::string>{"Erbe", "Xaver", "Neu"}));
 }
 
+// A person is the same by name and first name: "Erbe, Emil" of the main return comes beside "Erbe, Eva".
+TEST_F(ErwerberGridTest, TakeoverTellsPersonsApartByNameAndFirstName) {
+  HauptErwerber("Erbe", "Emil");
+  ORMIKSt12FormView& view = Open();
+  Grid(view, [&](CDialog& d) {
+    ROWCOL vorher = G(d).GetRowCount();
+    PressButton(d, 11205);
+    ORMIKErwerberGrid& g = G(d);
+    ASSERT_EQ(g.GetRowCount(), vorher + 1) << "Emil comes, Eva of the main return not twice";
+    EXPECT_EQ(g.GetValueRowCol(1, 2), "Eva");
+    EXPECT_EQ(g.GetValueRowCol(vorher + 1, 1), "Erbe");
+    EXPECT_EQ(g.GetValueRowCol(vorher + 1, 2), "Emil");
+    PressButton(d, IDOK);
+  });
+}
+
 TEST_F(ErwerberGridTest, TakeoverThenCancelKeepsTheCopiesStoredAndTheFormModified) {
   HauptErwerber("Neu", "Nina");
   ORMIKSt12FormView& view = Open();

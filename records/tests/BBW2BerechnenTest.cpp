@@ -388,3 +388,32 @@ TEST_F(BBW2Berechnen, ErbbaurechtAndErbbaugrundstueckFrom2009) {
   bbw2->Berechnen(PtDate(2010, 6, 15));
   EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
 }
+
+// An Erbbaurecht from 2009 whose term ended before the Stichtag has no remaining term to capitalise: Vervielfältiger
+// 0 (Anlage 21), Abzinsungsfaktor 1 (Anlage 26), so the building without compensation falls to the land whole and
+// the right is worth 0 (§ 193 Abs. 3 and 5, § 194 Abs. 4), a value, not "nicht bekannt".
+TEST_F(BBW2Berechnen, AnErbbaurechtFrom2009WhoseTermHasEndedIsWorthNothing) {
+  Parzelle(800, 300);
+  Miete(100, 20, 2000);
+  haus->m_Bezugsfertigkeit = PtDate(1980, 1, 1);
+  haus->m_Gebaeudeart = 2;
+  bbw2->m_Bebauung = 4096;
+  bbw2->m_Bewertungsverfahren = 1;
+  bbw2->m_Grundstuecksart = 2;
+  bbw2->m_Sonderfall = 4096;
+  ORMIKErbbaurecht& e = bbw2->m_objErbbaurecht;
+  e.m_Erbbauzins = 6000;
+  e.m_Entschaedigung = 16;
+  e.m_Ende = PtDate(2009, 12, 31);
+  bbw2->Berechnen(PtDate(2010, 6, 15));
+  for (const double* f : {&bbw2->m_VervielfaeltigerErbbau, &bbw2->m_Bodenwertanteil,
+                          &bbw2->m_GebaeudewertanteilErbbaugrundstueck, &bbw2->m_Grundbesitzwert})
+    EXPECT_FALSE(bbw2->IsNichtBekannt(f));
+  EXPECT_DOUBLE_EQ(bbw2->m_VervielfaeltigerErbbau, 0);
+  EXPECT_DOUBLE_EQ(bbw2->m_Bodenwertanteil, 0);
+  EXPECT_NEAR(bbw2->m_GebaeudewertanteilErbbaugrundstueck, bbw2->m_Ergebnis3, 1e-6)
+      << "the Gebäudeertragswert discounted by the factor 1";
+  EXPECT_NEAR(bbw2->m_Ergebnis3, 118324.80, 1e-6);
+  EXPECT_DOUBLE_EQ(bbw2->m_Ergebnis4, 0);
+  EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 0);
+}
