@@ -8,7 +8,6 @@
 #include "kvdoc/TDX.h"
 #include "kvgrid/CGXGridCore.h"
 #include "kvgrid/GridZahl.h"
-#include "mfc/UserAgent.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKAussenAnlagenDSet.h"
 
@@ -16,17 +15,6 @@ ORMIKAussenAnlagenData::ORMIKAussenAnlagenData(ORMIKAussenAnlagenDSet& set)
     : ZellenCacheDaten(100, 3, 0), m_pSet(&set) {
   StoreRowCount(static_cast<ROWCOL>(set.GetNum()));
   for (const AussenanlagenZeile& zeile : Aussenanlagenliste) m_strAuswahl += CString(zeile.m_Bezeichnung) + "\n";
-}
-
-BOOL ORMIKAussenAnlagenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {
-  // What was accepted for the rows below moves up with them.
-  std::map<std::pair<ROWCOL, ROWCOL>, CString> neu;
-  for (const auto& [zelle, text] : m_angenommen) {
-    if (zelle.first < from) neu[zelle] = text;
-    else if (zelle.first > to) neu[{zelle.first - (to - from + 1), zelle.second}] = text;
-  }
-  m_angenommen = std::move(neu);
-  return BGridCacheData::StoreRemoveRows(from, to);
 }
 
 int ORMIKAussenAnlagenData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType,
@@ -93,26 +81,8 @@ bool ORMIKAussenAnlagenData::Lies(ROWCOL col, const CGXStyle& zelle, ORMIKAussen
 }
 
 bool ORMIKAussenAnlagenData::PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col) {
-  CGXStyle zelle;
-  if (!GetStyleRowCol(row, col, zelle, gxCopy, 0)) return true;
-  if (Lies(col, zelle, nullptr)) {
-    m_angenommen[{row, col}] = zelle.GetValue();
-    return true;
-  }
   const char* erwartet = col == 1   ? "Bitte wählen Sie einen Eintrag der Liste."
                          : col == 2 ? kErwartetJahr
                                     : kErwartetBetrag;
-  AfxMessageBox(erwartet, MB_OK | MB_ICONEXCLAMATION);
-  auto it = m_angenommen.find({row, col});
-  CString vorher;
-  if (it != m_angenommen.end()) {
-    vorher = it->second;
-  } else {
-    CGXStyle frisch;
-    int handled = 0;
-    catchGetStyleRowCol(handled, row, col, frisch, gxCopy, 0);
-    vorher = frisch.GetValue();
-  }
-  grid.SetValueRange(CGXRange(row, col, row, col), vorher);
-  return false;
+  return ZelleAnnehmen(grid, row, col, [col](const CGXStyle& zelle) { return Lies(col, zelle, nullptr); }, erwartet);
 }

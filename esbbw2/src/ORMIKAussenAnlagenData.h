@@ -1,8 +1,6 @@
 // The outdoor-facilities grid's data: row r shows facility r-1 of the dialog's working copy; edits stay in the cache
 // until OK takes them into the records.
 #pragma once
-#include <map>
-#include <utility>
 #include "frame/grid/ZellenCacheDaten.h"
 
 class CGXGridCore;
@@ -13,7 +11,6 @@ class ORMIKAussenAnlagenData : public ZellenCacheDaten {
  public:
   explicit ORMIKAussenAnlagenData(ORMIKAussenAnlagenDSet& set);
 
-  BOOL StoreRemoveRows(ROWCOL from, ROWCOL to) override;
   int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
 
   const CString& GetAussenAnlagen() const { return m_strAuswahl; }
@@ -23,13 +20,9 @@ class ORMIKAussenAnlagenData : public ZellenCacheDaten {
   // 2200 or empty, column 3 a size of at least 0 by the cell's mask); false for a text the cell cannot take. With
   // a null facility it only checks.
   static bool Lies(ROWCOL col, const CGXStyle& zelle, ORMIKAussenAnlagen* anlage);
-  // Checks the cell the person left: a refused text is told and the cell shows its value from before.
+  // Checks the cell the person left: a refused text is told and the cell shows again what it held before.
   bool PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col);
 
   ORMIKAussenAnlagenDSet* m_pSet;
   CString m_strAuswahl;
-
- private:
-  // The texts the person's cells held when they were last accepted.
-  std::map<std::pair<ROWCOL, ROWCOL>, CString> m_angenommen;
 };

@@ -325,7 +325,9 @@ void ORMIKBBW2AuswahlGrundstueckDialog::OnGrundstuecksartChanged() {
 }
 
 void ORMIKBBW2AuswahlGrundstueckDialog::OnKillFocusMonth() {
-  if (std::atoi(GetXItemText(kMonate)) <= kMaxMonate) return;
+  long long monate = 0;
+  // A text that is no whole number is refused when the dialog stores it.
+  if (!ParseGanzzahl(GetXItemText(kMonate), 0, INT32_MAX, monate) || monate <= kMaxMonate) return;
   SetXItemText(kMonate, "36");
   ORMIKGebaeude* haus = nullptr;
   if (!m_pBBW2 || m_pBBW2->m_setGebaeude.baseGet(haus, 0, MapSet::SeekFromStart) != 0 || !haus) return;

@@ -236,8 +236,10 @@ void ORMIKBBW2FormView::UpdateLiegenschaftszinssatz() {
 void ORMIKBBW2FormView::UpdateModernisierungpunkte(bool checked, int bit) {
   ORMIKBBW2* b = GetBBW2();
   if (!b || b->m_setGebaeude.GetNum() == 0) return;
-  int punkte = std::atoi(GetXItemText(23330));
-  punkte += checked ? GetModernisierungpunkte(bit) : -GetModernisierungpunkte(bit);
+  int angekreuzt = 0;
+  for (int i = 0; i < 9; ++i)
+    if (GetXItemMark(23320 + i)) angekreuzt += GetModernisierungpunkte(1 << i);
+  int punkte = PunkteNachKlick(GetXItemText(23330), checked ? GetModernisierungpunkte(bit) : -GetModernisierungpunkte(bit), angekreuzt);
   SetXItemText(23330, std::to_string(punkte).c_str());
 }
 

@@ -6,6 +6,7 @@
 #include "frame/grundbesitz/Aussenanlagenliste.h"
 #include "kvgrid/CGXGridCombo.h"
 #include "records/ORMIKAussenAnlagen.h"
+#include "testkit/Eingaben.h"
 
 namespace {
 
@@ -152,4 +153,45 @@ TEST_F(AussenAnlagenTest, LoeschenWithoutARowRemovesNothing) {
     PressButton(d, IDOK);
   });
   EXPECT_EQ(Bezeichnungen(), (std::vector<int>{4}));
+}
+
+// Every text of the table in each kind of cell of a facility row; a refusal after a taken text keeps what the cell
+// took.
+TEST_F(AussenAnlagenTest, EachCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellTook) {
+  Anlagen({3});
+  auto anlage = [this]() -> ORMIKAussenAnlagen& { return *Haus().m_setAussenAnlagen.At(0); };
+  auto zelle = [&](const char* name, ROWCOL col, const char* meldung,
+                   std::function<std::optional<std::string>(const Eingabe&)> soll, std::function<std::string()> feld) {
+    return Zellenfeld{name,
+                      meldung,
+                      std::move(soll),
+                      [anlage] {
+                        anlage().m_Bezeichnung = 3;
+                        anlage().m_Baujahr = 1990;
+                        anlage().m_Groesse = 10;
+                      },
+                      std::move(feld),
+                      16100,
+                      1,
+                      col,
+                      [this](ScriptedUser::DialogScript s) { Lauf(std::move(s)); }};
+  };
+  // The year: four digits from 1800 to 2200, or nothing.
+  auto baujahr = [](const Eingabe& e) -> std::optional<std::string> {
+    CString text = e.text;
+    text.Trim();
+    if (text.IsEmpty()) return "0";
+    return text.GetLength() == 4 ? ZellenZahl(e, Ganzzahl, 1800, 2200) : std::nullopt;
+  };
+  const Zellenfeld zellen[] = {
+      zelle("Bezeichnung", 1, "Bitte wählen Sie einen Eintrag der Liste.",
+            [](const Eingabe& e) { return ZellenZahl(e, Ganzzahl, 0, AussenanlagenlisteZeilen - 1); },
+            [anlage] { return Zahltext(anlage().m_Bezeichnung); }),
+      zelle("Baujahr", 2, kErwartetJahr, baujahr, [anlage] { return Zahltext(anlage().m_Baujahr); }),
+      zelle("Größe", 3, kErwartetBetrag, [](const Eingabe& e) { return ZellenZahl(e, ZellenBetrag, 0, kBetragMax); },
+            [anlage] { return Zahltext(anlage().m_Groesse); }),
+  };
+  for (const Zellenfeld& z : zellen) JedeEingabe(User(), z);
+  AngenommenDannAbgelehnt(User(), zellen[1], " 2010 ", "1799");
+  AngenommenDannAbgelehnt(User(), zellen[2], "1.234,56", "-4");
 }

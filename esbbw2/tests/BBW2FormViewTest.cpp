@@ -200,6 +200,15 @@ TEST_F(BBW2FormViewTest, ParcelsOnPage1AreShownDisabledAndMoreThanTwoShowTheOver
   EXPECT_EQ(Haus().m_setGrundstueck.GetNum(), 1) << "page 1 creates no parcel";
 }
 
+TEST_F(BBW2FormViewTest, EachGfzOfAParcelRowShowsInItsOwnItem) {
+  Parzellen(1);
+  Haus().m_setGrundstueck.At(0)->m_GfzBewertungsgrundstueck = 1.2;
+  Haus().m_setGrundstueck.At(0)->m_Gfz2 = 0.8;
+  ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
+  EXPECT_EQ(view.GetXItemText(18200), "1,20");
+  EXPECT_EQ(view.GetXItemText(18202), "0,80");
+}
+
 TEST_F(BBW2FormViewTest, YearOfCompletionOnThe2012Forms) {
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
   EXPECT_EQ(view.GetXItemText(22260), "1985");
@@ -323,6 +332,12 @@ TEST_F(BBW2FormViewTest, RegelherstellungskostenWithoutAnEntryShowTheComputedRat
   EXPECT_EQ(view.GetXItemText(20608), CString("nicht bekannt"));
   view.UpdateData(TRUE);
   EXPECT_EQ(Gebaeude().m_RegelherstellungskostenEingabe, 0.0) << "the shown rate is no entry";
+  User().ExpectMessageBox(kErwartetBetrag, IDOK);
+  TypeInto(view, 20608, "12abc");
+  view.UpdateData(TRUE);
+  User().VerifyDone();
+  EXPECT_EQ(view.GetXItemText(20608), CString("nicht bekannt")) << "a refused text shows what the item showed";
+  EXPECT_EQ(Gebaeude().m_RegelherstellungskostenEingabe, 0.0);
   TypeInto(view, 20608, "1.234,00");
   view.UpdateData(TRUE);
   EXPECT_EQ(Gebaeude().m_RegelherstellungskostenEingabe, 1234.0) << "a typed rate is an entry";

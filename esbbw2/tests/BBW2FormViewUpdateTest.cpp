@@ -207,6 +207,16 @@ TEST_F(BBW2FormViewUpdateTest, ModernisationPointsWithBothWeightTables) {
   EXPECT_EQ(v2016.GetXItemText(23330), "8") << "Einbau Bäder weighs nothing from 2016";
 }
 
+TEST_F(BBW2FormViewUpdateTest, ATextTypedOverTheModernisationPointsGivesWayToTheTickedMarks) {
+  Gebaeude().m_Modernisierungen = 1 | 64;
+  ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
+  TypeInto(view, 23330, "1000abc");
+  ClickOn(view, 23324);
+  EXPECT_EQ(view.GetXItemText(23330), "8") << "3 + 2 + 3 for the three ticked marks";
+  ClickOn(view, 23324);
+  EXPECT_EQ(view.GetXItemText(23330), "6");
+}
+
 TEST_F(BBW2FormViewUpdateTest, DocumentMessagesReloadPageOne) {
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
   Haus().m_Ort = "Altstadt";

@@ -270,8 +270,10 @@ void ORMIKBBW2aFormView::OnClickEigennutzung(int id) { ToggleCheckText(static_ca
 void ORMIKBBW2aFormView::UpdateModernisierungpunkte(bool set, int flag) {
   ORMIKBBW2* b = GetBBW2();
   if (!b || b->m_setGebaeude.GetNum() == 0) return;
-  int punkte = static_cast<int>(std::trunc(GetFormItemValue(23330)));
-  punkte += set ? GetModernisierungpunkte(flag) : -GetModernisierungpunkte(flag);
+  int angekreuzt = 0;
+  for (int i = 0; i < 9; ++i)
+    if (GetXItemMark(kModernisierung[i])) angekreuzt += GetModernisierungpunkte(1 << i);
+  int punkte = PunkteNachKlick(GetXItemText(23330), set ? GetModernisierungpunkte(flag) : -GetModernisierungpunkte(flag), angekreuzt);
   SetFormItemText(23330, std::to_string(punkte).c_str());
 }
 

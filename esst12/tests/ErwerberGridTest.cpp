@@ -10,6 +10,7 @@
 #include "esst12/src/ORMIKErwerberGrid.h"
 #include "esst12/tests/St12FormFixture.h"
 #include "kvdoc/TDX.h"
+#include "testkit/Eingaben.h"
 #include "testkit/NeuerDatensatz.h"
 
 namespace {
@@ -122,6 +123,22 @@ TEST_F(ErwerberGridTest, AShareIsReadByItsMaskAndARefusedOneShowsTheStoredShareA
   }
 }
 
+// Every text of the table in the share cell; a refusal after a taken text keeps what the cell took.
+TEST_F(ErwerberGridTest, TheShareCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellTook) {
+  ORMIKSt12FormView& view = Open();
+  const Zellenfeld anteil{"Anteil v.H.",
+                          kErwartetProzent,
+                          [](const Eingabe& e) { return ZellenZahl(e, ZellenBetrag, 0, 100); },
+                          [this] { Schreinerei().m_setErwerber.At(0)->m_AnteilProzent = 60; },
+                          [this] { return Zahltext(Schreinerei().m_setErwerber.At(0)->m_AnteilProzent); },
+                          kGrid,
+                          1,
+                          5,
+                          [this, &view](ScriptedUser::DialogScript s) { Grid(view, std::move(s)); }};
+  JedeEingabe(User(), anteil);
+  AngenommenDannAbgelehnt(User(), anteil, "12,5", "abc");
+}
+
 // Rows removed, added and edited, then OK: every remaining row lands in the person it shows.
 TEST_F(ErwerberGridTest, OkWritesEachRowIntoItsOwnAcquirerAndDeletesTheRemovedOnes) {
   struct Case {
@@ -214,6 +231,22 @@ TEST_F(ErwerberGridTest, TakeoverAddsEachNewAcquirerOnceAndLeavesTheRowsAsThePer
   for (long i = 0; i < Schreinerei().m_setErwerber.GetNum(); ++i)
     namen.push_back(Schreinerei().m_setErwerber.At(i)->m_Name.str());
   EXPECT_EQ(namen, (std::vector<std::string>{"Erbe", "Xaver", "Neu"}));
+}
+
+// A person is the same by name and first name: "Erbe, Emil" of the main return comes beside "Erbe, Eva".
+TEST_F(ErwerberGridTest, TakeoverTellsPersonsApartByNameAndFirstName) {
+  HauptErwerber("Erbe", "Emil");
+  ORMIKSt12FormView& view = Open();
+  Grid(view, [&](CDialog& d) {
+    ROWCOL vorher = G(d).GetRowCount();
+    PressButton(d, 11205);
+    ORMIKErwerberGrid& g = G(d);
+    ASSERT_EQ(g.GetRowCount(), vorher + 1) << "Emil comes, Eva of the main return not twice";
+    EXPECT_EQ(g.GetValueRowCol(1, 2), "Eva");
+    EXPECT_EQ(g.GetValueRowCol(vorher + 1, 1), "Erbe");
+    EXPECT_EQ(g.GetValueRowCol(vorher + 1, 2), "Emil");
+    PressButton(d, IDOK);
+  });
 }
 
 TEST_F(ErwerberGridTest, TakeoverThenCancelKeepsTheCopiesStoredAndTheFormModified) {

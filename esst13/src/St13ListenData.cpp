@@ -1,7 +1,5 @@
 #include "esst13/src/St13ListenData.h"
 
-#include <utility>
-
 #include "frame/grid/Zellenart.h"
 #include "frame/grid/GridZahlZelle.h"
 #include "kvgrid/CGXGridCore.h"
@@ -15,16 +13,6 @@ constexpr ROWCOL kWert = 2;
 
 St13ListenData::St13ListenData(ORMIKVermoegensgegenstandSet& set, const GridSpalte* spalten)
     : GebundeneZellenDaten(set, 2), m_pSet(&set), m_pSpalten(spalten) {}
-
-BOOL St13ListenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {
-  std::map<ROWCOL, double> neu;
-  for (const auto& [zeile, wert] : m_angenommen) {
-    if (zeile < from) neu[zeile] = wert;
-    else if (zeile > to) neu[zeile - (to - from + 1)] = wert;
-  }
-  m_angenommen = std::move(neu);
-  return GebundeneZellenDaten::StoreRemoveRows(from, to);
-}
 
 int St13ListenData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType,
                                         int type) {
@@ -54,18 +42,8 @@ ORMIKVermoegensgegenstand* St13ListenData::ZeilenGegenstand(ROWCOL row) const {
   return static_cast<ORMIKVermoegensgegenstand*>(ZeilenElement(row));
 }
 
-double St13ListenData::Angenommen(ROWCOL row) const {
-  if (auto it = m_angenommen.find(row); it != m_angenommen.end()) return it->second;
-  const ORMIKVermoegensgegenstand* g = ZeilenGegenstand(row);
-  return g ? g->m_Wert : 0.0;
-}
-
 bool St13ListenData::PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col) {
-  if (col != kWert) return true;
-  double wert = Angenommen(row);
-  if (!ZahlAusZelle(grid, row, col, wert)) return false;
-  m_angenommen[row] = wert;
-  return true;
+  return col != kWert || BetragAusZelle(grid, *this, row, col);
 }
 
 void St13ListenData::InGegenstand(ROWCOL row, ORMIKVermoegensgegenstand& gegenstand) const {

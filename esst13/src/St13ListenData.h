@@ -1,7 +1,6 @@
 // The data of an Anlage Aufteilung list grid: row r shows the element it is bound to (none for a row made with Neu);
 // edits stay in the cache until OK writes them into the rows' elements.
 #pragma once
-#include <map>
 #include "frame/grid/GebundeneZellenDaten.h"
 #include "frame/grid/GridSpalte.h"
 
@@ -13,7 +12,6 @@ class St13ListenData : public GebundeneZellenDaten {
  public:
   St13ListenData(ORMIKVermoegensgegenstandSet& set, const GridSpalte* spalten);
 
-  BOOL StoreRemoveRows(ROWCOL from, ROWCOL to) override;
   int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
 
   // Element `index` of the set (MapSet::baseGet); 0 when found, and the caller gives it back with baseUnget.
@@ -28,10 +26,5 @@ class St13ListenData : public GebundeneZellenDaten {
   ORMIKVermoegensgegenstandSet* m_pSet;
 
  private:
-  // The amount the row's cell last held as accepted: typed and read, else its element's.
-  double Angenommen(ROWCOL row) const;
-
   const GridSpalte* m_pSpalten;
-  // The amounts last typed and accepted, by row; they move up with the rows below a removed one.
-  std::map<ROWCOL, double> m_angenommen;
 };

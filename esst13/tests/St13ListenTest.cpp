@@ -18,6 +18,7 @@
 #include "mfc/CDialog.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKVermoegensgegenstandSet.h"
+#include "testkit/Eingaben.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ class St13ListenTest : public St13Fixture {
 };
 
 // A text a person types into a cell.
-struct Eingabe {
+struct Zelleneingabe {
   ROWCOL row, col;
   const char* text;
 };
@@ -85,7 +86,7 @@ TEST_F(St13ListenTest, OKWritesEveryRowIntoItsOwnRecordAndTheTotalIntoTheAnlage)
   struct Fall {
     const char* name;
     const char* schritte;  // one step a character: a digit deletes that row (selected by its header), '+' is Neu
-    std::vector<Eingabe> eingaben;
+    std::vector<Zelleneingabe> eingaben;
     std::vector<std::string> danach;
     double summe;
     std::vector<int> geloescht;  // the stored rows (0 A, 1 B, 2 C) deleted from the database
@@ -115,7 +116,7 @@ TEST_F(St13ListenTest, OKWritesEveryRowIntoItsOwnRecordAndTheTotalIntoTheAnlage)
           SelectGridRow(d, kGrid, static_cast<ROWCOL>(*s - '0'));
           PressButton(d, 11202);
         }
-        for (const Eingabe& e : f.eingaben) TypeIntoCell(d, kGrid, e.row, e.col, e.text);
+        for (const Zelleneingabe& e : f.eingaben) TypeIntoCell(d, kGrid, e.row, e.col, e.text);
         PressButton(d, IDOK);
       });
       PressButton(view, art->m_Befehle[0]);
@@ -288,4 +289,26 @@ TEST_F(St13ListenTest, TheViewsOperationsOverAnySetHandInTheTotalOnOK) {
   EXPECT_DOUBLE_EQ(Aufteilung().m_SchuldenGesellschafter, 600) << "the Anlage keeps its own total";
   fremd.At(0)->Delete();
   fremd.RemoveAll();
+}
+
+// Every text of the table in the amount cell of each list; a refusal after a taken text keeps what the cell took.
+TEST_F(St13ListenTest, TheAmountCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellTook) {
+  ORMIKSt13FormView& view = OeffneMitZeilen();
+  for (const St13Liste* art : {&SonderbilanzListe, &VorabSchuldenListe}) {
+    ORMIKVermoegensgegenstandSet& set = Aufteilung().*art->m_Satz;
+    const Zellenfeld wert{art->m_Fenstertitel,
+                          kErwartetBetrag,
+                          [](const Eingabe& e) { return ZellenZahl(e, ZellenBetrag, -kBetragMax, kBetragMax); },
+                          [&set] { set.At(1)->m_Wert = 200; },
+                          [&set] { return Zahltext(set.At(1)->m_Wert); },
+                          kGrid,
+                          2,
+                          2,
+                          [&view, art, this](ScriptedUser::DialogScript s) {
+                            User().ExpectDialog(art->m_Fenstertitel, std::move(s));
+                            PressButton(view, art->m_Befehle[0]);
+                          }};
+    JedeEingabe(User(), wert);
+    AngenommenDannAbgelehnt(User(), wert, "1.234,56", "1.2.3");
+  }
 }

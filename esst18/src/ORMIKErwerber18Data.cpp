@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "frame/grid/GridZahlZelle.h"
-#include "mfc/UserAgent.h"
 #include "frame/grid/Zellenart.h"
 #include "kvdoc/TDX.h"
 #include "kvgrid/CGXGridCore.h"
@@ -67,17 +66,13 @@ int ORMIKErwerber18Data::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL co
 
 bool ORMIKErwerber18Data::PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col) {
   if (row == 0) return true;
-  ORMIKErwerber* e = Erwerber(row);
-  if (col == kVermoegen) {
-    double gespeichert = e ? e->m_AnteilAmVermoegen : 0.0;
-    return ZahlAusZelle(grid, row, col, gespeichert);
-  }
+  if (col == kVermoegen) return BetragAusZelle(grid, *this, row, col);
   if (col != kEinfluss) return ErwerberZellenDaten::PruefeZelle(grid, row, col);
-  long long wert = 0;
-  if (ParseGanzzahl(ZellenText(row, col), INT16_MIN, INT16_MAX, wert)) return true;
-  AfxMessageBox(ErwartetGanzzahl(INT16_MIN, INT16_MAX), MB_OK | MB_ICONEXCLAMATION);
-  grid.SetValueRange(CGXRange(row, col, row, col), e ? Einfluss(e->m_OhneEinfluss) : CString());
-  return false;
+  auto ganzzahl = [](const CGXStyle& zelle) {
+    long long wert = 0;
+    return ParseGanzzahl(zelle.GetValue(), INT16_MIN, INT16_MAX, wert);
+  };
+  return ZelleAnnehmen(grid, row, col, ganzzahl, ErwartetGanzzahl(INT16_MIN, INT16_MAX));
 }
 
 void ORMIKErwerber18Data::ZeileSchreiben(ROWCOL row, ORMIKErwerber& e) {
@@ -86,7 +81,7 @@ void ORMIKErwerber18Data::ZeileSchreiben(ROWCOL row, ORMIKErwerber& e) {
   double betrag = 0;
   if (GetStyleRowCol(row, kVermoegen, zelle, gxCopy, 0) && ZellenZahl(zelle, betrag)) e.m_AnteilAmVermoegen = betrag;
   long long wert = 0;
-  // A refused text was put back when the cell was left, so what the cell holds reads.
+  // A refused text gave way to what the cell took before when it was left, so what the cell holds reads.
   if (GetStyleRowCol(row, kEinfluss, zelle, gxCopy, 0) &&
       ParseGanzzahl(zelle.GetValue(), INT16_MIN, INT16_MAX, wert))
     e.m_OhneEinfluss = static_cast<int32_t>(wert);

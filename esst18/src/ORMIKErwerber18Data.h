@@ -15,7 +15,7 @@ class ORMIKErwerber18Data : public ErwerberZellenDaten {
   int GetORMIKErwerber(ORMIKErwerber*& out, int index);
   int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int modifyType, int type) override;
   // Besides the share: the share of the value an amount, "Einfluss" a whole number of the 16-bit range; a text that
-  // is neither is refused and the cell shows the acquirer's value again.
+  // is neither is refused and the cell shows again what it held before.
   bool PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col) override;
   // Besides the five columns of every acquirer grid: the share of the value and "Einfluss".
   void ZeileSchreiben(ROWCOL row, ORMIKErwerber& e) override;

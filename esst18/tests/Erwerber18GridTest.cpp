@@ -12,6 +12,7 @@
 #include "kvdoc/TDX.h"
 #include "records/ORMIKErwerber.h"
 #include "records/ORMIKErwerberSet.h"
+#include "testkit/Eingaben.h"
 #include "testkit/GridAttribute.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(Erwerber18GridTest, TheNumberCellsTakeWhatFitsAndRefuseTheRest) {
       {7, "70000", "", 101850, 0},
       {7, "1x", "", 101850, 0},
       {6, "101850,55", nullptr, 101850.55, 0},
-      {6, "12.000,5", "", 101850, 0},
+      {6, "12.000,5", nullptr, 12000.5, 0},
       {6, "viel", "", 101850, 0},
       {5, "150", kErwartetProzent, 101850, 0},
   };
@@ -202,4 +203,38 @@ TEST_F(Erwerber18GridTest, AFormOnNoRecordOpensAnEmptyGridAndStoresNothing) {
     PressButton(d, IDOK);
   });
   EXPECT_FALSE(Doc().IsModified());
+}
+
+// Every text of the table in each kind of number cell of an acquirer row; a refusal after a taken text keeps what
+// the cell took.
+TEST_F(Erwerber18GridTest, EachCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellTook) {
+  ORMIKSt18FormView& view = Open(&Holz());
+  ORMIKErwerber& eva = *Holz().m_setErwerber.At(0);
+  auto zelle = [&](const char* name, ROWCOL col, std::string meldung, EingabeArt art, double lo, double hi,
+                   std::function<std::string()> feld) {
+    return Zellenfeld{name,
+                      std::move(meldung),
+                      [=](const Eingabe& e) { return ZellenZahl(e, art, lo, hi); },
+                      [&eva] {
+                        eva.m_AnteilProzent = 60;
+                        eva.m_AnteilAmVermoegen = 101850;
+                        eva.m_OhneEinfluss = 0;
+                      },
+                      std::move(feld),
+                      kGrid,
+                      1,
+                      col,
+                      [this, &view](ScriptedUser::DialogScript s) { Grid(view, std::move(s)); }};
+  };
+  const Zellenfeld zellen[] = {
+      zelle("Anteil v.H.", 5, kErwartetProzent, ZellenBetrag, 0, 100, [&eva] { return Zahltext(eva.m_AnteilProzent); }),
+      zelle("Ant. am Vermögen", 6, kErwartetBetrag, Betrag, -kBetragMax, kBetragMax,
+            [&eva] { return Zahltext(eva.m_AnteilAmVermoegen); }),
+      zelle("Einfluss", 7, ErwartetGanzzahl(INT16_MIN, INT16_MAX).str(), Ganzzahl, INT16_MIN, INT16_MAX,
+            [&eva] { return Zahltext(eva.m_OhneEinfluss); }),
+  };
+  for (const Zellenfeld& z : zellen) JedeEingabe(User(), z);
+  AngenommenDannAbgelehnt(User(), zellen[0], "12,5", "abc");
+  AngenommenDannAbgelehnt(User(), zellen[1], "1.234", "1.2.3");
+  AngenommenDannAbgelehnt(User(), zellen[2], "-1", "1x");
 }

@@ -9,6 +9,7 @@
 #include "esst18/src/ORMIKVerkaufDialog.h"
 #include "esst18/src/ORMIKVerkaufGrid.h"
 #include "esst18/tests/St18Fixture.h"
+#include "testkit/Eingaben.h"
 #include "testkit/GridAttribute.h"
 #include "kvdoc/TDX.h"
 #include "records/ORMIKVerkauf.h"
@@ -205,7 +206,7 @@ TEST_F(VerkaufGridTest, TypedDatesAsTheyAreStored) {
     const ROWCOL neu = static_cast<ROWCOL>(3 + std::size(faelle));
     User().ExpectMessageBox(kErwartetDatum, IDOK);
     TypeIntoCell(d, kGrid, neu, 1, "32.13.5");
-    EXPECT_EQ(Zelle(d, neu, 1), "0.0.0") << "a new sale keeps the empty date";
+    EXPECT_EQ(Zelle(d, neu, 1), "") << "a new sale's cell stays as empty as it was";
     User().ExpectMessageBox(kErwartetBetrag, IDOK);
     TypeIntoCell(d, kGrid, 2, 3, "1x");
     EXPECT_EQ(Zelle(d, 2, 3), "2620") << "a Kaufpreis that is no number is refused";
@@ -227,4 +228,34 @@ TEST_F(VerkaufGridTest, AFormOnNoRecordOpensAnEmptyGridAndStoresNothing) {
     PressButton(d, IDOK);
   });
   EXPECT_FALSE(Doc().IsModified());
+}
+
+// Every text of the table in each kind of cell of a sale row; a refusal after a taken text keeps what the cell took.
+TEST_F(VerkaufGridTest, EachCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellTook) {
+  ORMIKSt18FormView& view = Open(&Holz());
+  auto zelle = [&](const char* name, ROWCOL col, const char* meldung, EingabeArt art, std::function<std::string()> feld) {
+    return Zellenfeld{name,
+                      meldung,
+                      [art](const Eingabe& e) {
+                        return art == ZellenDatum ? Spalte(e, art) : ZellenZahl(e, art, -kBetragMax, kBetragMax);
+                      },
+                      [this] {
+                        Verkauf(0).m_Zeitpunkt = PtDate(2008, 6, 30);
+                        Verkauf(0).m_Nennwert = 5000;
+                        Verkauf(0).m_Kaufpreis = 6000;
+                      },
+                      std::move(feld),
+                      kGrid,
+                      1,
+                      col,
+                      [this, &view](ScriptedUser::DialogScript s) { Grid(view, std::move(s)); }};
+  };
+  const Zellenfeld zellen[] = {
+      zelle("Zeitpunkt", 1, kErwartetDatum, ZellenDatum, [this] { return Verkauf(0).m_Zeitpunkt.ToString(); }),
+      zelle("Nennwert", 2, kErwartetBetrag, ZellenBetrag, [this] { return Zahltext(Verkauf(0).m_Nennwert); }),
+      zelle("Kaufpreis", 3, kErwartetBetrag, ZellenBetrag, [this] { return Zahltext(Verkauf(0).m_Kaufpreis); }),
+  };
+  for (const Zellenfeld& z : zellen) JedeEingabe(User(), z);
+  AngenommenDannAbgelehnt(User(), zellen[0], "1.3.2009", "32.13.5");
+  AngenommenDannAbgelehnt(User(), zellen[2], "1.234,56", "1x");
 }

@@ -52,9 +52,7 @@ void ErwerberZellenDaten::ErwerberZelle(CGXStyle& style, ROWCOL row, ROWCOL col)
 
 bool ErwerberZellenDaten::PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col) {
   if (col != kAnteil || row == 0) return true;
-  ORMIKErwerber* e = Erwerber(row);
-  double gespeichert = e ? e->m_AnteilProzent : 0.0;
-  return ZahlAusZelle(grid, row, col, gespeichert, 0.0, 100.0, kErwartetProzent);
+  return ZahlAusZelle(grid, *this, row, col, 0.0, 100.0, kErwartetProzent);
 }
 
 void ErwerberZellenDaten::ZeileSchreiben(ROWCOL row, ORMIKErwerber& e) {
@@ -63,7 +61,7 @@ void ErwerberZellenDaten::ZeileSchreiben(ROWCOL row, ORMIKErwerber& e) {
     if (!GetStyleRowCol(row, col, zelle, gxCopy, 0)) continue;
     if (PtString* feld = Textfeld(e, col)) *feld = zelle.GetValue();
     double anteil = 0;
-    // A refused share was put back when the cell was left, so what the cell holds reads.
+    // A refused share gave way to what the cell took before when it was left, so what the cell holds reads.
     if (col == kAnteil && ZellenZahl(zelle, anteil)) e.m_AnteilProzent = anteil;
   }
 }

@@ -24,7 +24,7 @@ class ErwerberZellenDaten : public GebundeneZellenDaten {
   // its value only then).
   void ErwerberZelle(CGXStyle& style, ROWCOL row, ROWCOL col) const;
   // Checks the cell the person left in a data row: the share a number from 0 to 100 by the cell's mask, else the
-  // person is told and the cell shows the stored share again. Other cells are taken.
+  // person is told and the cell shows again what it held before. Other cells are taken.
   virtual bool PruefeZelle(CGXGridCore& grid, ROWCOL row, ROWCOL col);
   // Writes the cells of row `row` into the acquirer: the four texts and the share.
   virtual void ZeileSchreiben(ROWCOL row, ORMIKErwerber& e);

@@ -236,8 +236,9 @@ void ORMIKBBW1ErwerberDialog::WaehlePerson() {
 }
 
 int ORMIKBBW1ErwerberDialog::EnableAdressDaten() {
-  long nummer = std::atol(GetXItemText(kMandantNr));
-  bool frei = !m_pMandant || nummer != m_pMandant->m_Nummer;
+  long long nummer = 0;
+  bool frei = !m_pMandant || !ParseGanzzahl(GetXItemText(kMandantNr), 0, 2147483647, nummer) ||
+              nummer != m_pMandant->m_Nummer;
   for (UINT id : kAdressItems) EnableFormItem(id, frei ? TRUE : FALSE);
   return 0;
 }

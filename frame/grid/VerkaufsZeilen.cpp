@@ -4,19 +4,13 @@
 #include "frame/grid/Zellenart.h"
 #include "kvdoc/TDX.h"
 #include "kvgrid/GridZahl.h"
-#include "mfc/UserAgent.h"
 #include "records/ORMIKVerkauf.h"
 
 namespace {
 // Both amount cells read a text alike, whatever their control.
 const char* const kBetragMaske = ".,";
 
-bool Betrag(const CString& text, double& out) {
-  double wert = 0;
-  if (!GridZahlLesen(text, kBetragMaske, wert) || wert > kBetragMax || wert < -kBetragMax) return false;
-  out = wert;
-  return true;
-}
+bool Betrag(const CString& text, double& out) { return GridZahlLesen(text, kBetragMaske, out); }
 
 double Zahl(VerkaufsZellenDaten& data, ROWCOL row, ROWCOL col) {
   CGXStyle zelle;
@@ -73,7 +67,7 @@ int VerkaufsZellenDaten::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL co
 double VerkaufsZellenDaten::ZeileSchreiben(ROWCOL row, ORMIKVerkauf& v) {
   CGXStyle zelle;
   PtDate datum;
-  // A date refused when its cell was left was put back, so what the cell holds reads.
+  // A text refused when its cell was left gave way to what the cell took before, so what the cell holds reads.
   if (GetStyleRowCol(row, kVerkaufZeitpunkt, zelle, gxCopy, 0) && GridDatumLesen(zelle.GetValue(), datum))
     v.m_Zeitpunkt = datum;
   double wert = 0;
@@ -85,24 +79,11 @@ double VerkaufsZellenDaten::ZeileSchreiben(ROWCOL row, ORMIKVerkauf& v) {
 
 bool VerkaufsZellePruefen(CGXGridCore& grid, VerkaufsZellenDaten& data, ROWCOL row, ROWCOL col, OhneNennwert regel) {
   if (row == 0 || data.IstDurchschnittsZeile(row)) return true;
-  ORMIKVerkauf* v = data.Verkauf(row);
-  if (col == kVerkaufZeitpunkt) {
-    PtDate datum = v ? v->m_Zeitpunkt : PtDate();
-    return DatumAusZelle(grid, row, col, datum);
-  }
+  if (col == kVerkaufZeitpunkt) return DatumAusZelle(grid, data, row, col);
   if (col != kVerkaufNennwert && col != kVerkaufKaufpreis) return true;
-  CGXControl* control = grid.GetCurrentCellControl();
-  CString text;
-  if (control->IsActive()) control->GetCurrentText(text);
-  else text = grid.GetValueRowCol(row, col);
   double betrag = 0;
-  if (!Betrag(text, betrag)) {
-    AfxMessageBox(kErwartetBetrag, MB_OK | MB_ICONEXCLAMATION);
-    double gespeichert = v ? (col == kVerkaufNennwert ? v->m_Nennwert : v->m_Kaufpreis) : 0.0;
-    grid.SetValueRange(CGXRange(row, col, row, col), gespeichert == 0.0 ? CString() : GridZahlText(gespeichert));
-    if (control->IsActive()) control->SetCurrentText(grid.GetValueRowCol(row, col));
-    return false;
-  }
+  auto liest = [&betrag](const CGXStyle& zelle) { return Betrag(zelle.GetValue(), betrag); };
+  if (!data.ZelleAnnehmen(grid, row, col, liest, kErwartetBetrag)) return false;
   double nennwert = col == kVerkaufNennwert ? betrag : Zahl(data, row, kVerkaufNennwert);
   double kaufpreis = col == kVerkaufKaufpreis ? betrag : Zahl(data, row, kVerkaufKaufpreis);
   if (nennwert != 0.0)

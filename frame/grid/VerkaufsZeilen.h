@@ -39,6 +39,6 @@ enum class OhneNennwert { WertBleibt, Kaufpreis };
 
 // The check of a cell of a sale row that a person leaves. The date must be a day; the Nennwert and the Kaufpreis,
 // both read from the text in the cell's control by the amount's mask, must be amounts: a text that is no such value
-// is refused, the person told and the cell shows the sale's value again. After an amount the row's Gemeiner Wert
+// is refused, the person told and the cell shows again what it held before (ZellenCacheDaten::ZelleAnnehmen). After an amount the row's Gemeiner Wert
 // becomes Kaufpreis x 100 / Nennwert (with Nennwert 0 as `regel` says) and the mean row follows. False when refused.
 bool VerkaufsZellePruefen(CGXGridCore& grid, VerkaufsZellenDaten& data, ROWCOL row, ROWCOL col, OhneNennwert regel);

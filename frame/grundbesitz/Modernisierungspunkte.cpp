@@ -1,5 +1,7 @@
 #include "frame/grundbesitz/Modernisierungspunkte.h"
 
+#include "kvdoc/TDX.h"
+
 const Modernisierungspunkt Modernisierungspunkte[ModernisierungspunkteZeilen] = {
     {0, 0}, {1, 3}, {2, 2}, {4, 2}, {8, 2}, {16, 2}, {32, 2}, {64, 3}, {128, 3}, {256, 3},
 };
@@ -22,4 +24,10 @@ int SummeModernisierungpunkte(const Modernisierungspunkt (&tabelle)[Modernisieru
   for (int i = 0; i < 9; ++i)
     if (bits & (1u << i)) summe += GetModernisierungpunkte(tabelle, 1 << i);
   return summe;
+}
+
+int PunkteNachKlick(const char* gezeigt, int punkte, int angekreuzt) {
+  long long vorher = 0;
+  if (!ParseGanzzahl(gezeigt, -999999, 999999, vorher)) return angekreuzt;
+  return static_cast<int>(vorher) + punkte;
 }

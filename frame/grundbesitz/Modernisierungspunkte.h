@@ -15,3 +15,7 @@ extern const Modernisierungspunkt Modernisierungspunkte2016[Modernisierungspunkt
 int GetModernisierungpunkte(const Modernisierungspunkt (&tabelle)[ModernisierungspunkteZeilen], int bit);
 // The sum of the points of every set bit.
 int SummeModernisierungpunkte(const Modernisierungspunkt (&tabelle)[ModernisierungspunkteZeilen], unsigned bits);
+// The points item 23330 shows after a click on a mark worth `punkte` (negative when it was unticked): its text
+// `gezeigt` read as a whole number plus them. A text there that is no whole number gives way to `angekreuzt`, the
+// points of the marks as they are ticked now.
+int PunkteNachKlick(const char* gezeigt, int punkte, int angekreuzt);

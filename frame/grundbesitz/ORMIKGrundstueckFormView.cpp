@@ -292,15 +292,21 @@ void ORMIKGrundstueckFormView::ExchangeRegelherstellungskosten(CDataExchange* pD
   ORMIKDocument* doc = GetORMIKDocument();
   PtDate stichtag = doc ? doc->m_Stamm.m_Stichtag : PtDate();
   bool ohneIndex = IstRechtAb(stichtag, DatumAb2016) && haus.IsBaupreisindexNichtBekannt(stichtag);
+  bool nichtBekannt = ohneIndex || haus.IsNichtBekannt(&haus.m_Regelherstellungskosten);
   if (pDX->m_bSaveAndValidate) {
     if (GetXItemText(20608) == kNichtBekannt) return;  // what the form showed is no entry
-  } else if (ohneIndex || ZeigeNichtBekannt(20608, haus, &haus.m_Regelherstellungskosten)) {
-    if (ohneIndex) SetXItemText(20608, kNichtBekannt);
+  } else if (nichtBekannt) {
+    SetXItemText(20608, kNichtBekannt);
     return;
   }
   // Without an entry the item shows the computed rate; a different value typed there becomes the entry.
   double wert = haus.m_Regelherstellungskosten;
+  BOOL schonAbgelehnt = pDX->m_bFailed;
+  pDX->m_bFailed = FALSE;
   _TDX_Betrag(pDX, 20608, wert);
+  // A refused text shows again what the item showed before.
+  if (pDX->m_bFailed && nichtBekannt) SetXItemText(20608, kNichtBekannt);
+  pDX->m_bFailed = pDX->m_bFailed || schonAbgelehnt;
   if (pDX->m_bSaveAndValidate && FormatBetrag(wert, 2) != FormatBetrag(haus.m_Regelherstellungskosten, 2))
     haus.m_RegelherstellungskostenEingabe = wert;
 }

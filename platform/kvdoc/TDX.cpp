@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -68,18 +67,23 @@ bool Zerlege(const std::string& s, Zahl& z) {
     z.nachkomma = s.substr(komma + 1);
     if (!AllDigits(z.nachkomma)) return false;
   }
-  // Either plain digits or groups: one to three digits, then groups of three behind points.
-  size_t punkt = vorne.find('.');
-  if (punkt == std::string::npos) {
-    z.ganz = vorne;
-    return AllDigits(vorne);
+  // Either plain digits or a first group of one to three digits, then groups of exactly three digits behind points.
+  size_t erste = std::min(vorne.find('.'), vorne.size());
+  if (erste < vorne.size() && (erste == 0 || erste > 3)) return false;
+  z.ganz = vorne.substr(0, erste);
+  for (size_t p = erste; p < vorne.size(); p += 4) {
+    std::string gruppe = vorne.substr(p + 1, 3);
+    if (vorne[p] != '.' || gruppe.size() != 3 || !AllDigits(gruppe)) return false;
+    z.ganz += gruppe;
   }
-  if (punkt == 0 || punkt > 3) return false;
-  for (size_t p = punkt; p < vorne.size(); p += 4)
-    if (vorne[p] != '.' || vorne.size() < p + 4) return false;
-  for (char c : vorne)
-    if (c != '.') z.ganz += c;
   return AllDigits(z.ganz);
+}
+
+// The value of a text of digits that AllDigits took.
+int Ziffernwert(const std::string& ziffern) {
+  int v = 0;
+  std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), v);
+  return v;
 }
 
 template <typename T>
@@ -183,7 +187,7 @@ int VierstelligesJahr(int zweistellig) { return zweistellig < 10 ? 2000 + zweist
 bool ParseJahr(LPCTSTR text, int& out) {
   std::string s = Trimmed(text);
   if (!AllDigits(s) || (s.size() != 2 && s.size() != 4)) return false;
-  int jahr = std::stoi(s);
+  int jahr = Ziffernwert(s);
   if (s.size() == 2) jahr = VierstelligesJahr(jahr);
   if (jahr < 1800 || jahr > 2200) return false;
   out = jahr;
@@ -192,16 +196,17 @@ bool ParseJahr(LPCTSTR text, int& out) {
 
 bool ParseDateString(LPCTSTR text, PtDate& out) {
   std::string s = Trimmed(text);
-  if (s.find_first_of(" \t") != std::string::npos) return false;
   size_t p1 = s.find('.');
   size_t p2 = p1 == std::string::npos ? p1 : s.find('.', p1 + 1);
   if (p2 == std::string::npos) return false;
-  std::string d = s.substr(0, p1), m = s.substr(p1 + 1, p2 - p1 - 1);
-  int y = 0;
-  if (!AllDigits(d) || !AllDigits(m) || d.size() > 2 || m.size() > 2 || !ParseJahr(s.substr(p2 + 1).c_str(), y))
+  std::string d = s.substr(0, p1), m = s.substr(p1 + 1, p2 - p1 - 1), j = s.substr(p2 + 1);
+  // Only digits between the points: no blank, line break or sign; a year of one, two or four digits.
+  if (!AllDigits(d) || !AllDigits(m) || !AllDigits(j) || d.size() > 2 || m.size() > 2 || j.size() == 3 ||
+      j.size() > 4)
     return false;
-  int tag = std::stoi(d), monat = std::stoi(m);
-  if (monat < 1 || monat > 12 || tag < 1 || tag > 31) return false;
+  int tag = Ziffernwert(d), monat = Ziffernwert(m), y = Ziffernwert(j);
+  if (j.size() <= 2) y = VierstelligesJahr(y);
+  if (y < 1800 || y > 2200 || monat < 1 || monat > 12 || tag < 1 || tag > 31) return false;
   // 29 February of a common year becomes 28 February.
   if (monat == 2 && tag == 29 && !PtDate::IsLeapYear(y)) tag = 28;
   PtDate date(static_cast<uint16_t>(y), static_cast<uint8_t>(monat), static_cast<uint8_t>(tag));
@@ -221,10 +226,12 @@ bool ParseBetrag(LPCTSTR text, double& out) {
   }
   Zahl z;
   if (!Zerlege(s, z)) return false;
-  std::string c = (z.negativ ? "-" : "") + z.ganz + (z.nachkomma.empty() ? "" : "." + z.nachkomma);
-  double v = std::strtod(c.c_str(), nullptr);
-  if (!std::isfinite(v) || std::fabs(v) > kBetragMax) return false;
-  out = v == 0 ? 0.0 : v;
+  std::string c = z.ganz + (z.nachkomma.empty() ? "" : "." + z.nachkomma);
+  double v = 0;
+  auto res = std::from_chars(c.data(), c.data() + c.size(), v);
+  if (res.ec != std::errc() || res.ptr != c.data() + c.size() || !std::isfinite(v) || v > kBetragMax) return false;
+  // "-0" is 0, never the negative zero.
+  out = v == 0 ? 0.0 : z.negativ ? -v : v;
   return true;
 }
 
@@ -237,7 +244,7 @@ bool ParseGanzzahl(LPCTSTR text, long long lo, long long hi, long long& out) {
     size_t erste = z.ganz.find_first_not_of('0');
     std::string ziffern = erste == std::string::npos ? "0" : z.ganz.substr(erste);
     if (ziffern.size() > 18) return false;
-    v = std::stoll(ziffern);
+    std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), v);
     if (z.negativ) v = -v;
   }
   if (v < lo || v > hi) return false;

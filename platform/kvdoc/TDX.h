@@ -16,15 +16,17 @@ CString MakeBetragString(LPCTSTR display);
 // "dd.mm.yyyy", empty for the empty date.
 CString ConvertDateToString(const PtDate& date);
 
-// Strict readers of typed texts; blanks around the text are ignored, anything else that is not the form is refused.
-// A real day "d.m.yyyy" or "d.m.yy" with a year from 1800 to 2200; 29 February of a common year becomes 28 February.
+// The strict readers of typed texts, one for each kind, for items and grid cells alike: blanks around the text are
+// ignored, anything else that is not the form (a blank, line break or control character inside too) is refused.
+// A real day "d.m.yyyy" with a year from 1800 to 2200, or "d.m.yy" / "d.m.y" as the host reads such a year; a day or
+// month 0 is no day; 29 February of a common year becomes 28 February.
 bool ParseDateString(LPCTSTR text, PtDate& out);
 // The year 1800 to 2200 that four digits give, or two digits as the host reads them.
 bool ParseJahr(LPCTSTR text, int& out);
 // The host's reading of a two-digit year: below 10 from 2000, from 10 to 99 from 1900.
 int VierstelligesJahr(int zweistellig);
-// An amount in German form: optional sign, digits in optional "." groups of three, optional "," decimals, at most
-// 999.999.999.999,99 in size; the empty text is 0.
+// An amount in German form: optional sign, digits, or a first group of one to three digits followed by "." groups
+// of exactly three, optional "," decimals; at most 999.999.999.999,99 in size; the empty text and "-0" are 0.
 bool ParseBetrag(LPCTSTR text, double& out);
 constexpr double kBetragMax = 999999999999.99;
 // A whole number in the same form (decimals only zeros) from lo to hi; the empty text is 0.

@@ -330,6 +330,21 @@ TEST_F(BBW2Berechnen, Until2008TheLowerVerkehrswertAndTheShare) {
   EXPECT_DOUBLE_EQ(item->m_Wert, 153000);
 }
 
+// The Mietwohngrundstück of the Erbbaurecht cases from 2009: land 800 m² × 300 €, 2 000 € a month, built 1980.
+class BBW2BerechnenErbbaurecht : public ImmobilienFixture {
+ protected:
+  void SetUp() override {
+    ImmobilienFixture::SetUp();
+    Parzelle(800, 300);
+    Miete(100, 20, 2000);
+    haus->m_Bezugsfertigkeit = PtDate(1980, 1, 1);
+    haus->m_Gebaeudeart = 2;
+    bbw2->m_Bebauung = 4096;
+    bbw2->m_Bewertungsverfahren = 1;
+    bbw2->m_Grundstuecksart = 2;
+  }
+};
+
 // From 2009 a Mietwohngrundstück (land 800 m² × 300 € = 240 000; 2 000 € a month, built 1980, Gebäudeertragswert
 // 118 324.80 on 15.6.2010) as an Erbbaurecht with 6 000 € Erbbauzins up to 31.12.2049 (39 years) and as its
 // Erbbaugrundstück. § 193 Abs. 4 at 5 % (the law's), or at a typed 4 % (which comes first):
@@ -337,14 +352,7 @@ TEST_F(BBW2Berechnen, Until2008TheLowerVerkehrswertAndTheShare) {
 //     (9 600 − 6 000) × 19.58 = 70 488: 188 812.
 //   Erbbaugrundstück: 240 000 × 0.1491 = 35 784 + 6 000 × 17.02 = 102 120: 137 904; without compensation plus
 //     118 324.80 × 0.1491 = 17 642.23: 155 546. At 4 %: 240 000 × 0.2166 + 6 000 × 19.58 = 169 464.
-TEST_F(BBW2Berechnen, ErbbaurechtAndErbbaugrundstueckFrom2009) {
-  Parzelle(800, 300);
-  Miete(100, 20, 2000);
-  haus->m_Bezugsfertigkeit = PtDate(1980, 1, 1);
-  haus->m_Gebaeudeart = 2;
-  bbw2->m_Bebauung = 4096;
-  bbw2->m_Bewertungsverfahren = 1;
-  bbw2->m_Grundstuecksart = 2;
+TEST_F(BBW2BerechnenErbbaurecht, ErbbaurechtAndErbbaugrundstueckFrom2009) {
   ORMIKErbbaurecht& e = bbw2->m_objErbbaurecht;
   e.m_Erbbauzins = 6000;
   e.m_Ende = PtDate(2049, 12, 31);
@@ -387,4 +395,26 @@ TEST_F(BBW2Berechnen, ErbbaurechtAndErbbaugrundstueckFrom2009) {
   e.m_Ende = PtDate();  // no end of the right: no remaining term, no value
   bbw2->Berechnen(PtDate(2010, 6, 15));
   EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert));
+}
+
+// An Erbbaurecht from 2009 whose term ended before the Stichtag has no remaining term to capitalise: Vervielfältiger
+// 0 (Anlage 21), Abzinsungsfaktor 1 (Anlage 26), so the building without compensation falls to the land whole and
+// the right is worth 0 (§ 193 Abs. 3 and 5, § 194 Abs. 4), a value, not "nicht bekannt".
+TEST_F(BBW2BerechnenErbbaurecht, AnErbbaurechtFrom2009WhoseTermHasEndedIsWorthNothing) {
+  bbw2->m_Sonderfall = 4096;
+  ORMIKErbbaurecht& e = bbw2->m_objErbbaurecht;
+  e.m_Erbbauzins = 6000;
+  e.m_Entschaedigung = 16;
+  e.m_Ende = PtDate(2009, 12, 31);
+  bbw2->Berechnen(PtDate(2010, 6, 15));
+  for (const double* f : {&bbw2->m_VervielfaeltigerErbbau, &bbw2->m_Bodenwertanteil,
+                          &bbw2->m_GebaeudewertanteilErbbaugrundstueck, &bbw2->m_Grundbesitzwert})
+    EXPECT_FALSE(bbw2->IsNichtBekannt(f));
+  EXPECT_DOUBLE_EQ(bbw2->m_VervielfaeltigerErbbau, 0);
+  EXPECT_DOUBLE_EQ(bbw2->m_Bodenwertanteil, 0);
+  EXPECT_NEAR(bbw2->m_GebaeudewertanteilErbbaugrundstueck, bbw2->m_Ergebnis3, 1e-6)
+      << "the Gebäudeertragswert discounted by the factor 1";
+  EXPECT_NEAR(bbw2->m_Ergebnis3, 118324.80, 1e-6);
+  EXPECT_DOUBLE_EQ(bbw2->m_Ergebnis4, 0);
+  EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, 0);
 }

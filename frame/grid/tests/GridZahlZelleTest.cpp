@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/grid/GridZahlZelle.h"
-#include "kvdoc/BGridCacheData.h"
+#include "frame/grid/ZellenCacheDaten.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/CNDialog.h"
 #include "kvgrid/CGXGridWnd.h"
@@ -14,9 +14,9 @@
 namespace {
 
 // One amount column over a row of fields, cells kept in the cache as an in-place grid keeps them until OK.
-class Betraege : public BGridCacheData {
+class Betraege : public ZellenCacheDaten {
  public:
-  explicit Betraege(double* felder) : BGridCacheData(100, 1, 0), m_felder(felder) { StoreRowCount(2); }
+  explicit Betraege(double* felder) : ZellenCacheDaten(100, 1, 0), m_felder(felder) { StoreRowCount(2); }
   int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, int, int) override {
     handled = 1;
     if (row == 0 || col != 1) return 0;
@@ -24,19 +24,15 @@ class Betraege : public BGridCacheData {
     style.SetValue(v == 0.0 ? CString() : GridZahlText(v)).SetControl(GX_IDS_CTRL_CURRENCY).SetUserAttribute(kGridZahlMaske, ".,");
     return 0;
   }
-  BOOL StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style, int, int) override {
-    CGXStyle cached;
-    GetStyleRowCol(row, col, cached, gxCopy, 0);
-    if (style) cached.SetValue(style->GetValue());
-    WriteStyle(row, col, cached);
-    return TRUE;
-  }
   double* m_felder;
 };
 
 class BetragGrid : public CGXGridWnd {
  public:
-  BOOL OnValidateCell(ROWCOL row, ROWCOL col) override { return ZahlAusZelle(*this, row, col, felder[row - 1]) ? TRUE : FALSE; }
+  BOOL OnValidateCell(ROWCOL row, ROWCOL col) override {
+    auto* data = dynamic_cast<ZellenCacheDaten*>(GetParam()->GetData());
+    return data && BetragAusZelle(*this, *data, row, col, &felder[row - 1]) ? TRUE : FALSE;
+  }
   double felder[2] = {100000000000.01, 0};
 };
 
@@ -84,7 +80,7 @@ TEST(GridZahlZelle, TypedCellsKeepTheirCentsAndARefusedTextShowsTheFieldAgain) {
     user.ExpectMessageBox(kErwartetBetrag, IDOK);
     TypeIntoCell(d, 16100, 2, 1, "1e5");
     EXPECT_DOUBLE_EQ(dlg.grid->felder[1], 1234.56) << "a refused text leaves the field";
-    EXPECT_EQ(dlg.grid->GetValueRowCol(2, 1), "1234,56") << "and the cell shows it again";
+    EXPECT_EQ(dlg.grid->GetValueRowCol(2, 1), "1234.56") << "and the cell shows again what it took";
     PressButton(d, IDOK);
   });
   dlg.DoModal();
