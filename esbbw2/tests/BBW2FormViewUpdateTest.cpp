@@ -3,6 +3,7 @@
 #include "frame/grundbesitz/Modernisierungspunkte.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "kvdoc/CTDocMsg.h"
+#include "kvform32/UserInput.h"
 #include "kvmodule/HostLog.h"
 #include "kvmodule/TModulDll.h"
 
@@ -207,10 +208,12 @@ TEST_F(BBW2FormViewUpdateTest, ModernisationPointsWithBothWeightTables) {
   EXPECT_EQ(v2016.GetXItemText(23330), "8") << "Einbau Bäder weighs nothing from 2016";
 }
 
-TEST_F(BBW2FormViewUpdateTest, ATextTypedOverTheModernisationPointsGivesWayToTheTickedMarks) {
+// The points are shown, never typed: the item is display only and follows the ticked marks.
+TEST_F(BBW2FormViewUpdateTest, TheModernisationPointsFollowTheTickedMarksAndTakeNoText) {
   Gebaeude().m_Modernisierungen = 1 | 64;
   ORMIKBBW2FormView& view = Open(PtDate(2010, 3, 15));
-  TypeInto(view, 23330, "1000abc");
+  std::string why;
+  EXPECT_FALSE(UserInput::Type(view, 23330, "1000abc", &why));
   ClickOn(view, 23324);
   EXPECT_EQ(view.GetXItemText(23330), "8") << "3 + 2 + 3 for the three ticked marks";
   ClickOn(view, 23324);
