@@ -20,7 +20,10 @@ CTORMIKBBW2BerechnungBasis::~CTORMIKBBW2BerechnungBasis() {
   if (m_pBBW2) m_pBBW2->Forget();
 }
 
-bool CTORMIKBBW2BerechnungBasis::StichtagVor(const PtDate& stichtag, const PtDate& datum) { return stichtag < datum; }
+// Without a Stichtag no older law holds either.
+bool CTORMIKBBW2BerechnungBasis::StichtagVor(const PtDate& stichtag, const PtDate& datum) {
+  return !stichtag.IsEmpty() && stichtag < datum;
+}
 
 const PtDate& CTORMIKBBW2BerechnungBasis::Stichtag() const { return m_pStamm ? m_pStamm->m_Stichtag : kLeer; }
 
