@@ -131,11 +131,11 @@ const std::vector<DruckTreiber::Ausdruck>& DruckTreiber::Ausdrucke() {
        "Anlage Anteilsbewertung", true},
       {"CTORMIKSt18VerkaeufeReport", "Wertermittlung aus Verkäufen", "Anlage Anteilsbewertung", true},
       {"CTORMIKSt18ErwerberReport", "Erwerber der Anteile", "Anlage Anteilsbewertung", true},
-      {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück (Recht bis 2008)",
+      {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück, Recht bis 2008",
        "Anlage Grundstückswert", true},
-      {"CTORMIKBBW2Berechnung2009Report", "Grundbesitzbewertung für das Grundstück (Recht ab 2009)",
+      {"CTORMIKBBW2Berechnung2009Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2009",
        "Anlage Grundstückswert", true},
-      {"CTORMIKBBW2Berechnung2016Report", "Grundbesitzbewertung für das Grundstück (Recht ab 2016)",
+      {"CTORMIKBBW2Berechnung2016Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2016",
        "Anlage Grundstückswert", true},
       {"CTORMIKBBW1ErwerberReport", "Erwerber der Feststellungserklärung", "Anlage Grundstückswert", false},
       {"CTORMIKBBWErbbaurechtReport", "Angaben zum Erbbaurecht", "Anlage Grundstückswert", false},
@@ -162,8 +162,8 @@ std::string DruckTreiber::Rechtsfehler(const std::string& report, const PtDate& 
   const Berechnungsausdruck* gefragt = BerechnungsausdruckNamens(report);
   const Berechnungsausdruck* gilt = BerechnungsausdruckAm(stichtag);
   if (!gefragt || !gilt || gefragt == gilt) return "";
-  return "Der Ausdruck " + report + " (" + AusdruckNamens(report)->titel + ") gilt nicht für den Stichtag " +
-         Datum(stichtag) + "; für ihn gilt " + gilt->klasse + " (" + AusdruckNamens(gilt->klasse)->titel + ").";
+  return "Der Ausdruck " + report + ", \"" + AusdruckNamens(report)->titel + "\", gilt nicht für den Stichtag " +
+         Datum(stichtag) + "; für ihn gilt " + gilt->klasse + ", \"" + AusdruckNamens(gilt->klasse)->titel + "\".";
 }
 
 const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info) {

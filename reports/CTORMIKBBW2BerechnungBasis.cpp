@@ -20,10 +20,7 @@ CTORMIKBBW2BerechnungBasis::~CTORMIKBBW2BerechnungBasis() {
   if (m_pBBW2) m_pBBW2->Forget();
 }
 
-// Without a Stichtag no older law holds either.
-bool CTORMIKBBW2BerechnungBasis::StichtagVor(const PtDate& stichtag, const PtDate& datum) {
-  return !stichtag.IsEmpty() && stichtag < datum;
-}
+bool CTORMIKBBW2BerechnungBasis::StichtagVor(const PtDate& stichtag, const PtDate& datum) { return stichtag < datum; }
 
 const PtDate& CTORMIKBBW2BerechnungBasis::Stichtag() const { return m_pStamm ? m_pStamm->m_Stichtag : kLeer; }
 
@@ -74,7 +71,7 @@ bool CTORMIKBBW2BerechnungBasis::BodenwertTail(RepObj* abschnitt, const Z& z, bo
   if (!zeilen) return Schliesse(abschnitt, false);
   Wert w = LiesWert(g, g.m_WertGrundUndBoden);
   Wert nachAbschlag = w;
-  if (Vor(DatumAb2009)) {
+  if (MitAbschlagBis2008()) {
     bool sonderfall = BodenwertMitSonderfallAbschlag(m_pBBW2->m_Bebauung, m_pBBW2->m_Bewertungsverfahren);
     nachAbschlag = Falls(w.has_value(), [&] { return Unbebaut2008::Bodenwert(*w, sonderfall); });
     Wert abschlag = Falls(w.has_value(), [&] { return *w - *nachAbschlag; });

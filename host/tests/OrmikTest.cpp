@@ -91,7 +91,8 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_NE(druck.find("Anlage Betriebsvermögen - Schreinerei Muster\n"), std::string::npos) << druck;
   RunOrmik("print " + fall + " CTORMIKUnbekanntReport", &status, &err);
   EXPECT_NE(status, 0);
-  EXPECT_NE(err.find("Den Report CTORMIKUnbekanntReport gibt es nicht"), std::string::npos) << err;
+  EXPECT_EQ(status >> 8, 2);
+  EXPECT_NE(err.find("ormik print: den Ausdruck \"CTORMIKUnbekanntReport\" gibt es nicht"), std::string::npos) << err;
 
   RunOrmik("new " + datei.Beside("leer.ormik").string(), &status);
   EXPECT_EQ(status, 0);
