@@ -78,8 +78,15 @@ const Berechnungsausdruck kBerechnungsausdrucke[] = {
 };
 
 const Berechnungsausdruck* BerechnungsausdruckAm(const PtDate& stichtag) {
+  if (stichtag.IsEmpty()) return nullptr;
   for (const Berechnungsausdruck& b : kBerechnungsausdrucke)
     if (b.rechtsstand == RechtsstandAm(stichtag)) return &b;
+  return nullptr;
+}
+
+const Berechnungsausdruck* BerechnungsausdruckNamens(const std::string& klasse) {
+  for (const Berechnungsausdruck& b : kBerechnungsausdrucke)
+    if (klasse == b.klasse) return &b;
   return nullptr;
 }
 
@@ -89,66 +96,140 @@ const DruckAuftrag& DruckeUeber(DruckTreiber& t, const char* layout, const CTKDX
                               FormularDimensionMapBase* record) {
   return t.Drucke<R>(layout, info, &fall.m_Stamm, static_cast<T*>(record));
 }
+
+// The records a printout prints over, counted from 0: its family's, the Anlage Aufteilung's those Anlagen
+// Betriebsvermögen that own one.
+using Datensatz = FormularDimensionMapBase* (*)(Fall&, long);
+FormularDimensionMapBase* St12(Fall& f, long i) { return f.m_setSt12.At(i); }
+FormularDimensionMapBase* St18(Fall& f, long i) { return f.m_setSt18.At(i); }
+FormularDimensionMapBase* BBW2(Fall& f, long i) { return f.m_setBBW2.At(i); }
+FormularDimensionMapBase* St12MitSt13(Fall& f, long i) {
+  for (long k = 0; k < f.m_setSt12.GetNum(); ++k)
+    if (ORMIKSt12* st12 = f.m_setSt12.At(k); st12 && st12->m_objSt13 && i-- == 0) return st12;
+  return nullptr;
+}
+
+Datensatz DatensatzVon(const std::string& familie) {
+  if (familie == "Anlage Betriebsvermögen") return &St12;
+  if (familie == "Anlage Aufteilung") return &St12MitSt13;
+  if (familie == "Anlage Anteilsbewertung") return &St18;
+  return &BBW2;
+}
+
+std::string Datum(const PtDate& d) { return d.ToString(); }
 }  // namespace
 
+const char* const DruckTreiber::OhneStichtag =
+    "nicht bekannt: Der Fall hat keinen Stichtag, und ohne Stichtag gilt kein Recht, nach dem bewertet würde.";
+
+const std::vector<DruckTreiber::Ausdruck>& DruckTreiber::Ausdrucke() {
+  static const std::vector<Ausdruck> ausdrucke = {
+      {"CTORMIKSt12Anlage2Report", "Anlage Betriebsvermögen", "Anlage Betriebsvermögen", true},
+      {"CTORMIKSt12AnlagenReport", "Erwerber des Betriebsvermögens", "Anlage Betriebsvermögen", false},
+      {"CTORMIKSt13Anlage2Report", "Ermittlung des Anteils", "Anlage Aufteilung", true},
+      {"CTORMIKSt18Anlage2Report", "Ermittlung des gemeinen Werts der Anteile an der Kapitalgesellschaft",
+       "Anlage Anteilsbewertung", true},
+      {"CTORMIKSt18VerkaeufeReport", "Wertermittlung aus Verkäufen", "Anlage Anteilsbewertung", true},
+      {"CTORMIKSt18ErwerberReport", "Erwerber der Anteile", "Anlage Anteilsbewertung", true},
+      {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück, Recht bis 2008",
+       "Anlage Grundstückswert", true},
+      {"CTORMIKBBW2Berechnung2009Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2009",
+       "Anlage Grundstückswert", true},
+      {"CTORMIKBBW2Berechnung2016Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2016",
+       "Anlage Grundstückswert", true},
+      {"CTORMIKBBW1ErwerberReport", "Erwerber der Feststellungserklärung", "Anlage Grundstückswert", false},
+      {"CTORMIKBBWErbbaurechtReport", "Angaben zum Erbbaurecht", "Anlage Grundstückswert", false},
+  };
+  return ausdrucke;
+}
+
+const DruckTreiber::Ausdruck* DruckTreiber::AusdruckNamens(const std::string& klasse) {
+  for (const Ausdruck& a : Ausdrucke())
+    if (klasse == a.klasse) return &a;
+  return nullptr;
+}
+
+long DruckTreiber::Anzahl(const std::string& report, Fall& fall) {
+  const Ausdruck* a = AusdruckNamens(report);
+  if (!a) return 0;
+  Datensatz datensatz = DatensatzVon(a->familie);
+  long n = 0;
+  while (datensatz(fall, n)) ++n;
+  return n;
+}
+
+std::string DruckTreiber::Rechtsfehler(const std::string& report, const PtDate& stichtag) {
+  const Berechnungsausdruck* gefragt = BerechnungsausdruckNamens(report);
+  const Berechnungsausdruck* gilt = BerechnungsausdruckAm(stichtag);
+  if (!gefragt || !gilt || gefragt == gilt) return "";
+  return "Der Ausdruck " + report + ", \"" + AusdruckNamens(report)->titel + "\", gilt nicht für den Stichtag " +
+         Datum(stichtag) + "; für ihn gilt " + gilt->klasse + ", \"" + AusdruckNamens(gilt->klasse)->titel + "\".";
+}
+
 const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info) {
-  // The printouts of a case: the record each prints (the family's first), its layout and how the host declares it.
+  std::string fehler;
+  return DruckeAusFall(report, fall, info, 1, fehler);
+}
+
+const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info,
+                                                long nummer, std::string& fehler) {
+  const Ausdruck* ausdruck = AusdruckNamens(report);
+  if (!ausdruck) {
+    fehler = "Den Ausdruck " + report + " gibt es nicht.";
+    return nullptr;
+  }
+  FormularDimensionMapBase* record = nummer >= 1 ? DatensatzVon(ausdruck->familie)(fall, nummer - 1) : nullptr;
+  if (!record) {
+    fehler = "Der Fall hat keine " + std::string(ausdruck->familie) + " Nummer " + std::to_string(nummer) +
+             " für den Ausdruck " + report + ".";
+    return nullptr;
+  }
+  const PtDate& stichtag = fall.m_Stamm.m_Stichtag;
+  if (ausdruck->bewertet && stichtag.IsEmpty()) return &NurText(info.GetTitel().str(), OhneStichtag);
+  fehler = Rechtsfehler(report, stichtag);
+  if (!fehler.empty()) return nullptr;
+
+  // The printouts of a case: the layout of each and how the host declares it.
   struct Zeile {
     const char* report;
     const char* layout;
     void (*declare)(const std::string&, int);
     const DruckAuftrag& (*drucke)(DruckTreiber&, const char*, const CTKDXProtokollInfo&, Fall&, FormularDimensionMapBase*);
-    FormularDimensionMapBase* (*record)(Fall&);
-  };
-  auto st12 = [](Fall& f) -> FormularDimensionMapBase* { return f.m_setSt12.At(0); };
-  auto st18 = [](Fall& f) -> FormularDimensionMapBase* { return f.m_setSt18.At(0); };
-  // The Anlage Aufteilung prints over the case's first Anlage Betriebsvermögen that owns one.
-  auto st12MitSt13 = [](Fall& f) -> FormularDimensionMapBase* {
-    for (long i = 0; i < f.m_setSt12.GetNum(); ++i)
-      if (ORMIKSt12* st12 = f.m_setSt12.At(i); st12 && st12->m_objSt13) return st12;
-    return nullptr;
   };
   const Zeile zeilen[] = {
       {"CTORMIKSt12Anlage2Report", DruckLayouts::St12Anlage2, &DruckLayouts::DeclareSt12Anlage2,
-       &DruckeUeber<CTORMIKSt12Anlage2Report, ORMIKSt12>, st12},
+       &DruckeUeber<CTORMIKSt12Anlage2Report, ORMIKSt12>},
       {"CTORMIKSt12AnlagenReport", DruckLayouts::St12Anlagen, &DruckLayouts::DeclareSt12Anlagen,
-       &DruckeUeber<CTORMIKSt12AnlagenReport, ORMIKSt12>, st12},
+       &DruckeUeber<CTORMIKSt12AnlagenReport, ORMIKSt12>},
       {"CTORMIKSt13Anlage2Report", DruckLayouts::St13Anlage2, &DruckLayouts::DeclareSt13Anlage2,
-       &DruckeUeber<CTORMIKSt13Anlage2Report, ORMIKSt12>, st12MitSt13},
+       &DruckeUeber<CTORMIKSt13Anlage2Report, ORMIKSt12>},
       {"CTORMIKSt18Anlage2Report", DruckLayouts::St18Anlage2, &DruckLayouts::DeclareSt18Anlage2,
-       &DruckeUeber<CTORMIKSt18Anlage2Report, ORMIKSt18>, st18},
+       &DruckeUeber<CTORMIKSt18Anlage2Report, ORMIKSt18>},
       {"CTORMIKSt18VerkaeufeReport", DruckLayouts::St18Verkaeufe, &DruckLayouts::DeclareSt18Verkaeufe,
-       &DruckeUeber<CTORMIKSt18VerkaeufeReport, ORMIKSt18>, st18},
+       &DruckeUeber<CTORMIKSt18VerkaeufeReport, ORMIKSt18>},
       {"CTORMIKSt18ErwerberReport", DruckLayouts::St18Erwerber, &DruckLayouts::DeclareSt18Erwerber,
-       &DruckeUeber<CTORMIKSt18ErwerberReport, ORMIKSt18>, st18},
+       &DruckeUeber<CTORMIKSt18ErwerberReport, ORMIKSt18>},
   };
   for (const Zeile& z : zeilen) {
     if (report != z.report) continue;
-    FormularDimensionMapBase* record = z.record(fall);
-    if (!record) return nullptr;
     // A layout the host has not been given yet is the one of its layout files.
     if (!RepLayouts::Find(z.layout)) z.declare(z.layout, RepLayouts::StandardSeitenhoehe);
     return &z.drucke(*this, z.layout, info, fall, record);
   }
-  // The printouts of a property: the case's first one.
-  ORMIKBBW2* bbw2 = fall.m_setBBW2.At(0);
-  for (const Berechnungsausdruck& b : kBerechnungsausdrucke) {
-    if (report != b.klasse || !bbw2) continue;
+  auto* bbw2 = static_cast<ORMIKBBW2*>(record);
+  if (const Berechnungsausdruck* b = BerechnungsausdruckNamens(report)) {
     if (!RepLayouts::Find(DruckLayouts::BBW2Berechnung)) DruckLayouts::DeclareBBW2Berechnung();
-    return &b.drucke(*this, DruckLayouts::BBW2Berechnung, info, &fall.m_Stamm, bbw2);
+    return &b->drucke(*this, DruckLayouts::BBW2Berechnung, info, &fall.m_Stamm, bbw2);
   }
-  if (report == "CTORMIKBBW1ErwerberReport" && bbw2) {
+  if (report == "CTORMIKBBW1ErwerberReport") {
     if (!RepLayouts::Find(DruckLayouts::BBW1Erwerber)) DruckLayouts::DeclareBBW1Erwerber();
     return &Drucke<CTORMIKBBW1ErwerberReport>(DruckLayouts::BBW1Erwerber, info, &fall.m_Stamm, bbw2,
                                               static_cast<ORMIKBBW20*>(nullptr));
   }
-  if (report == "CTORMIKBBWErbbaurechtReport" && bbw2) {
-    if (!RepLayouts::Find(DruckLayouts::BBWErbbaurecht)) DruckLayouts::DeclareBBWErbbaurecht();
-    PtString titel = bbw2->GetVermoegensgegenstandName();
-    return &Drucke<CTORMIKBBWErbbaurechtReport>(DruckLayouts::BBWErbbaurecht, info, titel, &fall.m_Stamm,
-                                                &bbw2->m_objErbbaurecht);
-  }
-  return nullptr;
+  if (!RepLayouts::Find(DruckLayouts::BBWErbbaurecht)) DruckLayouts::DeclareBBWErbbaurecht();
+  PtString titel = bbw2->GetVermoegensgegenstandName();
+  return &Drucke<CTORMIKBBWErbbaurechtReport>(DruckLayouts::BBWErbbaurecht, info, titel, &fall.m_Stamm,
+                                              &bbw2->m_objErbbaurecht);
 }
 
 std::string DruckTreiber::BerechnungsReport(const PtDate& stichtag) {
@@ -160,8 +241,15 @@ const DruckAuftrag& DruckTreiber::DruckeBerechnung(const char* layout, const CTK
                                                    ORMIKStamm* stamm, ORMIKBBW2* bbw2) {
   const Berechnungsausdruck* b = BerechnungsausdruckAm(stamm ? stamm->m_Stichtag : PtDate());
   if (b) return b->drucke(*this, layout, info, stamm, bbw2);
+  return NurText(info.GetTitel().str(), OhneStichtag);
+}
+
+const DruckAuftrag& DruckTreiber::NurText(const std::string& titel, const std::string& text) {
   DruckAuftrag auftrag;
-  auftrag.text = "Für das Recht des Stichtags gibt es noch keinen Berechnungsausdruck.\n";
+  auftrag.ok = true;
+  std::string seite = (titel.empty() ? "" : titel + "\n\n") + text + "\n";
+  auftrag.text = RepTextRenderer::Trennzeile(1) + seite;
+  auftrag.seiten.push_back(std::move(seite));
   m_auftraege.push_back(std::move(auftrag));
   return m_auftraege.back();
 }

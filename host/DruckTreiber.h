@@ -55,18 +55,42 @@ class DruckTreiber {
     return *auftrag;
   }
 
-  // Prints the printout of that class over the case, as the host's print command asks for it: with the records its
-  // row of the table names (the Anlage Betriebsvermögen: the case's first one), pinned, under the layout the host
-  // gives it. Null when the table has no such printout or the case no such record.
+  // A printout the host's print command offers over a case.
+  struct Ausdruck {
+    const char* klasse;
+    const char* titel;    // what heads it
+    const char* familie;  // what each record it prints over is ("Anlage Betriebsvermögen")
+    bool bewertet;        // it shows a value determined for the Stichtag
+  };
+  // Every printout over a case, in the order the host offers them.
+  static const std::vector<Ausdruck>& Ausdrucke();
+  // The printout of that class; null when there is none.
+  static const Ausdruck* AusdruckNamens(const std::string& klasse);
+  // How many records of the case the printout prints over (its family's; the Anlage Aufteilung: the Anlagen
+  // Betriebsvermögen that own one).
+  static long Anzahl(const std::string& report, Fall& fall);
+  // Why the printout does not hold for the case's Stichtag (a calculation printout of another law), naming the one
+  // that holds; empty when it holds.
+  static std::string Rechtsfehler(const std::string& report, const PtDate& stichtag);
+
+  // Prints the printout of that class over the case's record number `nummer` (from 1) of its family, as the host's
+  // print command asks for it: with the records its row of the table names, pinned, under the layout the host gives
+  // it. A printout that values prints, in a case without a Stichtag, its title and "nicht bekannt" with the reason.
+  // Null with the reason in `fehler` when there is no such printout or record, or its law does not hold.
+  const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info, long nummer,
+                                    std::string& fehler);
+  // The same over the family's first record.
   const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info);
 
   // The calculation printout of a property: the class of the law state of the Stichtag, as ORMIKBBW2::Berechnen
-  // chooses its valuation (the empty Stichtag is the newest law), so the printout shows the steps of the value it
-  // prints. A law state whose printout does not exist yet prints nothing and says so.
+  // chooses its valuation, so the printout shows the steps of the value it prints. Without a Stichtag no law holds:
+  // the job says "nicht bekannt" with the reason.
   const DruckAuftrag& DruckeBerechnung(const char* layout, const CTKDXProtokollInfo& info, ORMIKStamm* stamm,
                                        ORMIKBBW2* bbw2);
-  // The class that prints the calculation of a property with that Stichtag; empty where there is none yet.
+  // The class that prints the calculation of a property with that Stichtag; empty without a Stichtag.
   static std::string BerechnungsReport(const PtDate& stichtag);
+  // What a printout that values says in a case without a Stichtag.
+  static const char* const OhneStichtag;
 
   // The table of the printouts: which of its records each report releases itself (by record class). A report
   // that the table does not name releases every record it is handed. A host with further printouts adds theirs.
@@ -103,6 +127,8 @@ class DruckTreiber {
   }
 
   void DruckeEintrag(const FormularPrintInfo& eintrag, DruckAuftrag& auftrag);
+  // A job of one page: the title and what stands in place of the printout.
+  const DruckAuftrag& NurText(const std::string& titel, const std::string& text);
 
   int m_nSeitenLimit = ToReport::StandardSeitenLimit;
   std::function<void(CTSteuerDocument&)> m_nachSeite;

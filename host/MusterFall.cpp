@@ -54,11 +54,13 @@ void MusterFall::Stammdaten(StammBase& stamm) {
   stamm.SetStempel(1, stempel);
 }
 
-void MusterFall::Fuellen(Fall& fall) {
+void MusterFall::Fuellen(Fall& fall) { Fuellen(fall, Stichtag); }
+
+void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   ORMIKStamm& s = fall.m_Stamm;
   s.m_Schenkung = 0;
   s.m_Nummer = 4711;
-  s.m_Stichtag = PtDate(2010, 3, 15);
+  s.m_Stichtag = stichtag;
   s.m_Geburtsdatum = PtDate(1940, 6, 1);
   s.m_Name = "Muster";
   s.m_Vorname = "Max";

@@ -7,6 +7,10 @@ class MusterFall {
   // Fills an empty case with the sample's master data and records, and the host's master data beside it: only what
   // a person enters, no results.
   static void Fuellen(Fall& fall);
+  // The same on another Stichtag: the sample's balance drawn up on the Stichtag is drawn up on that one.
+  static void Fuellen(Fall& fall, const PtDate& stichtag);
+  // The sample's own Stichtag.
+  static constexpr PtDate Stichtag{2010, 3, 15};
   // Computes and stores the results of the sample's records as their forms do when they are stored (for tests of
   // printouts, which print stored results).
   static void Berechnen(Fall& fall);

@@ -9,7 +9,11 @@
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "host/Desk.h"
 #include "host/FallModul.h"
+#include "kvform32/CNFormBase.h"
+#include "kvform32/CNPropertyPage.h"
+#include "kvform32/CNPropertySheet.h"
 #include "kvform32/UserInput.h"
+#include "kvgrid/CGXGridCore.h"
 #include "mfc/CDialog.h"
 #include "mfc/CDocument.h"
 #include "mfc/CView.h"
@@ -29,7 +33,7 @@ const std::map<std::string, Form>& Woerter() {
       {"menu", {0, 1, false}},  {"work", {1, 1, false}},    {"open", {2, 1, false}},    {"type", {3, 1, true}},
       {"click", {4, 1, false}}, {"press", {5, 1, false}},   {"select", {6, 2, false}}, {"double", {7, 2, false}},
       {"leave", {8, 1, false}}, {"tab", {9, 2, false}},     {"close", {10, 0, false}}, {"dialog", {11, 0, true}},
-      {"answer", {12, 0, true}},
+      {"answer", {12, 0, true}}, {"page", {13, 1, false}},  {"cell", {14, 3, true}},
   };
   return woerter;
 }
@@ -68,11 +72,57 @@ int Ausweg(UINT type) {
   return IDOK;
 }
 
+
+// The property sheet in an item of the window, with that item's id; null when the window holds none.
+CNPropertySheet* Register(CNFormBase& form, UINT& id) {
+  for (UINT i : form.GetItemIds())
+    if (auto* blatt = dynamic_cast<CNPropertySheet*>(form.FindItem(i)->GetLinkedWnd())) {
+      id = i;
+      return blatt;
+    }
+  return nullptr;
+}
+
+// Where an action on item `id` lands: in the window, or on the shown page of its property sheet when the id is
+// neither an item nor a command of the window itself.
+CWnd& Ziel(CWnd& wnd, UINT id) {
+  auto* form = dynamic_cast<CNFormBase*>(&wnd);
+  UINT blattId = 0;
+  CNPropertySheet* blatt = form && !form->HasItem(id) && !wnd.HasCommand(id) ? Register(*form, blattId) : nullptr;
+  CNPropertyPage* seite = blatt ? blatt->GetActivePage() : nullptr;
+  return seite ? *seite : wnd;
+}
+
+// A click on a button, or a command such as OK. A button that a declared page does not hold is refused; on an open
+// layout the button comes into being as the person sees it, unless the id is a command of the window.
+bool Knopf(CWnd& wnd, UINT id, std::string& why) {
+  auto* form = dynamic_cast<CNFormBase*>(&wnd);
+  if (form && !form->HasItem(id) && !wnd.HasCommand(id)) {
+    if (form->IsDeclared()) {
+      why = "auf der Seite gibt es keinen Knopf " + std::to_string(id);
+      return false;
+    }
+    form->FindItemOfKind(id, ItemKind::Button);
+  }
+  if (CNItemBase* item = form && form->HasItem(id) ? form->FindItem(id) : nullptr;
+      item && (item->GetKind() == ItemKind::Mark || item->GetKind() == ItemKind::Radio)) {
+    why = "das Feld " + std::to_string(id) + " ist kein Knopf; Marken und Optionsfelder klickt click an";
+    return false;
+  }
+  return UserInput::Press(wnd, id, &why);
+}
+
+// The grid in item `id` of the window, when the item is there and holds one.
+CGXGridCore* Tabelle(CWnd& wnd, UINT id) {
+  auto* form = dynamic_cast<CNFormBase*>(&wnd);
+  return form && form->HasItem(id) ? dynamic_cast<CGXGridCore*>(form->FindItem(id)->GetLinkedWnd()) : nullptr;
+}
+
 }  // namespace
 
 bool SkriptPerson::ImDialog(Aktion a) {
   return a == Aktion::Type || a == Aktion::Click || a == Aktion::Press || a == Aktion::Select ||
-         a == Aktion::Double || a == Aktion::Leave || a == Aktion::Tab;
+         a == Aktion::Double || a == Aktion::Leave || a == Aktion::Tab || a == Aktion::Page || a == Aktion::Cell;
 }
 
 bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
@@ -80,6 +130,8 @@ bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
   int zeile = 0;
   for (std::string line; std::getline(in, line);) {
     ++zeile;
+    // A script saved by an editor may begin with a byte-order mark and end its lines with CR LF.
+    if (zeile == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
@@ -98,7 +150,7 @@ bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
       return false;
     }
     const Form& form = it->second;
-    Schritt s{zeile, static_cast<Aktion>(form.aktion), {0, 0}, {}};
+    Schritt s{zeile, static_cast<Aktion>(form.aktion), {0, 0, 0}, {}};
     if (s.aktion == Aktion::Open) {
       // So far the host opens only the Anlage Grundstückswert by its position in the case.
       s.text = wort();
@@ -167,10 +219,6 @@ CWnd* SkriptPerson::AktivesFormular() {
 
 void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
   m_zeile = s.zeile;
-  std::string why;
-  auto gelungen = [&](bool ok) {
-    if (!ok) Fehler(why.empty() ? std::string("die Aktion ging nicht") : why);
-  };
   switch (s.aktion) {
     case Aktion::Menu:
       if (m_pModul->HandleMainMenu(nullptr, nullptr, static_cast<UINT>(s.zahl[0])) != 0) Fehler("das Menü " + std::to_string(s.zahl[0]) + " gehört nicht zum Modul");
@@ -200,16 +248,56 @@ void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
   }
   CWnd* wnd = dialog ? static_cast<CWnd*>(dialog) : AktivesFormular();
   if (!wnd) return Fehler("kein Formular ist offen");
+  std::string why;
+  if (!Handeln(s, *wnd, why)) Fehler(why.empty() ? std::string("die Aktion ging nicht") : why);
+}
+
+bool SkriptPerson::Handeln(const Schritt& s, CWnd& wnd, std::string& why) {
+  UINT id = s.zahl[0];
+  CWnd& ziel = Ziel(wnd, id);
   switch (s.aktion) {
-    case Aktion::Type: return gelungen(UserInput::Type(*wnd, s.zahl[0], s.text.c_str(), &why));
-    case Aktion::Click: return gelungen(UserInput::Click(*wnd, s.zahl[0], &why));
-    case Aktion::Press: return gelungen(UserInput::Press(*wnd, s.zahl[0], &why));
+    case Aktion::Type: return UserInput::Type(ziel, id, s.text.c_str(), &why);
+    case Aktion::Click: {
+      // A button takes a click as it takes a press; a mark or radio changes.
+      auto* form = dynamic_cast<CNFormBase*>(&ziel);
+      CNItemBase* item = form && form->HasItem(id) ? form->FindItem(id) : nullptr;
+      bool knopf = item ? item->GetKind() == ItemKind::Button : !form || ziel.HasCommand(id);
+      return knopf ? Knopf(ziel, id, why) : UserInput::Click(ziel, id, &why);
+    }
+    case Aktion::Press: return Knopf(ziel, id, why);
     case Aktion::Select:
-    case Aktion::Double:
-      return gelungen(UserInput::Select(*wnd, s.zahl[0], static_cast<int>(s.zahl[1]), s.aktion == Aktion::Double, &why));
-    case Aktion::Leave: return gelungen(UserInput::Leave(*wnd, s.zahl[0], &why));
-    case Aktion::Tab: return gelungen(UserInput::SelectTab(*wnd, s.zahl[0], static_cast<int>(s.zahl[1]), &why));
-    default: return;
+    case Aktion::Double: {
+      bool doppelt = s.aktion == Aktion::Double;
+      // A grid counts its rows from 1 (row 0 is its head), a list from 0.
+      if (Tabelle(ziel, id)) {
+        if (s.zahl[1] < 1) {
+          why = "die Tabelle im Feld " + std::to_string(id) + " zählt ihre Zeilen ab 1";
+          return false;
+        }
+        return UserInput::SelectGridRow(ziel, id, s.zahl[1], doppelt, &why);
+      }
+      return UserInput::Select(ziel, id, static_cast<int>(s.zahl[1]), doppelt, &why);
+    }
+    case Aktion::Leave: return UserInput::Leave(ziel, id, &why);
+    case Aktion::Tab: return UserInput::SelectTab(ziel, id, static_cast<int>(s.zahl[1]), &why);
+    case Aktion::Cell: return UserInput::TypeIntoCell(ziel, id, s.zahl[1], s.zahl[2], s.text.c_str(), &why);
+    case Aktion::Page: {
+      // The page of the window's property sheet, counted from 1 as its tabs show them.
+      auto* form = dynamic_cast<CNFormBase*>(&wnd);
+      UINT blattId = 0;
+      CNPropertySheet* blatt = form ? Register(*form, blattId) : nullptr;
+      if (!blatt) {
+        why = "hier gibt es kein Register mit Seiten";
+        return false;
+      }
+      if (id < 1 || id > static_cast<UINT>(blatt->GetPageCount())) {
+        why = "das Register hat keine Seite " + std::to_string(id) + ", nur die Seiten 1 bis " +
+              std::to_string(blatt->GetPageCount());
+        return false;
+      }
+      return UserInput::SelectTab(wnd, blattId, static_cast<int>(id) - 1, &why);
+    }
+    default: return true;
   }
 }
 

@@ -23,16 +23,20 @@ class SkriptPerson : public UserAgent {
   int OnMessageBox(const CString& text, const CString& caption, UINT type) override;
 
  private:
-  enum class Aktion { Menu, Work, Open, Type, Click, Press, Select, Double, Leave, Tab, Close, Dialog, Answer };
+  enum class Aktion {
+    Menu, Work, Open, Type, Click, Press, Select, Double, Leave, Tab, Close, Dialog, Answer, Page, Cell
+  };
   struct Schritt {
     int zeile;
     Aktion aktion;
-    unsigned zahl[2];
+    unsigned zahl[3];
     std::string text;
   };
 
   static bool ImDialog(Aktion a);
   void Ausfuehren(const Schritt& s, CDialog* dialog);
+  // What the person does in the window (a dialog or the front form): false with the reason.
+  static bool Handeln(const Schritt& s, CWnd& wnd, std::string& why);
   CWnd* AktivesFormular();
   void Fehler(const std::string& was);
   void Fehler(int zeile, const std::string& was);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "host/Ausgabe.h"
 #include "host/Desk.h"
 #include "host/DruckTreiber.h"
 #include "host/FallModul.h"
@@ -18,19 +19,86 @@
 
 namespace {
 
-const char* const kHilfe =
-    "Aufruf:\n"
-    "  ormik --version              die Dateiversion des Moduls\n"
-    "  ormik --help                 diese Hilfe\n"
-    "  ormik new FALL [--muster]    legt die Falldatei FALL an, mit --muster mit den Daten des Musterfalls\n"
-    "  ormik case [FALL]            Stammdaten und Datensätze des Falls (ohne FALL: der Musterfall)\n"
-    "  ormik run FALL SKRIPT        spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert\n"
-    "  ormik print FALL REPORT      druckt den Report (seinen Klassennamen, etwa CTORMIKSt12Anlage2Report) über\n"
-    "                               dem Fall als Text\n"
-    "  ormik print-forms FALL       druckt die Formulare des Falls als Text, jede Seite mit ihren Einträgen\n"
-    "  ormik demo                   legt einen Musterfall in einer vorläufigen Datei an, spielt die Mustersitzung\n"
-    "                               über ihm und druckt seine Formulare und seinen Berechnungsausdruck\n"
-    "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
+// The commands: how each is called and what it does.
+struct Befehl {
+  const char* name;
+  const char* aufruf;
+  const char* hilfe;
+};
+const Befehl kBefehle[] = {
+    {"--version", "ormik --version", "die Dateiversion des Moduls"},
+    {"--help", "ormik --help", "diese Hilfe"},
+    {"new", "ormik new FALL [--stichtag TT.MM.JJJJ] [--ausgabe 2009|2012|2016] [--muster]",
+     "legt die Falldatei FALL an: mit ihrem Stichtag und der Ausgabe ihrer Formulare (ohne --ausgabe die\n"
+     "neueste, deren Recht am Stichtag gilt), mit --muster mit den Daten des Musterfalls (ohne --stichtag an\n"
+     "seinem Stichtag 15.03.2010); ein Fall ohne Stichtag bewertet nichts"},
+    {"case", "ormik case [FALL]", "Stammdaten, Stichtag, Ausgabe und Datensätze des Falls (ohne FALL: der Musterfall)"},
+    {"run", "ormik run FALL SKRIPT", "spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert"},
+    {"print", "ormik print FALL [REPORT [N]]",
+     "druckt den Ausdruck REPORT über dem N-ten Datensatz (ohne N: dem ersten) als Text; ohne REPORT\n"
+     "die Ausdrucke, die der Fall drucken kann"},
+    {"print-forms", "ormik print-forms FALL", "druckt die Formulare des Falls als Text, jede Seite mit ihren Einträgen"},
+    {"demo", "ormik demo",
+     "legt einen Musterfall in einer vorläufigen Datei an, spielt die Mustersitzung über ihm und druckt\n"
+     "seine Formulare und seinen Berechnungsausdruck"},
+};
+
+const char* const kSitzung =
+    "Eine Sitzung hat eine Aktion je Zeile (# beginnt eine Bemerkung; Zahlen sind Feld-, Knopf-, Menü- oder\n"
+    "Arbeitsnummern):\n"
+    "  menu ID, work ID, open BBW2 N, type ID TEXT, press ID (ein Knopf), click ID (ein Knopf, eine Marke, ein\n"
+    "  Optionsfeld), select ID ZEILE, double ID ZEILE, leave ID, tab ID SEITE, page N (die Seite des Registers,\n"
+    "  ab 1), cell TABELLE ZEILE SPALTE TEXT (ab 1), close, dialog TITEL, answer ok|cancel|yes|no TEXT\n";
+
+std::string Hilfe() {
+  std::string text = "Aufruf:\n";
+  for (const Befehl& b : kBefehle) {
+    text += "  " + std::string(b.aufruf) + "\n";
+    std::string hilfe = b.hilfe;
+    for (size_t pos = 0, next; pos <= hilfe.size(); pos = next + 1) {
+      next = hilfe.find('\n', pos);
+      if (next == std::string::npos) next = hilfe.size();
+      text += "      " + hilfe.substr(pos, next - pos) + "\n";
+    }
+  }
+  text += "Ausdrucke (REPORT):\n";
+  for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke())
+    text += "  " + std::string(a.klasse) + std::string(34 - std::string(a.klasse).size(), ' ') + a.titel + "\n";
+  text += kSitzung;
+  text += "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
+  return text;
+}
+
+// A wrong call: what is wrong, named by its word, and how the command is called.
+int Falsch(const std::string& befehl, const std::string& was) {
+  const Befehl* b = nullptr;
+  for (const Befehl& k : kBefehle)
+    if (befehl == k.name) b = &k;
+  if (b) std::fprintf(stderr, "ormik %s: %s\nAufruf: %s\n", b->name, was.c_str(), b->aufruf);
+  else std::fprintf(stderr, "ormik: %s\n", was.c_str());
+  std::fprintf(stderr, "ormik --help zeigt alle Befehle.\n");
+  return 2;
+}
+
+// The words after the command, so many as it takes: the missing one or the first too many is named.
+bool Worte(const std::string& befehl, int argc, char** argv, int mindestens, int hoechstens, int& rc) {
+  int n = argc - 2;
+  if (n < mindestens) {
+    // The call's words after "ormik" and the command; the missing one is the next of them.
+    std::istringstream aufruf;
+    for (const Befehl& k : kBefehle)
+      if (befehl == k.name) aufruf.str(k.aufruf);
+    std::string wort;
+    for (int i = 0; i < n + 3 && aufruf >> wort;) ++i;
+    rc = Falsch(befehl, wort + " fehlt");
+    return false;
+  }
+  if (n > hoechstens) {
+    rc = Falsch(befehl, "das Wort \"" + std::string(argv[2 + hoechstens]) + "\" ist zu viel");
+    return false;
+  }
+  return true;
+}
 
 // Pads to a width in characters, not bytes, so that umlauts keep the columns.
 std::string Padded(const char* text, size_t width) {
@@ -41,11 +109,6 @@ std::string Padded(const char* text, size_t width) {
   return s;
 }
 
-int Usage() {
-  std::fputs(kHilfe, stderr);
-  return 2;
-}
-
 int PrintCase(FallModul& modul) {
   ORMIKStamm stamm;
   if (modul.GetFallDaten(stamm) != 0) {
@@ -54,7 +117,9 @@ int PrintCase(FallModul& modul) {
   }
   std::printf("Fall %u: %s, %s (%s)\n", unsigned(stamm.m_Nummer), stamm.m_Name.c_str(), stamm.m_Vorname.c_str(),
               stamm.IstSchenkung() ? "Schenkung" : "Erbfall");
-  std::printf("Stichtag: %s\n", stamm.m_Stichtag.ToString().c_str());
+  std::printf("Stichtag: %s\n", stamm.m_Stichtag.IsEmpty() ? "keiner (der Fall bewertet nichts)"
+                                                            : stamm.m_Stichtag.ToString().c_str());
+  std::printf("Ausgabe: %s\n", Ausgabe::Text(modul.GetFall().m_Edition).c_str());
   std::printf("Finanzamt: %s\n", stamm.m_Finanzamt.c_str());
   std::printf("Aktenzeichen: %s\n", stamm.m_Aktenzeichen.c_str());
   std::printf("Erwerber: %s, %s\n", stamm.m_NameErwerber.c_str(), stamm.m_VornameErwerber.c_str());
@@ -82,18 +147,23 @@ int PrintCase(FallModul& modul) {
   return 0;
 }
 
+// A date of the form dd.mm.yyyy, a real day of the years 1800 to 2200.
+bool Datum(const char* text, PtDate& datum) {
+  unsigned d = 0, m = 0, y = 0;
+  char rest = 0;
+  bool ok = std::strlen(text) == 10 && text[2] == '.' && text[5] == '.';
+  for (int i = 0; ok && i < 10; ++i) ok = i == 2 || i == 5 || (text[i] >= '0' && text[i] <= '9');
+  ok = ok && std::sscanf(text, "%2u.%2u.%4u%c", &d, &m, &y, &rest) == 3 && y >= 1800 && y <= 2200;
+  datum = PtDate(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
+  return ok && datum.IsValid();
+}
+
 // The one clock of the host from ORMIK_HEUTE (dd.mm.yyyy), when it is set.
 bool SetzeHeute() {
   const char* heute = std::getenv("ORMIK_HEUTE");
   if (!heute) return true;
-  unsigned d = 0, m = 0, y = 0;
-  char rest = 0;
-  bool ok = std::strlen(heute) == 10 && heute[2] == '.' && heute[5] == '.';
-  for (int i = 0; ok && i < 10; ++i) ok = i == 2 || i == 5 || (heute[i] >= '0' && heute[i] <= '9');
-  ok = ok &&
-            std::sscanf(heute, "%2u.%2u.%4u%c", &d, &m, &y, &rest) == 3 && y >= 1800 && y <= 2200;
-  PtDate datum(static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d));
-  if (!ok || !datum.IsValid()) {
+  PtDate datum;
+  if (!Datum(heute, datum)) {
     std::fprintf(stderr, "ORMIK_HEUTE \"%s\" ist kein Datum der Form TT.MM.JJJJ.\n", heute);
     return false;
   }
@@ -113,16 +183,44 @@ bool Oeffnen(Fall& fall, const char* path) {
 }
 
 int Neu(int argc, char** argv) {
-  bool muster = argc == 4 && std::strcmp(argv[3], "--muster") == 0;
-  if (argc != 3 && !muster) return Usage();
+  const char* path = nullptr;
+  const char* stichtagText = nullptr;
+  const char* ausgabeText = nullptr;
+  bool muster = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string wort = argv[i];
+    if (wort == "--muster" && !muster) {
+      muster = true;
+    } else if ((wort == "--stichtag" && !stichtagText) || (wort == "--ausgabe" && !ausgabeText)) {
+      if (i + 1 == argc) return Falsch("new", "nach " + wort + " fehlt " + (wort == "--stichtag" ? "TT.MM.JJJJ" : "die Ausgabe"));
+      (wort == "--stichtag" ? stichtagText : ausgabeText) = argv[++i];
+    } else if (!path && wort.rfind("--", 0) != 0) {
+      path = argv[i];
+    } else {
+      return Falsch("new", "das Wort \"" + wort + "\" passt hier nicht");
+    }
+  }
+  if (!path) return Falsch("new", "FALL fehlt");
+  PtDate stichtag = muster ? MusterFall::Stichtag : PtDate();
+  if (stichtagText && !Datum(stichtagText, stichtag))
+    return Falsch("new", "\"" + std::string(stichtagText) + "\" ist kein Stichtag der Form TT.MM.JJJJ");
+  std::vector<int> edition = Ausgabe::ZumStichtag(stichtag);
+  if (ausgabeText && !Ausgabe::VonName(ausgabeText, edition))
+    return Falsch("new", "\"" + std::string(ausgabeText) + "\" ist keine Ausgabe; es gibt " + Ausgabe::Namen());
+  if (std::string passt = Ausgabe::Passt(edition, stichtag); !passt.empty()) return Falsch("new", passt);
+
   Fall fall;
-  if (muster) MusterFall::Fuellen(fall);
+  if (muster) MusterFall::Fuellen(fall, stichtag);
+  fall.m_Stamm.m_Stichtag = stichtag;
+  fall.m_Edition = edition;
   std::string error;
-  if (!fall.Anlegen(argv[2], error)) {
+  if (!fall.Anlegen(path, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::printf("Falldatei %s angelegt%s.\n", argv[2], muster ? " mit dem Musterfall" : "");
+  std::printf("Falldatei %s angelegt%s.\n", path, muster ? " mit dem Musterfall" : "");
+  if (stichtag.IsEmpty())
+    std::fprintf(stderr, "Der Fall hat keinen Stichtag: er bewertet nichts (ormik new FALL --stichtag TT.MM.JJJJ).\n");
   return 0;
 }
 
@@ -161,34 +259,61 @@ int Sitzung(const char* path, const char* skript) {
   return Spielen(path, in, skript);
 }
 
-// The title of the print job, as the host's print command names it.
-CString Drucktitel(const std::string& report) {
-  if (report == "CTORMIKSt12Anlage2Report") return "Anlage Betriebsvermögen";
-  return report.c_str();
-}
-
-// Prints the printout over the case as the host's print command does, each page as plain text.
-int DruckeReport(Fall& fall, const std::string& report) {
+// Prints the printout over the case's record number `nummer` as the host's print command does, under its title,
+// each page as plain text.
+int DruckeReport(Fall& fall, const std::string& report, long nummer = 1) {
   DruckTreiber treiber;
-  const DruckAuftrag* auftrag =
-      treiber.DruckeAusFall(report, fall, CTKDXProtokollInfo(Drucktitel(report), "", PtDate::Today()));
+  const DruckTreiber::Ausdruck* ausdruck = DruckTreiber::AusdruckNamens(report);
+  CTKDXProtokollInfo info(ausdruck ? ausdruck->titel : "", "", PtDate::Today());
+  std::string fehler;
+  const DruckAuftrag* auftrag = treiber.DruckeAusFall(report, fall, info, nummer, fehler);
   if (!auftrag) {
-    std::fprintf(stderr, "Den Report %s gibt es nicht, oder der Fall hat keinen Datensatz für ihn.\n", report.c_str());
+    std::fprintf(stderr, "%s\n", fehler.c_str());
     return 1;
   }
   std::fputs(auftrag->text.c_str(), stdout);
   if (!auftrag->ok) {
-    std::fprintf(stderr, "Der Report %s wurde nicht fertig gedruckt.\n", report.c_str());
+    std::fprintf(stderr, "Der Ausdruck %s wurde nicht fertig gedruckt.\n", report.c_str());
     return 1;
   }
   return 0;
 }
 
-int Drucken(const char* path, const char* report) {
+// The printouts the case can print: those with a record to print over and whose law holds on the Stichtag.
+int ListeAusdrucke(Fall& fall, const char* path) {
+  std::printf("Ausdrucke über %s (ormik print %s REPORT [N]):\n", path, path);
+  int gezeigt = 0;
+  for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke()) {
+    long n = DruckTreiber::Anzahl(a.klasse, fall);
+    if (n == 0 || !DruckTreiber::Rechtsfehler(a.klasse, fall.m_Stamm.m_Stichtag).empty()) continue;
+    std::string nummern = n == 1 ? "Nummer 1" : "Nummer 1 bis " + std::to_string(n);
+    std::printf("  %s %s (%s)\n", Padded(a.klasse, 33).c_str(), a.titel, nummern.c_str());
+    ++gezeigt;
+  }
+  if (gezeigt == 0) std::printf("  keiner: der Fall hat keinen Datensatz, über dem ein Ausdruck druckt\n");
+  if (fall.m_Stamm.m_Stichtag.IsEmpty())
+    std::printf("Der Fall hat keinen Stichtag: was bewertet, druckt \"nicht bekannt\".\n");
+  return 0;
+}
+
+int Drucken(int argc, char** argv) {
+  int rc = 0;
+  if (!Worte("print", argc, argv, 1, 3, rc)) return rc;
+  long nummer = 1;
+  if (argc == 5) {
+    std::string n = argv[4];
+    if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos || std::stol(n) < 1)
+      return Falsch("print", "\"" + n + "\" ist keine Nummer eines Datensatzes (1, 2, ...)");
+    nummer = std::stol(n);
+  }
+  if (argc >= 4 && !DruckTreiber::AusdruckNamens(argv[3]))
+    return Falsch("print", "den Ausdruck \"" + std::string(argv[3]) + "\" gibt es nicht (ormik print " + argv[2] +
+                               " zeigt die Ausdrucke des Falls)");
   Fall fall;
-  if (!Oeffnen(fall, path)) return 1;
+  if (!Oeffnen(fall, argv[2])) return 1;
   FallModul modul(fall);
-  return DruckeReport(fall, report);
+  if (argc == 3) return ListeAusdrucke(fall, argv[2]);
+  return DruckeReport(fall, argv[3], nummer);
 }
 
 // Prints every form the module registers with the host, over the case, as the desk prints forms.
@@ -246,7 +371,8 @@ int Demo() {
     } else {
       FallModul modul(fall);
       std::printf("\nBerechnungsausdruck:\n");
-      rc = DruckeReport(fall, DruckTreiber::BerechnungsReport(fall.m_Stamm.m_Stichtag));
+      std::string report = DruckTreiber::BerechnungsReport(fall.m_Stamm.m_Stichtag);
+      rc = DruckeReport(fall, report.empty() ? "CTORMIKBBW2Berechnung2016Report" : report);
     }
   }
   std::filesystem::remove_all(muster, ec);
@@ -256,19 +382,27 @@ int Demo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (argc < 2) {
+    std::fputs(Hilfe().c_str(), stderr);
+    return 2;
+  }
   std::string befehl = argv[1];
   if (befehl == "--help" || befehl == "-h") {
-    std::fputs(kHilfe, stdout);
+    std::fputs(Hilfe().c_str(), stdout);
     return 0;
   }
+  bool bekannt = false;
+  for (const Befehl& b : kBefehle) bekannt = bekannt || befehl == b.name;
+  if (!bekannt) return Falsch(befehl, "den Befehl \"" + befehl + "\" gibt es nicht");
   if (!SetzeHeute()) return 2;
   ModulLader lader;
   if (!lader.Laden()) {
     std::fprintf(stderr, "%s\n", lader.GetFehler().c_str());
     return 1;
   }
-  if (befehl == "--version" && argc == 2) {
+  int rc = 0;
+  if (befehl == "--version") {
+    if (!Worte(befehl, argc, argv, 0, 0, rc)) return rc;
     Fall fall;
     FallModul modul(fall);
     PtString version;
@@ -277,16 +411,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (befehl == "new") return Neu(argc, argv);
-  if (befehl == "case" && argc <= 3) {
+  if (befehl == "case") {
+    if (!Worte(befehl, argc, argv, 0, 1, rc)) return rc;
     Fall fall;
     if (argc == 2) MusterFall::Fuellen(fall);
     else if (!Oeffnen(fall, argv[2])) return 1;
     FallModul modul(fall);
     return PrintCase(modul);
   }
-  if (befehl == "run" && argc == 4) return Sitzung(argv[2], argv[3]);
-  if (befehl == "print" && argc == 4) return Drucken(argv[2], argv[3]);
-  if (befehl == "print-forms" && argc == 3) return DruckeFormulare(argv[2]);
-  if (befehl == "demo" && argc == 2) return Demo();
-  return Usage();
+  if (befehl == "run") return Worte(befehl, argc, argv, 2, 2, rc) ? Sitzung(argv[2], argv[3]) : rc;
+  if (befehl == "print") return Drucken(argc, argv);
+  if (befehl == "print-forms") return Worte(befehl, argc, argv, 1, 1, rc) ? DruckeFormulare(argv[2]) : rc;
+  return Worte(befehl, argc, argv, 0, 0, rc) ? Demo() : rc;
 }

@@ -586,6 +586,19 @@ unsigned long ORMIKBBW2::Berechnungen() { return g_berechnungen; }
 void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   ++g_berechnungen;
   SetzeErgebnisseZurueck(*this);
+  // Without a Stichtag no law holds: nothing is valued, and the value is not known.
+  if (stichtag.IsEmpty()) {
+    int64_t flaeche = 0;
+    FuerJedesElement<ORMIKGrundstueck>(m_setGrundstueck, [&](ORMIKGrundstueck& p) {
+      Schreibe(p, p.m_Bodenwert, Wert());
+      flaeche += p.m_Grundstuecksflaeche;
+    });
+    m_Gesamtgrundstuecksflaeche = flaeche;
+    m_Jahresrohertrag = 0.0;
+    Schreibe(*this, m_Bodenwert, Wert());
+    Schreibe(*this, m_Grundbesitzwert, Wert());
+    return;
+  }
   double monatsmieten = 0.0;
   bool sachwert = m_Bewertungsverfahren == Bewertungsverfahren::Sachwert && IstRechtAb(stichtag, DatumAb2009);
   FuerJedesElement<ORMIKGebaeude>(m_setGebaeude, [&](ORMIKGebaeude& g) {

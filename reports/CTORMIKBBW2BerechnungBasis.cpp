@@ -71,7 +71,7 @@ bool CTORMIKBBW2BerechnungBasis::BodenwertTail(RepObj* abschnitt, const Z& z, bo
   if (!zeilen) return Schliesse(abschnitt, false);
   Wert w = LiesWert(g, g.m_WertGrundUndBoden);
   Wert nachAbschlag = w;
-  if (Vor(DatumAb2009)) {
+  if (MitAbschlagBis2008()) {
     bool sonderfall = BodenwertMitSonderfallAbschlag(m_pBBW2->m_Bebauung, m_pBBW2->m_Bewertungsverfahren);
     nachAbschlag = Falls(w.has_value(), [&] { return Unbebaut2008::Bodenwert(*w, sonderfall); });
     Wert abschlag = Falls(w.has_value(), [&] { return *w - *nachAbschlag; });

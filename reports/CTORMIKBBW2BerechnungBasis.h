@@ -29,6 +29,10 @@ class CTORMIKBBW2BerechnungBasis : public CTORMIKReport {
   // The block of the parcel's code.
   unsigned char Parzellenblock(RepObj* abschnitt, ORMIKGrundstueck* grundstueck);
 
+  // The land value of a parcel takes the deduction of the law until 2008: only in the printout of that law, for a
+  // Stichtag before 2009; the printouts from 2009 print the land value in full whatever the Stichtag.
+  virtual bool MitAbschlagBis2008() const { return false; }
+
   const PtDate& Stichtag() const;
   bool Vor(const PtDate& datum) const { return StichtagVor(Stichtag(), datum); }
   // "Grundbesitzbewertung für das Grundstück" and the property's address.

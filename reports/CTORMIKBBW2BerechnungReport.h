@@ -1,6 +1,7 @@
 // The calculation printout of the Grundbesitzwert of an Anlage Grundstückswert under the law until 2008 (§§ 145 to
 // 149 BewG): title with the property's address, the method, its sections and the closing blocks.
 #pragma once
+#include "records/Rechtsstand.h"
 #include "reports/CTORMIKBBW2BerechnungBasis.h"
 
 class Berechnungszeilen;
@@ -38,6 +39,7 @@ class CTORMIKBBW2BerechnungReport : public CTORMIKBBW2BerechnungBasis {
  private:
   // Method 16, or the Mischverfahren after 2001: valued as a Sonderfall.
   bool IstSonderfall() const;
+  bool MitAbschlagBis2008() const override { return Vor(DatumAb2009); }
   // The method block of the kind of property and method: its line in "Bewertungsverfahren", its sections.
   bool Methodenblock(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);
   bool Ertragswertpfad(RepObj* body, RepObj* hauptabschnitt, RepObj* abschnitt);

@@ -224,7 +224,7 @@ TEST_F(St12FormViewTest, WhatTheCalculationOwnsIsShownAndNeverTypedInto) {
     for (UINT id : f.items) {
       std::string why;
       EXPECT_FALSE(UserInput::Type(view, id, "5", &why)) << id;
-      EXPECT_EQ(why, "item " + std::to_string(id) + " is disabled");
+      EXPECT_EQ(why, "das Feld " + std::to_string(id) + " ist gesperrt");
     }
   }
   GoTo(view, 2);

@@ -79,14 +79,22 @@ TEST_F(MusterDruckTest, TheSecondAnlageHasNoPeriodAndTheLinkedHouseCountsOnce) {
   ExpectBalanced();
 }
 
-// The printouts of a property over the sample case's first one, each under the host's layout.
+// The printouts of a property over the sample case's first one, each under the host's layout; the calculation
+// printout of a law that does not hold on the Stichtag is refused, naming the one that holds.
 TEST_F(MusterDruckTest, TheSampleCasesPropertyPrintouts) {
   DruckTreiber treiber;
+  std::string fehler;
+  EXPECT_EQ(treiber.DruckeAusFall("CTORMIKBBW2BerechnungReport", GetFall(), CTKDXProtokollInfo("", ""), 1, fehler),
+            nullptr);
+  EXPECT_EQ(fehler,
+            "Der Ausdruck CTORMIKBBW2BerechnungReport, \"Grundbesitzbewertung für das Grundstück, Recht bis 2008\", "
+            "gilt nicht für den Stichtag 15.03.2010; für ihn gilt CTORMIKBBW2Berechnung2009Report, \"Grundbesitzbewertung "
+            "für das Grundstück, Recht ab 2009\".");
   struct Fall {
     const char* report;
     const char* zeile;
   } faelle[] = {
-      {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück\n"},
+      {"CTORMIKBBW2Berechnung2009Report", "Grundbesitzbewertung für das Grundstück\n"},
       {"CTORMIKBBW1ErwerberReport", "Feststellung des Grundbesitzwerts - "},
       {"CTORMIKBBWErbbaurechtReport", "Erbschaft- und Schenkungsteuer - Angaben zum Erbbaurecht\n"},
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,12 @@
 
 #include <unistd.h>
 
+#include "host/DruckTreiber.h"
+#include "host/Fall.h"
+#include "host/FallModul.h"
+#include "host/ModulLader.h"
+#include "host/MusterFall.h"
+#include "records/ORMIKBBW2.h"
 #include "testkit/TestFalldatei.h"
 
 namespace {
@@ -31,6 +38,13 @@ std::string RunOrmik(const std::string& args, int* status = nullptr, std::string
   return out;
 }
 
+// Sessions up to the outdoor facilities of page 3 and up to the land-value sheet of the first parcel.
+const std::string kAussen =
+    "open BBW2 1\npress 10904\npress 11176\ndialog Auf dem Grundstück befindliche, besonders werthaltige Aussenanlagen\n";
+const std::string kBoden =
+    "open BBW2 1\npress 11165\ndialog Auswahl Grund und Boden\nselect 20010 1\npress 11200\n"
+    "dialog Angaben zum Grund und Boden\n";
+
 std::string Skript(const TestFalldatei& datei, const std::string& name, const std::string& text) {
   std::string path = datei.Beside(name).string();
   std::ofstream(path) << text;
@@ -49,8 +63,49 @@ TEST(Ormik, PrintsTheLibraryVersionAndTheSampleCase) {
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
   RunOrmik("nonsense", &status);
   EXPECT_NE(status, 0);
-  EXPECT_NE(RunOrmik("--help", &status).find("ormik run FALL SKRIPT"), std::string::npos);
+  std::string hilfe = RunOrmik("--help", &status);
   EXPECT_EQ(status, 0);
+  for (const char* zeile : {"ormik run FALL SKRIPT", "ormik print FALL [REPORT [N]]",
+                            "  CTORMIKBBW2Berechnung2016Report   Grundbesitzbewertung für das Grundstück, Recht ab 2016\n",
+                            "  CTORMIKSt12Anlage2Report          Anlage Betriebsvermögen\n", "cell TABELLE ZEILE SPALTE TEXT"})
+    EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile << hilfe;
+}
+
+// A wrong call names the word that is wrong, and how the command is called.
+TEST(Ormik, WrongArgumentsNameTheWrongWord) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  struct Fall {
+    std::string aufruf;
+    std::string meldung;
+  } faelle[] = {
+      {"nonsense", "ormik: den Befehl \"nonsense\" gibt es nicht\n"},
+      {"run " + fall, "ormik run: SKRIPT fehlt\nAufruf: ormik run FALL SKRIPT\n"},
+      {"case a b", "ormik case: das Wort \"b\" ist zu viel\nAufruf: ormik case [FALL]\n"},
+      {"new", "ormik new: FALL fehlt\n"},
+      {"new " + fall + " --stichtag 31.02.2010", "ormik new: \"31.02.2010\" ist kein Stichtag der Form TT.MM.JJJJ\n"},
+      {"new " + fall + " --stichtag", "ormik new: nach --stichtag fehlt TT.MM.JJJJ\n"},
+      {"new " + fall + " --ausgabe 2014", "ormik new: \"2014\" ist keine Ausgabe; es gibt 2009, 2012 oder 2016\n"},
+      {"new " + fall + " --stichtag 01.03.2010 --ausgabe 2016",
+       "ormik new: Die Ausgabe 2016 gilt für Stichtage ab dem 01.01.2016, nicht für den 01.03.2010.\n"},
+      {"new " + fall + " --stichtag 01.03.2017 --ausgabe 2012",
+       "ormik new: Für den Stichtag 01.03.2017 gilt die Ausgabe 2016, nicht 2012 (3.7.91.0).\n"},
+      {"new " + fall + " --muster --muster", "ormik new: das Wort \"--muster\" passt hier nicht\n"},
+      {"new " + fall + " zweiter", "ormik new: das Wort \"zweiter\" passt hier nicht\n"},
+      {"print " + fall + " CTORMIKSt12Anlage2Report 0",
+       "ormik print: \"0\" ist keine Nummer eines Datensatzes (1, 2, ...)\n"},
+      {"print " + fall + " CTORMIKSt12Anlage2Report 1 2", "ormik print: das Wort \"2\" ist zu viel\n"},
+      {"--version x", "ormik --version: das Wort \"x\" ist zu viel\n"},
+  };
+  for (const Fall& f : faelle) {
+    int status = 0;
+    std::string err;
+    EXPECT_EQ(RunOrmik(f.aufruf, &status, &err), "") << f.aufruf;
+    EXPECT_EQ(status >> 8, 2) << f.aufruf;
+    EXPECT_EQ(err.substr(0, f.meldung.size()), f.meldung) << f.aufruf;
+    EXPECT_NE(err.find("ormik --help zeigt alle Befehle.\n"), std::string::npos) << err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(fall)) << "a wrong call makes no case file";
 }
 
 TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
@@ -91,7 +146,8 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_NE(druck.find("Anlage Betriebsvermögen - Schreinerei Muster\n"), std::string::npos) << druck;
   RunOrmik("print " + fall + " CTORMIKUnbekanntReport", &status, &err);
   EXPECT_NE(status, 0);
-  EXPECT_NE(err.find("Den Report CTORMIKUnbekanntReport gibt es nicht"), std::string::npos) << err;
+  EXPECT_EQ(status >> 8, 2);
+  EXPECT_NE(err.find("ormik print: den Ausdruck \"CTORMIKUnbekanntReport\" gibt es nicht"), std::string::npos) << err;
 
   RunOrmik("new " + datei.Beside("leer.ormik").string(), &status);
   EXPECT_EQ(status, 0);
@@ -133,7 +189,7 @@ TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
   std::string fall = datei.Path().string();
   RunOrmik("new " + fall + " --muster");
   struct Case {
-    const char* skript;
+    std::string skript;
     const char* fehler;
   } cases[] = {
       {"open BBW2 1\ntipe 10100 Neustadt\n", "Zeile 2: unbekannte Aktion \"tipe\""},
@@ -150,6 +206,20 @@ TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
       {"open BBW2 2\n", "Zeile 1: der Fall hat keine Anlage Grundstückswert Nummer 2"},
       {"type 10100 Neustadt\n", "Zeile 1: kein Formular ist offen"},
       {"open BBW2 1\nanswer vielleicht Frage\n", "Zeile 2: answer erwartet ok, cancel, yes oder no, nicht \"vielleicht\""},
+      {"cell 16100 1 x 2\n", "Zeile 1: cell erwartet eine Zahl, nicht \"x\""},
+      // The outdoor facilities of page 3: Löschen is off while the grid is empty; a cell outside it, a year its mask
+      // refuses.
+      {kAussen + "press 11202\n", "Zeile 5: das Feld 11202 ist gesperrt"},
+      {kAussen + "press 11201\ncell 16100 2 1 2\n", "Zeile 6: die Tabelle im Feld 16100 hat keine Zelle in Zeile 2, Spalte 1"},
+      {kAussen + "press 11201\ncell 16100 1 2 1799\n",
+       "Zeile 6: unerwartetes Meldungsfenster \"Bitte geben Sie ein Jahr von 1800 bis 2200 ein.\""},
+      // The land-value sheet has three pages; the form has no sheet; a grid counts its rows from 1.
+      {kBoden + "page 4\n", "Zeile 7: das Register hat keine Seite 4, nur die Seiten 1 bis 3"},
+      {"open BBW2 1\npage 2\n", "Zeile 2: hier gibt es kein Register mit Seiten"},
+      {"open BBW2 1\npress 11165\ndialog Auswahl Grund und Boden\nselect 20010 0\n",
+       "Zeile 4: die Tabelle im Feld 20010 zählt ihre Zeilen ab 1"},
+      {"open BBW2 1\npress 11165\ndialog Auswahl Grund und Boden\nselect 20010 2\n", "Zeile 4: die Tabelle hat keine Zeile 2"},
+      {"menu 30253\ndialog Auswahl des Grundstücks\nselect 20010 3\n", "Zeile 3: die Liste 20010 hat keine Zeile 3"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -157,6 +227,7 @@ TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
     int status = 0;
     std::string err;
     EXPECT_EQ(RunOrmik("run " + fall + " " + skript, &status, &err), "") << c.skript;
+    EXPECT_EQ(status >> 8, 1) << c.skript;
     EXPECT_NE(status, 0) << c.skript;
     EXPECT_EQ(err, skript + ": " + c.fehler + "\n") << c.skript;
   }
@@ -198,4 +269,195 @@ TEST(Ormik, AFileThatIsNoCaseFileAndAWrongTodayAreRefused) {
   }
   EXPECT_FALSE(RunOrmik("case", &status, &err, "ORMIK_HEUTE=29.02.2012").empty());
   EXPECT_EQ(status, 0) << err;
+}
+
+// What a person does on the pages of the land-value sheet and in the grid of the outdoor facilities lands in the
+// case file; a script saved with a byte-order mark and CR LF line ends plays as any other; a click on a button
+// acts as a press; a cell's mask refuses what it does not take and the person answers its message.
+TEST(Ormik, ASessionReachesTheSheetsPagesAndTheGridsCells) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  RunOrmik("new " + fall + " --muster");
+  std::string text = kBoden +
+                     "page 1\ntype 18470 200,00\npage 3\npress 1\npress 1\n"
+                     "press 10904\nclick 11176\n"
+                     "dialog Auf dem Grundstück befindliche, besonders werthaltige Aussenanlagen\n"
+                     "press 11201\ncell 16100 1 1 2\ncell 16100 1 2 99999\n"
+                     "answer ok Bitte geben Sie ein Jahr von 1800 bis 2200 ein.\n"
+                     "cell 16100 1 2 1998\ncell 16100 1 3 1.234,56\npress 1\npress 10033\n";
+  std::string crlf = "\xEF\xBB\xBF";
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string skript = Skript(datei, "sitzung.txt", crlf);
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " + skript, &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKGrundstueck WHERE m_Bodenrichtwert = 200"), 1);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKAussenAnlagen WHERE m_Bezeichnung = 2 AND m_Baujahr = 1998 AND "
+                          "m_Groesse = 1234.56"),
+            1);
+}
+
+// The Stichtag and the edition given to `ormik new` decide the forms a session opens and the calculation printout
+// that holds; the printout of another law is refused, naming the one that holds.
+TEST(Ormik, ACaseOnItsStichtagAndEditionReachesTheFormsAndThePrintoutOfItsLaw) {
+  struct Fall {
+    const char* argumente;
+    const char* stichtag;
+    const char* ausgabe;
+    const char* seite;
+    const char* report;
+    const char* zeile;
+    const char* anderer;
+  } faelle[] = {
+      {"--stichtag 15.03.2016", "15.03.2016", "2016 (3.11.0.0)", "[GRUND16_1,1]", "CTORMIKBBW2Berechnung2016Report",
+       "Grundbesitzwert, gerundet  ", "CTORMIKBBW2Berechnung2009Report"},
+      {"--stichtag 15.03.2008", "15.03.2008", "2012 (3.7.91.0)", "[GRUND_1,1]", "CTORMIKBBW2BerechnungReport",
+       "Bewertungsverfahren: Ertragswertverfahren (§ 146 BewG)", "CTORMIKBBW2Berechnung2009Report"},
+      {"--ausgabe 2009", "15.03.2010", "2009 (3.0.0.0)", "[GRUND09_1,1]", "CTORMIKBBW2Berechnung2009Report",
+       "Bewertungsverfahren: Ertragswertverfahren (§ 182 Abs. 3 BewG)", "CTORMIKBBW2Berechnung2016Report"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.argumente);
+    TestFalldatei datei;
+    std::string fall = datei.Path().string();
+    int status = -1;
+    std::string err;
+    RunOrmik("new " + fall + " --muster " + f.argumente, &status, &err);
+    ASSERT_EQ(status, 0) << err;
+    std::string fallText = RunOrmik("case " + fall);
+    EXPECT_NE(fallText.find(std::string("Stichtag: ") + f.stichtag + "\nAusgabe: " + f.ausgabe + "\n"), std::string::npos)
+        << fallText;
+    // The bundled session is the sample's of 2010; a store of the property serves every edition.
+    std::string skript = Skript(datei, "s.txt", "open BBW2 1\ntype 10100 Neustadt\npress 10033\n");
+    RunOrmik("run " + fall + " " + skript, &status, &err);
+    ASSERT_EQ(status, 0) << err;
+    EXPECT_NE(RunOrmik("print-forms " + fall).find(f.seite), std::string::npos) << f.seite;
+    std::string liste = RunOrmik("print " + fall, &status);
+    EXPECT_EQ(status, 0);
+    int berechnungen = 0;
+    for (const char* r : {"CTORMIKBBW2BerechnungReport ", "CTORMIKBBW2Berechnung2009Report ",
+                          "CTORMIKBBW2Berechnung2016Report "})
+      berechnungen += liste.find(r) != std::string::npos;
+    EXPECT_EQ(berechnungen, 1) << "only the printout of the Stichtag's law is offered\n" << liste;
+    EXPECT_NE(liste.find(f.report), std::string::npos) << liste;
+    std::string druck = RunOrmik("print " + fall + " " + f.report, &status, &err);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_NE(druck.find(f.zeile), std::string::npos) << druck;
+    RunOrmik("print " + fall + " " + f.anderer, &status, &err);
+    EXPECT_EQ(status >> 8, 1);
+    EXPECT_EQ(err.rfind(std::string("Der Ausdruck ") + f.anderer, 0), 0u) << err;
+    EXPECT_NE(err.find(std::string("gilt nicht für den Stichtag ") + f.stichtag + "; für ihn gilt " + f.report),
+              std::string::npos)
+        << err;
+  }
+}
+
+namespace {
+// A case file made as the host makes one, with what `change` does to the sample case first.
+template <class Change>
+void MusterDatei(const TestFalldatei& datei, Change change) {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  Fall fall;
+  MusterFall::Fuellen(fall);
+  change(fall);
+  std::string error;
+  ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
+}
+}  // namespace
+
+// Every printout is headed by its title; N picks the record (the second property, the second Anlage
+// Betriebsvermögen), and a number beyond the case's records is refused.
+TEST(Ormik, EveryPrintoutIsHeadedByItsTitleAndPrintsTheRecordAsked) {
+  TestFalldatei datei;
+  MusterDatei(datei, [](Fall& fall) {
+    auto* zweites = new ORMIKBBW2(fall.GetBase());
+    zweites->m_Plz = "54321";
+    zweites->m_Ort = "Beispielstadt";
+    zweites->m_Strasse = "Ringstraße";
+    zweites->m_Hausnummer = "7";
+    fall.m_setBBW2.Append(zweites);
+    zweites->Forget();
+    FallModul::StoreDeep(zweites);
+    fall.Speichern();
+  });
+  std::string fall = datei.Path().string();
+  int status = -1;
+  std::string err;
+  for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke()) {
+    if (!DruckTreiber::Rechtsfehler(a.klasse, MusterFall::Stichtag).empty()) continue;
+    std::string druck = RunOrmik("print " + fall + " " + a.klasse, &status, &err);
+    EXPECT_EQ(status, 0) << a.klasse << err;
+    EXPECT_EQ(druck.substr(0, druck.find('\n', druck.find('\n') + 1) + 1),
+              "---------------------------------------- Seite 1\n" + std::string(a.titel) + "\n")
+        << druck;
+  }
+  std::string zweites = RunOrmik("print " + fall + " CTORMIKBBW2Berechnung2009Report 2", &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(zweites.find("Grundbesitzbewertung für das Grundstück\n54321 Beispielstadt, Ringstraße 7\n"),
+            std::string::npos)
+      << zweites;
+  std::string holzhandel = RunOrmik("print " + fall + " CTORMIKSt12Anlage2Report 2", &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(holzhandel.find("Anlage Betriebsvermögen - Holzhandel Muster\n"), std::string::npos) << holzhandel;
+  std::string liste = RunOrmik("print " + fall, &status);
+  EXPECT_NE(liste.find("  CTORMIKBBW2Berechnung2009Report   Grundbesitzbewertung für das Grundstück, Recht ab 2009 "
+                       "(Nummer 1 bis 2)\n"),
+            std::string::npos)
+      << liste;
+  RunOrmik("print " + fall + " CTORMIKBBW2Berechnung2009Report 3", &status, &err);
+  EXPECT_EQ(status >> 8, 1);
+  EXPECT_EQ(err, "Der Fall hat keine Anlage Grundstückswert Nummer 3 für den Ausdruck CTORMIKBBW2Berechnung2009Report.\n");
+}
+
+// A case without a Stichtag values nothing: its printouts of a value say "nicht bekannt" and why, by no law.
+TEST(Ormik, ACaseWithoutAStichtagValuesNothing) {
+  TestFalldatei datei;
+  MusterDatei(datei, [](Fall& fall) { fall.m_Stamm.m_Stichtag = PtDate(); });
+  std::string fall = datei.Path().string();
+  int status = -1;
+  std::string err;
+  EXPECT_NE(RunOrmik("case " + fall).find("Stichtag: keiner (der Fall bewertet nichts)\n"), std::string::npos);
+  RunOrmik("run " + fall + " " SOURCE_DIR "/host/Mustersitzung.txt", &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  for (const char* report : {"CTORMIKBBW2Berechnung2016Report", "CTORMIKBBW2BerechnungReport", "CTORMIKSt12Anlage2Report"}) {
+    std::string druck = RunOrmik("print " + fall + " " + report, &status, &err);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_NE(druck.find(std::string("\n\n") + DruckTreiber::OhneStichtag + "\n"), std::string::npos) << druck;
+    EXPECT_EQ(druck.find("Abschlag"), std::string::npos) << druck;
+  }
+  EXPECT_NE(RunOrmik("print " + fall).find("Der Fall hat keinen Stichtag"), std::string::npos);
+  RunOrmik("new " + datei.Beside("ohne.ormik").string(), &status, &err);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(err.find("Der Fall hat keinen Stichtag: er bewertet nichts"), std::string::npos) << err;
+}
+
+// The installed tree runs from wherever it stands: bin/ormik finds its libraries in lib/ through its own run path.
+TEST(Ormik, AnInstalledProgramRuns) {
+  TestFalldatei datei;
+  std::filesystem::path wurzel = datei.Beside("installiert");
+  std::string befehl = std::string(ORMIK_CMAKE) + " --install " + ORMIK_BUILD_DIR + " --prefix " + wurzel.string() +
+                       " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+  for (const char* teil : {"bin/ormik", "lib/libormikhost.so", "lib/libtormik.so", "lib/libkvormikrec.so",
+                           "lib/libormikplatform.so", "share/doc/ormik/README.md"})
+    EXPECT_TRUE(std::filesystem::exists(wurzel / teil)) << teil;
+  std::filesystem::path tmp = datei.Beside("tmp");
+  std::filesystem::create_directory(tmp);
+  std::string ormik = (wurzel / "bin/ormik").string();
+  struct Lauf {
+    const char* argument;
+    const char* zeile;
+  } laeufe[] = {{"--version", "tormik.dll " ORMIK_VERSION_TEXT "\n"}, {"demo", "\nGrundbesitzwert, gerundet  322.048\n"}};
+  for (const Lauf& l : laeufe) {
+    std::string aufruf = "env -u LD_LIBRARY_PATH TMPDIR=" + tmp.string() + " " + ormik + " " + l.argument + " 2>&1";
+    FILE* p = popen(aufruf.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    EXPECT_EQ(pclose(p), 0) << l.argument << "\n" << out;
+    EXPECT_NE(out.find(l.zeile), std::string::npos) << out;
+  }
 }

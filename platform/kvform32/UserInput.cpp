@@ -13,12 +13,13 @@ CNItemBase* Usable(CWnd& wnd, UINT id, std::string* why) {
   auto* form = Form(wnd);
   CNItemBase* item = form ? form->FindItem(id) : nullptr;
   std::string reason;
-  if (!form) reason = "the window has no form items";
-  else if (!item) reason = "no item " + std::to_string(id) + " on the page";
-  else if (!item->IsEnabled()) reason = "item " + std::to_string(id) + " is disabled";
-  else if (!item->IsVisible()) reason = "item " + std::to_string(id) + " is hidden";
+  if (!form) reason = "das Fenster hat keine Felder";
+  else if (!item) reason = "auf der Seite gibt es kein Feld " + std::to_string(id);
+  else if (!item->IsEnabled()) reason = "das Feld " + std::to_string(id) + " ist gesperrt";
+  else if (!item->IsVisible()) reason = "das Feld " + std::to_string(id) + " ist verborgen";
   else if (item->GetLayer() != 0 && !form->IsLayerOn(item->GetLayer()))
-    reason = "item " + std::to_string(id) + " lies on layer " + std::to_string(item->GetLayer()) + ", which is off";
+    reason = "das Feld " + std::to_string(id) + " liegt auf der Ebene " + std::to_string(item->GetLayer()) +
+             ", die ausgeschaltet ist";
   if (reason.empty()) return item;
   if (why) *why = reason;
   return nullptr;
@@ -48,11 +49,11 @@ bool SelectGridRow(CWnd& wnd, UINT gridItem, unsigned long row, bool doubleClick
   if (!item) return false;
   auto* grid = dynamic_cast<CGXGridCore*>(item->GetLinkedWnd());
   if (!grid) {
-    if (why) *why = "item " + std::to_string(gridItem) + " holds no grid";
+    if (why) *why = "im Feld " + std::to_string(gridItem) + " steht keine Tabelle";
     return false;
   }
   if (row > grid->GetRowCount()) {
-    if (why) *why = "the grid has no row " + std::to_string(row);
+    if (why) *why = "die Tabelle hat keine Zeile " + std::to_string(row);
     return false;
   }
   Form(wnd)->SetItemFocus(gridItem);
@@ -72,8 +73,8 @@ bool SelectGridCells(CWnd& wnd, UINT gridItem, unsigned long top, unsigned long 
   auto* grid = dynamic_cast<CGXGridCore*>(item->GetLinkedWnd());
   if (!grid || top < 1 || left < 1 || bottom < top || right < left || bottom > grid->GetRowCount() ||
       right > grid->GetColCount()) {
-    if (why) *why = "no cells " + std::to_string(top) + "/" + std::to_string(left) + " to " + std::to_string(bottom) +
-                    "/" + std::to_string(right) + " in item " + std::to_string(gridItem);
+    if (why) *why = "die Tabelle im Feld " + std::to_string(gridItem) + " hat keine Zellen " + std::to_string(top) + "/" +
+                    std::to_string(left) + " bis " + std::to_string(bottom) + "/" + std::to_string(right);
     return false;
   }
   Form(wnd)->SetItemFocus(gridItem);
@@ -90,12 +91,15 @@ bool TypeIntoCell(CWnd& wnd, UINT gridItem, unsigned long row, unsigned long col
   if (!item) return false;
   auto* grid = dynamic_cast<CGXGridCore*>(item->GetLinkedWnd());
   if (!grid || row < 1 || row > grid->GetRowCount() || col < 1 || col > grid->GetColCount()) {
-    if (why) *why = "no cell " + std::to_string(row) + "/" + std::to_string(col) + " in item " + std::to_string(gridItem);
+    if (why)
+      *why = "die Tabelle im Feld " + std::to_string(gridItem) + " hat keine Zelle in Zeile " + std::to_string(row) +
+             ", Spalte " + std::to_string(col);
     return false;
   }
   CGXStyle cell;
   if (grid->ComposeStyleRowCol(row, col, cell) && (!cell.GetEnabled() || cell.GetReadOnly())) {
-    if (why) *why = "cell " + std::to_string(row) + "/" + std::to_string(col) + " takes no typing";
+    if (why)
+      *why = "die Zelle in Zeile " + std::to_string(row) + ", Spalte " + std::to_string(col) + " nimmt keine Eingabe an";
     return false;
   }
   Form(wnd)->SetItemFocus(gridItem);
@@ -141,7 +145,7 @@ bool Select(CWnd& wnd, UINT id, int row, bool doubleClick, std::string* why) {
   if (!item) return false;
   CListBox list(&item->GetListData());
   if (list.SetCurSel(row) == LB_ERR) {
-    if (why) *why = "row " + std::to_string(row) + " is not in list " + std::to_string(id);
+    if (why) *why = "die Liste " + std::to_string(id) + " hat keine Zeile " + std::to_string(row);
     return false;
   }
   Notify(wnd, id, LBN_SELCHANGE);
@@ -168,9 +172,11 @@ bool SelectTab(CWnd& wnd, UINT sheetItem, int page, std::string* why) {
   CNItemBase* item = Usable(wnd, sheetItem, why);
   auto* sheet = item ? dynamic_cast<CNPropertySheet*>(item->GetLinkedWnd()) : nullptr;
   std::string reason;
-  if (item && !sheet) reason = "item " + std::to_string(sheetItem) + " holds no property sheet";
-  else if (sheet && !sheet->GetTabControl()->IsTabEnabled(page)) reason = "tab " + std::to_string(page) + " is off";
-  else if (sheet && !sheet->SetActivePage(page, 1)) reason = "page " + std::to_string(page) + " cannot be shown";
+  if (item && !sheet) reason = "im Feld " + std::to_string(sheetItem) + " steht kein Register";
+  else if (sheet && !sheet->GetTabControl()->IsTabEnabled(page))
+    reason = "der Reiter " + std::to_string(page) + " ist ausgeschaltet";
+  else if (sheet && !sheet->SetActivePage(page, 1))
+    reason = "die Seite " + std::to_string(page) + " lässt sich nicht zeigen";
   if (!sheet || !reason.empty()) {
     if (why && !reason.empty()) *why = reason;
     return false;

@@ -28,6 +28,8 @@ bool CCmdTarget::OnCmdMsg(UINT nID, int nCode) {
   return true;
 }
 
+bool CCmdTarget::HasCommand(UINT nID) const { return FindEntry(WM_COMMAND, 0, nID) != nullptr; }
+
 bool CCmdTarget::DispatchMessageEntry(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0);
   if (!e) return false;

@@ -30,6 +30,8 @@ class CCmdTarget : public CObject {
   static const AFX_MSGMAP* GetThisMessageMap();
   // Runs the handler of a command (id, notification code); true when one handled it.
   virtual bool OnCmdMsg(UINT nID, int nCode);
+  // True when OnCmdMsg finds a handler of the command (notification code 0) where it looks.
+  virtual bool HasCommand(UINT nID) const;
   // Runs the update handler of the entry's command (ON_UPDATE_COMMAND_UI); true when one answered.
   bool OnUpdateCmdUI(CCmdUI* ui);
   // Runs the handler that the map holds for a message other than WM_COMMAND.

@@ -78,3 +78,7 @@ bool CView::OnCmdMsg(UINT nID, int nCode) {
   if (CWnd::OnCmdMsg(nID, nCode)) return true;
   return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode);
 }
+
+bool CView::HasCommand(UINT nID) const {
+  return CWnd::HasCommand(nID) || (m_pDocument && m_pDocument->HasCommand(nID));
+}

@@ -16,6 +16,7 @@ class CView : public CWnd {
   virtual void OnUpdate(CView* sender, LPARAM hint, CObject* pHint);
   // The command goes to the view first, then to its document.
   bool OnCmdMsg(UINT nID, int nCode) override;
+  bool HasCommand(UINT nID) const override;
 
   CDocument* m_pDocument = nullptr;
   CFrameWnd* m_pFrame = nullptr;

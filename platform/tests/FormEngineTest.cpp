@@ -194,7 +194,7 @@ TEST_F(FormEngineTest, TypingSendsChangeFieldChangedAndKillFocusInOrder) {
   EXPECT_EQ(dlg->GetFocusItemId(), 101u);
   dlg->EnableFormItem(100, FALSE);
   EXPECT_FALSE(UserInput::Type(*dlg, 100, "x", &why));
-  EXPECT_EQ(why, "item 100 is disabled");
+  EXPECT_EQ(why, "das Feld 100 ist gesperrt");
   EXPECT_FALSE(UserInput::Type(*dlg, 555, "x", &why));
   dlg->seen.clear();
   UserInput::Press(*dlg, IDOK);
@@ -240,10 +240,10 @@ TEST_F(FormEngineTest, DisabledButtonsAndItemsOfALayerThatIsOffRefuseThePerson) 
   std::string why;
   d.EnableFormItem(300, FALSE);
   EXPECT_FALSE(UserInput::Press(d, 300, &why));
-  EXPECT_EQ(why, "item 300 is disabled");
+  EXPECT_EQ(why, "das Feld 300 ist gesperrt");
   EXPECT_TRUE(UserInput::Press(d, IDCANCEL)) << "a command without an item goes through";
   EXPECT_FALSE(UserInput::Type(d, 301, "x", &why));
-  EXPECT_EQ(why, "item 301 lies on layer 10, which is off");
+  EXPECT_EQ(why, "das Feld 301 liegt auf der Ebene 10, die ausgeschaltet ist");
   d.SetLayer(10, 1);
   EXPECT_TRUE(UserInput::Type(d, 301, "x", &why)) << why;
 }

@@ -86,7 +86,7 @@ TEST(PropertySheet, PagesLoadWhenShownKeepWhatWasTypedAndTheActivePageSavesOnOK)
     ASSERT_TRUE(UserInput::Type(*sd.seite1, 100, "Neu", &why)) << why;
     sd.sheet->GetTabControl()->SetEnableTab(1, 0);
     EXPECT_FALSE(UserInput::SelectTab(sd, 20000, 1, &why));
-    EXPECT_EQ(why, "tab 1 is off");
+    EXPECT_EQ(why, "der Reiter 1 ist ausgeschaltet");
     sd.sheet->GetTabControl()->SetEnableTab(1, 1);
     ASSERT_TRUE(UserInput::SelectTab(sd, 20000, 1, &why)) << why;
     EXPECT_EQ(e.name, "Neu") << "leaving a page keeps what was typed";

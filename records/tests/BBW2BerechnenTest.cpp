@@ -41,13 +41,15 @@ TEST_F(BBW2Berechnen, LandValueAndRoundedValueOfAnUnbuiltPropertyByTheLawOfTheDa
     double bodenwert, grundbesitzwert;
   } cases[] = {
       {PtDate(2010, 3, 15), 63725, 63725},
-      {PtDate(), 63725, 63725},
       {PtDate(2008, 12, 31), 0.8 * 63725, 50500},  // 20 % off, down to full 500 euros
+      {PtDate(), 0, 0},                            // no law holds: nothing is valued
   };
   for (const Case& c : cases) {
     bbw2->Berechnen(c.stichtag);
     EXPECT_NEAR(bbw2->m_Bodenwert, c.bodenwert, 1e-6) << c.stichtag.ToString();
     EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.grundbesitzwert) << c.stichtag.ToString();
+    EXPECT_EQ(bbw2->IsNichtBekannt(&bbw2->m_Grundbesitzwert), c.stichtag.IsEmpty()) << c.stichtag.ToString();
+    EXPECT_EQ(bbw2->IsNichtBekannt(&bbw2->m_Bodenwert), c.stichtag.IsEmpty()) << c.stichtag.ToString();
     EXPECT_EQ(bbw2->m_Gesamtgrundstuecksflaeche, 520);
   }
 }
@@ -64,7 +66,7 @@ TEST_F(BBW2Berechnen, LandValueDeductionUntil2008ByKindAndMethod) {
       {1, 0, PtDate(2008, 12, 31), 80000},   {1, 16, PtDate(2008, 12, 31), 80000},
       {16, 1, PtDate(2008, 12, 31), 80000},  {16, 16, PtDate(2008, 12, 31), 70000},
       {16, 256, PtDate(2001, 6, 1), 70000},  {4096, 16, PtDate(2005, 1, 1), 70000},
-      {16, 16, PtDate(2009, 1, 1), 100000},  {16, 256, PtDate(), 100000},
+      {16, 16, PtDate(2009, 1, 1), 100000},  {16, 256, PtDate(2016, 1, 1), 100000},
   };
   for (const Case& c : cases) {
     bbw2->m_Bebauung = c.bebauung;
@@ -74,6 +76,10 @@ TEST_F(BBW2Berechnen, LandValueDeductionUntil2008ByKindAndMethod) {
     EXPECT_NEAR(bbw2->m_Bodenwert, c.bodenwert, 1e-6) << c.bebauung << " " << c.verfahren;
     EXPECT_DOUBLE_EQ(p->m_WertGrundUndBoden, 100000);
   }
+  // Without a Stichtag neither law's deduction applies: the land value is not known.
+  bbw2->Berechnen(PtDate());
+  EXPECT_TRUE(p->IsNichtBekannt(&p->m_Bodenwert));
+  EXPECT_TRUE(bbw2->IsNichtBekannt(&bbw2->m_Bodenwert));
 }
 
 TEST_F(BBW2Berechnen, ParcelCorrections) {

@@ -500,28 +500,29 @@ TEST_F(BerechnungReportTest, MindestwertThatDoesNotFitStartsTheNextPageWithItsTi
 }
 
 // The driver prints a property's calculation in the class of the law state of its Stichtag, as the valuation
-// chose its engine; the printouts from 2009 and from 2016 are not there yet.
+// chose its engine; without a Stichtag no law holds, and nothing is valued.
 TEST_F(BerechnungReportTest, DriverChoosesThePrintoutByTheLawOfTheStichtag) {
   struct Fall {
     PtDate stichtag;
     const char* klasse;
   } faelle[] = {{{1995, 1, 1}, "CTORMIKBBW2BerechnungReport"}, {{2008, 12, 31}, "CTORMIKBBW2BerechnungReport"},
                 {{2009, 1, 1}, "CTORMIKBBW2Berechnung2009Report"}, {{2015, 12, 31}, "CTORMIKBBW2Berechnung2009Report"},
-                {{2016, 1, 1}, "CTORMIKBBW2Berechnung2016Report"}, {{}, "CTORMIKBBW2Berechnung2016Report"}};
+                {{2016, 1, 1}, "CTORMIKBBW2Berechnung2016Report"}, {{}, ""}};
   for (const Fall& f : faelle) {
     EXPECT_EQ(DruckTreiber::BerechnungsReport(f.stichtag), f.klasse);
     Stamm().m_Stichtag = f.stichtag;
     ORMIKBBW2* b = Haus();
     Berechne(b);
     const DruckAuftrag& a = m_treiber.DruckeBerechnung(kLayout, m_info, &Stamm(), b);
-    EXPECT_EQ(a.ok, *f.klasse != 0) << a.text;
+    EXPECT_TRUE(a.ok) << a.text;
     if (*f.klasse) {
       // Without a type of building the Ertragswert from 2009 is not known.
       std::string gerundet =
           b->IsNichtBekannt(&b->m_Grundbesitzwert) ? "Grundstückswert, gerundet  nicht bekannt" : Gerundet(b);
       EXPECT_TRUE(Enthaelt(Zeilen(a), gerundet)) << a.text;
     } else {
-      EXPECT_EQ(a.text, "Für das Recht des Stichtags gibt es noch keinen Berechnungsausdruck.\n");
+      EXPECT_NE(a.text.find(DruckTreiber::OhneStichtag), std::string::npos) << a.text;
+      EXPECT_TRUE(b->IsNichtBekannt(&b->m_Grundbesitzwert));
     }
   }
   ExpectBalanced();
