@@ -15,4 +15,5 @@ class ERBVermoegensgegenstand : public FormularDimensionMapBase {
 
   PtString m_Bezeichnung{};
   double m_Wert{};
+  uint16_t m_ImBetriebsvermoegen{};
 };

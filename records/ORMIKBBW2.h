@@ -23,6 +23,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;
+  bool IsImBetriebsvermoegen() const override;
   Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
   Wert BaupreisindexAussenanlagen(const PtDate& stichtag) const;
 

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <vector>
 
+#include "records/Abhaengigkeiten.h"
+#include "records/ERBVermoegensgegenstand.h"
 #include "records/Ergebnisfeld.h"
 #include "records/FuerJedesElement.h"
 #include "records/Garagenart.h"
@@ -11,6 +13,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKGrundstueck.h"
+#include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
 #include "records/bewertung/Abrundung.h"
 #include "records/bewertung/Bodenwert.h"
@@ -639,3 +642,30 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
              return Abrunden(*grundbesitzwert, stichtag);
            }));
 }
+
+namespace {
+using Records = Abhaengigkeiten::Records;
+
+void Teile(ORMIKBBW2& b, const PtDate&) {
+  if (ERBVermoegensgegenstand* posten = b.m_setVermoegensgegenstand.At(0)) posten->Calc();
+}
+
+// The Anlagen Betriebsvermögen that hold it as a Betriebsgrundstück.
+Records Abhaengige(ORMIKBBW2& b) {
+  Records r;
+  for (const MapSet* set : MapSet::Halter(&b)) {
+    auto* st12 = dynamic_cast<ORMIKSt12*>(const_cast<MapBase*>(set->Eigner()));
+    if (st12 && set == &st12->m_setInlBetriebsgrundstuecke) r.push_back(st12);
+  }
+  return r;
+}
+
+}  // namespace
+
+// Linked into an Anlage Betriebsvermögen as its Betriebsgrundstück: that Anlage carries the value.
+bool ORMIKBBW2::IsImBetriebsvermoegen() const { return !Abhaengige(const_cast<ORMIKBBW2&>(*this)).empty(); }
+
+namespace {
+const bool g_registriert = Abhaengigkeiten::Registriere<ORMIKBBW2>(
+    [](ORMIKBBW2& b, const PtDate& stichtag) { b.Berechnen(stichtag); }, &Teile, nullptr, &Abhaengige);
+}  // namespace
