@@ -9,8 +9,9 @@
 #include "records/ORMIKAussenAnlagenSet.h"
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include "records/ERBVermoegensquelle.h"
+#include "records/Bewertungsschritte.h"
 
-class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
+class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle, public Bewertungsschritte {
   DECLARE_DYNAMIC(ORMIKBBW2)
  public:
   explicit ORMIKBBW2(PtBase* base);

@@ -467,7 +467,10 @@ class BewertungAb2009 {
     Wert grundwert = Bodenwert();
     e.bodenwert = BodenwertSachwert();
     std::vector<ORMIKGebaeude*> haeuser;
+    // Which building and garage kind each part of the engine is, for the printouts.
+    Bewertungsschritte::Sachwert schritte;
     FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      schritte.gebaeude.push_back({static_cast<long>(haeuser.size()), 0, 0, {}});
       haeuser.push_back(&g);
       Sachwert2009::Teil& t = e.gebaeude.emplace_back();
       t.satz = LiesWert(g, g.m_Regelherstellungskosten);
@@ -482,6 +485,7 @@ class BewertungAb2009 {
         std::optional<int> gnd = Nutzungsdauer(g, art.zeile, art.baujahr);
         Schreibe(g, art.gesamtnutzungsdauer, gnd);
         if (art.anzahl == 0) continue;
+        schritte.gebaeude.push_back({static_cast<long>(haeuser.size()) - 1, art.zeile, art.baujahr, {}});
         Sachwert2009::Teil& garage = e.gebaeude.emplace_back();
         garage.satz = art.satz;
         garage.menge = static_cast<double>(art.anzahl);
@@ -525,6 +529,10 @@ class BewertungAb2009 {
       i += 1;
       for (const Garagenart& art : Garagenarten(*g)) i += art.anzahl != 0 ? 1 : 0;
     }
+    for (size_t k = 0; k < schritte.gebaeude.size() && k < r.gebaeude.size(); ++k)
+      schritte.gebaeude[k].schritt = r.gebaeude[k];
+    schritte.aussenanlagen = r.aussenanlagen;
+    m_b.SetSachwertSchritte(std::move(schritte));
     Schreibe(m_b, m_b.m_Ergebnis1, r.gebaeudesachwert);
     Schreibe(m_b, m_b.m_SachwertAussenanlagen, r.sachwertAussenanlagen);
     Schreibe(m_b, m_b.m_Ergebnis2, r.ohneBoden);
@@ -589,6 +597,7 @@ unsigned long ORMIKBBW2::Berechnungen() { return g_berechnungen; }
 void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   ++g_berechnungen;
   SetzeErgebnisseZurueck(*this);
+  SetSachwertSchritte({});
   double monatsmieten = 0.0;
   bool sachwert = m_Bewertungsverfahren == Bewertungsverfahren::Sachwert && IstRechtAb(stichtag, DatumAb2009);
   FuerJedesElement<ORMIKGebaeude>(m_setGebaeude, [&](ORMIKGebaeude& g) {

@@ -636,6 +636,7 @@ TEST_F(Berechnung2009ReportTest, SachwertDeductionOfTheBuildingUpToTheMinimumVal
     g->m_Bruttogrundflaeche = 100;
     g->m_Alter = f.alter;
     g->m_Gesamtnutzungsdauer = f.gesamtnutzungsdauer;
+    SachwertSchritte(b, false);
     const DruckAuftrag& a = Drucke2009(b);
     ASSERT_TRUE(a.ok) << a.text;
     Zeilenliste erwartet{"Gebäuderegelherstellungswert  800", "- Alterswertminderung", frage + f.erwartet[0],

@@ -164,6 +164,7 @@ TEST_F(Berechnung2016ReportTest, SachwertDeductionOf2016UpToTheMinimumValueAndTh
       g->m_Abbruchverpflichtung = 1;
       g->m_DatumAbbruch = {2030, 12, 31};
     }
+    SachwertSchritte(b, true);
     Zeilenliste zeilen = DruckeMit<CTORMIKBBW2Berechnung2016Report>(b);
     Zeilenliste erwartet{"- Alterswertminderung", frage + f.erwartet[0], f.erwartet[1],
                          std::regex_replace(f.erwartet[2], std::regex("X"), haus)};
