@@ -741,7 +741,8 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Grundstueckswert(RepObj* absc
       Wert bodenwert = LiesWert(b, b.m_Bodenwert);
       anzusetzen = MindestensBodenwert(Summe(bodenwert, anzusetzen), bodenwert);
     }
-    ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(anzusetzen)) &&
+    // The value the next line rounds, rounded as the record's Grundbesitzwert is.
+    ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(Gerundet(anzusetzen))) &&
          z.Zeile("Grundstückswert, gerundet", Z::Betrag(b, b.m_Grundbesitzwert));
   }
   ok = ok && z.Drucke() && innen->PrintObj(1);

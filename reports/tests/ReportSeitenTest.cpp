@@ -159,5 +159,5 @@ TEST_F(ReportSeitenTest, ValueTheRecordMarksNotKnownPrintsNichtBekanntAndSoDoesT
 
 TEST_F(ReportSeitenTest, HostTextOrItsNumberWhereTheHostHasNone) {
   EXPECT_EQ(CTORMIKReport::HostText(32600), "Erbschaft- und Schenkungsteuer");
-  EXPECT_EQ(CTORMIKReport::HostText(31916), "31916");
+  EXPECT_EQ(CTORMIKReport::HostText(31917), "31917");
 }
