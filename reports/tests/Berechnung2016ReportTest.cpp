@@ -132,6 +132,11 @@ TEST_F(Berechnung2016ReportTest, AStichtagWithoutItsBaupreisindexPrintsNichtBeka
                         "Regelherstellungswert  nicht bekannt", "Gesamtgebäudesachwert incl. Garagen und Carports  nicht bekannt",
                         "Grundstückswert, gerundet  nicht bekannt", "Betrag  nicht bekannt"})
     EXPECT_TRUE(Enthaelt(zeilen, z)) << z;
+  // The minimum-value question rests on the unknown cost: it is not known either, never "Ja".
+  const std::string frage =
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+  EXPECT_TRUE(Enthaelt(zeilen, frage + "nicht bekannt"));
+  EXPECT_FALSE(Enthaelt(zeilen, frage + "Ja"));
 }
 
 // The building's deduction of 2016 as the record holds its inputs (as an older build stored them): 10 € × 100 m² at
