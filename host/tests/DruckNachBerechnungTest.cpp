@@ -7,6 +7,7 @@
 #include "host/DruckTreiber.h"
 #include "host/FallModul.h"
 #include "kvprint/RepLayouts.h"
+#include "records/Anteilscodes.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKErwerber.h"
@@ -129,4 +130,17 @@ TEST_F(DruckNachBerechnungTest, FortyAcquirersOverThreePagesShowTheirSumOnceUnde
   EXPECT_EQ(Anzahl(a.text, "100,00 %"), 1u) << a.text;
   EXPECT_NE(a.seiten[2].find("Erbe 40  2,50 %\n100,00 %"), std::string::npos) << a.seiten[2];
   for (int i = 1; i <= 40; ++i) EXPECT_EQ(Anzahl(a.text, "Erbe " + std::to_string(i) + " "), 1u) << i;
+}
+
+// An Anlage Anteilsbewertung whose value comes from sales prints its method: the sales with their values per 100,
+// the mean the sales grid stored and the value from it, on one page, and not the Stuttgarter Verfahren.
+TEST_F(DruckNachBerechnungTest, AnAnlageAnteilsbewertungFromSalesPrintsItsSalesAndTheirMean) {
+  GetFall().m_setSt18.At(0)->m_ArtDerErmittlung = ArtDerErmittlung::Verkaeufe;
+  const DruckAuftrag& a = Drucke("CTORMIKSt18Anlage2Report");
+  ASSERT_TRUE(a.ok) << a.text;
+  ASSERT_EQ(a.seiten.size(), 1u) << a.text;
+  for (const char* zeile : {"Wertermittlung aus Verkäufen\nVerkäufe\n", "  120,00\n", "  131,00\n",
+                            "Durchschnitt  125\n", "Gemeiner Wert aus Verkäufen (für 100 Euro Nennkapital)  125\n"})
+    EXPECT_NE(a.text.find(zeile), std::string::npos) << zeile << a.text;
+  EXPECT_EQ(a.text.find("Stuttgarter Verfahren"), std::string::npos) << a.text;
 }
