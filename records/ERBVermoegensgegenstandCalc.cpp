@@ -21,6 +21,11 @@ void ERBVermoegensgegenstand::Calc() {
   }
 }
 
+void ERBVermoegensgegenstand::CalcPosten(const MapSet& set) {
+  if (set.GetNum() > 0)
+    if (auto* posten = dynamic_cast<ERBVermoegensgegenstand*>(set.Elements().front())) posten->Calc();
+}
+
 PtString ERBVermoegensgegenstand::NameGrundvermoegen(const PtString& ort, const PtString& strasse,
                                                      const PtString& hausnummer) {
   return PtString("Grundvermögen - " + ort.str() + ",  " + strasse.str() + " " + hausnummer.str());

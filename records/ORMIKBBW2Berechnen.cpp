@@ -655,9 +655,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
 namespace {
 using Records = Abhaengigkeiten::Records;
 
-void Teile(ORMIKBBW2& b, const PtDate&) {
-  if (ERBVermoegensgegenstand* posten = b.m_setVermoegensgegenstand.At(0)) posten->Calc();
-}
+void Teile(ORMIKBBW2& b, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(b.m_setVermoegensgegenstand); }
 
 // The Anlagen Betriebsvermögen that hold it as a Betriebsgrundstück.
 Records Abhaengige(ORMIKBBW2& b) {

@@ -199,17 +199,13 @@ void Anfuegen(Records& records, const Set& set) {
   for (FormularDimensionMapBase* e : set.Elements()) records.push_back(e);
 }
 
-template <class T>
-void PostenBerechnen(T& record) {
-  if (ERBVermoegensgegenstand* posten = record.m_setVermoegensgegenstand.At(0)) posten->Calc();
-}
-
 // The Anlage Aufteilung goes with its owner, the asset item carries the value of both, and the linked properties'
 // items say that this Anlage counts them.
 void Teile(ORMIKSt12& s, const PtDate& stichtag) {
   s.BerechnenAufteilung(stichtag);
-  PostenBerechnen(s);
-  FuerJedesElement<ORMIKBBW2>(s.m_setInlBetriebsgrundstuecke, [](ORMIKBBW2& b) { PostenBerechnen(b); });
+  ERBVermoegensgegenstand::CalcPosten(s.m_setVermoegensgegenstand);
+  FuerJedesElement<ORMIKBBW2>(s.m_setInlBetriebsgrundstuecke,
+                              [](ORMIKBBW2& b) { ERBVermoegensgegenstand::CalcPosten(b.m_setVermoegensgegenstand); });
 }
 
 Records Quellen(ORMIKSt12& s) {

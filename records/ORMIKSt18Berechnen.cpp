@@ -102,9 +102,7 @@ bool ORMIKSt18::IsVermoegenswertNichtBekannt() const { return IsNichtBekannt(&m_
 namespace {
 using Records = Abhaengigkeiten::Records;
 
-void Teile(ORMIKSt18& s, const PtDate&) {
-  if (ERBVermoegensgegenstand* posten = s.m_setVermoegensgegenstand.At(0)) posten->Calc();
-}
+void Teile(ORMIKSt18& s, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(s.m_setVermoegensgegenstand); }
 
 Records Quellen(ORMIKSt18& s) {
   Records r;
