@@ -19,6 +19,7 @@
 #include "mfc/DocumentRegistry.h"
 #include "kvprint/RepLayouts.h"
 #include "kvprint/RepTextRenderer.h"
+#include "records/Abhaengigkeiten.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
@@ -230,6 +231,10 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
   PtString titel = bbw2->GetVermoegensgegenstandName();
   return &Drucke<CTORMIKBBWErbbaurechtReport>(DruckLayouts::BBWErbbaurecht, info, titel, &fall.m_Stamm,
                                               &bbw2->m_objErbbaurecht);
+}
+
+void DruckTreiber::Berechne(FormularDimensionMapBase& record, const ORMIKStamm* stamm) {
+  Abhaengigkeiten::Berechne(record, stamm ? stamm->m_Stichtag : PtDate());
 }
 
 std::string DruckTreiber::BerechnungsReport(const PtDate& stichtag) {

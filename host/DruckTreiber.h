@@ -37,12 +37,19 @@ class DruckTreiber {
 
   // Builds report class R as the host does, with the arguments that follow the printer in its constructor (the
   // master data and the records, or a title text before them), prints and destroys it. Every record among them
-  // is handed over pinned; afterwards the driver releases those that the report does not release itself.
+  // is calculated for the master data's Stichtag, after what it takes values from, as its form does when it opens
+  // (Abhaengigkeiten::Berechne), so that the report reads results of the inputs; it is handed over pinned, and
+  // afterwards the driver releases those that the report does not release itself.
   template <class R, class... Args>
   const DruckAuftrag& Drucke(const char* layout, const CTKDXProtokollInfo& info, Args&&... args) {
     std::vector<std::pair<FormularDimensionMapBase*, std::string>> records;
     (Merke(records, args), ...);
-    for (auto& r : records) r.first->Remember();
+    const ORMIKStamm* stamm = nullptr;
+    (MerkeStamm(stamm, args), ...);
+    for (auto& r : records) {
+      r.first->Remember();
+      if (m_bBerechnen) Berechne(*r.first, stamm);
+    }
     const DruckAuftrag* auftrag = nullptr;
     {
       R report(nullptr, layout, info, &m_Printer, std::forward<Args>(args)...);
@@ -110,6 +117,8 @@ class DruckTreiber {
   void SetNachSeite(std::function<void(CTSteuerDocument&)> nachSeite) { m_nachSeite = std::move(nachSeite); }
 
   void SetSeitenLimit(int limit) { m_nSeitenLimit = limit; }
+  // Off: the records are printed as they stand, for tests of a report class over a record state set by hand.
+  void SetBerechnen(bool berechnen) { m_bBerechnen = berechnen; }
   const std::deque<DruckAuftrag>& GetAuftraege() const { return m_auftraege; }
 
   PrinterInfo m_Printer;
@@ -126,11 +135,21 @@ class DruckTreiber {
     }
   }
 
+  template <class A>
+  static void MerkeStamm(const ORMIKStamm*& stamm, const A& arg) {
+    using T = std::remove_cv_t<std::remove_reference_t<A>>;
+    if constexpr (std::is_pointer_v<T>) {
+      if constexpr (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, ORMIKStamm>) stamm = arg;
+    }
+  }
+  static void Berechne(FormularDimensionMapBase& record, const ORMIKStamm* stamm);
+
   void DruckeEintrag(const FormularPrintInfo& eintrag, DruckAuftrag& auftrag);
   // A job of one page: the title and what stands in place of the printout.
   const DruckAuftrag& NurText(const std::string& titel, const std::string& text);
 
   int m_nSeitenLimit = ToReport::StandardSeitenLimit;
+  bool m_bBerechnen = true;
   std::function<void(CTSteuerDocument&)> m_nachSeite;
   std::deque<DruckAuftrag> m_auftraege;
 };

@@ -2,9 +2,26 @@
 
 #include "host/FallDatensatz.h"
 
-Fall::Fall() : m_base(std::make_unique<PtBase>()), m_stammBase(std::make_unique<StammBase>()) {}
+#include <map>
+
+namespace {
+std::map<const PtBase*, Fall*>& Faelle() {
+  static std::map<const PtBase*, Fall*> faelle;
+  return faelle;
+}
+}  // namespace
+
+Fall::Fall() : m_base(std::make_unique<PtBase>()), m_stammBase(std::make_unique<StammBase>()) {
+  Faelle()[m_base.get()] = this;
+}
+
+Fall* Fall::Von(const PtBase* base) {
+  auto it = Faelle().find(base);
+  return it == Faelle().end() ? nullptr : it->second;
+}
 
 Fall::~Fall() {
+  Faelle().erase(m_base.get());
   for (MapSet* set : std::initializer_list<MapSet*>{&m_setSt12, &m_setSt18, &m_setBBW2, &m_setBBW20, &m_setBV2009,
                                                     &m_setBBW202009, &m_setBBW70})
     set->RemoveAll();

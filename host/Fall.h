@@ -28,6 +28,8 @@ class Fall {
   Fall& operator=(const Fall&) = delete;
 
   PtBase* GetBase() { return m_base.get(); }
+  // The case whose database that is; null for a database of no case.
+  static Fall* Von(const PtBase* base);
 
   // Stores the case's own record (master data, edition, form date, acquirers, the records of each family); 0 on
   // success. Every change of a family's set stores it in the same transaction.

@@ -9,6 +9,7 @@
 #include "kvmodule/HostLog.h"
 #include "mfc/DocumentRegistry.h"
 #include "mfc/UserAgent.h"
+#include "records/Abhaengigkeiten.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
@@ -182,13 +183,21 @@ FallModul::~FallModul() = default;
 
 void FallModul::SetStoreFails(bool fails) { m_fall.GetBase()->SetStoreFails(fails); }
 
-// One transaction: the record and what it reaches are stored together or not at all.
+// One transaction: the record and what it reaches are stored together or not at all, and with them every record
+// that takes a value from it, recalculated for the case's Stichtag.
 int FallModul::StoreDeep(FormularDimensionMapBase* record) {
-  PtBase* base = record ? record->GetBase() : nullptr;
+  if (!record) return -1;
+  PtBase* base = record->GetBase();
   if (base) base->Begin();
   std::set<FormularDimensionMapBase*> seen;
   int rc = 0;
-  StoreReachable(record, seen, rc);
+  Fall* fall = Fall::Von(base);
+  Abhaengigkeiten::Nachfuehren(*record, fall ? fall->m_Stamm.m_Stichtag : PtDate(), [&](FormularDimensionMapBase& r) {
+    // A record stored before it was recalculated is stored again.
+    seen.erase(&r);
+    StoreReachable(&r, seen, rc);
+    return rc;
+  });
   if (base && base->Commit() != 0) rc = -1;
   return rc;
 }

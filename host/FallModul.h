@@ -74,7 +74,8 @@ class FallModul : public ORMIKApp {
   void UpdateOpenViews() override;
   int DoProjektSpeichern(bool save) override;
 
-  // Stores a record with everything it holds (set elements and referenced records); 0 on success.
+  // Stores a record with everything it holds (set elements and referenced records) and the records that take a value
+  // from it, recalculated (Abhaengigkeiten), in one transaction; 0 on success.
   static int StoreDeep(FormularDimensionMapBase* record);
 
  private:

@@ -1,6 +1,7 @@
 #include "host/MusterFall.h"
 
 #include "host/FallModul.h"
+#include "records/Abhaengigkeiten.h"
 #include "records/Anteilscodes.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
@@ -249,36 +250,17 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
     for (auto* rec : set->Elements()) FallModul::StoreDeep(rec);
   fall.Speichern();
   tx.Commit();
+  // As a person's session leaves it: the results of what was entered.
+  Berechnen(fall);
 }
 
 void MusterFall::Berechnen(Fall& fall) {
-  const PtDate& stichtag = fall.m_Stamm.m_Stichtag;
   PtBase::Transaction tx(fall.GetBase());
-  // Each record as its form computes it when it is stored; the asset item carries the value into the main return.
-  auto posten = [](FormularDimensionMapBase& rec, MapSet& set) {
-    if (auto* p = static_cast<ERBVermoegensgegenstand*>(set.GetNum() > 0 ? set.Elements()[0] : nullptr)) p->Calc();
-    FallModul::StoreDeep(&rec);
-  };
-  for (long i = 0; i < fall.m_setBBW2.GetNum(); ++i) {
-    ORMIKBBW2* haus = fall.m_setBBW2.At(i);
-    haus->Berechnen(stichtag);
-    posten(*haus, haus->m_setVermoegensgegenstand);
-  }
-  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
-    ORMIKSt12* betrieb = fall.m_setSt12.At(i);
-    betrieb->Berechnen(stichtag);
-    // Its Anlage Aufteilung as its form computes it: the partnership's value is the owner's Zwischenwert.
-    if (ORMIKSt13* aufteilung = betrieb->m_objSt13) {
-      Schreibe(*aufteilung, aufteilung->m_BetriebsvermoegenPersG, LiesWert(*betrieb, betrieb->m_Zwischenwert));
-      aufteilung->Berechnen(stichtag == betrieb->m_Abschlusszeitpunkt ? 0 : 1);
+  // Each record as its form computes it, after what it takes values from, with its asset item.
+  for (MapSet* set : std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18})
+    for (FormularDimensionMapBase* rec : set->Elements()) {
+      Abhaengigkeiten::Berechne(*rec, fall.m_Stamm.m_Stichtag);
+      FallModul::StoreDeep(rec);
     }
-    posten(*betrieb, betrieb->m_setVermoegensgegenstand);
-  }
-  for (long i = 0; i < fall.m_setSt18.GetNum(); ++i) {
-    ORMIKSt18* anteil = fall.m_setSt18.At(i);
-    for (long v = 0; v < anteil->m_setVerkaeufe.GetNum(); ++v) anteil->m_setVerkaeufe.At(v)->Berechnen();
-    anteil->Berechnen();
-    posten(*anteil, anteil->m_setVermoegensgegenstand);
-  }
   tx.Commit();
 }

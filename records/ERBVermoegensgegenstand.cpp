@@ -11,7 +11,8 @@ ERBVermoegensgegenstand::ERBVermoegensgegenstand(PtBase* base) : FormularDimensi
 const FieldTable& ERBVermoegensgegenstand::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
                                      MAP_FIELD(ERBVermoegensgegenstand, m_Bezeichnung),
-                                     MAP_FIELD(ERBVermoegensgegenstand, m_Wert)});
+                                     MAP_FIELD(ERBVermoegensgegenstand, m_Wert),
+                                     MAP_FIELD(ERBVermoegensgegenstand, m_ImBetriebsvermoegen)});
   return table;
 }
 

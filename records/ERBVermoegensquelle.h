@@ -12,4 +12,7 @@ class ERBVermoegensquelle {
   virtual double GetVermoegenswert() const = 0;
   // The record's value is not known (it rests on a value this system cannot compute); the asset item is not known too.
   virtual bool IsVermoegenswertNichtBekannt() const = 0;
+  // The record is counted inside another return that carries it (a property linked into an Anlage
+  // Betriebsvermögen): its own asset item carries no second value.
+  virtual bool IsImBetriebsvermoegen() const { return false; }
 };

@@ -9,8 +9,9 @@
 #include "records/ORMIKAussenAnlagenSet.h"
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include "records/ERBVermoegensquelle.h"
+#include "records/Bewertungsschritte.h"
 
-class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
+class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle, public Bewertungsschritte {
   DECLARE_DYNAMIC(ORMIKBBW2)
  public:
   explicit ORMIKBBW2(PtBase* base);
@@ -23,6 +24,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   const MapSet* GetVermoegensgegenstandSet() const override;
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;
+  bool IsImBetriebsvermoegen() const override;
   Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
   Wert BaupreisindexAussenanlagen(const PtDate& stichtag) const;
 

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <vector>
 
+#include "records/Abhaengigkeiten.h"
+#include "records/ERBVermoegensgegenstand.h"
 #include "records/Ergebnisfeld.h"
 #include "records/FuerJedesElement.h"
 #include "records/Garagenart.h"
@@ -11,6 +13,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKGrundstueck.h"
+#include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
 #include "records/bewertung/Abrundung.h"
 #include "records/bewertung/Bodenwert.h"
@@ -464,7 +467,10 @@ class BewertungAb2009 {
     Wert grundwert = Bodenwert();
     e.bodenwert = BodenwertSachwert();
     std::vector<ORMIKGebaeude*> haeuser;
+    // Which building and garage kind each part of the engine is, for the printouts.
+    Bewertungsschritte::Sachwert schritte;
     FuerJedesElement<ORMIKGebaeude>(m_b.m_setGebaeude, [&](ORMIKGebaeude& g) {
+      schritte.gebaeude.push_back({static_cast<long>(haeuser.size()), 0, 0, {}});
       haeuser.push_back(&g);
       Sachwert2009::Teil& t = e.gebaeude.emplace_back();
       t.satz = LiesWert(g, g.m_Regelherstellungskosten);
@@ -479,6 +485,7 @@ class BewertungAb2009 {
         std::optional<int> gnd = Nutzungsdauer(g, art.zeile, art.baujahr);
         Schreibe(g, art.gesamtnutzungsdauer, gnd);
         if (art.anzahl == 0) continue;
+        schritte.gebaeude.push_back({static_cast<long>(haeuser.size()) - 1, art.zeile, art.baujahr, {}});
         Sachwert2009::Teil& garage = e.gebaeude.emplace_back();
         garage.satz = art.satz;
         garage.menge = static_cast<double>(art.anzahl);
@@ -522,6 +529,10 @@ class BewertungAb2009 {
       i += 1;
       for (const Garagenart& art : Garagenarten(*g)) i += art.anzahl != 0 ? 1 : 0;
     }
+    for (size_t k = 0; k < schritte.gebaeude.size() && k < r.gebaeude.size(); ++k)
+      schritte.gebaeude[k].schritt = r.gebaeude[k];
+    schritte.aussenanlagen = r.aussenanlagen;
+    m_b.SetSachwertSchritte(std::move(schritte));
     Schreibe(m_b, m_b.m_Ergebnis1, r.gebaeudesachwert);
     Schreibe(m_b, m_b.m_SachwertAussenanlagen, r.sachwertAussenanlagen);
     Schreibe(m_b, m_b.m_Ergebnis2, r.ohneBoden);
@@ -586,6 +597,7 @@ unsigned long ORMIKBBW2::Berechnungen() { return g_berechnungen; }
 void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   ++g_berechnungen;
   SetzeErgebnisseZurueck(*this);
+  SetSachwertSchritte({});
   // Without a Stichtag no law holds: nothing is valued, and the value is not known.
   if (stichtag.IsEmpty()) {
     int64_t flaeche = 0;
@@ -652,3 +664,28 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
              return Abrunden(*grundbesitzwert, stichtag);
            }));
 }
+
+namespace {
+using Records = Abhaengigkeiten::Records;
+
+void Teile(ORMIKBBW2& b, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(b.m_setVermoegensgegenstand); }
+
+// The Anlagen Betriebsvermögen that hold it as a Betriebsgrundstück.
+Records Abhaengige(ORMIKBBW2& b) {
+  Records r;
+  for (const MapSet* set : MapSet::Halter(&b)) {
+    auto* st12 = dynamic_cast<ORMIKSt12*>(const_cast<MapBase*>(set->Eigner()));
+    if (st12 && set == &st12->m_setInlBetriebsgrundstuecke) r.push_back(st12);
+  }
+  return r;
+}
+
+}  // namespace
+
+// Linked into an Anlage Betriebsvermögen as its Betriebsgrundstück: that Anlage carries the value.
+bool ORMIKBBW2::IsImBetriebsvermoegen() const { return !Abhaengige(const_cast<ORMIKBBW2&>(*this)).empty(); }
+
+namespace {
+const bool g_registriert = Abhaengigkeiten::Registriere<ORMIKBBW2>(
+    [](ORMIKBBW2& b, const PtDate& stichtag) { b.Berechnen(stichtag); }, &Teile, nullptr, &Abhaengige);
+}  // namespace

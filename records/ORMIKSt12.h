@@ -19,6 +19,7 @@ class ORMIKSt12 : public FormularDimensionMapBase, public ERBVermoegensquelle {
   static const FieldTable& StaticFieldTable();
 
   virtual unsigned short Berechnen(const PtDate& stichtag);
+  unsigned short BerechnenAufteilung(const PtDate& stichtag);
   unsigned short BerechnenS2();
   unsigned short BerechnenS3();
   unsigned short BerechnenS4(const PtDate& stichtag);

@@ -1,5 +1,7 @@
 #include <initializer_list>
 
+#include "records/Abhaengigkeiten.h"
+
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Ergebnisfeld.h"
 #include "records/FuerJedesElement.h"
@@ -181,3 +183,52 @@ double ORMIKSt12::GetVermoegenswert() const {
 bool ORMIKSt12::IsVermoegenswertNichtBekannt() const {
   return m_objSt13 ? m_objSt13->IsNichtBekannt(&m_objSt13->m_WertAnteil) : IsNichtBekannt(&m_WertBetriebsvermoegen);
 }
+
+unsigned short ORMIKSt12::BerechnenAufteilung(const PtDate& stichtag) {
+  if (!m_objSt13) return 0;
+  Schreibe(*m_objSt13, m_objSt13->m_BetriebsvermoegenPersG, LiesWert(*this, m_Zwischenwert));
+  return m_objSt13->Berechnen(stichtag == m_Abschlusszeitpunkt ? 0 : 1);
+}
+
+namespace {
+using Records = Abhaengigkeiten::Records;
+
+// The elements of a set as records to calculate.
+template <class Set>
+void Anfuegen(Records& records, const Set& set) {
+  for (FormularDimensionMapBase* e : set.Elements()) records.push_back(e);
+}
+
+// The Anlage Aufteilung goes with its owner, the asset item carries the value of both, and the linked properties'
+// items say that this Anlage counts them.
+void Teile(ORMIKSt12& s, const PtDate& stichtag) {
+  s.BerechnenAufteilung(stichtag);
+  ERBVermoegensgegenstand::CalcPosten(s.m_setVermoegensgegenstand);
+  FuerJedesElement<ORMIKBBW2>(s.m_setInlBetriebsgrundstuecke,
+                              [](ORMIKBBW2& b) { ERBVermoegensgegenstand::CalcPosten(b.m_setVermoegensgegenstand); });
+}
+
+Records Quellen(ORMIKSt12& s) {
+  Records r;
+  Anfuegen(r, s.m_setInlBetriebsgrundstuecke);
+  Anfuegen(r, s.m_setBeteiligungenPersG);
+  if (s.m_objAnteileKapG) Anfuegen(r, s.m_objAnteileKapG->m_setSt18);
+  return r;
+}
+
+// An Anlage Betriebsvermögen that holds it as a participation, and an Anlage Anteilsbewertung that takes its value.
+Records Abhaengige(ORMIKSt12& s) {
+  Records r;
+  for (const MapSet* set : MapSet::Halter(&s)) {
+    auto* eigner = const_cast<MapBase*>(set->Eigner());
+    if (auto* st12 = dynamic_cast<ORMIKSt12*>(eigner); st12 && set == &st12->m_setBeteiligungenPersG)
+      r.push_back(st12);
+    if (auto* st18 = dynamic_cast<ORMIKSt18*>(eigner); st18 && set == &st18->m_objBetriebsvermoegen)
+      r.push_back(st18);
+  }
+  return r;
+}
+
+const bool g_registriert = Abhaengigkeiten::Registriere<ORMIKSt12>(
+    [](ORMIKSt12& s, const PtDate& stichtag) { s.Berechnen(stichtag); }, &Teile, &Quellen, &Abhaengige);
+}  // namespace

@@ -1,8 +1,13 @@
+#include "ptdb/PtBase.h"
+#include "records/Abhaengigkeiten.h"
 #include "records/Anteilscodes.h"
+#include "records/ORMIKAnteileKapG.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Ergebnisfeld.h"
 #include "records/ORMIKSt12.h"
+#include "records/FuerJedesElement.h"
 #include "records/ORMIKSt18.h"
+#include "records/ORMIKVerkauf.h"
 #include "records/St18Wirtschaftsjahr.h"
 #include "records/bewertung/StuttgarterVerfahren2008.h"
 
@@ -93,3 +98,38 @@ double ORMIKSt18::GetVermoegenswert() const {
 
 bool ORMIKSt18::IsVermoegenswertNichtBekannt() const { return IsNichtBekannt(&m_GemeinerWert); }
 
+
+namespace {
+using Records = Abhaengigkeiten::Records;
+
+void Teile(ORMIKSt18& s, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(s.m_setVermoegensgegenstand); }
+
+Records Quellen(ORMIKSt18& s) {
+  Records r;
+  if (ORMIKSt12* st12 = s.m_objBetriebsvermoegen.At(0)) r.push_back(st12);
+  return r;
+}
+
+// The Anlage Betriebsvermögen whose shares in corporations hold it, through the holder of its shares.
+Records Abhaengige(ORMIKSt18& s) {
+  Records r;
+  for (const MapSet* set : MapSet::Halter(&s)) {
+    auto* anteile = dynamic_cast<const ORMIKAnteileKapG*>(set->Eigner());
+    PtBase* base = anteile ? anteile->GetBase() : nullptr;
+    if (!base || set != &anteile->m_setSt18) continue;
+    for (uint32_t id : base->Holders(anteile->GetObjectId()))
+      if (auto* st12 = dynamic_cast<ORMIKSt12*>(base->Find(id)); st12 && st12->m_objAnteileKapG == anteile)
+        r.push_back(st12);
+  }
+  return r;
+}
+
+// The sales with their values per 100 of nominal value, as the sales grid leaves them, then the record.
+void BerechneMitVerkaeufen(ORMIKSt18& s, const PtDate&) {
+  FuerJedesElement<ORMIKVerkauf>(s.m_setVerkaeufe, [](ORMIKVerkauf& v) { v.Berechnen(); });
+  s.Berechnen();
+}
+
+const bool g_registriert =
+    Abhaengigkeiten::Registriere<ORMIKSt18>(&BerechneMitVerkaeufen, &Teile, &Quellen, &Abhaengige);
+}  // namespace

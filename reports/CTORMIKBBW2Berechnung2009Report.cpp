@@ -432,14 +432,14 @@ bool CTORMIKBBW2Berechnung2009Report::Reinertrag(const Z& z, bool gewichtet) {
 
 // ---- Sachwert ----
 
-// A building, garage kind or facility with what its rows show: its values are the engine's (Sachwert2009), so that
-// the rows add up to the record's Gebäudesachwert.
+// A building, garage kind or facility with what its rows show: its figures are the steps the record's calculation
+// kept (Bewertungsschritte), so that the rows are those the record's Gebäudesachwert adds up.
 struct CTORMIKBBW2Berechnung2009Report::Sachwertteil {
   CString name;
   const char* jahrText;  // the label of the year of completion
   CString jahr;
   std::optional<int> gesamtnutzungsdauer;  // printed
-  Sachwert2009::Teil teil;                 // what the engine values
+  const Sachwert2009::TeilErgebnis* w;     // the part as the record's calculation valued it
   CString menge;
   const char* mengeText;
   CString summe;  // the sum label
@@ -450,9 +450,6 @@ struct CTORMIKBBW2Berechnung2009Report::Sachwertteil {
 namespace {
 CString Jahre(const std::optional<int>& jahre) {
   return jahre ? Z::Zahl(*jahre) + " Jahre" : CString(CTORMIKReport::NichtBekannt);
-}
-std::optional<int> Feldjahre(const MapBase& r, const int32_t& feld) {
-  return r.IsNichtBekannt(&feld) ? std::nullopt : std::optional<int>(std::max(feld, 0));
 }
 Wert Negativ(const Wert& w) { return Falls(w.has_value(), [&] { return -*w; }); }
 // The index as a percentage with one decimal, "nicht bekannt" for a year the project has none of.
@@ -493,7 +490,8 @@ const Sachwert2009::Recht& CTORMIKBBW2Berechnung2009Report::SachwertRecht() cons
 // block still due. The item number goes up once block 2 printed.
 bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil& t, bool (&block)[2], int& posten) {
   const Sachwert2009::Recht& recht = SachwertRecht();
-  const Sachwert2009::TeilErgebnis w = Sachwert2009::BewerteTeil(recht, t.teil);
+  const Sachwert2009::TeilErgebnis& w = *t.w;
+  const Sachwert2009::Teil& teil = w.teil;
   bool ab2016 = m_Fassung.bAb2016;
   CString prefix = t.aussenanlage ? "3." : "2.";
   if (!block[0]) {
@@ -501,11 +499,11 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
               z.Spalten(t.aussenanlage ? "Wirtschaftliche Gesamtnutzungsdauer (R B 190.5 ErbStR)"
                                        : "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)",
                         Jahre(t.gesamtnutzungsdauer)) &&
-              z.Spalten(t.aussenanlage ? "Alter zum Stichtag" : "Gebäudealter zum Stichtag", Jahre(t.teil.alter)) &&
+              z.Spalten(t.aussenanlage ? "Alter zum Stichtag" : "Gebäudealter zum Stichtag", Jahre(teil.alter)) &&
               z.Spalten(t.aussenanlage ? "Regelherstellungskosten in EUR (R B 190.5 ErbStR)"
                                        : "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)",
-                        Z::Betrag(t.teil.satz)) &&
-              (!ab2016 || z.Spalten("* Baupreisindex (§ 190 Abs. 1 und 2 BewG)", Index(t.teil.index))) &&
+                        Z::Betrag(teil.satz)) &&
+              (!ab2016 || z.Spalten("* Baupreisindex (§ 190 Abs. 1 und 2 BewG)", Index(teil.index))) &&
               z.Spalten(t.mengeText, t.menge) &&
               z.Summe(t.aussenanlage ? "Regelherstellungswert" : "Gebäuderegelherstellungswert",
                       Z::Betrag(w.regelherstellungswert)) &&
@@ -522,9 +520,9 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
                              : CString(prozent) + " % Abzug";
     } else {
       abzug = (t.aussenanlage ? "  " : "") + Z::Betrag(w.regelherstellungswert) + " € * " +
-              (t.teil.alter ? Z::Zahl(*t.teil.alter) : CString(NichtBekannt)) + " Jahre / " + Jahre(gnd);
-      bool vorAbbruch = recht.abbruchverpflichtung && t.teil.abbruchverpflichtung && t.teil.alter && gnd &&
-                        *t.teil.alter < *gnd;
+              (teil.alter ? Z::Zahl(*teil.alter) : CString(NichtBekannt)) + " Jahre / " + Jahre(gnd);
+      bool vorAbbruch = recht.abbruchverpflichtung && teil.abbruchverpflichtung && teil.alter && gnd &&
+                        *teil.alter < *gnd;
       if (vorAbbruch) abzug += " (Abbruchverpflichtung)";
     }
     CString summe = t.summe;
@@ -532,7 +530,7 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
     CString frage = CString("Überschreitung des Mindestwertansatz (") + (ab2016 ? "30" : "40") +
                     " % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)";
     bool ok = (t.aussenanlage || z.Zeile("- Alterswertminderung")) &&
-              z.Spalten(frage, w.mindestwert ? "Nein" : "Ja") &&
+              z.Spalten(frage, !w.alterswertminderung ? NichtBekannt : w.mindestwert ? "Nein" : "Ja") &&
               z.Zeile(abzug, Z::Betrag(Negativ(w.alterswertminderung))) && z.Summe(summe, Z::Betrag(w.sachwert)) &&
               z.Drucke();
     if (!ok) return false;
@@ -542,56 +540,44 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
   return true;
 }
 
-// The parts of a building in the order they are valued: the building, then its garage kinds that it has.
+// The parts of a building in the order they were valued: the building, then its garage kinds that it has.
 std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung2009Report::Sachwertteile(
-    ORMIKGebaeude& g) {
-  const PtDate& stichtag = Stichtag();
+    ORMIKGebaeude& g, long position) {
   bool ab2016 = m_Fassung.bAb2016;
   bool erbbau = m_pBBW2->m_Bebauung == Bebauung::Anderes;
-  auto index = [&](bool bekannt, double wert) -> Wert {
-    if (!ab2016) return 1.0;
-    return bekannt ? Wert(wert) : std::nullopt;
+  auto name = [ab2016](uint32_t zeile) -> const char* {
+    return ab2016 ? Gebaeudeart2016(zeile).m_Gebaeudeart : Gebaeudeart2009(zeile).m_Gebaeudeart;
   };
-  bool abbruch = g.m_Abbruchverpflichtung != 0 && !g.m_DatumAbbruch.IsEmpty();
+  auto tabelle = [ab2016](uint32_t zeile) -> const char* {
+    return ab2016 ? Gebaeudeart2016(zeile).m_Gesamtnutzungsdauer : Gebaeudeart2009(zeile).m_Gesamtnutzungsdauer;
+  };
+  auto jahr = [](int j) { return j > 0 ? Z::Zahl(j) : CString(NichtBekannt); };
   std::vector<Sachwertteil> teile;
-  const char* name = ab2016 ? Gebaeudeart2016(g.m_Gebaeudeart).m_Gebaeudeart : Gebaeudeart2009(g.m_Gebaeudeart).m_Gebaeudeart;
-  const char* tabelle = ab2016 ? Gebaeudeart2016(g.m_Gebaeudeart).m_Gesamtnutzungsdauer
-                               : Gebaeudeart2009(g.m_Gebaeudeart).m_Gesamtnutzungsdauer;
-  Sachwert2009::Teil haus;
-  haus.satz = LiesWert(g, g.m_Regelherstellungskosten);
-  haus.menge = static_cast<double>(g.m_Bruttogrundflaeche);
-  haus.index = index(!g.IsBaupreisindexNichtBekannt(stichtag), g.GetBaupreisindex(stichtag));
-  haus.alter = Feldjahre(g, g.m_Alter);
-  haus.gesamtnutzungsdauer = Feldjahre(g, g.m_Gesamtnutzungsdauer);
-  haus.abbruchverpflichtung = abbruch;
-  if (m_Fassung.pBaupreisindex && *m_Fassung.pBaupreisindex == 0.0 && haus.index)
-    *m_Fassung.pBaupreisindex = *haus.index;
-  // The useful life shown is the table's, as the form prints it; the record's is the one valued with.
-  teile.push_back({name, "Bezugsfertigkeit des Gebäudes",
-                   g.m_Bezugsfertigkeit.IsEmpty() ? CString(NichtBekannt) : Z::Zahl(g.m_Bezugsfertigkeit.year),
-                   std::atoi(tabelle), haus, Z::Betrag(g, g.m_Bruttogrundflaeche),
-                   "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
-                   CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" + name +
-                       ")",
-                   false, haus.gesamtnutzungsdauer});
-  for (const Garagenart& garage : Garagenart::Von(g, stichtag)) {
-    if (garage.anzahl == 0) continue;
-    Sachwert2009::Teil t;
-    t.satz = garage.satz;
-    t.menge = static_cast<double>(garage.anzahl);
-    int code = static_cast<int>(garage.zeile);
-    t.index = index(!g.IsBaupreisindexNichtBekannt(stichtag, code), g.GetBaupreisindex(stichtag, code));
-    t.satzAbrunden = true;
-    t.alter = Feldjahre(g, garage.alter);
-    t.gesamtnutzungsdauer = Feldjahre(g, garage.gesamtnutzungsdauer);
-    t.abbruchverpflichtung = abbruch;
-    const Garagentext& text = GaragentextZu(garage.zeile);
+  for (const Bewertungsschritte::Sachwertteil& schritt : m_pBBW2->GetSachwertSchritte().gebaeude) {
+    if (schritt.gebaeude != position) continue;
+    const Sachwert2009::TeilErgebnis& w = schritt.schritt;
+    if (m_Fassung.pBaupreisindex && *m_Fassung.pBaupreisindex == 0.0 && w.teil.index)
+      *m_Fassung.pBaupreisindex = *w.teil.index;
+    if (schritt.garage == 0) {
+      CString haus = name(g.m_Gebaeudeart);
+      // The useful life shown is the table's, as the form prints it; the record's is the one valued with.
+      teile.push_back({haus, "Bezugsfertigkeit des Gebäudes",
+                       jahr(g.m_Bezugsfertigkeit.IsEmpty() ? 0 : g.m_Bezugsfertigkeit.year),
+                       std::atoi(tabelle(g.m_Gebaeudeart)), &w, Z::Betrag(g, g.m_Bruttogrundflaeche),
+                       "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
+                       CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" +
+                           haus + ")",
+                       false, w.teil.gesamtnutzungsdauer});
+      continue;
+    }
+    const Garagentext& text = GaragentextZu(schritt.garage);
     // The carport shows the useful life of its table row (kept as the form has it).
-    std::optional<int> gezeigt = t.gesamtnutzungsdauer;
-    if (garage.zeile == 32) gezeigt = std::atoi(Gebaeudeart2016(32).m_Gesamtnutzungsdauer);
-    CString garagenname = ab2016 ? Gebaeudeart2016(garage.zeile).m_Gebaeudeart : Gebaeudeart2009(garage.zeile).m_Gebaeudeart;
-    teile.push_back({garagenname, text.jahr, Z::Zahl(garage.baujahr), gezeigt, t, Z::Zahl(garage.anzahl),
-                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", text.summe, false, t.gesamtnutzungsdauer});
+    std::optional<int> gezeigt = w.teil.gesamtnutzungsdauer;
+    if (schritt.garage == 32) gezeigt = std::atoi(Gebaeudeart2016(32).m_Gesamtnutzungsdauer);
+    CString anzahl = w.teil.menge ? Z::Betrag(*w.teil.menge) : CString(NichtBekannt);
+    teile.push_back({name(schritt.garage), text.jahr, jahr(schritt.baujahr), gezeigt, &w, anzahl,
+                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", text.summe, false,
+                     w.teil.gesamtnutzungsdauer});
   }
   return teile;
 }
@@ -612,7 +598,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Sachwertverfahren(RepObj* abs
       if (g) set.baseUnget(g);
       break;
     }
-    std::vector<Sachwertteil> teile = Sachwertteile(*g);
+    std::vector<Sachwertteil> teile = Sachwertteile(*g, s.nIndex);
     for (size_t i = 0; ok && i < teile.size() && i < 8; ++i) ok = DruckeTeil(z, teile[i], s.bBlock[i], s.nPosten);
     set.baseUnget(g);
     if (!ok) break;
@@ -636,9 +622,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschni
   Z z(abschnitt);
   if (!z.HatZeile() || !z.HatSumme()) return 1;
   CTORMIKBBW2Berechnung2009Report::Zustand::Teile& s = m_Z.aussen;
-  int jahr = Stichtag().year;
-  bool ab2016 = m_Fassung.bAb2016;
-  Wert index = b.BaupreisindexAussenanlagen(Stichtag());
+  const std::vector<Sachwert2009::TeilErgebnis>& schritte = b.GetSachwertSchritte().aussenanlagen;
   ORMIKAussenAnlagenSet& set = m_pBBW2->m_setAussenAnlagen;
   bool ok = true;
   while (ok) {
@@ -647,18 +631,16 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschni
       if (a) set.baseUnget(a);
       break;
     }
+    // A facility the calculation did not value (the record was not calculated) prints no rows.
+    if (static_cast<size_t>(s.nIndex) >= schritte.size()) {
+      set.baseUnget(a);
+      break;
+    }
+    const Sachwert2009::TeilErgebnis& w = schritte[static_cast<size_t>(s.nIndex)];
     uint32_t zeile = a->m_Bezeichnung > 0 ? static_cast<uint32_t>(a->m_Bezeichnung) : 0;
-    std::optional<AussenanlagenSatz> satz = Aussenanlagensatz(zeile);
-    int dauer = AussenanlagenNutzungsdauer(zeile);
-    Sachwert2009::Teil t;
-    t.satz = satz ? (ab2016 ? satz->m_Rhk2016 : satz->m_Rhk2009) : 0.0;
-    t.menge = Bekannt(a->m_Groesse);
-    t.index = index;
-    t.satzAbrunden = true;
-    if (jahr > 0 && a->m_Baujahr > 0) t.alter = std::min(jahr - a->m_Baujahr, dauer);
-    t.gesamtnutzungsdauer = dauer;
     const char* name = AussenanlagenZeileZu(zeile).m_Bezeichnung;
-    Sachwertteil teil{name, "Fertigstellung", Z::Zahl(a->m_Baujahr), dauer, t, Z::Betrag(a->m_Groesse),
+    CString jahr = a->m_Baujahr > 0 ? Z::Zahl(a->m_Baujahr) : CString(NichtBekannt);
+    Sachwertteil teil{name, "Fertigstellung", jahr, w.teil.gesamtnutzungsdauer, &w, Z::Betrag(a->m_Groesse),
                       "* Fläche in m²",
                       CString(b.m_Bebauung == Bebauung::Anderes ? "Sachwert bei Ablauf des Erbbaurechts" : "Sachwert") +
                           " (" + name + ")",
@@ -759,7 +741,8 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Grundstueckswert(RepObj* absc
       Wert bodenwert = LiesWert(b, b.m_Bodenwert);
       anzusetzen = MindestensBodenwert(Summe(bodenwert, anzusetzen), bodenwert);
     }
-    ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(anzusetzen)) &&
+    // The value the next line rounds, rounded as the record's Grundbesitzwert is.
+    ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(Gerundet(anzusetzen))) &&
          z.Zeile("Grundstückswert, gerundet", Z::Betrag(b, b.m_Grundbesitzwert));
   }
   ok = ok && z.Drucke() && innen->PrintObj(1);

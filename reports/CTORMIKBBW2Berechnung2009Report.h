@@ -110,7 +110,7 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKBBW2BerechnungBasis {
   bool Reinertrag(const Berechnungszeilen& z, bool gewichtet);
   struct Sachwertteil;
   const Sachwert2009::Recht& SachwertRecht() const;
-  std::vector<Sachwertteil> Sachwertteile(ORMIKGebaeude& g);
+  std::vector<Sachwertteil> Sachwertteile(ORMIKGebaeude& g, long position);
   bool DruckeTeil(const Berechnungszeilen& z, const Sachwertteil& teil, bool (&block)[2], int& posten);
   CString BewertungsAnteil() const;
   bool ErbbauVergleichswert(RepObj* hauptabschnitt, RepObj* abschnitt, int& schritt);

@@ -52,10 +52,11 @@ class CTORMIKReport : public ToReport {
   // `position` back at 0.
   template <class Fuelle>
   static bool DruckeZeilen(RepObj* zeile, int& position, Fuelle fuelle);
-  // A list printout's list on every page: `zeilen`() prints the rows (DruckeZeilen), `summen`() sets the sum fields
-  // from the running sums, then the list is printed, so each page ends with the sum so far. True when the rows and
-  // the list fitted, with `position` at 0. When the rows are done but the list's closing lines did not fit, the next
-  // page prints the list without the rows again (`position` is -1 meanwhile).
+  // A list printout's list on every page: `zeilen`() prints the rows (DruckeZeilen); once they are done, `summen`()
+  // sets the sum fields from the running sums, so the sums stand once, under the last row. True when the rows and
+  // the list fitted, with `position` at 0. A list whose closing lines did not fit leaves no text set behind; when
+  // the rows were done, the next page prints the list with its sums and without the rows again (`position` is -1
+  // meanwhile).
   template <class Zeilen, class Summen>
   static bool DruckeListe(RepObj* liste, int& position, Zeilen zeilen, Summen summen);
 
@@ -164,9 +165,14 @@ template <class Zeilen, class Summen>
 bool CTORMIKReport::DruckeListe(RepObj* liste, int& position, Zeilen zeilen, Summen summen) {
   if (!liste) return true;
   bool fertig = zeilen();
-  if (fertig) position = -1;
-  summen();
-  if (!liste->PrintObj(1)) return false;
+  if (fertig) {
+    position = -1;
+    summen();
+  }
+  if (!liste->PrintObj(1)) {
+    liste->ClearObj();
+    return false;
+  }
   if (!fertig) return false;
   position = 0;
   return true;

@@ -1,6 +1,7 @@
 #include "reports/CTORMIKSt18Anlage2Report.h"
 
 #include "records/Anteilscodes.h"
+#include "records/ORMIKVerkauf.h"
 #include "records/St18Wirtschaftsjahr.h"
 
 namespace {
@@ -52,7 +53,30 @@ int CTORMIKSt18Anlage2Report::GetAbschnitt() { return s_nAbschnitt; }
 int CTORMIKSt18Anlage2Report::GetSchritt() { return s_nSchritt; }
 
 bool CTORMIKSt18Anlage2Report::NurErsteSeite() const {
-  return !m_pSt18 || m_pSt18->m_Angabe1 || m_pSt18->m_Angabe3;
+  return !m_pSt18 || m_pSt18->m_Angabe1 || m_pSt18->m_Angabe3 || AusVerkaeufen();
+}
+
+bool CTORMIKSt18Anlage2Report::AusVerkaeufen() const {
+  return m_pSt18 && m_pSt18->m_ArtDerErmittlung == ArtDerErmittlung::Verkaeufe;
+}
+
+// The value from sales: each sale with its value per 100 of nominal value, their mean as the sales grid stored it
+// (rounded down to whole euros), and that mean as the gemeiner Wert.
+void CTORMIKSt18Anlage2Report::Verkaeufe(Schritte& s) const {
+  const ORMIKSt18& r = *m_pSt18;
+  s.push_back({Schritt::Liste, {}});
+  s.push_back({Schritt::Titel, {{"Titel", "Wertermittlung aus Verkäufen"}, {"Titel 1", "Verkäufe"}}});
+  for (const FormularDimensionMapBase* e : r.m_setVerkaeufe.Elements()) {
+    const auto& v = static_cast<const ORMIKVerkauf&>(*e);
+    std::string verkauf = (v.m_Zeitpunkt.IsEmpty() ? std::string(NichtBekannt) : StrmFmt(v.m_Zeitpunkt, 0).str()) +
+                          ": Nennwert " + Betrag(v.m_Nennwert) + ", Kaufpreis " + Betrag(v.m_Kaufpreis);
+    s.push_back({Schritt::Zeile,
+                 {{"Spalte 1", verkauf}, {"Spalte 3", WertOderNichtBekannt(v, v.m_GemeinerWert, 2).GetString()}}});
+  }
+  s.push_back({Schritt::Liste, {{"Text Summe", "Durchschnitt"}, {"Summe Sp 3", Betrag(r.m_DurchschnittVerkaeufe)}}});
+  s.push_back({Schritt::Liste,
+               {{"Text Summe", "Gemeiner Wert aus Verkäufen (für 100 Euro Nennkapital)"},
+                {"Summe Sp 3", Betrag(r.m_DurchschnittVerkaeufe)}}});
 }
 
 bool CTORMIKSt18Anlage2Report::PgPaint() {
@@ -319,7 +343,10 @@ void CTORMIKSt18Anlage2Report::AnteilEinflussGf(Schritte& s) const {
 
 unsigned char CTORMIKSt18Anlage2Report::Obj_ListeAllgemeines(RepObj* liste) {
   Schritte s;
-  if (m_pSt18) Allgemeines(s);
+  if (AusVerkaeufen())
+    Verkaeufe(s);
+  else if (m_pSt18)
+    Allgemeines(s);
   return Drucke(liste, s);
 }
 

@@ -1,4 +1,5 @@
-// The printout of one Anlage Anteilsbewertung by the Stuttgarter Verfahren: Allgemeines and the Vermögenswert, the
+// The printout of one Anlage Anteilsbewertung by its method: from sales, one page with the sales, their mean and the
+// value; by the Stuttgarter Verfahren: Allgemeines and the Vermögenswert, the
 // Ertragshundertsatz of three Wirtschaftsjahre and the gemeiner Wert, each section on a page of its own. It prints
 // the record's results; the labels state the rules.
 #pragma once
@@ -37,6 +38,7 @@ class CTORMIKSt18Anlage2Report : public CTORMIKReport {
   };
   using Schritte = std::vector<Schritt>;
 
+  void Verkaeufe(Schritte& s) const;
   void Allgemeines(Schritte& s) const;
   void Ertragshundertsatz(Schritte& s) const;
   void GemeinerWert(Schritte& s) const;
@@ -46,6 +48,8 @@ class CTORMIKSt18Anlage2Report : public CTORMIKReport {
   bool Drucke(RepObj* liste, const Schritte& schritte);
   // The section is left at its first page (m_Angabe1 or m_Angabe3).
   bool NurErsteSeite() const;
+  // The record's gemeiner Wert comes from sales ("Wertermittlung aus Verkäufen"): one page with the sales.
+  bool AusVerkaeufen() const;
 
   // Number texts of the record's fields, "nicht bekannt" where the record marks a field so.
   std::string Betrag(const double& feld) const;

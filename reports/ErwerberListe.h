@@ -1,5 +1,5 @@
 // The one pattern of the acquirer lists of the Anlage Betriebsvermögen and the Anlage Anteilsbewertung: title, a
-// row per acquirer with its name column and further columns, and the sums on every page. What differs between the
+// row per acquirer with its name column and further columns, and the sums once, under the last row. What differs between the
 // two stands in their rows of the table below.
 #pragma once
 #include "records/ORMIKErwerber.h"

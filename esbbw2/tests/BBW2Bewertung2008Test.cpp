@@ -5,6 +5,7 @@
 
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
 
 using namespace BBW2ItemIds;
@@ -47,13 +48,23 @@ class BBW2Bewertung2008Test : public BBW2FormViewFixture {
         TypeInto(view, MietzeileIds(row)[static_cast<size_t>(feld)], "");
   }
 
+  // What the stored property carries into the main return. The sample's property is a Betriebsgrundstück of the
+  // sample's Anlage Betriebsvermögen: its own item marks that and carries 0, and the Anlage, stored with it,
+  // carries the value once.
   double Posten() {
     ERBVermoegensgegenstand* item = Haus().m_setVermoegensgegenstand.At(0);
     EXPECT_NE(item, nullptr);
     if (!item) return -1;
     EXPECT_TRUE(item->IsStored());
-    EXPECT_FALSE(item->IsNichtBekannt(&item->m_Wert));
-    return item->m_Wert;
+    EXPECT_EQ(item->m_ImBetriebsvermoegen, 1);
+    EXPECT_EQ(item->m_Wert, 0);
+    ORMIKSt12* betrieb = GetFall().m_setSt12.At(0);
+    EXPECT_TRUE(betrieb && betrieb->m_setInlBetriebsgrundstuecke.At(0) == &Haus());
+    if (!betrieb) return -1;
+    EXPECT_FALSE(betrieb->IsNichtBekannt(&betrieb->m_SummeInlBetriebsgrundstuecke));
+    const PtRow* gespeichert = GetFall().GetBase()->Get(betrieb->GetObjectId());
+    EXPECT_TRUE(gespeichert && *gespeichert == betrieb->SaveRow()) << "the Anlage was stored with the property";
+    return betrieb->m_SummeInlBetriebsgrundstuecke;
   }
 
   void Bebauung(uint32_t bebauung, uint32_t verfahren, uint32_t sonderfall = 0) {

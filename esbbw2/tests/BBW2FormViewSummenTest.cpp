@@ -4,6 +4,7 @@
 #include "esbbw2/tests/BBW2FormViewFixture.h"
 #include "kvutil/StrmFmt.h"
 #include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKSt12.h"
 
 using namespace BBW2ItemIds;
 
@@ -51,6 +52,9 @@ TEST_F(BBW2FormViewSummenTest, TheAreaSumFollowsEveryChangeBeyondTheIntegerRange
 }
 
 TEST_F(BBW2FormViewSummenTest, TheAssetItemIsRecalculatedBeforeItIsStored) {
+  // A property of its own: the sample's Anlage Betriebsvermögen no longer holds it.
+  GetFall().m_setSt12.At(0)->m_setInlBetriebsgrundstuecke.RemoveAll();
+  Haus().m_Betriebsgrundstueck = 0;
   Haus().m_Bebauung = 1;
   Haus().m_AnsatzVerkehrswert = 1;
   Haus().m_AnteilZaehler = 1;

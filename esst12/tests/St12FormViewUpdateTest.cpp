@@ -39,6 +39,9 @@ class St12FormViewUpdateTest : public St12FormFixture {
 
 // One row per section handler: the item left, and the results of its page written, each once.
 TEST_F(St12FormViewUpdateTest, LeavingAnItemRecalculatesItsSectionAndShowsItsResultsOnThisPage) {
+  // The sample's property, linked as a Betriebsgrundstück, with the Grundbesitzwert the sample is stored with.
+  const double grundstueck = GetFall().m_setBBW2.At(0)->m_Grundbesitzwert;
+  ASSERT_GT(grundstueck, 0);
   struct Case {
     const char* handler;
     int seite;
@@ -49,14 +52,15 @@ TEST_F(St12FormViewUpdateTest, LeavingAnItemRecalculatesItsSectionAndShowsItsRes
     double erwartet;
   } cases[] = {
       {"UpdateSummeAV", 2, 21025, "30000", {{21037, 1}, {21038, 1}}, &ORMIKSt12::m_SummeImmatVGBewG, 30000},
-      {"UpdateSummeSachanlagen", 2, 21040, "5000", {{21067, 1}}, &ORMIKSt12::m_SummeInlBetriebsgrundstuecke, 5000},
+      {"UpdateSummeSachanlagen", 2, 21040, "5000", {{21067, 1}}, &ORMIKSt12::m_SummeInlBetriebsgrundstuecke,
+       5000 + grundstueck},
       {"UpdateSummeAusstattung", 2, 21115, "2000", {{21157, 1}, {21158, 1}}, &ORMIKSt12::m_SummeAusstattungBewG,
        20000},
       {"UpdateSummeFinanzen", 2, 21170, "700", {{21182, 1}, {21183, 1}}, &ORMIKSt12::m_SummeFinanzanlagenBewG, 700},
       {"UpdateRohbetriebsvermoegen (page 2: its results are on page 3)", 2, 21095, "62000", {},
-       &ORMIKSt12::m_SummeBesitzposten, 164000},
+       &ORMIKSt12::m_SummeBesitzposten, 164000 + grundstueck},
       {"UpdateRohbetriebsvermoegen", 3, 21282, "1000", {{21300, 1}, {21415, 1}}, &ORMIKSt12::m_SummeBesitzposten,
-       155000},
+       155000 + grundstueck},
       {"UpdateSummeVorraete", 3, 21190, "9000", {{21212, 1}, {21213, 1}, {21300, 1}, {21415, 1}},
        &ORMIKSt12::m_SummeVorraeteBewG, 9000},
       {"UpdateSummeForderung (field changed)", 3, 21220, "22000",

@@ -114,9 +114,12 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   int status = -1;
   EXPECT_EQ(RunOrmik("new " + fall + " --muster", &status), "Falldatei " + fall + " angelegt mit dem Musterfall.\n");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Grundbesitzwert <> 0"), 0)
-      << "the sample case holds what a person enters, no results";
-  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert <> 0"), 0);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Grundbesitzwert <> 0"), 1)
+      << "the sample case is stored with the results of its inputs";
+  // The property counts inside the Anlage Betriebsvermögen that links it: its own item marks that and carries 0.
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_ImBetriebsvermoegen = 1 AND "
+                          "m_Wert = 0"), 1);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKSt12 WHERE m_SummeInlBetriebsgrundstuecke <> 0"), 1);
   std::string muster = RunOrmik("case");
   EXPECT_EQ(RunOrmik("case " + fall, &status), muster) << "the file holds the whole sample case";
   std::string err;

@@ -15,6 +15,14 @@ constexpr HostString kStrings[] = {
     {31218, "Soll die Anlage Anteilsbewertung \"%s\" wirklich gelöscht werden?"},  // delete question of its selection
     {31220, "Soll das Grundstück \"%s\" wirklich gelöscht werden?"},  // delete question of the property selection
     {31222, "Weitere Angaben siehe gesonderte Aufstellung"},  // overflow line of the form lists
+    // The Anlage Anteilsbewertung's yes/no words as its printout states them: 31900 + the word of the capital
+    // (0 unanswered, 1 Ja, 16 Nein), 31905 + the word of the Ausstattung der Anteile.
+    {31900, "Maßgebliches Nennkapital: nicht bekannt"},
+    {31901, "Maßgeblich ist das eingezahlte Nennkapital"},
+    {31905, "Unterschiedliche Ausstattung der Anteile: nicht bekannt"},
+    {31906, "Die Anteile sind unterschiedlich ausgestattet"},
+    {31916, "Maßgeblich ist das volle Nennkapital"},
+    {31921, "Die Anteile sind nicht unterschiedlich ausgestattet"},
     {32600, "Erbschaft- und Schenkungsteuer"},  // footer of every printout, followed by " zum " and the Stichtag
 };
 }  // namespace

@@ -9,6 +9,8 @@ const Sachwert2009::Recht Sachwert2009::Recht2016 = {30.0, true, true};
 
 Sachwert2009::TeilErgebnis Sachwert2009::BewerteTeil(const Recht& recht, const Teil& t) {
   TeilErgebnis r;
+  r.teil = t;
+  if (r.teil.alter) r.teil.alter = std::max(*r.teil.alter, 0);
   r.satz = Falls(t.satz && t.index, [&] {
     double satz = *t.satz * *t.index;
     return t.satzAbrunden ? AbrundenAufEuro(satz) : satz;

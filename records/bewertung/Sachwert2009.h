@@ -29,6 +29,7 @@ class Sachwert2009 {
     bool abbruchverpflichtung = false;       // with a date of demolition: the useful life is the actual one
   };
   struct TeilErgebnis {
+    Teil teil;                 // the part as valued (an age below 0 as 0)
     Wert satz;                 // the rate after the Baupreisindex
     Wert regelherstellungswert;
     Wert alterswertminderung;  // rounded up to whole euros

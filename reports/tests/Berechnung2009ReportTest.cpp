@@ -160,7 +160,7 @@ TEST_F(Berechnung2009ReportTest, ErtragswertPrintsEveryStepOfTheRecord) {
                         " ",
                         "Grundbesitzwert, gerundet  " + B(*b, b->m_Grundbesitzwert),
                         "4. Ermittlung des anzusetzenden Werts",
-                        "Anzusetzender Wert (höherer Wert von 1. und 2.)  " + Betrag(anzusetzen),
+                        "Anzusetzender Wert (höherer Wert von 1. und 2.)  " + B(*b, b->m_Grundbesitzwert),
                         "Grundstückswert, gerundet  " + B(*b, b->m_Grundbesitzwert),
                         "Anteile am Grundstückswert",
                         "Bruchteil  0/0",
@@ -244,7 +244,8 @@ TEST_F(Berechnung2009ReportTest, VergleichswertPrintsTheTypedValueAndTheRecordsR
                                        "Vergleichswert für das Grundstück inkl. Gebäude(n)  " +
                                            StrmFmt(vergleichswert, 1, 2).str()}));
     double anzusetzen = std::max(vergleichswert, 100000.0);
-    EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  " + Betrag(anzusetzen),
+    EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  " +
+                                           Betrag(AbrundenAufEuro(anzusetzen)),
                                        "Grundstückswert, gerundet  " + Betrag(AbrundenAufEuro(anzusetzen))}));
     EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, AbrundenAufEuro(anzusetzen));
   }
@@ -607,7 +608,7 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
                "Bodenwert in EUR  100.000", "Gebäudesachwert in EUR  120.174", "Sachwert Außenanlagen in EUR  32.400",
                "Summe vorläufiger Sachwert  252.574", "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)",
                "Vorläufiger Sachwert  252.574", "* Wertzahl (Anlage 25 BewG)  0,90", "Grundbesitzwert  227.317",
-               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  227.317",
+               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  227.316",
                "Grundstückswert, gerundet  227.316"}));
 }
 
@@ -636,6 +637,7 @@ TEST_F(Berechnung2009ReportTest, SachwertDeductionOfTheBuildingUpToTheMinimumVal
     g->m_Bruttogrundflaeche = 100;
     g->m_Alter = f.alter;
     g->m_Gesamtnutzungsdauer = f.gesamtnutzungsdauer;
+    SachwertSchritte(b, false);
     const DruckAuftrag& a = Drucke2009(b);
     ASSERT_TRUE(a.ok) << a.text;
     Zeilenliste erwartet{"Gebäuderegelherstellungswert  800", "- Alterswertminderung", frage + f.erwartet[0],

@@ -132,6 +132,11 @@ TEST_F(Berechnung2016ReportTest, AStichtagWithoutItsBaupreisindexPrintsNichtBeka
                         "Regelherstellungswert  nicht bekannt", "Gesamtgebäudesachwert incl. Garagen und Carports  nicht bekannt",
                         "Grundstückswert, gerundet  nicht bekannt", "Betrag  nicht bekannt"})
     EXPECT_TRUE(Enthaelt(zeilen, z)) << z;
+  // The minimum-value question rests on the unknown cost: it is not known either, never "Ja".
+  const std::string frage =
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+  EXPECT_TRUE(Enthaelt(zeilen, frage + "nicht bekannt"));
+  EXPECT_FALSE(Enthaelt(zeilen, frage + "Ja"));
 }
 
 // The building's deduction of 2016 as the record holds its inputs (as an older build stored them): 10 € × 100 m² at
@@ -164,6 +169,7 @@ TEST_F(Berechnung2016ReportTest, SachwertDeductionOf2016UpToTheMinimumValueAndTh
       g->m_Abbruchverpflichtung = 1;
       g->m_DatumAbbruch = {2030, 12, 31};
     }
+    SachwertSchritte(b, true);
     Zeilenliste zeilen = DruckeMit<CTORMIKBBW2Berechnung2016Report>(b);
     Zeilenliste erwartet{"- Alterswertminderung", frage + f.erwartet[0], f.erwartet[1],
                          std::regex_replace(f.erwartet[2], std::regex("X"), haus)};

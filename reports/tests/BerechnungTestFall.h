@@ -67,6 +67,26 @@ class BerechnungTestFall : public ReportTestFall {
 
   void Berechne(ORMIKBBW2* b) { b->Berechnen(Stamm().m_Stichtag); }
 
+  // The steps the Sachwertverfahren keeps for the first building as it stands (its typed rate and useful life,
+  // which a calculation would take from the tables), valued by the engine: the cases of a deduction row without
+  // the tables behind it.
+  void SachwertSchritte(ORMIKBBW2* b, bool ab2016) {
+    ORMIKGebaeude* g = b->m_setGebaeude.At(0);
+    if (!g) return;
+    const PtDate& stichtag = Stamm().m_Stichtag;
+    Sachwert2009::Teil t;
+    t.satz = g->m_Regelherstellungskosten;
+    t.menge = static_cast<double>(g->m_Bruttogrundflaeche);
+    if (ab2016) t.index = g->IsBaupreisindexNichtBekannt(stichtag) ? Wert() : Wert(g->GetBaupreisindex(stichtag));
+    t.alter = g->m_Alter;
+    t.gesamtnutzungsdauer = g->m_Gesamtnutzungsdauer;
+    t.abbruchverpflichtung = g->m_Abbruchverpflichtung != 0 && !g->m_DatumAbbruch.IsEmpty();
+    Bewertungsschritte::Sachwert schritte;
+    schritte.gebaeude.push_back(
+        {0, 0, 0, Sachwert2009::BewerteTeil(ab2016 ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009, t)});
+    b->SetSachwertSchritte(std::move(schritte));
+  }
+
   const DruckAuftrag& Drucke(ORMIKBBW2* b) {
     return m_treiber.Drucke<CTORMIKBBW2BerechnungReport>(kLayout, m_info, &Stamm(), b);
   }

@@ -32,22 +32,22 @@ TEST_F(ReportSeitenTest, RowThatDoesNotFitPrintsFirstOnNextPageAndCountsOnce) {
   EXPECT_EQ(s1.aufrufe, (std::vector<std::string>{"Arrange Abstand_Kopf 0", "Arrange Abstand_Fuss 2", "Arrange Liste 1",
                                                   "passt nicht Liste/Listzeile", "ClearObj Liste/Listzeile"}));
   EXPECT_EQ(s2.Finde("Liste/Listzeile")[0]->Text("Spalte 2"), "500");
-  // The title heads every page, each page ends with the sum so far, and the last with every row once.
+  // The title heads every page; the sum stands once, under the last row, with every row once.
   for (const RepSeite* s : {&s1, &s2}) EXPECT_EQ(s->Finde("Liste")[0]->Text("Titelzeile"), "Wirtschaftsgüter des Betriebs\nSchreinerei Muster");
-  EXPECT_EQ(SummeAuf(s1), "1.000");
+  EXPECT_EQ(SummeAuf(s1), "");
   EXPECT_EQ(SummeAuf(s2), "3.600");
   EXPECT_EQ(CTORMIKTestListeReport::GetZeile(), 0);
 }
 
 // A page of 9 lines holds four rows: 0 and 1 rows, a full page, a full page and one row more.
-TEST_F(ReportSeitenTest, RowLoopEndsEachPageWithTheSumSoFarAndCountsEveryRowOnce) {
+TEST_F(ReportSeitenTest, RowLoopPrintsTheSumOnceOnTheLastPageAndCountsEveryRowOnce) {
   struct Fall {
     std::vector<double> werte;
     std::vector<size_t> zeilenJeSeite;
     std::vector<const char*> summen;
   };
   for (const Fall& f : {Fall{{}, {0}, {"0"}}, Fall{{7}, {1}, {"7"}}, Fall{{1, 2, 3, 4}, {4}, {"10"}},
-                        Fall{{1, 2, 3, 4, 5}, {4, 1}, {"10", "15"}}}) {
+                        Fall{{1, 2, 3, 4, 5}, {4, 1}, {"", "15"}}}) {
     DeclareListe("*TESTLISTE", 9);
     const DruckAuftrag& a =
         m_treiber.Drucke<CTORMIKTestListeReport>("*TESTLISTE", m_info, &Stamm(), NeueSt12(f.werte));
@@ -159,5 +159,5 @@ TEST_F(ReportSeitenTest, ValueTheRecordMarksNotKnownPrintsNichtBekanntAndSoDoesT
 
 TEST_F(ReportSeitenTest, HostTextOrItsNumberWhereTheHostHasNone) {
   EXPECT_EQ(CTORMIKReport::HostText(32600), "Erbschaft- und Schenkungsteuer");
-  EXPECT_EQ(CTORMIKReport::HostText(31916), "31916");
+  EXPECT_EQ(CTORMIKReport::HostText(31917), "31917");
 }

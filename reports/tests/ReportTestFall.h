@@ -34,6 +34,9 @@ class ReportTestFall : public ModulFixture {
     s.m_Kopfzusatz = "Standard";
     s.m_Stichtag = {2010, 3, 15};
     s.m_Datum = {2010, 4, 1};
+    // The report classes are tested over the record states the cases set; the driver's calculation before a print
+    // is tested with the driver.
+    m_treiber.SetBerechnen(false);
   }
 
   void TearDown() override {

@@ -137,8 +137,10 @@ TEST_F(St18ReportsTest, FormulasDivideByThePaidInCapitalAfterJaAndAStrayWordRead
   EXPECT_TRUE(Hat(a.seiten[0], "Vermögenswert  Vermögen * 100  Nennkapital  440.000 * 100  50.000  880,00 %\n"));
   EXPECT_TRUE(Hat(a.seiten[1], "100.000 * 100  50.000  200,00 %\n"));
   EXPECT_TRUE(Hat(a.seiten[2], "Zuschlag  Zwischenwert * 100  Nennkapital  40.000 * 100  50.000  80,00 %\n"));
-  // The host has no texts for these: the line names the string by its number.
-  EXPECT_TRUE(Hat(a.seiten[0], "eigene Anteile  0\n31901\n31905\n")) << a.seiten[0];
+  // Ja on the capital, and a stray word on the Ausstattung reads unanswered: its text says not known.
+  EXPECT_TRUE(Hat(a.seiten[0], "eigene Anteile  0\nMaßgeblich ist das eingezahlte Nennkapital\n"
+                               "Unterschiedliche Ausstattung der Anteile: nicht bekannt\n"))
+      << a.seiten[0];
 }
 
 // A section taller than the page goes on with the line that did not fit: each line once, the next section still on

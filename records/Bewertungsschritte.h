@@ -1,0 +1,32 @@
+// What the last valuation of a property went through, as its printouts show it: the record's calculation keeps the
+// steps in memory (never stored) so that a printout reads them and calculates nothing again.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "records/bewertung/Sachwert2009.h"
+
+class Bewertungsschritte {
+ public:
+  // A building or one of its garage kinds, as the Sachwertverfahren valued it.
+  struct Sachwertteil {
+    long gebaeude = 0;    // position of the building in the property's set
+    uint32_t garage = 0;  // the garage kind's row of the building types; 0 for the building itself
+    int baujahr = 0;      // a garage kind's year of completion; 0 when none is known
+    Sachwert2009::TeilErgebnis schritt;
+  };
+  struct Sachwert {
+    std::vector<Sachwertteil> gebaeude;
+    std::vector<Sachwert2009::TeilErgebnis> aussenanlagen;  // in the order of the property's set
+  };
+
+  // Empty until a calculation from 2009 went through the Sachwertverfahren.
+  const Sachwert& GetSachwertSchritte() const { return m_Sachwert; }
+  void SetSachwertSchritte(Sachwert schritte) { m_Sachwert = std::move(schritte); }
+
+ protected:
+  ~Bewertungsschritte() = default;
+
+ private:
+  Sachwert m_Sachwert;
+};
