@@ -14,3 +14,10 @@ const F* FassungAm(const F (&fassungen)[N], const PtDate& stichtag) {
     if (IstRechtAb(stichtag, f.m_Ab)) gilt = &f;
   return gilt;
 }
+
+// The version a valuation reads: the one in force on the Stichtag, none for the empty Stichtag (no law is chosen
+// for an empty date) and none before the first version.
+template <class F, size_t N>
+const F* FassungZurBewertung(const F (&fassungen)[N], const PtDate& stichtag) {
+  return stichtag.IsEmpty() ? nullptr : FassungAm(fassungen, stichtag);
+}

@@ -14,13 +14,21 @@ tables.def, one statement a line ('#' starts a comment line; words as in a shell
                                      ARRAY with up to CELLS values
   table ARRAY CELLS FILE FROM TO KEY after   the same, the row's text being the cells after its values (a source
                                      column)
+  table ARRAY CELLS FILE FROM TO KEY carry   the same, a row whose first cell does not match KEY belonging to the
+                                     last row whose first cell did (a region that spans the rows below it): it
+                                     takes that key, and its first cell begins its text; rows before the first
+                                     match are left out
+  value NAME FILE FROM TO PATTERN    one number of a paragraph: the first group of the regular expression PATTERN
+                                     in the lines between FROM and TO joined by blanks ("1 200" reads 1200), as
+                                     a constant NAME
 
 The law texts hold tables in three forms: markdown tables ("| 1.11 | text | 580 | ... |"), lists in which a line
 beginning with "*    *" opens a row, every further line beginning with "*" opens its next cell and other lines
 continue the cell before them, and numbered rates in a paragraph ("2.  5,5 Prozent für gemischt genutzte ...",
 continued on the following lines): the number is the key, the rate the value, the words after "Prozent" the text. A value cell is a number as the law prints it (German form: "1.234,5"; a point before one or two
 digits is a decimal point, "116.8"); "?" is a
-value the text does not give, which becomes "nicht bekannt" (std::nullopt). Other cells after the key form the row's
+value the text does not give, which becomes "nicht bekannt" (std::nullopt). A dash before a number is its minus
+sign and a no-break or thin space groups thousands ("–1 001"). Other cells after the key form the row's
 text; footnote marks (a line of digits alone, "[^...]" references) are left out.
 """
 import os
@@ -31,6 +39,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 NUMBER = re.compile(r"^-?(\d{1,3}(\.\d{3})+|\d+)(,\d+)?$")
+# The law prints a minus as a dash and groups thousands with a no-break or thin space ("–1 001").
+MINUS = re.compile("^[\u2013\u2212]")
+GROUP = re.compile("(?<=\\d)[\u00a0\u2009\u202f](?=\\d{3})")
 # A point followed by one or two digits cannot group thousands: it is a decimal point ("116.8").
 POINT_DECIMAL = re.compile(r"^-?\d+\.\d{1,2}$")
 FOOTNOTE = re.compile(r"\[\^[^\]]*\]")
@@ -82,12 +93,19 @@ def clean(parts):
     """The text of a cell: footnote marks (a continuation line of digits alone, "[^...]") and markup left out, its
     lines joined by one blank."""
     kept = [FOOTNOTE.sub("", p).replace("\\*", "*").replace("**", "").strip() for p in parts]
-    return " ".join(p for i, p in enumerate(kept) if p and not (i > 0 and p.isdigit()))
+    text = ""
+    for i, p in enumerate(kept):
+        if not p or (i > 0 and p.isdigit()):
+            continue
+        # A word broken at its hyphen ("Schleswig-" / "Holstein") is one word again.
+        text += p if not text or (text.endswith("-") and p[0].isupper()) else " " + p
+    return text
 
 
 def value(text):
     if text == "?":
         return "std::nullopt"
+    text = GROUP.sub(".", MINUS.sub("-", text))
     if POINT_DECIMAL.match(text):
         return text
     if not NUMBER.match(text):
@@ -96,7 +114,8 @@ def value(text):
     return number if "." in number else number + ".0"
 
 
-def transcribe(law, array, cells, name, start, end, key, text_after=False):
+def section(law, name, start, end):
+    """The path, the lines from the first that contains start to the next that contains end, and their numbers."""
     path = os.path.join(law, name)
     lines = open(path, encoding="utf-8").read().split("\n")
     first = next((i for i, l in enumerate(lines) if start in l), None)
@@ -105,20 +124,30 @@ def transcribe(law, array, cells, name, start, end, key, text_after=False):
     last = next((i for i in range(first + 1, len(lines)) if end in lines[i]), None)
     if last is None:
         sys.exit("%s: no line with %r after line %d" % (path, end, first + 1))
-    part = lines[first:last]
+    return path, lines[first:last], first, last
+
+
+def transcribe(law, array, cells, name, start, end, key, options=()):
+    path, part, first, last = section(law, name, start, end)
+    text_after, carry = "after" in options, "carry" in options
     if any(l.strip().startswith("|") for l in part):
         found = cells_of_markdown(part)
     elif any(l.startswith("*    *") for l in part):
         found = cells_of_lists(part)
     else:
         found = cells_of_numbered(part)
-    rows = []
+    rows, before = [], ""
     for row in found:
-        schluessel = clean(row[0])
+        schluessel, cells_after_key = clean(row[0]), row[1:]
+        if carry:
+            if re.fullmatch(key, schluessel):
+                before = schluessel
+            else:
+                schluessel, cells_after_key = before, row
         if not re.fullmatch(key, schluessel):
             continue
         texts, values, after = [], [], []
-        for cell in row[1:]:
+        for cell in cells_after_key:
             text = clean(cell)
             v = value(text)
             if v is not None:
@@ -143,6 +172,19 @@ def transcribe(law, array, cells, name, start, end, key, text_after=False):
     return out
 
 
+def constant(law, name, file, start, end, pattern):
+    """A number of a paragraph: the first group of pattern in the paragraph's lines joined by blanks."""
+    path, part, first, last = section(law, file, start, end)
+    m = re.search(pattern, " ".join(l.strip() for l in part))
+    if not m:
+        sys.exit("%s: no %r between lines %d and %d" % (path, pattern, first + 1, last + 1))
+    v = value(re.sub(r"(?<=\d)\s(?=\d{3}\b)", ".", m.group(1).strip()))
+    if v is None or v == "std::nullopt":
+        sys.exit("%s: %r is not a number" % (path, m.group(1)))
+    return ["// %s: %s, lines %d to %d: \"%s\"." % (name, file, first + 1, last, m.group(0)),
+            "inline constexpr double %s = %s;" % (name, v)]
+
+
 def main():
     args = sys.argv[1:]
     check = "--check" in args
@@ -159,17 +201,23 @@ def main():
             continue
         if words[0] == "output" and len(words) == 2:
             current = outputs.setdefault(words[1], [])
-        elif words[0] == "table" and len(words) in (7, 8) and current is not None:
-            if len(words) == 8 and words[7] != "after":
-                sys.exit("%s:%d: the last word of a table may only be 'after'" % (definition, lineno))
-            current.append(words[1:])
+        elif words[0] == "table" and len(words) >= 7 and current is not None:
+            if any(w not in ("after", "carry") for w in words[7:]):
+                sys.exit("%s:%d: after its key a table may only say 'after' or 'carry'" % (definition, lineno))
+            current.append(words)
+        elif words[0] == "value" and len(words) == 6 and current is not None:
+            current.append(words)
         else:
             sys.exit("%s:%d: not an output or table statement" % (definition, lineno))
     for header, tables in outputs.items():
         out = ["// Generated by records/recht/transcribe.py from the law texts named below (tables.def); do not edit.",
                "#pragma once", '#include "records/recht/RechtsZeile.h"', ""]
-        for array, cells, name, start, end, key, *after in tables:
-            out += transcribe(law, array, int(cells), name, start, end, key, bool(after)) + [""]
+        for statement, *words in tables:
+            if statement == "value":
+                out += constant(law, *words) + [""]
+            else:
+                array, cells, name, start, end, key, *options = words
+                out += transcribe(law, array, int(cells), name, start, end, key, options) + [""]
         path, text = os.path.join(HERE, header), "\n".join(out)
         if check:
             if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
