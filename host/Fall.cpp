@@ -1,8 +1,12 @@
 #include "host/Fall.h"
 
 #include "host/FallDatensatz.h"
+#include "mfc/UserAgent.h"
 
-Fall::Fall() : m_base(std::make_unique<PtBase>()), m_stammBase(std::make_unique<StammBase>()) {}
+Fall::Fall() : m_base(std::make_unique<PtBase>()), m_stammBase(std::make_unique<StammBase>()) {
+  // The form's own message that it was not stored follows; this one says why and what to do.
+  m_base->SetOnConflict([](const std::string& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); });
+}
 
 Fall::~Fall() {
   for (MapSet* set : std::initializer_list<MapSet*>{&m_setSt12, &m_setSt18, &m_setBBW2, &m_setBBW20, &m_setBV2009,

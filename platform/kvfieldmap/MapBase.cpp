@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <cmath>
 #include <unordered_map>
 
 #include "kvfieldmap/MapSet.h"
@@ -99,12 +101,67 @@ PtValue ValueOf(char* p, const FieldDesc& f) {
   }
 }
 
-FormularDimensionMapBase* Resolve(PtBase* base, int64_t id) {
-  if (!base || id <= 0 || id > static_cast<int64_t>(UINT32_MAX)) return nullptr;
-  return dynamic_cast<FormularDimensionMapBase*>(base->Find(static_cast<uint32_t>(id)));
+// A value as a message shows it.
+std::string Shown(const PtValue& v) {
+  switch (v.kind) {
+    case PtValue::Kind::Integer: return std::to_string(v.integer);
+    case PtValue::Kind::Real: {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%g", v.real);
+      return buf;
+    }
+    case PtValue::Kind::Text: return "\"" + v.text + "\"";
+    default: return "NULL";
+  }
 }
 
-void SetValue(char* p, const FieldDesc& f, const PtValue& v, PtBase* base) {
+template <typename T>
+bool Within(const PtValue& v) {
+  return v.kind == PtValue::Kind::Null ||
+         (v.kind == PtValue::Kind::Integer && v.integer >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+          static_cast<uint64_t>(v.integer) - static_cast<uint64_t>(std::numeric_limits<T>::min()) <=
+              static_cast<uint64_t>(std::numeric_limits<T>::max()) - static_cast<uint64_t>(std::numeric_limits<T>::min()));
+}
+
+// Whether a stored value is one the field can hold: a number of its range, a text, a date, an id.
+bool Fits(const FieldDesc& f, const PtValue& v) {
+  switch (f.type) {
+    case FieldType::Bool: return v.kind == PtValue::Kind::Null || (v.kind == PtValue::Kind::Integer && (v.integer == 0 || v.integer == 1));
+    case FieldType::U8: return Within<uint8_t>(v);
+    case FieldType::I16: return Within<int16_t>(v);
+    case FieldType::U16: return Within<uint16_t>(v);
+    case FieldType::I32: return Within<int32_t>(v);
+    case FieldType::U32: return Within<uint32_t>(v);
+    case FieldType::I64: return Within<int64_t>(v);
+    case FieldType::Double:
+      return v.kind == PtValue::Kind::Null || v.kind == PtValue::Kind::Integer ||
+             (v.kind == PtValue::Kind::Real && std::isfinite(v.real));
+    case FieldType::Text: return v.kind == PtValue::Kind::Null || v.kind == PtValue::Kind::Text;
+    case FieldType::Date: return v.kind == PtValue::Kind::Null || !DateOf(v).IsEmpty();
+    case FieldType::Ref: return v.kind == PtValue::Kind::Null || v.kind == PtValue::Kind::Integer;
+    default: return true;
+  }
+}
+
+// The record an id names among the database's objects; null for none. One of another class than the field
+// declares is no record of the field: with `why` given it is told there, the load fails, and `ok` turns false.
+FormularDimensionMapBase* Resolve(PtBase* base, int64_t id, const FieldDesc& f, const std::string& key,
+                                  std::string* why, bool& ok) {
+  if (!base || id <= 0 || id > static_cast<int64_t>(UINT32_MAX)) return nullptr;
+  PtObject* obj = base->Find(static_cast<uint32_t>(id));
+  if (!obj) return nullptr;
+  auto* rec = dynamic_cast<FormularDimensionMapBase*>(obj);
+  CRuntimeClass* want = f.elementClass ? f.elementClass() : RUNTIME_CLASS(FormularDimensionMapBase);
+  if (rec && rec->IsKindOf(want)) return rec;
+  if (why && ok)
+    *why = std::string(f.type == FieldType::Set ? "hält die Menge " : "hält die Spalte ") + key + " den Datensatz id " +
+           std::to_string(id) + " der Art " + obj->GetPersistentClassName() + ", wo einer der Art " +
+           want->m_lpszClassName + " stehen muss";
+  ok = false;
+  return nullptr;
+}
+
+void SetValue(char* p, const FieldDesc& f, const PtValue& v) {
   switch (f.type) {
     case FieldType::Bool: As<bool>(p) = IntegerOf(v) != 0; break;
     case FieldType::U8: As<uint8_t>(p) = static_cast<uint8_t>(IntegerOf(v)); break;
@@ -116,7 +173,6 @@ void SetValue(char* p, const FieldDesc& f, const PtValue& v, PtBase* base) {
     case FieldType::Double: As<double>(p) = RealOf(v); break;
     case FieldType::Text: As<PtString>(p) = v.kind == PtValue::Kind::Text ? v.text : std::string(); break;
     case FieldType::Date: As<PtDate>(p) = DateOf(v); break;
-    case FieldType::Ref: As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(v)); break;
     default: break;
   }
 }
@@ -334,41 +390,51 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
   for (const std::string& k : keys) row.flags.push_back({part, k, m_typedZero.count(k) != 0, unbekannt.count(k) != 0});
 }
 
-void MapBase::LoadFields(const PtRow& row) { LoadFields(RowIndex(row), std::string()); }
+bool MapBase::LoadFields(const PtRow& row, std::string* why) { return LoadFields(RowIndex(row), std::string(), why); }
 
-void MapBase::LoadFields(const RowIndex& index, const std::string& prefix) {
+bool MapBase::LoadFields(const RowIndex& index, const std::string& prefix, std::string* why) {
   PtBase* base = LookupBase();
   const FieldTable& table = GetFieldTable();
   const auto& all = table.All();
   const auto& allKeys = table.AllKeys();
   std::string prefixed;
-  for (size_t n = 0; n < all.size(); ++n)
-    for (int i = 0; i < all[n]->count; ++i) {
+  bool ok = true;
+  for (size_t n = 0; ok && n < all.size(); ++n)
+    for (int i = 0; ok && i < all[n]->count; ++i) {
       const FieldDesc* f = all[n];
       char* p = Elem(*this, *f, i);
       const std::string& own = allKeys[n][static_cast<size_t>(i)];
       if (!prefix.empty()) prefixed = prefix + own;
       const std::string& key = prefix.empty() ? own : prefixed;
       if (f->type == FieldType::Embedded) {
-        As<MapBase>(p).LoadFields(index, key + ".");
+        ok = As<MapBase>(p).LoadFields(index, key + ".", why);
       } else if (f->type == FieldType::Set) {
         std::vector<FormularDimensionMapBase*> elems;
         auto it = index.sets.find(key);
         if (it != index.sets.end())
           for (uint32_t id : *it->second)
-            if (auto* e = Resolve(base, id)) elems.push_back(e);
+            if (auto* e = Resolve(base, id, *f, key, why, ok)) elems.push_back(e);
         As<MapSet>(p).AssignElements(std::move(elems));
       } else {
         auto it = index.columns.find(key);
-        if (it == index.columns.end()) ClearValue(p, *f);
-        else SetValue(p, *f, *it->second, base);
+        if (it == index.columns.end()) {
+          ClearValue(p, *f);
+        } else if (!Fits(*f, *it->second)) {
+          if (why) *why = "hält die Spalte " + key + " den Wert " + Shown(*it->second) + ", der nicht in das Feld passt";
+          ClearValue(p, *f);
+          ok = false;
+        } else if (f->type == FieldType::Ref) {
+          As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(*it->second), *f, key, why, ok);
+        } else {
+          SetValue(p, *f, *it->second);
+        }
       }
     }
   m_typedZero.clear();
   m_notKnown.clear();
   m_notKnownOhneFeld.clear();
   auto it = index.flags.find(prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1));
-  if (it == index.flags.end()) return;
+  if (it == index.flags.end()) return ok;
   for (const PtFlag* flag : it->second) {
     if (flag->typedZero) m_typedZero.insert(flag->field);
     if (!flag->notKnown) continue;
@@ -378,6 +444,7 @@ void MapBase::LoadFields(const RowIndex& index, const std::string& prefix) {
   }
   std::sort(m_notKnown.begin(), m_notKnown.end());
   m_notKnown.erase(std::unique(m_notKnown.begin(), m_notKnown.end()), m_notKnown.end());
+  return ok;
 }
 
 std::string MapBase::EncodeFields() const {
