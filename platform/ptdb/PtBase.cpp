@@ -58,8 +58,7 @@ bool PtBase::Create(const std::string& path, std::string& error) {
   if (!ok) {
     error = "Die Falldatei \"" + path + "\" kann nicht angelegt werden: " + file->LastError() + ".";
     file->Rollback();
-    file->Close();
-    std::remove(path.c_str());
+    file->Abandon();
     return false;
   }
   m_file = std::move(file);

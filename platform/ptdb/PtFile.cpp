@@ -137,6 +137,7 @@ void PtFile::Close() {
   m_db = nullptr;
   m_path.clear();
   m_accepted = false;
+  m_made.clear();
   m_versions.clear();
   m_pendingVersions.clear();
 }
@@ -149,6 +150,10 @@ bool PtFile::Refuse(const std::string& why, std::string& error) {
 
 bool PtFile::Fail() {
   m_error = m_db ? sqlite3_errmsg(m_db) : "no case file";
+  // A full disk says so, not just "disk I/O error".
+  int code = m_db ? sqlite3_extended_errcode(m_db) & 0xff : SQLITE_OK;
+  if ((code == SQLITE_IOERR || code == SQLITE_FULL) && sqlite3_system_errno(m_db) != 0)
+    m_error += std::string(" (") + std::strerror(sqlite3_system_errno(m_db)) + ")";
   m_conflict = false;
   return false;
 }
@@ -170,7 +175,7 @@ std::string PtFile::Unreadable(int rc) const {
     case SQLITE_NOTADB: return "\"" + m_path + "\" ist keine Falldatei.";
     case SQLITE_CORRUPT: {
       std::string cut = Cut(m_path);
-      return Damaged(cut.empty() ? "SQLite meldet \"" + said + "\"" : cut);
+      return Damaged(cut.empty() ? "ihr Inhalt ist zerstört (SQLite: " + said + ")" : cut);
     }
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -226,7 +231,6 @@ bool PtFile::Step(sqlite3_stmt* stmt) {
 
 bool PtFile::Create(const std::string& path, std::string& error) {
   Close();
-  // SQLite's side files of the new file go with it on failure, unless they stood there before.
   std::vector<std::string> side;
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     struct stat st {};
@@ -247,16 +251,23 @@ bool PtFile::Create(const std::string& path, std::string& error) {
     ok = Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") && Exec("BEGIN") && Exec(header.c_str()) &&
          Exec(kSchema) && Exec("COMMIT");
   }
+  m_path = path;
+  m_made = std::move(side);
+  m_made.push_back(path);
   if (!ok) {
-    error = Named(path) + " kann nicht angelegt werden: " + (m_db ? sqlite3_errmsg(m_db) : "") + ".";
-    Close();
-    ::unlink(path.c_str());
-    for (const std::string& s : side) ::unlink(s.c_str());
+    Fail();
+    error = Named(path) + " kann nicht angelegt werden: " + m_error + ".";
+    Abandon();
     return false;
   }
-  m_path = path;
   m_accepted = true;
   return true;
+}
+
+void PtFile::Abandon() {
+  std::vector<std::string> made = std::move(m_made);
+  Close();
+  for (const std::string& p : made) ::unlink(p.c_str());
 }
 
 bool PtFile::Open(const std::string& path, std::string& error) {
@@ -303,7 +314,7 @@ bool PtFile::Open(const std::string& path, std::string& error) {
   if (rc != SQLITE_DONE) return Refuse(Unreadable(rc), error);
   if (!found.empty()) {
     std::string cut = Cut(path);
-    return Refuse(Damaged(cut.empty() ? "SQLite meldet \"" + found + "\"" : cut), error);
+    return Refuse(Damaged(cut.empty() ? "ihr Inhalt ist zerstört (SQLite: " + found + ")" : cut), error);
   }
   return true;
 }

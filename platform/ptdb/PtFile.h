@@ -42,6 +42,8 @@ class PtFile {
   // The loaded file passed every check: from now on it is written.
   bool Accept(std::string& error);
   void Close();
+  // A file this one created goes again, with SQLite's side files of it that were not there before.
+  void Abandon();
   bool IsOpen() const { return m_db != nullptr; }
   const std::string& Path() const { return m_path; }
   // "Die Falldatei "…" ist beschädigt: <what>."
@@ -85,7 +87,8 @@ class PtFile {
   std::string m_error;
   bool m_conflict = false;
   bool m_accepted = false;
-  bool m_versioned = false;  // the file's objects carry their versions
+  bool m_versioned = false;
+  std::vector<std::string> m_made;  // what Create made: the file and the side files SQLite may make beside it  // the file's objects carry their versions
   std::map<std::string, ClassTable> m_tables;
   std::map<std::string, sqlite3_stmt*> m_statements;
   // The version of each object as this program last read or wrote it; what the open transaction raised apart.
