@@ -36,6 +36,22 @@ const std::vector<std::vector<std::string>>& FieldTable::AllKeys() const {
   return m_allKeys;
 }
 
+const std::vector<std::vector<PtName>>& FieldTable::Names(const std::string& prefix) const {
+  if (prefix.empty() && m_namesBuilt) return m_names;
+  std::vector<std::vector<PtName>>* names = &m_names;
+  if (!prefix.empty()) {
+    auto it = m_prefixed.find(prefix);
+    if (it != m_prefixed.end()) return it->second;
+    names = &m_prefixed[prefix];
+  }
+  for (const std::vector<std::string>& keys : AllKeys()) {
+    std::vector<PtName>& out = names->emplace_back();
+    for (const std::string& k : keys) out.emplace_back(prefix + k);
+  }
+  if (prefix.empty()) m_namesBuilt = true;
+  return *names;
+}
+
 const FieldDesc* FieldTable::Find(const std::string& name) const {
   for (const FieldDesc& f : m_fields)
     if (name == f.name) return &f;
@@ -343,45 +359,56 @@ ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
   return -1;
 }
 
-// The columns of a row by name, built once per load.
+// The columns of a row as a load asks for them: a row read from its table holds them in the order of the fields,
+// so each is where the last one ended; only a row of another order (an older file's) is looked up by name.
 struct MapBase::RowIndex {
-  explicit RowIndex(const PtRow& row) {
-    for (const PtColumn& c : row.columns) columns.emplace(c.name, &c.value);
-    for (const PtMembers& s : row.sets) sets.emplace(s.field, &s.members);
-    for (const PtFlag& f : row.flags) flags[f.part].push_back(&f);
+  explicit RowIndex(const PtRow& r) : row(r) {}
+  const PtValue* Column(const PtName& name) {
+    if (next < row.columns.size() && row.columns[next].name == name) return &row.columns[next++].value;
+    if (byName.empty())
+      for (const PtColumn& c : row.columns) byName.emplace(&c.name.str(), &c.value);
+    auto it = byName.find(&name.str());
+    return it == byName.end() ? nullptr : it->second;
   }
-  std::unordered_map<std::string, const PtValue*> columns;
-  std::unordered_map<std::string, const std::vector<uint32_t>*> sets;
-  std::unordered_map<std::string, std::vector<const PtFlag*>> flags;
+  const std::vector<uint32_t>* Members(const std::string& field) const {
+    for (const PtMembers& m : row.sets)
+      if (m.field == field) return &m.members;
+    return nullptr;
+  }
+  const PtRow& row;
+  size_t next = 0;
+  std::unordered_map<const std::string*, const PtValue*> byName;
 };
 
 void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
   auto* self = const_cast<MapBase*>(this);
   const FieldTable& table = GetFieldTable();
   const auto& all = table.All();
-  const auto& allKeys = table.AllKeys();
+  const auto& names = table.Names(prefix);
   for (size_t n = 0; n < all.size(); ++n)
     for (int i = 0; i < all[n]->count; ++i) {
       const FieldDesc* f = all[n];
       char* p = Elem(*self, *f, i);
-      const std::string& own = allKeys[n][static_cast<size_t>(i)];
-      std::string key = prefix.empty() ? own : prefix + own;
+      const PtName& name = names[n][static_cast<size_t>(i)];
       switch (f->type) {
-        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, key + "."); break;
+        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, name.str() + "."); break;
         case FieldType::Ref: {
           auto* r = As<FormularDimensionMapBase*>(p);
-          row.columns.push_back({std::move(key), r ? PtValue::Of(int64_t{r->GetObjectId()}) : PtValue::Null(), true});
+          row.columns.push_back({name, r ? PtValue::Of(int64_t{r->GetObjectId()}) : PtValue::Null(), true});
           break;
         }
         case FieldType::Set: {
-          PtMembers m{std::move(key), {}};
-          for (auto* e : As<MapSet>(p).Elements()) m.members.push_back(e->GetObjectId());
+          const auto& elems = As<MapSet>(p).Elements();
+          PtMembers m{name.str(), {}};
+          m.members.reserve(elems.size());
+          for (auto* e : elems) m.members.push_back(e->GetObjectId());
           row.sets.push_back(std::move(m));
           break;
         }
-        default: row.columns.push_back({std::move(key), ValueOf(p, *f), false}); break;
+        default: row.columns.push_back({name, ValueOf(p, *f), false}); break;
       }
     }
+  if (m_typedZero.empty() && m_notKnown.empty() && m_notKnownOhneFeld.empty()) return;
   std::string part = prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1);
   std::set<std::string> unbekannt(m_notKnownOhneFeld);
   for (ptrdiff_t offset : m_notKnown) unbekannt.insert(FieldKey(reinterpret_cast<const char*>(this) + offset));
@@ -390,56 +417,58 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
   for (const std::string& k : keys) row.flags.push_back({part, k, m_typedZero.count(k) != 0, unbekannt.count(k) != 0});
 }
 
-bool MapBase::LoadFields(const PtRow& row, std::string* why) { return LoadFields(RowIndex(row), std::string(), why); }
+bool MapBase::LoadFields(const PtRow& row, std::string* why) {
+  RowIndex index(row);
+  return LoadFields(index, std::string(), why);
+}
 
-bool MapBase::LoadFields(const RowIndex& index, const std::string& prefix, std::string* why) {
+bool MapBase::LoadFields(RowIndex& index, const std::string& prefix, std::string* why) {
   PtBase* base = LookupBase();
   const FieldTable& table = GetFieldTable();
   const auto& all = table.All();
-  const auto& allKeys = table.AllKeys();
-  std::string prefixed;
+  const auto& names = table.Names(prefix);
   bool ok = true;
   for (size_t n = 0; ok && n < all.size(); ++n)
     for (int i = 0; ok && i < all[n]->count; ++i) {
       const FieldDesc* f = all[n];
       char* p = Elem(*this, *f, i);
-      const std::string& own = allKeys[n][static_cast<size_t>(i)];
-      if (!prefix.empty()) prefixed = prefix + own;
-      const std::string& key = prefix.empty() ? own : prefixed;
+      const PtName& name = names[n][static_cast<size_t>(i)];
+      const std::string& key = name.str();
       if (f->type == FieldType::Embedded) {
         ok = As<MapBase>(p).LoadFields(index, key + ".", why);
       } else if (f->type == FieldType::Set) {
         std::vector<FormularDimensionMapBase*> elems;
-        auto it = index.sets.find(key);
-        if (it != index.sets.end())
-          for (uint32_t id : *it->second)
+        if (const std::vector<uint32_t>* ids = index.Members(key)) {
+          elems.reserve(ids->size());
+          for (uint32_t id : *ids)
             if (auto* e = Resolve(base, id, *f, key, why, ok)) elems.push_back(e);
+        }
         As<MapSet>(p).AssignElements(std::move(elems));
       } else {
-        auto it = index.columns.find(key);
-        if (it == index.columns.end()) {
+        const PtValue* v = index.Column(name);
+        if (!v) {
           ClearValue(p, *f);
-        } else if (!Fits(*f, *it->second)) {
-          if (why) *why = "hält die Spalte " + key + " den Wert " + Shown(*it->second) + ", der nicht in das Feld passt";
+        } else if (!Fits(*f, *v)) {
+          if (why) *why = "hält die Spalte " + key + " den Wert " + Shown(*v) + ", der nicht in das Feld passt";
           ClearValue(p, *f);
           ok = false;
         } else if (f->type == FieldType::Ref) {
-          As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(*it->second), *f, key, why, ok);
+          As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(*v), *f, key, why, ok);
         } else {
-          SetValue(p, *f, *it->second);
+          SetValue(p, *f, *v);
         }
       }
     }
   m_typedZero.clear();
   m_notKnown.clear();
   m_notKnownOhneFeld.clear();
-  auto it = index.flags.find(prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1));
-  if (it == index.flags.end()) return ok;
-  for (const PtFlag* flag : it->second) {
-    if (flag->typedZero) m_typedZero.insert(flag->field);
-    if (!flag->notKnown) continue;
-    ptrdiff_t offset = OffsetOf(flag->field);
-    if (offset < 0) m_notKnownOhneFeld.insert(flag->field);
+  std::string_view part(prefix.data(), prefix.empty() ? 0 : prefix.size() - 1);
+  for (const PtFlag& flag : index.row.flags) {
+    if (flag.part != part) continue;
+    if (flag.typedZero) m_typedZero.insert(flag.field);
+    if (!flag.notKnown) continue;
+    ptrdiff_t offset = OffsetOf(flag.field);
+    if (offset < 0) m_notKnownOhneFeld.insert(flag.field);
     else m_notKnown.push_back(offset);
   }
   std::sort(m_notKnown.begin(), m_notKnown.end());
@@ -452,7 +481,7 @@ std::string MapBase::EncodeFields() const {
   SaveFields(row);
   std::string out;
   for (const PtColumn& c : row.columns) {
-    out += c.name + "=";
+    out += c.name.str() + "=";
     switch (c.value.kind) {
       case PtValue::Kind::Integer: out += std::to_string(c.value.integer); break;
       case PtValue::Kind::Real: {

@@ -51,7 +51,7 @@ class MapBase : public CObject {
 
  private:
   struct RowIndex;
-  bool LoadFields(const RowIndex& index, const std::string& prefix, std::string* why);
+  bool LoadFields(RowIndex& index, const std::string& prefix, std::string* why);
   std::string KeyOf(const char* fieldName) const;
   // The field's key without a copy: the table's own string, or one built into `built` for an embedded part's field;
   // null when the address is no field of the record.
