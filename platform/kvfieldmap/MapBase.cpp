@@ -398,11 +398,7 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
           break;
         }
         case FieldType::Set: {
-          const auto& elems = As<MapSet>(p).Elements();
-          PtMembers m{name.str(), {}};
-          m.members.reserve(elems.size());
-          for (auto* e : elems) m.members.push_back(e->GetObjectId());
-          row.sets.push_back(std::move(m));
+          row.sets.push_back({name.str(), As<MapSet>(p).Ids()});
           break;
         }
         default: row.columns.push_back({name, ValueOf(p, *f), false}); break;

@@ -432,7 +432,7 @@ bool PtFile::ReadAll(std::vector<std::pair<uint32_t, PtRow>>& out, std::string& 
     if (!stmt) return false;
     int n = sqlite3_column_count(stmt);
     int idColumn = -1;
-    std::vector<std::string> names;
+    std::vector<PtName> names;
     for (int i = 0; i < n; ++i) {
       names.emplace_back(sqlite3_column_name(stmt, i));
       if (names.back() == "id") idColumn = i;
