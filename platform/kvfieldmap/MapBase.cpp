@@ -362,9 +362,13 @@ ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
 // The columns of a row as a load asks for them: a row read from its table holds them in the order of the fields,
 // so each is where the last one ended; only a row of another order (an older file's) is looked up by name.
 struct MapBase::RowIndex {
-  explicit RowIndex(const PtRow& r) : row(r) {}
-  const PtValue* Column(const PtName& name) {
-    if (next < row.columns.size() && row.columns[next].name == name) return &row.columns[next++].value;
+  explicit RowIndex(const PtRow& r, PtRow* own = nullptr) : row(r), mine(own) {}
+  const PtValue* Column(const PtName& name, bool reference) {
+    if (next < row.columns.size() && row.columns[next].name == name) {
+      if (mine) mine->columns[next].reference = reference;
+      return &row.columns[next++].value;
+    }
+    exact = false;
     if (byName.empty())
       for (const PtColumn& c : row.columns) byName.emplace(&c.name.str(), &c.value);
     auto it = byName.find(&name.str());
@@ -376,11 +380,28 @@ struct MapBase::RowIndex {
     return nullptr;
   }
   const PtRow& row;
+  PtRow* mine;  // the row to be kept as the record's stored state, when it is
   size_t next = 0;
+  // Every column was where the fields expect it, as SaveFields writes it: the row's columns are the record's.
+  bool exact = true;
   std::unordered_map<const std::string*, const PtValue*> byName;
 };
 
-void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
+namespace {
+// Whether SaveFields writes the value as it stands: a number of its kind, a text, a date in its form, a
+// reference to a record there is.
+bool AsSaved(const FieldDesc& f, const PtValue& v, const FormularDimensionMapBase* resolved) {
+  switch (f.type) {
+    case FieldType::Double: return v.kind == PtValue::Kind::Real;
+    case FieldType::Text: return v.kind == PtValue::Kind::Text;
+    case FieldType::Date: return v == DateValue(DateOf(v));
+    case FieldType::Ref: return v.kind == PtValue::Kind::Null || resolved;
+    default: return v.kind == PtValue::Kind::Integer;
+  }
+}
+}  // namespace
+
+void MapBase::SaveFields(PtRow& row, const std::string& prefix, bool columns) const {
   auto* self = const_cast<MapBase*>(this);
   const FieldTable& table = GetFieldTable();
   const auto& all = table.All();
@@ -391,8 +412,9 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
       char* p = Elem(*self, *f, i);
       const PtName& name = names[n][static_cast<size_t>(i)];
       switch (f->type) {
-        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, name.str() + "."); break;
+        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, name.str() + ".", columns); break;
         case FieldType::Ref: {
+          if (!columns) break;
           auto* r = As<FormularDimensionMapBase*>(p);
           row.columns.push_back({name, r ? PtValue::Of(int64_t{r->GetObjectId()}) : PtValue::Null(), true});
           break;
@@ -401,7 +423,9 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
           row.sets.push_back({name.str(), As<MapSet>(p).Ids()});
           break;
         }
-        default: row.columns.push_back({name, ValueOf(p, *f), false}); break;
+        default:
+          if (columns) row.columns.push_back({name, ValueOf(p, *f), false});
+          break;
       }
     }
   if (m_typedZero.empty() && m_notKnown.empty() && m_notKnownOhneFeld.empty()) return;
@@ -416,6 +440,24 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
 bool MapBase::LoadFields(const PtRow& row, std::string* why) {
   RowIndex index(row);
   return LoadFields(index, std::string(), why);
+}
+
+bool MapBase::LoadStored(PtRow& row, std::string& why) {
+  RowIndex index(row, &row);
+  if (!LoadFields(index, std::string(), &why)) return false;
+  if (index.exact && index.next == row.columns.size()) {
+    // The columns stay as read; sets and flags come in the order SaveFields gives them.
+    row.sets.clear();
+    row.flags.clear();
+    SaveFields(row, std::string(), false);
+  } else {
+    PtRow saved;
+    saved.className = std::move(row.className);
+    saved.columns.reserve(row.columns.size());
+    SaveFields(saved);
+    row = std::move(saved);
+  }
+  return true;
 }
 
 bool MapBase::LoadFields(RowIndex& index, const std::string& prefix, std::string* why) {
@@ -441,7 +483,7 @@ bool MapBase::LoadFields(RowIndex& index, const std::string& prefix, std::string
         }
         As<MapSet>(p).AssignElements(std::move(elems));
       } else {
-        const PtValue* v = index.Column(name);
+        const PtValue* v = index.Column(name, f->type == FieldType::Ref);
         if (!v) {
           ClearValue(p, *f);
         } else if (!Fits(*f, *v)) {
@@ -449,9 +491,12 @@ bool MapBase::LoadFields(RowIndex& index, const std::string& prefix, std::string
           ClearValue(p, *f);
           ok = false;
         } else if (f->type == FieldType::Ref) {
-          As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(*v), *f, key, why, ok);
+          auto* r = Resolve(base, IntegerOf(*v), *f, key, why, ok);
+          As<FormularDimensionMapBase*>(p) = r;
+          index.exact = index.exact && AsSaved(*f, *v, r);
         } else {
           SetValue(p, *f, *v);
+          index.exact = index.exact && AsSaved(*f, *v, nullptr);
         }
       }
     }

@@ -16,7 +16,10 @@ PtObject::~PtObject() {
 
 PtRow PtObject::SaveRow() const { return PtRow{GetPersistentClassName(), {}, {}, {}}; }
 
-bool PtObject::LoadRow(const PtRow&, std::string&) { return true; }
+bool PtObject::LoadRow(PtRow& row, std::string&) {
+  row = SaveRow();
+  return true;
+}
 
 PtBase::PtBase() = default;
 
@@ -102,11 +105,12 @@ bool PtBase::Open(const std::string& path, std::string& error) {
     error = why;
     return false;
   }
-  for (size_t i = 0; i < rows.size(); ++i) {
-    // What the object holds now is its stored state: fields an older file lacks have their defaults.
-    PtRow state = built[i]->SaveRow();
-    Hold(nullptr, &state, rows[i].first);
-    m_stored[rows[i].first] = std::move(state);
+  // What each object holds now is its stored state (LoadRow left it in its row): fields an older file lacks have
+  // their defaults.
+  m_stored.reserve(rows.size());
+  for (auto& [id, row] : rows) {
+    Hold(nullptr, &row, id);
+    m_stored.emplace(id, std::move(row));
   }
   m_file = std::move(file);
   return true;

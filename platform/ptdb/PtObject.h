@@ -21,10 +21,10 @@ class PtObject {
   // The database built the object while loading a file: the database holds it, no creator does.
   virtual void OnBuiltByBase() {}
   // The object's state as the database stores it, and back; references resolve among the database's objects.
-  // LoadRow is false with the reason for a row the object cannot take (a value out of its field, a record of
-  // another class).
+  // LoadRow leaves in the row the object's state as SaveRow gives it; false with the reason for a row the object
+  // cannot take (a value out of its field, a record of another class).
   virtual PtRow SaveRow() const;
-  virtual bool LoadRow(const PtRow& row, std::string& why);
+  virtual bool LoadRow(PtRow& row, std::string& why);
 
  private:
   friend class PtBase;
