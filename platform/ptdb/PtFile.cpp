@@ -427,7 +427,9 @@ bool PtFile::ReadAll(std::vector<std::pair<uint32_t, PtRow>>& out, std::string& 
   for (auto& [cls, members] : classes)
     if (!PtFactory::Knows(cls))
       return fail(Named(m_path) + " enthält Datensätze der unbekannten Art " + cls + " und wird nicht geöffnet.");
-  for (auto& [cls, members] : classes) {
+  for (auto& entry : classes) {
+    const std::string& cls = entry.first;
+    const std::vector<size_t>& members = entry.second;
     stmt = prepare("SELECT * FROM " + Quoted(cls) + " ORDER BY id", cls);
     if (!stmt) return false;
     int n = sqlite3_column_count(stmt);
@@ -544,17 +546,25 @@ bool PtFile::Claim(uint32_t id, const std::string& className, bool known) {
     m_pendingVersions[id] = 1;
     return true;
   }
+  if (!AtVersion(id, "version", "UPDATE objects SET version=version+1 WHERE id=? AND version=?")) return false;
+  ++m_pendingVersions[id];
+  return true;
+}
+
+// The statement on the object's row in objects, bound to its id and the version this program knows; refused when
+// the row is no longer at that version.
+bool PtFile::AtVersion(uint32_t id, const char* key, const char* sql) {
   auto p = m_pendingVersions.find(id);
   int64_t version = 0;
   if (p != m_pendingVersions.end()) version = p->second;
   else if (auto v = m_versions.find(id); v != m_versions.end()) version = v->second;
-  sqlite3_stmt* up = Cached("version", "UPDATE objects SET version=version+1 WHERE id=? AND version=?");
-  if (!up) return false;
-  sqlite3_bind_int64(up, 1, id);
-  sqlite3_bind_int64(up, 2, version);
-  if (!Step(up)) return false;
+  sqlite3_stmt* stmt = Cached(key, sql);
+  if (!stmt) return false;
+  sqlite3_bind_int64(stmt, 1, id);
+  sqlite3_bind_int64(stmt, 2, version);
+  if (!Step(stmt)) return false;
   if (sqlite3_changes(m_db) != 1) return Changed();
-  m_pendingVersions[id] = version + 1;
+  m_pendingVersions[id] = version;
   return true;
 }
 
@@ -675,16 +685,7 @@ bool PtFile::WriteFlags(uint32_t id, const PtRow& row, const PtRow* old) {
 bool PtFile::Erase(uint32_t id, const std::string& className) {
   if (!m_db) return Fail();
   // Only what this program knows goes: an object another program changed since stays, and the erase is refused.
-  auto p = m_pendingVersions.find(id);
-  int64_t version = 0;
-  if (p != m_pendingVersions.end()) version = p->second;
-  else if (auto v = m_versions.find(id); v != m_versions.end()) version = v->second;
-  sqlite3_stmt* obj = Cached("erase-object", "DELETE FROM objects WHERE id=? AND version=?");
-  if (!obj) return false;
-  sqlite3_bind_int64(obj, 1, id);
-  sqlite3_bind_int64(obj, 2, version);
-  if (!Step(obj)) return false;
-  if (sqlite3_changes(m_db) != 1) return Changed();
+  if (!AtVersion(id, "erase-object", "DELETE FROM objects WHERE id=? AND version=?")) return false;
   m_pendingVersions[id] = -1;
   std::string table = "DELETE FROM " + Quoted(className) + " WHERE id=?";
   sqlite3_stmt* own = Prepare(table);

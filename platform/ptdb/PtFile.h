@@ -77,6 +77,7 @@ class PtFile {
   bool Refuse(const std::string& why, std::string& error);
   std::string Unreadable(int rc) const;
   bool Claim(uint32_t id, const std::string& className, bool known);
+  bool AtVersion(uint32_t id, const char* key, const char* sql);
   ClassTable* Table(const std::string& className, const PtRow& row);
   bool WriteMembers(uint32_t id, const PtRow& row, const PtRow* old);
   bool WriteFlags(uint32_t id, const PtRow& row, const PtRow* old);
