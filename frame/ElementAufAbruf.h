@@ -11,10 +11,12 @@ class ElementAufAbruf {
   // A position outside the set (also a negative one) gives a new record on the database.
   ElementAufAbruf(MapSet& set, long pos, PtBase* base) : m_set(set), m_pos(pos) {
     FormularDimensionMapBase* e = nullptr;
-    if (pos >= 0 && pos < set.GetNum() && set.baseGet(e, pos, MapSet::SeekFromStart) == 0 && e) {
-      m_p = static_cast<T*>(e);
-      m_geholt = true;
-      return;
+    if (pos >= 0 && pos < set.GetNum() && set.baseGet(e, pos, MapSet::SeekFromStart) == 0) {
+      // An element of another class than T is none: it goes back, and the form shows a new record.
+      m_p = dynamic_cast<T*>(e);
+      m_geholt = m_p != nullptr;
+      if (m_geholt) return;
+      set.baseUnget(e);
     }
     m_p = new T(base);
     m_leer = m_p->EncodeFields();

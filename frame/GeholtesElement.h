@@ -5,10 +5,13 @@
 template <class T>
 class GeholtesElement {
  public:
-  // A position outside the set (also a negative one) fetches nothing.
+  // A position outside the set (also a negative one), or an element that is no T, fetches nothing.
   GeholtesElement(MapSet& set, long pos) : m_set(set) {
     FormularDimensionMapBase* e = nullptr;
-    if (pos >= 0 && pos < set.GetNum() && set.baseGet(e, pos, MapSet::SeekFromStart) == 0) m_p = static_cast<T*>(e);
+    if (pos < 0 || pos >= set.GetNum() || set.baseGet(e, pos, MapSet::SeekFromStart) != 0) return;
+    // The set may hold records of another class: such an element is none of this one.
+    m_p = dynamic_cast<T*>(e);
+    if (!m_p) set.baseUnget(e);
   }
   ~GeholtesElement() {
     if (m_p) m_set.baseUnget(m_p);

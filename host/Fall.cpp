@@ -1,6 +1,7 @@
 #include "host/Fall.h"
 
 #include "host/FallDatensatz.h"
+#include "mfc/UserAgent.h"
 
 #include <map>
 
@@ -13,6 +14,8 @@ std::map<const PtBase*, Fall*>& Faelle() {
 
 Fall::Fall() : m_base(std::make_unique<PtBase>()), m_stammBase(std::make_unique<StammBase>()) {
   Faelle()[m_base.get()] = this;
+  // The form's own message that it was not stored follows; this one says why and what to do.
+  m_base->SetOnConflict([](const std::string& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); });
 }
 
 Fall* Fall::Von(const PtBase* base) {

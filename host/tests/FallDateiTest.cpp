@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "esbbw2/src/ORMIKBBW2Document.h"
+#include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "host/Fall.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
@@ -9,7 +16,38 @@
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
+#include "ptdb/PtFile.h"
+#include "testkit/ModulFixture.h"
 #include "testkit/TestFalldatei.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Schreiben(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What another program does to the file, as sqlite3 on the command line would.
+void Aendern(const std::filesystem::path& p, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+  char* fehler = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &fehler), SQLITE_OK) << (fehler ? fehler : "") << sql;
+  sqlite3_free(fehler);
+  sqlite3_close(db);
+}
+
+// The objects table made anew without its key, so that an id can be doubled or lost.
+std::string OhneSchluessel(const std::string& danach) {
+  return "CREATE TABLE o(id, class, version); INSERT INTO o SELECT * FROM objects; DROP TABLE objects;"
+         " ALTER TABLE o RENAME TO objects; " + danach;
+}
+
+}  // namespace
 
 TEST(FallDatei, TheSampleCaseSurvivesTheProgramWholeAndAnEditionChangeToo) {
   ModulLader lader;
@@ -97,4 +135,117 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   ASSERT_TRUE(s->m_objBetriebsvermoegen.Holds());
   EXPECT_EQ(s->m_objBetriebsvermoegen.At(0), fall.m_setSt12.At(0));
   EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 411448);
+}
+
+// A damaged copy of the sample case's file is refused with its reason, and the file stays as it was with nothing
+// beside it; the case stays empty.
+TEST(FallDatei, ADamagedFileIsRefusedWithItsReasonAndLeftAsItWas) {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  TestFalldatei datei;
+  {
+    Fall fall;
+    MusterFall::Fuellen(fall);
+    std::string error;
+    ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
+  }
+  const std::string muster = Bytes(datei.Path());
+  struct Schaden {
+    std::string name;
+    std::string bytes;
+    std::string meldung;
+  };
+  std::vector<Schaden> schaeden;
+  const size_t seite = 4096;
+  for (size_t s = 0; s * seite < muster.size(); ++s) {
+    std::string bytes = muster;
+    std::fill(bytes.begin() + static_cast<long>(s * seite), bytes.begin() + static_cast<long>((s + 1) * seite), '\0');
+    // Without its first page SQLite cannot even tell the file a database.
+    schaeden.push_back({"Seite " + std::to_string(s + 1) + " genullt", bytes,
+                        s == 0 ? "ist keine Falldatei." : "ist beschädigt: "});
+  }
+  schaeden.push_back({"abgeschnitten", muster.substr(0, muster.size() / 2),
+                      "ist beschädigt: sie ist abgeschnitten (" + std::to_string(muster.size() / 2) + " von " +
+                          std::to_string(muster.size()) + " Bytes)."});
+  struct Eingriff {
+    const char* name;
+    std::string sql;
+    std::string meldung;
+  } eingriffe[] = {
+      {"Tabelle entfernt", "DROP TABLE ORMIKBBW2", "ist beschädigt: es fehlt die Tabelle ORMIKBBW2."},
+      {"Spalte entfernt", "ALTER TABLE set_members DROP COLUMN member",
+       "ist beschädigt: die Tabelle set_members ist nicht wie eine Falldatei sie hat"},
+      {"Element einer anderen Art",
+       "UPDATE set_members SET member=(SELECT id FROM objects WHERE class='FallDatensatz')"
+       " WHERE member=(SELECT min(id) FROM objects WHERE class='ORMIKRaum')",
+       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 33 der Art "
+       "FallDatensatz, wo einer der Art ORMIKRaum stehen muss (Zeile id 4)."},
+      {"Art geändert", "UPDATE objects SET class='ORMIKRaum' WHERE class='ORMIKGrundstueck'",
+       "ist beschädigt: dem Datensatz id 8 fehlt seine Zeile in der Tabelle ORMIKRaum."},
+      {"zwei mit einer id", OhneSchluessel("UPDATE objects SET id=7 WHERE id=8"),
+       "ist beschädigt: die id 7 steht zweimal in der Tabelle objects."},
+      {"id NULL", OhneSchluessel("UPDATE objects SET id=NULL WHERE id=8"),
+       "ist beschädigt: die Zeile 1 der Tabelle objects hat keine gültige id (NULL)."},
+      {"Text im Betrag", "UPDATE ORMIKGrundstueck SET m_Bodenrichtwert='viel'",
+       "ist beschädigt: in der Tabelle ORMIKGrundstueck hält die Spalte m_Bodenrichtwert den Wert \"viel\", der "
+       "nicht in das Feld passt (Zeile id 8)."},
+      {"Zahl zu groß", "UPDATE ORMIKGrundstueck SET m_Grundstuecksflaeche=99999999999999",
+       "ist beschädigt: in der Tabelle ORMIKGrundstueck hält die Spalte m_Grundstuecksflaeche den Wert "
+       "99999999999999, der nicht in das Feld passt (Zeile id 8)."},
+  };
+  for (const Eingriff& e : eingriffe) {
+    auto p = datei.Beside("eingriff.ormik");
+    Schreiben(p, muster);
+    Aendern(p, e.sql);
+    schaeden.push_back({e.name, Bytes(p), e.meldung});
+    std::filesystem::remove(p);
+  }
+
+  for (const Schaden& s : schaeden) {
+    auto p = datei.Beside("beschaedigt.ormik");
+    Schreiben(p, s.bytes);
+    Fall fall;
+    std::string error;
+    EXPECT_FALSE(fall.Oeffnen(p, error)) << s.name;
+    EXPECT_NE(error.find(s.meldung), std::string::npos) << s.name << ": " << error;
+    EXPECT_EQ(fall.GetBase()->LiveCount(), 0u) << s.name;
+    EXPECT_EQ(fall.m_setBBW2.GetNum(), 0) << s.name;
+    EXPECT_TRUE(Bytes(p) == s.bytes) << s.name << ": the file is as it was";
+    for (const char* neben : {"-wal", "-shm", "-journal"})
+      EXPECT_FALSE(std::filesystem::exists(p.string() + neben)) << s.name << ": " << neben;
+    std::filesystem::remove(p);
+  }
+}
+
+// Two sessions on one case file: a store over the property the other session changed since is refused, the person
+// is told why and what to do, the form stays modified, and the other session's change stays in the file.
+class ZweiSitzungenTest : public ModulFixture {};
+
+TEST_F(ZweiSitzungenTest, TheLaterStoreOverAChangedPropertyIsRefusedAndThePersonTold) {
+  TestFalldatei datei;
+  std::string error;
+  ASSERT_TRUE(GetFall().Anlegen(datei.Path(), error)) << error;
+  {
+    Fall dort;
+    ASSERT_TRUE(dort.Oeffnen(datei.Path(), error)) << error;
+    dort.m_setBBW2.At(0)->m_Hausnummer = "99";
+    ASSERT_EQ(dort.m_setBBW2.At(0)->Store(1, 0), 0);
+  }
+  GetModul().m_objAktBBW2 = GetFall().m_setBBW2.At(0);
+  CDocument* doc = GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView));
+  ASSERT_NE(doc, nullptr);
+  CView& view = *Desk::FirstView(doc);
+  TypeInto(view, 10100, "Neustadt");
+  User().ExpectMessageBox(PtFile::kAndersGeaendert, IDOK);
+  User().ExpectMessageBox("Das Grundstück konnte nicht gespeichert werden.", IDOK);
+  PressButton(view, 10033);
+  EXPECT_TRUE(doc->IsModified());
+
+  Fall wieder;
+  ASSERT_TRUE(wieder.Oeffnen(datei.Path(), error)) << error;
+  EXPECT_EQ(wieder.m_setBBW2.At(0)->m_Hausnummer, "99");
+  EXPECT_EQ(wieder.m_setBBW2.At(0)->m_Ort, "Musterstadt");
+  // The person throws the edit away, as the message says, to open the case again.
+  doc->SetModifiedFlag(FALSE);
+  EXPECT_TRUE(GetDesk().Close(doc));
 }

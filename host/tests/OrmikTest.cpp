@@ -126,6 +126,13 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   RunOrmik("new " + fall, &status, &err);
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("gibt es schon."), std::string::npos) << err;
+  // A disk that fills up while the sample case goes in: no file, and none of SQLite's beside it.
+  std::string voll = datei.Beside("voll.ormik").string();
+  RunOrmik("new " + voll + " --muster", &status, &err, "trap '' XFSZ; ulimit -f 64;");
+  EXPECT_NE(status, 0);
+  EXPECT_NE(err.find("kann nicht angelegt werden"), std::string::npos) << err;
+  for (const char* neben : {"", "-wal", "-shm", "-journal"})
+    EXPECT_FALSE(std::filesystem::exists(voll + neben)) << voll << neben;
 
   std::string skript = Skript(datei, "sitzung.txt",
                               "# eine Sitzung\nopen BBW2 1\n\ntype 10100 Neustadt\npress 10033\ntype 10099 9\n");

@@ -1,11 +1,13 @@
 // The field table of a record class: every persistent field once, with name, type and member.
 #pragma once
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 #include "mfc/CObject.h"
 #include "ptdb/PtDate.h"
+#include "ptdb/PtName.h"
 #include "ptdb/PtString.h"
 
 class MapBase;
@@ -33,6 +35,9 @@ class FieldTable {
   const std::vector<const FieldDesc*>& All() const;
   // The keys of each field's elements ("m_Ort", or "m_Miete[0]" ... for an array), in the order of All().
   const std::vector<std::vector<std::string>>& AllKeys() const;
+  // The same keys as the case database names its columns, each with `prefix` before it (an embedded part's
+  // "m_objTeil."); built once per class and prefix.
+  const std::vector<std::vector<PtName>>& Names(const std::string& prefix) const;
   const FieldDesc* Find(const std::string& name) const;
 
   // Where each field lies in a record of the class, by its offset from the record, with the key of each element.
@@ -52,6 +57,9 @@ class FieldTable {
   mutable std::vector<const FieldDesc*> m_all;
   mutable std::vector<std::vector<std::string>> m_allKeys;
   mutable bool m_allBuilt = false;
+  mutable std::vector<std::vector<PtName>> m_names;
+  mutable bool m_namesBuilt = false;
+  mutable std::map<std::string, std::vector<std::vector<PtName>>, std::less<>> m_prefixed;
   mutable std::vector<Platz> m_plaetze;
   mutable bool m_plaetzeBuilt = false;
 };

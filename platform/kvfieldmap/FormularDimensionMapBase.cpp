@@ -41,7 +41,7 @@ PtRow FormularDimensionMapBase::SaveRow() const {
   return row;
 }
 
-void FormularDimensionMapBase::LoadRow(const PtRow& row) { LoadFields(row); }
+bool FormularDimensionMapBase::LoadRow(PtRow& row, std::string& why) { return LoadStored(row, why); }
 
 bool FormularDimensionMapBase::IsStored() const {
   if (m_pOwner) return m_pOwner->IsStored();

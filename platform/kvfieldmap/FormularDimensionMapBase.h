@@ -24,7 +24,7 @@ class FormularDimensionMapBase : public MapBase, public PtObject {
   // A record loaded from the case file has no creator to release its pin.
   void OnBuiltByBase() override { Forget(); }
   PtRow SaveRow() const override;
-  void LoadRow(const PtRow& row) override;
+  bool LoadRow(PtRow& row, std::string& why) override;
 
   // Writes the record's state into its database; 0 on success, non-zero when the database refused.
   virtual int Store(int commit, int flags);

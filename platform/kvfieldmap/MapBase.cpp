@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <cmath>
 #include <unordered_map>
 
 #include "kvfieldmap/MapSet.h"
@@ -32,6 +34,22 @@ const std::vector<const FieldDesc*>& FieldTable::All() const {
 const std::vector<std::vector<std::string>>& FieldTable::AllKeys() const {
   All();
   return m_allKeys;
+}
+
+const std::vector<std::vector<PtName>>& FieldTable::Names(const std::string& prefix) const {
+  if (prefix.empty() && m_namesBuilt) return m_names;
+  std::vector<std::vector<PtName>>* names = &m_names;
+  if (!prefix.empty()) {
+    auto it = m_prefixed.find(prefix);
+    if (it != m_prefixed.end()) return it->second;
+    names = &m_prefixed[prefix];
+  }
+  for (const std::vector<std::string>& keys : AllKeys()) {
+    std::vector<PtName>& out = names->emplace_back();
+    for (const std::string& k : keys) out.emplace_back(prefix + k);
+  }
+  if (prefix.empty()) m_namesBuilt = true;
+  return *names;
 }
 
 const FieldDesc* FieldTable::Find(const std::string& name) const {
@@ -99,12 +117,67 @@ PtValue ValueOf(char* p, const FieldDesc& f) {
   }
 }
 
-FormularDimensionMapBase* Resolve(PtBase* base, int64_t id) {
-  if (!base || id <= 0 || id > static_cast<int64_t>(UINT32_MAX)) return nullptr;
-  return dynamic_cast<FormularDimensionMapBase*>(base->Find(static_cast<uint32_t>(id)));
+// A value as a message shows it.
+std::string Shown(const PtValue& v) {
+  switch (v.kind) {
+    case PtValue::Kind::Integer: return std::to_string(v.integer);
+    case PtValue::Kind::Real: {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%g", v.real);
+      return buf;
+    }
+    case PtValue::Kind::Text: return "\"" + v.text + "\"";
+    default: return "NULL";
+  }
 }
 
-void SetValue(char* p, const FieldDesc& f, const PtValue& v, PtBase* base) {
+template <typename T>
+bool Within(const PtValue& v) {
+  return v.kind == PtValue::Kind::Null ||
+         (v.kind == PtValue::Kind::Integer && v.integer >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+          static_cast<uint64_t>(v.integer) - static_cast<uint64_t>(std::numeric_limits<T>::min()) <=
+              static_cast<uint64_t>(std::numeric_limits<T>::max()) - static_cast<uint64_t>(std::numeric_limits<T>::min()));
+}
+
+// Whether a stored value is one the field can hold: a number of its range, a text, a date, an id.
+bool Fits(const FieldDesc& f, const PtValue& v) {
+  switch (f.type) {
+    case FieldType::Bool: return v.kind == PtValue::Kind::Null || (v.kind == PtValue::Kind::Integer && (v.integer == 0 || v.integer == 1));
+    case FieldType::U8: return Within<uint8_t>(v);
+    case FieldType::I16: return Within<int16_t>(v);
+    case FieldType::U16: return Within<uint16_t>(v);
+    case FieldType::I32: return Within<int32_t>(v);
+    case FieldType::U32: return Within<uint32_t>(v);
+    case FieldType::I64: return Within<int64_t>(v);
+    case FieldType::Double:
+      return v.kind == PtValue::Kind::Null || v.kind == PtValue::Kind::Integer ||
+             (v.kind == PtValue::Kind::Real && std::isfinite(v.real));
+    case FieldType::Text: return v.kind == PtValue::Kind::Null || v.kind == PtValue::Kind::Text;
+    case FieldType::Date: return v.kind == PtValue::Kind::Null || !DateOf(v).IsEmpty();
+    case FieldType::Ref: return v.kind == PtValue::Kind::Null || v.kind == PtValue::Kind::Integer;
+    default: return true;
+  }
+}
+
+// The record an id names among the database's objects; null for none. One of another class than the field
+// declares is no record of the field: with `why` given it is told there, the load fails, and `ok` turns false.
+FormularDimensionMapBase* Resolve(PtBase* base, int64_t id, const FieldDesc& f, const std::string& key,
+                                  std::string* why, bool& ok) {
+  if (!base || id <= 0 || id > static_cast<int64_t>(UINT32_MAX)) return nullptr;
+  PtObject* obj = base->Find(static_cast<uint32_t>(id));
+  if (!obj) return nullptr;
+  auto* rec = dynamic_cast<FormularDimensionMapBase*>(obj);
+  CRuntimeClass* want = f.elementClass ? f.elementClass() : RUNTIME_CLASS(FormularDimensionMapBase);
+  if (rec && rec->IsKindOf(want)) return rec;
+  if (why && ok)
+    *why = std::string(f.type == FieldType::Set ? "hält die Menge " : "hält die Spalte ") + key + " den Datensatz id " +
+           std::to_string(id) + " der Art " + obj->GetPersistentClassName() + ", wo einer der Art " +
+           want->m_lpszClassName + " stehen muss";
+  ok = false;
+  return nullptr;
+}
+
+void SetValue(char* p, const FieldDesc& f, const PtValue& v) {
   switch (f.type) {
     case FieldType::Bool: As<bool>(p) = IntegerOf(v) != 0; break;
     case FieldType::U8: As<uint8_t>(p) = static_cast<uint8_t>(IntegerOf(v)); break;
@@ -116,7 +189,6 @@ void SetValue(char* p, const FieldDesc& f, const PtValue& v, PtBase* base) {
     case FieldType::Double: As<double>(p) = RealOf(v); break;
     case FieldType::Text: As<PtString>(p) = v.kind == PtValue::Kind::Text ? v.text : std::string(); break;
     case FieldType::Date: As<PtDate>(p) = DateOf(v); break;
-    case FieldType::Ref: As<FormularDimensionMapBase*>(p) = Resolve(base, IntegerOf(v)); break;
     default: break;
   }
 }
@@ -287,45 +359,76 @@ ptrdiff_t MapBase::OffsetOf(const std::string& key) const {
   return -1;
 }
 
-// The columns of a row by name, built once per load.
+// The columns of a row as a load asks for them: a row read from its table holds them in the order of the fields,
+// so each is where the last one ended; only a row of another order (an older file's) is looked up by name.
 struct MapBase::RowIndex {
-  explicit RowIndex(const PtRow& row) {
-    for (const PtColumn& c : row.columns) columns.emplace(c.name, &c.value);
-    for (const PtMembers& s : row.sets) sets.emplace(s.field, &s.members);
-    for (const PtFlag& f : row.flags) flags[f.part].push_back(&f);
+  explicit RowIndex(const PtRow& r, PtRow* own = nullptr) : row(r), mine(own) {}
+  const PtValue* Column(const PtName& name, bool reference) {
+    if (next < row.columns.size() && row.columns[next].name == name) {
+      if (mine) mine->columns[next].reference = reference;
+      return &row.columns[next++].value;
+    }
+    exact = false;
+    if (byName.empty())
+      for (const PtColumn& c : row.columns) byName.emplace(&c.name.str(), &c.value);
+    auto it = byName.find(&name.str());
+    return it == byName.end() ? nullptr : it->second;
   }
-  std::unordered_map<std::string, const PtValue*> columns;
-  std::unordered_map<std::string, const std::vector<uint32_t>*> sets;
-  std::unordered_map<std::string, std::vector<const PtFlag*>> flags;
+  const std::vector<uint32_t>* Members(const std::string& field) const {
+    for (const PtMembers& m : row.sets)
+      if (m.field == field) return &m.members;
+    return nullptr;
+  }
+  const PtRow& row;
+  PtRow* mine;  // the row to be kept as the record's stored state, when it is
+  size_t next = 0;
+  // Every column was where the fields expect it, as SaveFields writes it: the row's columns are the record's.
+  bool exact = true;
+  std::unordered_map<const std::string*, const PtValue*> byName;
 };
 
-void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
+namespace {
+// Whether SaveFields writes the value as it stands: a number of its kind, a text, a date in its form, a
+// reference to a record there is.
+bool AsSaved(const FieldDesc& f, const PtValue& v, const FormularDimensionMapBase* resolved) {
+  switch (f.type) {
+    case FieldType::Double: return v.kind == PtValue::Kind::Real;
+    case FieldType::Text: return v.kind == PtValue::Kind::Text;
+    case FieldType::Date: return v == DateValue(DateOf(v));
+    case FieldType::Ref: return v.kind == PtValue::Kind::Null || resolved;
+    default: return v.kind == PtValue::Kind::Integer;
+  }
+}
+}  // namespace
+
+void MapBase::SaveFields(PtRow& row, const std::string& prefix, bool columns) const {
   auto* self = const_cast<MapBase*>(this);
   const FieldTable& table = GetFieldTable();
   const auto& all = table.All();
-  const auto& allKeys = table.AllKeys();
+  const auto& names = table.Names(prefix);
   for (size_t n = 0; n < all.size(); ++n)
     for (int i = 0; i < all[n]->count; ++i) {
       const FieldDesc* f = all[n];
       char* p = Elem(*self, *f, i);
-      const std::string& own = allKeys[n][static_cast<size_t>(i)];
-      std::string key = prefix.empty() ? own : prefix + own;
+      const PtName& name = names[n][static_cast<size_t>(i)];
       switch (f->type) {
-        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, key + "."); break;
+        case FieldType::Embedded: As<MapBase>(p).SaveFields(row, name.str() + ".", columns); break;
         case FieldType::Ref: {
+          if (!columns) break;
           auto* r = As<FormularDimensionMapBase*>(p);
-          row.columns.push_back({std::move(key), r ? PtValue::Of(int64_t{r->GetObjectId()}) : PtValue::Null(), true});
+          row.columns.push_back({name, r ? PtValue::Of(int64_t{r->GetObjectId()}) : PtValue::Null(), true});
           break;
         }
         case FieldType::Set: {
-          PtMembers m{std::move(key), {}};
-          for (auto* e : As<MapSet>(p).Elements()) m.members.push_back(e->GetObjectId());
-          row.sets.push_back(std::move(m));
+          row.sets.push_back({name.str(), As<MapSet>(p).Ids()});
           break;
         }
-        default: row.columns.push_back({std::move(key), ValueOf(p, *f), false}); break;
+        default:
+          if (columns) row.columns.push_back({name, ValueOf(p, *f), false});
+          break;
       }
     }
+  if (m_typedZero.empty() && m_notKnown.empty() && m_notKnownOhneFeld.empty()) return;
   std::string part = prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1);
   std::set<std::string> unbekannt(m_notKnownOhneFeld);
   for (ptrdiff_t offset : m_notKnown) unbekannt.insert(FieldKey(reinterpret_cast<const char*>(this) + offset));
@@ -334,50 +437,84 @@ void MapBase::SaveFields(PtRow& row, const std::string& prefix) const {
   for (const std::string& k : keys) row.flags.push_back({part, k, m_typedZero.count(k) != 0, unbekannt.count(k) != 0});
 }
 
-void MapBase::LoadFields(const PtRow& row) { LoadFields(RowIndex(row), std::string()); }
+bool MapBase::LoadFields(const PtRow& row, std::string* why) {
+  RowIndex index(row);
+  return LoadFields(index, std::string(), why);
+}
 
-void MapBase::LoadFields(const RowIndex& index, const std::string& prefix) {
+bool MapBase::LoadStored(PtRow& row, std::string& why) {
+  RowIndex index(row, &row);
+  if (!LoadFields(index, std::string(), &why)) return false;
+  if (index.exact && index.next == row.columns.size()) {
+    // The columns stay as read; sets and flags come in the order SaveFields gives them.
+    row.sets.clear();
+    row.flags.clear();
+    SaveFields(row, std::string(), false);
+  } else {
+    PtRow saved;
+    saved.className = std::move(row.className);
+    saved.columns.reserve(row.columns.size());
+    SaveFields(saved);
+    row = std::move(saved);
+  }
+  return true;
+}
+
+bool MapBase::LoadFields(RowIndex& index, const std::string& prefix, std::string* why) {
   PtBase* base = LookupBase();
   const FieldTable& table = GetFieldTable();
   const auto& all = table.All();
-  const auto& allKeys = table.AllKeys();
-  std::string prefixed;
-  for (size_t n = 0; n < all.size(); ++n)
-    for (int i = 0; i < all[n]->count; ++i) {
+  const auto& names = table.Names(prefix);
+  bool ok = true;
+  for (size_t n = 0; ok && n < all.size(); ++n)
+    for (int i = 0; ok && i < all[n]->count; ++i) {
       const FieldDesc* f = all[n];
       char* p = Elem(*this, *f, i);
-      const std::string& own = allKeys[n][static_cast<size_t>(i)];
-      if (!prefix.empty()) prefixed = prefix + own;
-      const std::string& key = prefix.empty() ? own : prefixed;
+      const PtName& name = names[n][static_cast<size_t>(i)];
+      const std::string& key = name.str();
       if (f->type == FieldType::Embedded) {
-        As<MapBase>(p).LoadFields(index, key + ".");
+        ok = As<MapBase>(p).LoadFields(index, key + ".", why);
       } else if (f->type == FieldType::Set) {
         std::vector<FormularDimensionMapBase*> elems;
-        auto it = index.sets.find(key);
-        if (it != index.sets.end())
-          for (uint32_t id : *it->second)
-            if (auto* e = Resolve(base, id)) elems.push_back(e);
+        if (const std::vector<uint32_t>* ids = index.Members(key)) {
+          elems.reserve(ids->size());
+          for (uint32_t id : *ids)
+            if (auto* e = Resolve(base, id, *f, key, why, ok)) elems.push_back(e);
+        }
         As<MapSet>(p).AssignElements(std::move(elems));
       } else {
-        auto it = index.columns.find(key);
-        if (it == index.columns.end()) ClearValue(p, *f);
-        else SetValue(p, *f, *it->second, base);
+        const PtValue* v = index.Column(name, f->type == FieldType::Ref);
+        if (!v) {
+          ClearValue(p, *f);
+        } else if (!Fits(*f, *v)) {
+          if (why) *why = "hält die Spalte " + key + " den Wert " + Shown(*v) + ", der nicht in das Feld passt";
+          ClearValue(p, *f);
+          ok = false;
+        } else if (f->type == FieldType::Ref) {
+          auto* r = Resolve(base, IntegerOf(*v), *f, key, why, ok);
+          As<FormularDimensionMapBase*>(p) = r;
+          index.exact = index.exact && AsSaved(*f, *v, r);
+        } else {
+          SetValue(p, *f, *v);
+          index.exact = index.exact && AsSaved(*f, *v, nullptr);
+        }
       }
     }
   m_typedZero.clear();
   m_notKnown.clear();
   m_notKnownOhneFeld.clear();
-  auto it = index.flags.find(prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1));
-  if (it == index.flags.end()) return;
-  for (const PtFlag* flag : it->second) {
-    if (flag->typedZero) m_typedZero.insert(flag->field);
-    if (!flag->notKnown) continue;
-    ptrdiff_t offset = OffsetOf(flag->field);
-    if (offset < 0) m_notKnownOhneFeld.insert(flag->field);
+  std::string_view part(prefix.data(), prefix.empty() ? 0 : prefix.size() - 1);
+  for (const PtFlag& flag : index.row.flags) {
+    if (flag.part != part) continue;
+    if (flag.typedZero) m_typedZero.insert(flag.field);
+    if (!flag.notKnown) continue;
+    ptrdiff_t offset = OffsetOf(flag.field);
+    if (offset < 0) m_notKnownOhneFeld.insert(flag.field);
     else m_notKnown.push_back(offset);
   }
   std::sort(m_notKnown.begin(), m_notKnown.end());
   m_notKnown.erase(std::unique(m_notKnown.begin(), m_notKnown.end()), m_notKnown.end());
+  return ok;
 }
 
 std::string MapBase::EncodeFields() const {
@@ -385,7 +522,7 @@ std::string MapBase::EncodeFields() const {
   SaveFields(row);
   std::string out;
   for (const PtColumn& c : row.columns) {
-    out += c.name + "=";
+    out += c.name.str() + "=";
     switch (c.value.kind) {
       case PtValue::Kind::Integer: out += std::to_string(c.value.integer); break;
       case PtValue::Kind::Real: {

@@ -30,10 +30,15 @@ class MapBase : public CObject {
 
   // The fields as the case database keeps them: a column per field element (parts and arrays by their keys,
   // "m_objTeil.m_Zins", "m_Miete[3]"), references as ids, sets as ordered members, and the flags.
-  void SaveFields(PtRow& row, const std::string& prefix = std::string()) const;
+  // Without `columns` only the sets and the flags are written (for a row whose columns are the record's already).
+  void SaveFields(PtRow& row, const std::string& prefix = std::string(), bool columns = true) const;
   // Reads them back; a column the row lacks gives the field's zero value; references and sets are resolved among
-  // the database's live objects.
-  void LoadFields(const PtRow& row);
+  // the database's live objects (an id no object has is left out). False, with the reason in `why` when given, for a
+  // value the field cannot hold or a record of another class than the field declares.
+  bool LoadFields(const PtRow& row, std::string* why = nullptr);
+  // Loads a row read from the case file and leaves in it the record's state as SaveFields gives it: the columns
+  // as they were read when they are just that, which spares building them again.
+  bool LoadStored(PtRow& row, std::string& why);
   // The saved fields as one text, to compare two states of a record.
   std::string EncodeFields() const;
   // Every field to its zero value: empty texts and dates, 0, null references, empty sets.
@@ -50,7 +55,7 @@ class MapBase : public CObject {
 
  private:
   struct RowIndex;
-  void LoadFields(const RowIndex& index, const std::string& prefix);
+  bool LoadFields(RowIndex& index, const std::string& prefix, std::string* why);
   std::string KeyOf(const char* fieldName) const;
   // The field's key without a copy: the table's own string, or one built into `built` for an embedded part's field;
   // null when the address is no field of the record.

@@ -44,6 +44,7 @@ void MapSet::Vergessen(const FormularDimensionMapBase* elem) { HalterTafel().era
 void MapSet::RemoveAll() {
   for (const FormularDimensionMapBase* elem : m_elems) Abgeben(elem);
   m_elems.clear();
+  m_ids.clear();
   m_lastFetched = m_cursor = -1;
 }
 
@@ -53,6 +54,8 @@ void MapSet::AssignElements(std::vector<FormularDimensionMapBase*> elems) {
   while (gleich < m_elems.size() && gleich < elems.size() && m_elems[gleich] == elems[gleich]) ++gleich;
   for (size_t i = gleich; i < m_elems.size(); ++i) Abgeben(m_elems[i]);
   for (size_t i = gleich; i < elems.size(); ++i) Aufnehmen(elems[i]);
+  m_ids.resize(gleich);
+  for (size_t i = gleich; i < elems.size(); ++i) m_ids.push_back(elems[i] ? elems[i]->GetObjectId() : 0);
   m_elems = std::move(elems);
   m_lastFetched = m_cursor = -1;
 }
@@ -84,6 +87,7 @@ void MapSet::baseUnget(FormularDimensionMapBase* elem) {
 void MapSet::Append(FormularDimensionMapBase* elem) {
   if (!elem) return;
   m_elems.push_back(elem);
+  m_ids.push_back(elem->GetObjectId());
   Aufnehmen(elem);
 }
 
@@ -91,6 +95,7 @@ int MapSet::Delete() {
   if (m_lastFetched < 0 || m_lastFetched >= GetNum()) return ErrorPastEnd;
   Abgeben(m_elems[static_cast<size_t>(m_lastFetched)]);
   m_elems.erase(m_elems.begin() + m_lastFetched);
+  m_ids.erase(m_ids.begin() + m_lastFetched);
   // The next relative get returns the element that followed the deleted one; nothing is fetched now.
   m_cursor = m_lastFetched - 1;
   m_lastFetched = -1;
@@ -101,6 +106,7 @@ int MapSet::RemoveAt(long pos) {
   if (pos < 0 || pos >= GetNum()) return ErrorPastEnd;
   Abgeben(m_elems[static_cast<size_t>(pos)]);
   m_elems.erase(m_elems.begin() + pos);
+  m_ids.erase(m_ids.begin() + pos);
   if (m_lastFetched == pos) m_lastFetched = -1;
   else if (m_lastFetched > pos) --m_lastFetched;
   if (m_cursor >= pos) --m_cursor;

@@ -30,6 +30,8 @@ class MapSet : public CObject {
   void RemoveAll();
   long IndexOf(const FormularDimensionMapBase* elem) const;
   const std::vector<FormularDimensionMapBase*>& Elements() const { return m_elems; }
+  // The ids of the elements, in set order: kept beside them, so that storing a long set reads no element.
+  const std::vector<uint32_t>& Ids() const { return m_ids; }
   void AssignElements(std::vector<FormularDimensionMapBase*> elems);
   // The record whose field the set is; null for a set of its own (a dialog's working copy).
   const MapBase* Eigner() const { return m_pEigner; }
@@ -50,6 +52,7 @@ class MapSet : public CObject {
 
   const MapBase* m_pEigner = nullptr;
   std::vector<FormularDimensionMapBase*> m_elems;
+  std::vector<uint32_t> m_ids;
   long m_lastFetched = -1;  // the element a Delete removes
   long m_cursor = -1;       // where a relative seek counts from
   long m_outstanding = 0;

@@ -16,7 +16,10 @@ PtObject::~PtObject() {
 
 PtRow PtObject::SaveRow() const { return PtRow{GetPersistentClassName(), {}, {}, {}}; }
 
-void PtObject::LoadRow(const PtRow&) {}
+bool PtObject::LoadRow(PtRow& row, std::string&) {
+  row = SaveRow();
+  return true;
+}
 
 PtBase::PtBase() = default;
 
@@ -58,8 +61,7 @@ bool PtBase::Create(const std::string& path, std::string& error) {
   if (!ok) {
     error = "Die Falldatei \"" + path + "\" kann nicht angelegt werden: " + file->LastError() + ".";
     file->Rollback();
-    file->Close();
-    std::remove(path.c_str());
+    file->Abandon();
     return false;
   }
   m_file = std::move(file);
@@ -74,14 +76,9 @@ bool PtBase::Open(const std::string& path, std::string& error) {
   auto file = std::make_unique<PtFile>();
   std::vector<std::pair<uint32_t, PtRow>> rows;
   if (!file->Open(path, error) || !file->ReadAll(rows, error)) return false;
-  for (auto& [id, row] : rows)
-    if (!PtFactory::Knows(row.className)) {
-      error = "Die Falldatei \"" + path + "\" enthält Datensätze der unbekannten Art " + row.className +
-              " und wird nicht geöffnet.";
-      return false;
-    }
   // Every object first, each with its stored id, so that references and sets find their records.
   std::vector<PtObject*> built;
+  built.reserve(rows.size());
   for (auto& [id, row] : rows) {
     PtObject* obj = PtFactory::Create(row.className, this);
     obj->OnBuiltByBase();
@@ -91,12 +88,29 @@ bool PtBase::Open(const std::string& path, std::string& error) {
     built.push_back(obj);
     m_nextId = std::max(m_nextId, id + 1);
   }
-  for (size_t i = 0; i < rows.size(); ++i) {
-    built[i]->LoadRow(rows[i].second);
-    // What the object holds now is its stored state: fields an older file lacks have their defaults.
-    PtRow state = built[i]->SaveRow();
-    Hold(nullptr, &state, rows[i].first);
-    m_stored[rows[i].first] = std::move(state);
+  std::string why;
+  for (size_t i = 0; i < rows.size() && why.empty(); ++i)
+    if (!built[i]->LoadRow(rows[i].second, why))
+      why = file->Damaged("in der Tabelle " + rows[i].second.className + " " + why + " (Zeile id " +
+                          std::to_string(rows[i].first) + ")");
+  if (why.empty() && !file->Accept(why) && why.empty()) why = "Die Falldatei \"" + path + "\" lässt sich nicht öffnen.";
+  if (!why.empty()) {
+    // Nothing of the refused file stays: its objects go again, ids start anew.
+    for (PtObject* obj : built) {
+      obj->m_base = nullptr;
+      delete obj;
+    }
+    m_live.clear();
+    m_nextId = 1;
+    error = why;
+    return false;
+  }
+  // What each object holds now is its stored state (LoadRow left it in its row): fields an older file lacks have
+  // their defaults.
+  m_stored.reserve(rows.size());
+  for (auto& [id, row] : rows) {
+    Hold(nullptr, &row, id);
+    m_stored.emplace(id, std::move(row));
   }
   m_file = std::move(file);
   return true;
@@ -105,6 +119,7 @@ bool PtBase::Open(const std::string& path, std::string& error) {
 void PtBase::Begin() {
   if (m_depth++ > 0) return;
   m_failed = false;
+  m_toldConflict = false;
   m_pendingPuts = 0;
   m_pending.clear();
   if (HasFile() && !m_file->Begin()) Fails(m_file->LastError());
@@ -125,6 +140,16 @@ int PtBase::Commit() {
   return 0;
 }
 
+// The person hears once per transaction that the case was changed elsewhere: nothing of it is stored.
+bool PtBase::FileFails() {
+  Fails(m_file->LastError());
+  if (m_file->Conflict() && !m_toldConflict) {
+    m_toldConflict = true;
+    if (m_onConflict) m_onConflict(m_file->LastError());
+  }
+  return false;
+}
+
 bool PtBase::Fails(const std::string& why) {
   m_failed = true;
   m_lastError = why;
@@ -137,7 +162,7 @@ int PtBase::Put(const PtObject& obj, PtRow row) {
   if (m_storeFails) return Fails("the case database refuses to write"), -1;
   uint32_t id = obj.GetObjectId();
   row.className = obj.GetPersistentClassName();
-  if (HasFile() && !m_file->Write(id, row, Get(id))) return Fails(m_file->LastError()), -1;
+  if (HasFile() && !m_file->Write(id, row, Get(id))) return FileFails(), -1;
   m_pending[id] = std::move(row);
   ++m_pendingPuts;
   return tx.Commit();
@@ -149,7 +174,7 @@ int PtBase::Erase(uint32_t id) {
   Transaction tx(this);
   if (m_failed) return -1;
   if (m_storeFails) return Fails("the case database refuses to write"), -1;
-  if (HasFile() && !m_file->Erase(id, stored->className)) return Fails(m_file->LastError()), -1;
+  if (HasFile() && !m_file->Erase(id, stored->className)) return FileFails(), -1;
   m_pending[id] = std::nullopt;
   return tx.Commit();
 }

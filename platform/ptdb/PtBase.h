@@ -2,6 +2,7 @@
 // attached (Create or Open), so that the case survives the program.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +25,9 @@ class PtBase {
   // A new case file at the path, holding everything stored so far; false with the reason, nothing left behind.
   bool Create(const std::string& path, std::string& error);
   // Loads a case file into this empty database: every object is built by its class name with its id. A file that
-  // is no case file, of a newer format or holds a class this build does not know is refused and left untouched.
+  // is no case file, of a newer format, damaged (a value its field cannot hold, a member or reference of another
+  // class than its field declares among them), out of reach or holds a class this build does not know is refused
+  // with the reason and left untouched; the database stays empty.
   bool Open(const std::string& path, std::string& error);
   bool HasFile() const;
   const std::string& FilePath() const;
@@ -62,6 +65,9 @@ class PtBase {
   size_t LiveCount() const { return m_live.size(); }
   std::vector<PtObject*> LiveObjects() const;
 
+  // How the person is told that a store was refused because another program changed the case since it was read.
+  void SetOnConflict(std::function<void(const std::string&)> tell) { m_onConflict = std::move(tell); }
+
   // A store that fails from now on (as a full disk or a lost lock would make it).
   void SetStoreFails(bool fails) { m_storeFails = fails; }
   bool StoreFails() const { return m_storeFails; }
@@ -73,6 +79,7 @@ class PtBase {
   // The open transaction fails: nothing of it will be stored.
   void Abort() { if (m_depth > 0) m_failed = true; }
   bool Fails(const std::string& why);
+  bool FileFails();
   void Apply(uint32_t id, std::optional<PtRow>& row);
   void Hold(const PtRow* old, const PtRow* now, uint32_t holder);
 
@@ -91,4 +98,6 @@ class PtBase {
   uint64_t m_storeCount = 0;
   bool m_storeFails = false;
   bool m_closing = false;
+  bool m_toldConflict = false;
+  std::function<void(const std::string&)> m_onConflict;
 };

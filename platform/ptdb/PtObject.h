@@ -1,6 +1,7 @@
 // A persistent object: lives in one case database, which knows it by an id.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "ptdb/PtRow.h"
 
@@ -20,8 +21,10 @@ class PtObject {
   // The database built the object while loading a file: the database holds it, no creator does.
   virtual void OnBuiltByBase() {}
   // The object's state as the database stores it, and back; references resolve among the database's objects.
+  // LoadRow leaves in the row the object's state as SaveRow gives it; false with the reason for a row the object
+  // cannot take (a value out of its field, a record of another class).
   virtual PtRow SaveRow() const;
-  virtual void LoadRow(const PtRow& row);
+  virtual bool LoadRow(PtRow& row, std::string& why);
 
  private:
   friend class PtBase;

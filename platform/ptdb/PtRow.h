@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ptdb/PtName.h"
+
 struct PtValue {
   enum class Kind : uint8_t { Null, Integer, Real, Text };
   Kind kind = Kind::Null;
@@ -20,7 +22,7 @@ struct PtValue {
 };
 
 struct PtColumn {
-  std::string name;  // the field element: "m_Ort", "m_Miete[3]", "m_objErbbaurecht.m_Ende"
+  PtName name;  // the field element: "m_Ort", "m_Miete[3]", "m_objErbbaurecht.m_Ende"
   PtValue value;
   bool reference = false;  // the id of a record the object points to
   friend bool operator==(const PtColumn&, const PtColumn&) = default;

@@ -13,6 +13,7 @@
 #include "kvfieldmap/MapSet.h"
 #include "ptdb/PtBase.h"
 #include "ptdb/PtFactory.h"
+#include "ptdb/PtFile.h"
 
 class Notiz : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(Notiz)
@@ -319,4 +320,119 @@ TEST_F(CaseFileTest, ADeletedRecordTakesWhatItOwnsAndLeavesWhatOthersHold) {
   EXPECT_EQ(datei.Count("SELECT count(*) FROM Notiz"), 1);
   EXPECT_EQ(datei.Count("SELECT count(*) FROM set_members"), 1);
   EXPECT_EQ(datei.Count("SELECT count(*) FROM field_flags"), 0);
+}
+
+TEST_F(CaseFileTest, ClearedFlagsAndARemovedLastMemberStayClearedInTheFile) {
+  uint32_t id = 0;
+  {
+    PtBase base;
+    Akte* a = Ablegen(base);
+    id = a->GetObjectId();
+    std::string error;
+    ASSERT_TRUE(base.Create(Path(), error)) << error;
+    a->SetGetippteNullFlag(&a->m_Betrag[0], false);
+    a->SetNichtBekannt(&a->m_objAbschnitt[0].m_Zins, false);
+    a->m_objAbschnitt[1].SetNichtBekannt(&a->m_objAbschnitt[1].m_Zins, false);
+    a->m_setNotiz.RemoveAt(1);
+    ASSERT_EQ(a->Store(1, 0), 0);
+    a->m_setNotiz.RemoveAt(0);
+    ASSERT_EQ(a->Store(1, 0), 0);
+  }
+  PtBase base;
+  std::string error;
+  ASSERT_TRUE(base.Open(Path(), error)) << error;
+  auto* a = dynamic_cast<Akte*>(base.Find(id));
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->GetGetippteNullFlag("m_Betrag[0]"));
+  EXPECT_FALSE(a->IsNichtBekannt(&a->m_objAbschnitt[0].m_Zins));
+  EXPECT_FALSE(a->m_objAbschnitt[1].IsNichtBekannt(&a->m_objAbschnitt[1].m_Zins));
+  EXPECT_EQ(a->m_setNotiz.GetNum(), 0);
+  EXPECT_EQ(Fremd(Path()).Count("SELECT count(*) FROM field_flags"), 0);
+}
+
+// Two programs on one case file: what one stored is never overwritten by the other's older state, and the other
+// is told.
+TEST_F(CaseFileTest, AStoreOverWhatAnotherProgramChangedIsRefusedAndTold) {
+  uint32_t id = 0;
+  {
+    PtBase base;
+    id = Ablegen(base)->GetObjectId();
+    std::string error;
+    ASSERT_TRUE(base.Create(Path(), error)) << error;
+  }
+  PtBase hier, dort;
+  std::vector<std::string> gesagt;
+  hier.SetOnConflict([&](const std::string& text) { gesagt.push_back(text); });
+  std::string error;
+  ASSERT_TRUE(hier.Open(Path(), error)) << error;
+  ASSERT_TRUE(dort.Open(Path(), error)) << error;
+  auto* a = dynamic_cast<Akte*>(hier.Find(id));
+  auto* b = dynamic_cast<Akte*>(dort.Find(id));
+  ASSERT_TRUE(a && b);
+  b->m_Jahr = 1999;
+  ASSERT_EQ(b->Store(1, 0), 0);
+  a->m_Name = "hier geändert";
+  EXPECT_NE(a->Store(1, 0), 0);
+  EXPECT_EQ(hier.LastError(), PtFile::kAndersGeaendert);
+  EXPECT_EQ(gesagt, std::vector<std::string>{PtFile::kAndersGeaendert});
+  EXPECT_NE(a->Delete(), 0) << "nor is what another program changed deleted";
+  EXPECT_FALSE(a->IsDeleted());
+  EXPECT_EQ(gesagt.size(), 2u);
+
+  // Records made on both sides take the same next id: the later one may not take the other's place.
+  auto* neuDort = new Notiz(&dort);
+  auto* neuHier = new Notiz(&hier);
+  ASSERT_EQ(neuDort->GetObjectId(), neuHier->GetObjectId());
+  neuDort->m_Text = "dort";
+  neuHier->m_Text = "hier";
+  EXPECT_EQ(neuDort->Store(1, 0), 0);
+  EXPECT_NE(neuHier->Store(1, 0), 0);
+  neuDort->Forget();
+  neuHier->Forget();
+
+  // A record nobody else touched is stored, also from the side that was refused before.
+  Notiz* zweite = a->m_setNotiz.At(1);
+  zweite->m_Text = "zweite, hier";
+  EXPECT_EQ(zweite->Store(1, 0), 0);
+
+  PtBase wieder;
+  ASSERT_TRUE(wieder.Open(Path(), error)) << error;
+  auto* w = dynamic_cast<Akte*>(wieder.Find(id));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->m_Jahr, 1999);
+  EXPECT_EQ(w->m_Name, "Zeile 1\nZeile 2 – Straße");
+  EXPECT_EQ(w->m_setNotiz.At(1)->m_Text, "zweite, hier");
+  EXPECT_EQ(dynamic_cast<Notiz*>(wieder.Find(neuDort->GetObjectId()))->m_Text, "dort");
+}
+
+TEST_F(CaseFileTest, AFileAnotherProgramHoldsIsRefusedAsLocked) {
+  {
+    PtBase base;
+    Ablegen(base);
+    std::string error;
+    ASSERT_TRUE(base.Create(Path(), error)) << error;
+  }
+  Fremd anderer(Path());
+  ASSERT_TRUE(anderer.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+  PtBase base;
+  std::string error;
+  EXPECT_FALSE(base.Open(Path(), error));
+  EXPECT_NE(error.find("ist gesperrt: ein anderes Programm arbeitet gerade mit ihr."), std::string::npos) << error;
+  EXPECT_EQ(base.LiveCount(), 0u);
+}
+
+TEST_F(CaseFileTest, ACaseInAFolderWithoutWritingIsRefusedWithThatReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
+  {
+    PtBase base;
+    Ablegen(base);
+    std::string error;
+    ASSERT_TRUE(base.Create(Path(), error)) << error;
+  }
+  std::filesystem::permissions(m_dir, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  PtBase base;
+  std::string error;
+  EXPECT_FALSE(base.Open(Path(), error));
+  std::filesystem::permissions(m_dir, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_NE(error.find("ist schreibgeschützt"), std::string::npos) << error;
 }
