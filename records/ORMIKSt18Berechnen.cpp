@@ -45,6 +45,13 @@ S::Eingaben Eingaben(const ORMIKSt18& s) {
   return e;
 }
 
+// The gemeiner Wert per 100 of capital derived from sales: the mean of the sales' values, rounded down to a whole
+// point as the estimated value is, at least 0; not known while no sale is listed.
+Wert AusVerkaeufen(const ORMIKSt18& s) {
+  if (s.m_setVerkaeufe.GetNum() == 0) return Wert();
+  return S::AbgerundetMindestens0(Bekannt(s.m_DurchschnittVerkaeufe));
+}
+
 // How often a record of this kind was calculated in this program: what a keystroke costs shows in it.
 unsigned long g_berechnungen = 0;
 }  // namespace
@@ -82,7 +89,7 @@ unsigned short ORMIKSt18::Berechnen() {
   Schreibe(*this, m_VorlaeufigerWert100, r.vorlaeufigerWert100);
   Schreibe(*this, m_ZuschlagBeteiligungsbesitz, r.zuschlagBeteiligungsbesitz);
   Schreibe(*this, m_WertMitZuschlag, r.wertMitZuschlag);
-  Schreibe(*this, m_GemeinerWert, r.gemeinerWert);
+  Schreibe(*this, m_GemeinerWert, m_ArtDerErmittlung == ArtDerErmittlung::Verkaeufe ? AusVerkaeufen(*this) : r.gemeinerWert);
   Schreibe(*this, m_WertOhneEinflussBasis, r.wertOhneEinflussBasis);
   Schreibe(*this, m_AbschlagOhneEinfluss, r.abschlagOhneEinfluss);
   Schreibe(*this, m_GemeinerWertOhneEinfluss, r.gemeinerWertOhneEinfluss);

@@ -12,6 +12,7 @@
 #include "testkit/Eingaben.h"
 #include "testkit/GridAttribute.h"
 #include "kvdoc/TDX.h"
+#include "records/Anteilscodes.h"
 #include "records/ORMIKVerkauf.h"
 #include "records/ORMIKVerkaufSet.h"
 
@@ -258,4 +259,23 @@ TEST_F(VerkaufGridTest, EachCellTakesItsTextsExactlyAndARefusalKeepsWhatTheCellT
   for (const Zellenfeld& z : zellen) JedeEingabe(User(), z);
   AngenommenDannAbgelehnt(User(), zellen[0], "1.3.2009", "32.13.5");
   AngenommenDannAbgelehnt(User(), zellen[2], "1.234,56", "1x");
+}
+
+// With "Wertermittlung aus Verkäufen" the gemeiner Wert is the sales' mean, rounded down to a whole point; with the
+// estimation it stays the value of the Stuttgarter Verfahren.
+TEST_F(VerkaufGridTest, TheGemeinerWertOfAValuationFromSalesIsTheMeanOfTheSales) {
+  for (int32_t art : {ArtDerErmittlung::Verkaeufe, ArtDerErmittlung::Schaetzung}) {
+    SCOPED_TRACE(art);
+    Holz().m_ArtDerErmittlung = art;
+    ORMIKSt18FormView& view = Open(&Holz());
+    Grid(view, [](CDialog& d) { PressButton(d, IDOK); });
+    EXPECT_DOUBLE_EQ(Holz().m_DurchschnittVerkaeufe, 125) << "(120 + 131) / 2 rounded down";
+    if (art == ArtDerErmittlung::Verkaeufe) {
+      EXPECT_DOUBLE_EQ(Holz().m_GemeinerWert, 125);
+      EXPECT_DOUBLE_EQ(Holz().GetVermoegenswert(), Holz().m_NennwertBeteiligung * 125 / 100.0);
+    } else {
+      EXPECT_NE(Holz().m_GemeinerWert, 125) << "the Stuttgarter Verfahren's own value";
+    }
+    GetDesk().DiscardAll();
+  }
 }
