@@ -35,10 +35,20 @@ const char* GueltigerText(ItemKind kind) {
     case ItemKind::Amount: return "1.234";
     case ItemKind::Percent: return "12,5";
     case ItemKind::Date: return "15.03.2005";
-    case ItemKind::Integer: return "7";
+    // A whole number that is a valid year as well: some whole-number items hold a year.
+    case ItemKind::Integer: return "1990";
     case ItemKind::Year: return "1990";
     default: return nullptr;
   }
+}
+
+// A text item with an input mask (a tax number) takes a text of its mask: a digit for every '9'.
+std::string Maskiert(CNItemBase& item, const char* text) {
+  std::string maske = item.GetMaske().str();
+  if (maske.empty()) return text;
+  for (char& c : maske)
+    if (c == '9') c = '1';
+  return maske;
 }
 
 bool Zahlenart(ItemKind kind) {
@@ -194,7 +204,7 @@ class RundgangTest : public ModulFixture {
       if (!item || !Nutzbar(view, *item)) continue;
       size_t boxen = m_person.m_boxen.size();
       if (const char* text = GueltigerText(item->GetKind())) {
-        UserInput::Type(view, id, text);
+        UserInput::Type(view, id, Maskiert(*item, text).c_str());
       } else if (item->GetKind() == ItemKind::Mark || item->GetKind() == ItemKind::Radio) {
         UserInput::Click(view, id);
       } else if (item->GetKind() == ItemKind::Combo) {
@@ -231,11 +241,12 @@ TEST_F(RundgangTest, DISABLED_EveryInputItemOfEveryFormShowsAfterStoreAndReopeni
         CTSteuerFormView* view = Oeffne(menue, zeile);
         if (!view) break;
         std::string layout = view->GetLayoutName().str();
+        std::string titel = m_doc->GetTitle().str();
         int seiten = view->GetPageCount();
         GetDesk().CloseAll();
         for (int seite = 1; seite <= seiten; ++seite) {
           std::string wo = std::string(a.name) + " menu " + std::to_string(menue) + " line " + std::to_string(zeile) +
-                           " " + layout + " page " + std::to_string(seite);
+                           " " + layout + " page " + std::to_string(seite) + " (" + titel + ")";
           CTSteuerFormView* v = Oeffne(menue, zeile);
           ASSERT_NE(v, nullptr) << wo;
           Seite(*v, seite);
