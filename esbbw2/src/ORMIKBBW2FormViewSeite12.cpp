@@ -174,7 +174,15 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
     bool klasse = ertragswert && IstGebaeudeklasseArt(b.m_Grundstuecksart);
     EnableFormItem(11177, klasse);
     EnableFormItem(11178, klasse);
+    // The rents of the garages and parking spaces and the sublease belong to the Ertragswertverfahren.
+    for (UINT id : {20568u, 20570u, 20571u, 20560u, 20562u, 20557u, 20559u, 20564u, 20566u, 22521u, 22520u, 20558u,
+                    22522u, 22350u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
   }
+  // Bewirtschaftungskosten and Liegenschaftszins are the Ertragswertverfahren's.
+  if (laden)
+    for (UINT id : {23342u, 20604u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
   if (ertragswert) {
     _TDX_Betrag(pDX, 23342, b.m_Bewirtschaftungskosten);
     _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);

@@ -157,6 +157,9 @@ void ORMIKBBW2FormView::ExchangeErtragswertSonstigeAngaben(CDataExchange* pDX, O
   }
   UpdateBewirtschaftungskosten();
   UpdateLiegenschaftszinssatz();
+  if (!pDX->m_bSaveAndValidate)
+    for (UINT id : {23342u, 20604u, 22350u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
   uint32_t art = b.m_Grundstuecksart;
   bool klasse = ertragswert && (art == 32 || art == 5 || art == 7);
   EnableFormItem(11177, klasse);
