@@ -29,9 +29,12 @@ void Zeile(Seite& s, const Erwerberzeile& ids) {
 // Page 1 of every edition; the 2016 page has no first name and no parent location of its own.
 Seite Seite1(bool fassung2016) {
   Seite s;
+  // The kind of the parent, the firm stamp and whether a form date is given are shown, never typed.
+  Layoutdatei::Anzeige(s, ItemKind::Mark, {19850, 22185, 22190, 23296, 16460, 16512, 13200});
+  Layoutdatei::Anzeige(s, ItemKind::Text, {11014});
   Add(s, ItemKind::Integer, {10110, 10120, 10130, 19682, 19694, 19706, 19718, 19856, 19858, 19860, 19862, 19864});
-  Add(s, ItemKind::Mark, {19850, 22185, 22190, 23296, 16460, 16512, 19852, 19854, 13200});
-  Add(s, ItemKind::Text, {10097, 10100, 10098, 16210, 10091, 10150, 19628, 10093, 10165, 10175, 11014});
+  Add(s, ItemKind::Mark, {19852, 19854});
+  Add(s, ItemKind::Text, {10097, 10100, 10098, 16210, 10091, 10150, 19628, 10093, 10165, 10175});
   Add(s, ItemKind::Text, {10069, 10071, 10073, 10075, 10077, 10081, 10079, 10083});
   if (!fassung2016) Add(s, ItemKind::Text, {10099, 18100, 18110, 18120, 18115, 10094});
   // The tax identification number is an addition of the 2016 edition.

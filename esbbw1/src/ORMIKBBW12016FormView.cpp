@@ -17,7 +17,12 @@ ORMIKBBW12016FormView::~ORMIKBBW12016FormView() = default;
 void ORMIKBBW12016FormView::OnInitialUpdate() {
   bool e = EBVStart();
   CTSteuerAccelFormView::OnInitialUpdate();
-  EnableEBV(e);
+  if (TraegtFeststellung()) EnableEBV(e);
+}
+
+bool ORMIKBBW12016FormView::TraegtFeststellung() const {
+  ORMIKBBW1Document* doc = GetBBW1Document();
+  return doc && (doc->GetORMIKBBW202009() || doc->GetORMIKBBW2() || doc->GetORMIKBBW70() || doc->GetORMIKBV2009());
 }
 
 void ORMIKBBW12016FormView::DoDataExchange(CDataExchange* pDX) {
@@ -39,9 +44,13 @@ void ORMIKBBW12016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* do
   if (!doc) return;
   ZeigeStichtag(pDX, *doc);
   ExchangeEltern(pDX, *doc, true);
-  // Only the returns of these kinds carry the Feststellungserklärung of this edition.
-  bool traegt = doc->GetORMIKBBW202009() || doc->GetORMIKBBW2() || doc->GetORMIKBBW70() || doc->GetORMIKBV2009();
-  ORMIKBBW1* fest = traegt ? doc->GetORMIKBBW1() : nullptr;
+  if (!TraegtFeststellung()) {
+    // Page 1 then shows only the date: nothing typed there would be kept.
+    if (!pDX->m_bSaveAndValidate)
+      for (UINT id : GetItemIds()) EnableFormItem(id, FALSE);
+    return;
+  }
+  ORMIKBBW1* fest = doc->GetORMIKBBW1();
   if (!fest) return;
   ExchangeFeststellungS1(pDX, *fest);
   // The name is shown as "Name, Vorname"; it is taken from the master data, not typed here.

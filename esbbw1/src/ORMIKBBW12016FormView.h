@@ -13,4 +13,8 @@ class ORMIKBBW12016FormView : public ORMIKBBW1FormView {
 
   void ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* doc);
   void ExchangeS2(CDataExchange* pDX, ORMIKBBW1Document* doc);
+
+ private:
+  // Whether the parent is of a kind that carries the Feststellungserklärung of this edition.
+  bool TraegtFeststellung() const;
 };

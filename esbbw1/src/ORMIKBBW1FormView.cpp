@@ -179,6 +179,15 @@ void ExchangeLage(CDataExchange* pDX, T& r, PtString& lageZusatz) {
 
 void ORMIKBBW1FormView::ExchangeEltern(CDataExchange* pDX, ORMIKBBW1Document& doc, bool fassung2016) {
   bool laden = !pDX->m_bSaveAndValidate;
+  if (laden && !fassung2016) {
+    // Only a property or a farm has a location, the annex Vermögen und Schulden an address; a business has none.
+    bool lage = doc.GetORMIKBBW20() || doc.GetORMIKBBW202009() || doc.GetORMIKBBW2();
+    bool anschrift = lage || doc.GetORMIKBBW70();
+    for (UINT id : {10097u, 10100u, 10098u})
+      if (HasItem(id)) EnableFormItem(id, anschrift);
+    for (UINT id : {10099u, 18100u, 18110u, 18120u, 18115u})
+      if (HasItem(id)) EnableFormItem(id, lage);
+  }
   if (ORMIKBBW20* r = doc.GetORMIKBBW20(); r && !fassung2016) {
     if (laden) SetXItemMark(19850, TRUE);
     ExchangeLage(pDX, *r, r->m_LageZusatz);

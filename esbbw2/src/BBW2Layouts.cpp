@@ -54,7 +54,7 @@ void Verkehrswert(Seite& s) {
     const Sonderfallzeile& ids = SonderfallzeileIds(row);
     s.push_back({ids[kNummer], ItemKind::Integer});
     s.push_back({ids[kBezeichnung], ItemKind::Text});
-    for (int i : {kWertA, kWertB, kErgebnis}) s.push_back({ids[static_cast<size_t>(i)], ItemKind::Amount});
+    for (int i : {kWertA, kWertB, kErgebnis}) s.push_back({ids[static_cast<size_t>(i)], ItemKind::Amount, 0, i == kErgebnis});
     s.push_back({ids[kEigennutzung], ItemKind::Text});
   }
   Add(s, ItemKind::Mark, {22930, 22935, 22940, 22970, 22975, 22982, 22984});
@@ -62,8 +62,12 @@ void Verkehrswert(Seite& s) {
   Add(s, ItemKind::Text, {22986});
 }
 
+// The marks beside an entered rate or cost only tell whether one is entered.
+void Kennzeichen(Seite& s, std::initializer_list<UINT> ids) { Layoutdatei::Anzeige(s, ItemKind::Mark, ids); }
+
 void Erbbaurecht(Seite& s) {
-  Add(s, ItemKind::Mark, {22205, 22210, 10013, 10012, 20590, 20592});
+  Kennzeichen(s, {20590, 20592});
+  Add(s, ItemKind::Mark, {22205, 22210, 10013, 10012});
   Add(s, ItemKind::Amount, {20600, 21485, 21490});
   Add(s, ItemKind::Percent, {10015, 20604});
   Add(s, ItemKind::Date, {20572});
@@ -74,7 +78,7 @@ void Erbbaurecht(Seite& s) {
 void Ertragswert(Seite& s) {
   Add(s, ItemKind::Amount, {23342, 22350});
   Add(s, ItemKind::Percent, {20604});
-  Add(s, ItemKind::Mark, {23340, 23341, 20590, 20592});
+  Kennzeichen(s, {23340, 23341, 20590, 20592});
   Add(s, ItemKind::Button, {11177, 11178});
 }
 
@@ -90,6 +94,8 @@ Seite Seite1(Fassung f) {
   }
   Layoutdatei::Anzeige(s, ItemKind::Mark, {18424, 18426, 22185, 22287, 22288, 22290, 22295, 22301, 22302, 22303});
   Layoutdatei::Anzeige(s, ItemKind::Integer, {23330});
+  // The degree of completion is computed from the construction costs 22240 and 22245.
+  Layoutdatei::Anzeige(s, ItemKind::Percent, {22255});
   Add(s, ItemKind::Text,
       {19628, 10097, 10100, 10098, 10099, 18100, 18110, 18120, 18115, 18130, 18140, 18150, 18145, 18400, 18410, 18420});
   Add(s, ItemKind::Mark, {23264, 23266, 18240,
@@ -108,13 +114,22 @@ Seite Seite1(Fassung f) {
   Add(s, f == Fassung::Ab2009 ? ItemKind::Date : ItemKind::Integer, {22260});
   // The 2016 additions lie in layer 10.
   if (f == Fassung::Ab2016)
-    for (UINT id : {22291u, 22292u, 22293u}) s.push_back({id, ItemKind::Mark, 10});
+    Layoutdatei::Anzeige(s, ItemKind::Mark, {22291, 22292, 22293}, 10);
   return s;
 }
 
 Seite Seite2(Fassung f) {
   Seite s;
-  Add(s, ItemKind::Mark, {20626, 20625, 18428, 18429, 23340, 23341, 20590, 20592});
+  // Whether a Vergleichswert is given, the rent sums and the area sum before 2009 and the building type's name
+  // are shown from the record and the calculation.
+  Layoutdatei::Anzeige(s, ItemKind::Mark, {20626, 20625});
+  Kennzeichen(s, {23340, 23341, 20590, 20592});
+  Layoutdatei::Anzeige(s, ItemKind::Amount, {22644, 22646, 22648});
+  if (Ab2009(f))
+    Layoutdatei::Anzeige(s, ItemKind::Text, {20622});
+  else
+    Layoutdatei::Anzeige(s, ItemKind::Integer, {22360});
+  Add(s, ItemKind::Mark, {18428, 18429});
   Add(s, ItemKind::Amount, {23342, 22351, 18190, 20608});
   Add(s, ItemKind::Percent, {20604});
   Add(s, ItemKind::Text, {18400, 18410});
@@ -152,17 +167,21 @@ Seite Seite3(Fassung f) {
       Erbbaurecht(s);
     else
       Ertragswert(s);
-    Add(s, ItemKind::Amount, {22370, 20588, 22360});
+    // Area sum, building type, class and the outdoor-facility marks are shown from the record and its building.
+    Layoutdatei::Anzeige(s, ItemKind::Amount, {22360});
+    Layoutdatei::Anzeige(s, ItemKind::Text, {20620, 20621, 20622});
+    Layoutdatei::Anzeige(s, ItemKind::Mark, {20580, 20582});
+    Kennzeichen(s, {20584, 20586});
+    Add(s, ItemKind::Amount, {22370, 20588});
     Add(s, ItemKind::Integer, {22521, 20610, 20611, 22522, 20612, 20613, 22520, 20627, 20628});
-    Add(s, ItemKind::Text, {20620, 20621, 20622});
-    Add(s, ItemKind::Mark, {20580, 20582, 20584, 20586});
     Add(s, ItemKind::Button, {11174, 11179, 11176});
     if (f == Fassung::Ab2016) {
       Add(s, ItemKind::Amount, {20594});
       Add(s, ItemKind::Mark, {20595, 20596, 20597, 20598, 20599, 20601});
       Add(s, ItemKind::Integer, {20670, 20671, 20672, 20673, 20674, 20675, 20676, 20677, 20678, 20679});
     }
-    for (int row = 1; row <= 10; ++row) Mietzeilenfelder(s, row, f, true);
+    // The Sachwert rows: ten on the forms of 2009 and 2012, seven on that of 2016.
+    for (int row = 1; row <= (f == Fassung::Ab2016 ? 7 : 10); ++row) Mietzeilenfelder(s, row, f, true);
     return s;
   }
   Add(s, ItemKind::Mark, {22205, 22210, 22215, 22220, 22270, 22275, 22280, 22285, 22305, 22315,
@@ -184,7 +203,10 @@ Seite Seite4(Fassung f) {
   Seite s;
   if (Ab2009(f)) {
     if (f == Fassung::Ab2012 || f == Fassung::Ab2016) Erbbaurecht(s);
-    Add(s, ItemKind::Mark, {22215, 22220, 23335, 23336, 20591, 20593, 18424, 18426, 22945});
+    Kennzeichen(s, {20591, 20593});
+    // Whether the property is im Zustand der Bebauung is chosen in the kind-of-property dialog.
+    Layoutdatei::Anzeige(s, ItemKind::Mark, {18424, 18426});
+    Add(s, ItemKind::Mark, {22215, 22220, 23335, 23336, 22945});
     Add(s, ItemKind::Amount, {20602, 22240});
     Add(s, ItemKind::Date, {20573, 23337});
     Add(s, ItemKind::Percent, {20605});

@@ -119,6 +119,9 @@ class ORMIKBBW2FormView : public ORMIKGrundstueckFormView {
   void Vorbereiten(Hauptgebaeude& haus);
   // The rent rows of the Sachwert page: enabled only for the Sachwertverfahren (emptied otherwise), exchanged.
   void SachwertzeilenFreigeben(int zeilen, bool sachwert);
+  // The entries of the Erbbaurecht block and of the fremder-Grund block take typing only in their case.
+  void ErbbaurechtFreigeben(bool erbbaurecht);
+  void FremderGrundFreigeben(bool fremderGrund);
   void Sachwertzeilen(CDataExchange* pDX, Hauptgebaeude& haus, int zeilen);
   // The end of the Sachwert page: 22360, the outdoor-facility marks, the Sachwertfaktor.
   void SachwertSchluss(CDataExchange* pDX, ORMIKBBW2& b, ORMIKGebaeude& haus, bool sachwert);

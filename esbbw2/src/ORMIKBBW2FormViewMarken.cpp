@@ -19,6 +19,7 @@
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
+#include "records/Sonderfall.h"
 
 using namespace BBW2ItemIds;
 
@@ -130,11 +131,23 @@ bool ORMIKBBW2FormView::Klick(UINT id) {
   // marks compose, as the page store does, and a pair with no mark leaves the field.
   ORMIKBBW2Document* doc = GetBBW2Document();
   if (id >= 22205 && id <= 22220 && id % 5 == 0 && doc && IstRechtAb(doc->m_Stamm.m_Stichtag, DatumAb2009)) {
-    UINT erste = id <= 22210 ? 22205 : 22215;
-    uint32_t bit = id <= 22210 ? 4096u : 16384u;
+    bool erbbau = id <= 22210;
+    UINT erste = erbbau ? 22205 : 22215, andere = erbbau ? 22215 : 22205;
+    uint32_t bit = erbbau ? 4096u : 16384u;
     bool a = GetXItemMark(erste) != FALSE, c = GetXItemMark(erste + 5) != FALSE;
     ORMIKBBW2* b = GetBBW2();
     if (b && (a || c)) b->m_Sonderfall = (a ? bit : 0u) | (c ? 2 * bit : 0u);
+    // The Erbbaurecht and the fremder Grund exclude each other: the pair clicked last holds, as the page stores.
+    if (a || c)
+      for (UINT i : {andere, andere + 5})
+        if (HasItem(i)) SetXItemMark(i, FALSE);
+    bool erbbauFall = GetXItemMark(22205) || GetXItemMark(22210), fremdFall = GetXItemMark(22215) || GetXItemMark(22220);
+    if (b && !a && !c) {
+      erbbauFall = Sonderfall::IstErbbaurechtFall(b->m_Sonderfall);
+      fremdFall = Sonderfall::IstFremderGrundFall(b->m_Sonderfall);
+    }
+    ErbbaurechtFreigeben(erbbauFall);
+    FremderGrundFreigeben(fremdFall);
     return true;
   }
   auto it = marken.find(id);

@@ -26,6 +26,13 @@ constexpr UINT kSeite1Marken[12] = {18240, 18270, 18280, 18290, 18250, 18260, 18
 
 
 bool IstGebaeudeklasseArt(uint32_t art) { return art == 32 || art == 5 || art == 7; }
+
+// A row with a rent per m² has its usual rent computed (area times rate): then it is shown, not typed.
+void UeblicheMieteFreigeben(CDataExchange* pDX, CNFormBase& form, const Mietzeile& ids, const ORMIKRaum& raum) {
+  UINT id = ids[kUeblicheMiete];
+  if (!pDX->m_bSaveAndValidate && id && form.HasItem(id))
+    form.EnableFormItem(id, raum.m_objMietermittlung[0].m_AngabeBetrag == 0.0);
+}
 }  // namespace
 
 void ORMIKBBW2FormView::ExchangeGrundstueck(CDataExchange* pDX, const UINT* ids, ORMIKGrundstueck& p) {
@@ -167,7 +174,15 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
     bool klasse = ertragswert && IstGebaeudeklasseArt(b.m_Grundstuecksart);
     EnableFormItem(11177, klasse);
     EnableFormItem(11178, klasse);
+    // The rents of the garages and parking spaces and the sublease belong to the Ertragswertverfahren.
+    for (UINT id : {20568u, 20570u, 20571u, 20560u, 20562u, 20557u, 20559u, 20564u, 20566u, 22521u, 22520u, 20558u,
+                    22522u, 22350u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
   }
+  // Bewirtschaftungskosten and Liegenschaftszins are the Ertragswertverfahren's.
+  if (laden)
+    for (UINT id : {23342u, 20604u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
   if (ertragswert) {
     _TDX_Betrag(pDX, 23342, b.m_Bewirtschaftungskosten);
     _TDX_Prozent(pDX, 20604, b.m_LiegenschaftszinsEingabe);
@@ -199,6 +214,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
         for (int row = 1; row <= 10; ++row) {
           ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
           ExchangeRaum2009(pDX, MietzeileIds(row).data(), *raum);
+          UeblicheMieteFreigeben(pDX, *this, MietzeileIds(row), *raum);
           Behalten(pDX, raum, *haus);
         }
         ExchangeGaragenmieten(pDX, *haus, true);
@@ -218,6 +234,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
         Mietzeile ohneBuchstabe = ids;
         ohneBuchstabe[kAusstattungBuchstabe] = 0;
         ExchangeRaum2009(pDX, ohneBuchstabe.data(), *raum);
+        UeblicheMieteFreigeben(pDX, *this, ids, *raum);
         Behalten(pDX, raum, *haus);
       }
       ExchangeGaragenmieten(pDX, *haus, false);
@@ -225,6 +242,7 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
       for (int row = 1; row <= 8; ++row) {
         ElementAufAbruf<ORMIKRaum> raum(haus->m_setRaum, row - 1, base);
         ExchangeS2Raum(pDX, MietzeileIds(row).data(), *raum);
+        UeblicheMieteFreigeben(pDX, *this, MietzeileIds(row), *raum);
         Behalten(pDX, raum, *haus);
       }
       _TDX_Integer(pDX, 22521, b.m_ZahlangabeAlt1);
@@ -239,7 +257,10 @@ void ORMIKBBW2FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2Document* doc) {
       // The calculation sums the rows' areas into this field; it is shown, not read back.
       if (laden) _TDX_Long(pDX, 22360, haus->m_Flaechensumme);
     }
-    if (b.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert) ExchangeRegelherstellungskosten(pDX, *haus);
+    bool sachwert = b.m_Bewertungsverfahren == Bewertungsverfahren::Sachwert;
+    // The standard construction costs belong to the Sachwertverfahren only.
+    if (laden && HasItem(20608)) EnableFormItem(20608, sachwert);
+    if (sachwert) ExchangeRegelherstellungskosten(pDX, *haus);
   }
   Behalten(pDX, haus, b);
   if (!laden) Berechnen();

@@ -136,6 +136,7 @@ void ORMIKBBW2FormView::ExchangeErbbaurecht(CDataExchange* pDX, ORMIKBBW2Documen
     _TDX_Text(pDX, 22272, e.m_ErbbaurechtText);
   }
   if (laden) {
+    ErbbaurechtFreigeben(IstErbbaurechtFall(b.m_Sonderfall));
     UpdateLiegenschaftszinssatz();
     return;
   }
@@ -156,6 +157,9 @@ void ORMIKBBW2FormView::ExchangeErtragswertSonstigeAngaben(CDataExchange* pDX, O
   }
   UpdateBewirtschaftungskosten();
   UpdateLiegenschaftszinssatz();
+  if (!pDX->m_bSaveAndValidate)
+    for (UINT id : {23342u, 20604u, 22350u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
   uint32_t art = b.m_Grundstuecksart;
   bool klasse = ertragswert && (art == 32 || art == 5 || art == 7);
   EnableFormItem(11177, klasse);
@@ -181,7 +185,10 @@ void ORMIKBBW2FormView::ExchangeGebaeudeAufFremdenGrund(CDataExchange* pDX, ORMI
     _TDX_Prozent(pDX, 20605, e.m_LiegenschaftszinsEingabe);
   }
   UpdateLiegenschaftszinssatz2();
-  if (laden) return;
+  if (laden) {
+    FremderGrundFreigeben(IstFremderGrundFall(b.m_Sonderfall));
+    return;
+  }
   if (grund || gebaeude) b.m_Sonderfall = (grund ? kFremderGrund : 0) + (gebaeude ? kFremdesGebaeude : 0);
 }
 
@@ -225,6 +232,17 @@ void ORMIKBBW2FormView::ExchangeVerkehrswertAndAnsatz(CDataExchange* pDX, ORMIKB
   EnableFormItem(22982, v == 1 && ((n & 16) != 0 || n == 0));
   EnableFormItem(22984, v == 1 && ((n & 1) != 0 || n == 0));
   EnableFormItem(22986, n == 1 && v == 1);
+}
+
+void ORMIKBBW2FormView::ErbbaurechtFreigeben(bool erbbaurecht) {
+  for (UINT id : {20604u, 22272u})
+    if (HasItem(id)) EnableFormItem(id, erbbaurecht);
+}
+
+void ORMIKBBW2FormView::FremderGrundFreigeben(bool fremderGrund) {
+  for (UINT id : {20602u, 20573u, 20605u, 23335u, 23336u})
+    if (HasItem(id)) EnableFormItem(id, fremderGrund);
+  if (HasItem(23337)) EnableFormItem(23337, fremderGrund && GetXItemMark(23335));
 }
 
 void ORMIKBBW2FormView::SachwertzeilenFreigeben(int zeilen, bool sachwert) {

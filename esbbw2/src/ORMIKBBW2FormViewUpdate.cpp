@@ -95,9 +95,14 @@ void ORMIKBBW2FormView::UpdateSummeMiete2007(int row, unsigned item) {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
   UpdateSummenS2();
-  if (!IstRechtAb(GetBBW2Document()->m_Stamm.m_Stichtag, DatumAb2007)) return;
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, 0);
   if (!haus) return;
+  // With a rent per m² the row's usual rent is the calculation's; without one the person types it.
+  if (row >= 0 && row < MietzeilenAnzahl && HasItem(item)) {
+    GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row);
+    EnableFormItem(item, !raum || raum->m_objMietermittlung[0].m_AngabeBetrag == 0.0);
+  }
+  if (!IstRechtAb(GetBBW2Document()->m_Stamm.m_Stichtag, DatumAb2007)) return;
   if (row >= 0 && row < MietzeilenAnzahl) {
     GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row);
     if (raum) SetResultItem(static_cast<int>(item), raum->m_objMietermittlung[0].m_UeblicheMiete);

@@ -23,15 +23,19 @@ void Sonderfaelle(Seite& s, int rows) {
   }
 }
 
-void Kopf(Seite& s) {
-  Add(s, ItemKind::Text, {16210, 10091, 10092});
-  Add(s, ItemKind::Integer, {19762});
+// The file number and the building's position are shown, not typed; page 1 exchanges the project year's tax
+// office and tax number with the host, page 2 only shows them.
+void Kopf(Seite& s, bool seite2 = true) {
+  Layoutdatei::Anzeige(s, ItemKind::Text, {16210});
+  if (seite2) Layoutdatei::Anzeige(s, ItemKind::Text, {10091, 10092});
+  Add(s, ItemKind::Text, {10091, 10092});
+  Layoutdatei::Anzeige(s, ItemKind::Integer, {19762});
   Add(s, ItemKind::Static, {10433});
 }
 
 CNLayoutDecl Alt() {
   Seite s1, s2;
-  Kopf(s1);
+  Kopf(s1, false);
   Add(s1, ItemKind::Integer, {22990, 22350, 22355, 22360, 22521, 22522});
   Add(s1, ItemKind::Date, {22260, 22340, 22345, 22347});
   Add(s1, ItemKind::Amount, {18190, 22644, 22646, 22648, 20608});
@@ -59,7 +63,7 @@ CNLayoutDecl Alt() {
 
 CNLayoutDecl Ab2007() {
   Seite s1, s2;
-  Kopf(s1);
+  Kopf(s1, false);
   Add(s1, ItemKind::Integer, {22990, 22521, 22522, 22360});
   Add(s1, ItemKind::Date, {22260, 22340});
   Add(s1, ItemKind::Amount, {22350, 20560, 20562, 20564, 20566, 22644, 22646, 22648, 20608});
@@ -81,8 +85,11 @@ CNLayoutDecl Ab2007() {
 
 CNLayoutDecl Ab2009(bool jahr, bool ab2016) {
   Seite s1, s2;
-  Kopf(s1);
-  Add(s1, ItemKind::Text, {10150, 23330, 20622});
+  Kopf(s1, false);
+  // The building type's name and, from 2016, the kind marks come from the kind-of-property dialog.
+  Layoutdatei::Anzeige(s1, ItemKind::Text, {20622});
+  if (ab2016) Layoutdatei::Anzeige(s1, ItemKind::Mark, {22291, 22292, 22293});
+  Add(s1, ItemKind::Text, {10150, 23330});
   Add(s1, ItemKind::Mark, {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328, 23335, 23336, 20568, 20570,
                            20571});
   Add(s1, ItemKind::Date, {23337});
@@ -100,8 +107,9 @@ CNLayoutDecl Ab2009(bool jahr, bool ab2016) {
     for (int i = 0; i < 7; ++i) s1.push_back({ids[static_cast<size_t>(kMietAngabe1Zahl + i)], teil[i]});
   }
   Kopf(s2);
-  Add(s2, ItemKind::Amount, {22350, 22360});
-  Add(s2, ItemKind::Text, {20620, 20621, 20622});
+  Layoutdatei::Anzeige(s2, ItemKind::Text, {20620, 20621, 20622});
+  Layoutdatei::Anzeige(s2, ItemKind::Amount, {22360});
+  Add(s2, ItemKind::Amount, {22350});
   Add(s2, ItemKind::Integer, {22521, 22522, 22520, 20610, 20612, 20627, 20611, 20613, 20628});
   Add(s2, ItemKind::Button, {11174, 11179});
   for (int row = 1; row <= 10; ++row) {

@@ -279,6 +279,12 @@ void ORMIKBBW2aFormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2aDocument* doc)
 
 // --- the form of 2007 and 2008
 
+// A row with a rent per m² has its usual rent computed (area times rate): then it is shown, not typed.
+void ORMIKBBW2aFormView::UeblicheMieteFreigeben(CDataExchange* pDX, UINT id, const ORMIKRaum& raum) {
+  if (!pDX->m_bSaveAndValidate && id && HasItem(id))
+    EnableFormItem(id, raum.m_objMietermittlung[0].m_AngabeBetrag == 0.0);
+}
+
 void ORMIKBBW2aFormView::ExchangeS2Raum2007(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum) {
   _TDX_Text(pDX, ids[k2007Angabe1Text], raum.m_Angabe1Text);
   unsigned short eigen = raum.m_Eigengewerblich != 0;
@@ -289,6 +295,7 @@ void ORMIKBBW2aFormView::ExchangeS2Raum2007(CDataExchange* pDX, const UINT* ids,
   ORMIKMietermittlung& teil = raum.m_objMietermittlung[0];
   _TDX_Betrag(pDX, ids[k2007AngabeBetrag], teil.m_AngabeBetrag);
   _TDX_Betrag(pDX, ids[k2007UeblicheMiete], teil.m_UeblicheMiete);
+  UeblicheMieteFreigeben(pDX, ids[k2007UeblicheMiete], raum);
   _TDX_Text(pDX, ids[k2007AngabeText], teil.m_AngabeText);
   _TDX_Betrag(pDX, ids[k2007VereinbarteMiete], teil.m_VereinbarteMiete);
   _TDX_Text(pDX, ids[k2007LageplanNr], raum.m_LageplanNr);
@@ -343,7 +350,9 @@ void ORMIKBBW2aFormView::Exchange2009(CDataExchange* pDX, ORMIKBBW2aDocument* do
   bool ertragswert = b->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
   if (laden) {
     SchalteMietzeilen(*this, 8, ertragswert);
-    for (UINT id : {22521u, 20562u, 22520u, 20557u, 20558u, 20559u, 22522u, 20566u}) EnableFormItem(id, ertragswert);
+    for (UINT id : {22521u, 20562u, 22520u, 20557u, 20558u, 20559u, 22522u, 20566u, 20560u, 20564u, 20568u, 20570u,
+                    20571u})
+      if (HasItem(id)) EnableFormItem(id, ertragswert);
     bool klasse = ertragswert && IstGebaeudeklasseArt(b->m_Grundstuecksart);
     EnableFormItem(11177, klasse);
     EnableFormItem(11178, klasse);
@@ -373,6 +382,7 @@ void ORMIKBBW2aFormView::Exchange2009(CDataExchange* pDX, ORMIKBBW2aDocument* do
   if (ertragswert) {
     ExchangeRaeume(pDX, *haus, 8, [&](int row, ORMIKRaum& raum) {
       ExchangeRaum2009(pDX, MietzeileIds(row).data(), raum, false);
+      UeblicheMieteFreigeben(pDX, MietzeileIds(row)[kUeblicheMiete], raum);
     });
     ExchangeGaragenmieten(pDX, *haus, true);
     ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);

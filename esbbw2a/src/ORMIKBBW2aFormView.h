@@ -55,6 +55,7 @@ class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   void Exchange2007S2(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
   void Exchange2009(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
   void Exchange2009S2(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
+  void UeblicheMieteFreigeben(CDataExchange* pDX, UINT id, const ORMIKRaum& raum);
   void ExchangeS2Raum2007(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum);
   // The building's special-case rows 1 to `rows`, created on demand.
   void ExchangeSonderfaelle(CDataExchange* pDX, ORMIKGebaeude& haus, int rows);

@@ -146,9 +146,14 @@ void ORMIKBBW2aFormView::UpdateSummeMiete2007(int row, unsigned resultId) {
   ORMIKBBW2* b = GetBBW2();
   if (!b) return;
   UpdateSummenS1();
-  if (!IstRechtAb(Stichtag(), DatumAb2007)) return;
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, GetBBW2aDocument()->m_nGebaeudeIndex);
   if (!haus) return;
+  // With a rent per m² the row's usual rent is the calculation's; without one the person types it.
+  if (row >= 0 && row < Zeilen2007Anzahl && HasItem(resultId)) {
+    GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row);
+    EnableFormItem(resultId, !raum || raum->m_objMietermittlung[0].m_AngabeBetrag == 0.0);
+  }
+  if (!IstRechtAb(Stichtag(), DatumAb2007)) return;
   if (row >= 0 && row < Zeilen2007Anzahl) {
     GeholtesElement<ORMIKRaum> raum(haus->m_setRaum, row);
     if (raum) SetResultItem(static_cast<int>(resultId), raum->m_objMietermittlung[0].m_UeblicheMiete);

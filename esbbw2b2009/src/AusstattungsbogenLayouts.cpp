@@ -11,8 +11,9 @@ CNLayoutDecl Formular(const std::vector<Ausstattungszeile>& zeilen, int seiten) 
   CNLayoutDecl layout;
   layout.pages.resize(static_cast<size_t>(seiten));
   for (auto& seite : layout.pages) {
-    Layoutdatei::Add(seite, ItemKind::Text, {10150});
-    Layoutdatei::Add(seite, ItemKind::Integer, {19762});
+    // The property's address and the building's position are shown, not typed.
+    Layoutdatei::Anzeige(seite, ItemKind::Text, {10150});
+    Layoutdatei::Anzeige(seite, ItemKind::Integer, {19762});
     Layoutdatei::Add(seite, ItemKind::Button, {22336, 22337, 22338, 22339, 22341});
   }
   for (const Ausstattungszeile& z : zeilen)

@@ -51,6 +51,11 @@ void ORMIKBBW2d2016FormView::DoDataExchange(CDataExchange* pDX) {
   if (b) {
     GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);
     seiteDerArt = haus && SeiteFuer(haus->m_Gebaeudeart) == doc->m_AktSeite;
+    // Only the rows of the building's type take a click; the marks of every other row keep nothing.
+    if (!pDX->m_bSaveAndValidate)
+      for (const Ausstattungszeile& z : Zeilen())
+        for (UINT id : z.m_Marken)
+          if (id && HasItem(id)) EnableFormItem(id, seiteDerArt && ZeigtZeile(z, doc->m_AktSeite, *haus));
   }
   if (seiteDerArt) ExchangeSeite(pDX, doc, doc->m_AktSeite);
   CTSteuerFormView::DoDataExchange(pDX);

@@ -24,6 +24,9 @@
 #include "mfc/Messages.h"
 #include "mfc/UserAgent.h"
 #include "ptdb/PtDate.h"
+#include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKGebaeude.h"
 #include "testkit/ModulFixture.h"
 
 namespace {
@@ -35,10 +38,20 @@ const char* GueltigerText(ItemKind kind) {
     case ItemKind::Amount: return "1.234";
     case ItemKind::Percent: return "12,5";
     case ItemKind::Date: return "15.03.2005";
-    case ItemKind::Integer: return "7";
+    // A whole number that is a valid year as well: some whole-number items hold a year.
+    case ItemKind::Integer: return "1990";
     case ItemKind::Year: return "1990";
     default: return nullptr;
   }
+}
+
+// A text item with an input mask (a tax number) takes a text of its mask: a digit for every '9'.
+std::string Maskiert(CNItemBase& item, const char* text) {
+  std::string maske = item.GetMaske().str();
+  if (maske.empty()) return text;
+  for (char& c : maske)
+    if (c == '9') c = '1';
+  return maske;
 }
 
 bool Zahlenart(ItemKind kind) {
@@ -106,6 +119,44 @@ class Person : public UserAgent {
   bool m_bErsteListe = true;
 };
 
+// Findings not mended yet, each with its reason: the layout (upper case), the page and the item, 0 for every item
+// of the page. The round trip fails on any other finding, and on an entry here that no longer meets a finding.
+struct Offen {
+  const char* layout;
+  int seite;
+  UINT item;
+  const char* grund;
+};
+const Offen kOffen[] = {
+    {"*BBW1_1.RRC", 1, 10175, "the previous owner's tax number typed before the Feststellungserklärung exists is lost"},
+    {"*FEST_1.RRC", 1, 10175, "the previous owner's tax number typed before the Feststellungserklärung exists is lost"},
+    {"*BBW2AD_1.RRC", 1, 10091, "the project year's tax office goes only through the host's exchange message"},
+    {"*BBW2AE_1.RRC", 1, 10091, "the project year's tax office goes only through the host's exchange message"},
+    {"*BBW2AD_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
+    {"*BBW2AE_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
+    {"*BBW2AN_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
+    {"*EINLAGEBLATT_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
+    {"*EINLAGEBLATT12_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
+    {"*EINLAGEBLATT16_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
+    {"*BBW2AD_1.RRC", 2, 0, "page 2 of the old Einlageblatt keeps none of its marks, amounts and rent parts"},
+    {"*BBW2AE_1.RRC", 2, 0, "page 2 of the old Einlageblatt keeps none of its marks, amounts and rent parts"},
+    {"*BBW2AN_1.RRC", 1, 20608, "the standard construction costs are enabled for a building valued by its rents"},
+    {"*BBW2AN_1.RRC", 1, 22399, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+    {"*BBW2AN_1.RRC", 1, 22419, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+    {"*BBW2AN_1.RRC", 1, 22439, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+    {"*BBW2AN_1.RRC", 1, 22459, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+    {"*BBW2AN_1.RRC", 1, 22479, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+    {"*BBW2AN_1.RRC", 1, 22499, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+    {"*BBW2AN_1.RRC", 1, 22519, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
+};
+
+const Offen* OffenerBefund(std::string layout, int seite, UINT item) {
+  for (char& c : layout) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const Offen& o : kOffen)
+    if (layout == o.layout && seite == o.seite && (o.item == 0 || o.item == item)) return &o;
+  return nullptr;
+}
+
 struct Ausgabe {
   const char* name;
   PtDate stichtag;
@@ -159,7 +210,45 @@ class RundgangTest : public ModulFixture {
  protected:
   void SetUp() override {
     ModulFixture::SetUp();
+    Gebaeude();
     m_vorher = AfxSetUserAgent(&m_person);
+  }
+
+  // What the sample case lacks for the round trip to meet every form: a further building of the property valued
+  // by its rents (the Einlageblatt), and a property valued by the Sachwertverfahren whose buildings are of each
+  // of the three 2016 Ausstattungsbogen forms (a dwelling, a building that is none, another kind).
+  void Gebaeude() {
+    Fall& fall = GetFall();
+    PtBase* base = fall.GetBase();
+    auto neuesGebaeude = [base](ORMIKBBW2& haus, uint32_t art) {
+      auto* g = new ORMIKGebaeude(base);
+      g->m_Gebaeudeart = art;
+      g->m_Bezugsfertigkeit = PtDate(1995, 1, 1);
+      haus.m_setGebaeude.Append(g);
+      g->Forget();
+    };
+    ORMIKBBW2* ertrag = fall.m_setBBW2.At(0);
+    ASSERT_NE(ertrag, nullptr);
+    neuesGebaeude(*ertrag, 2);
+    auto* sachwert = new ORMIKBBW2(base);
+    sachwert->m_Plz = "12345";
+    sachwert->m_Ort = "Musterstadt";
+    sachwert->m_Strasse = "Lindenallee";
+    sachwert->m_Hausnummer = "9";
+    sachwert->m_Bebauung = 16;
+    sachwert->m_Bewertungsverfahren = 4;
+    sachwert->m_Grundstuecksart = 1;
+    auto* posten = new ERBVermoegensgegenstand(base);
+    posten->m_Bezeichnung = "Grundvermögen - Musterstadt,  Lindenallee 9";
+    sachwert->m_setVermoegensgegenstand.Append(posten);
+    posten->Forget();
+    for (uint32_t art : {1u, 8u, 28u}) neuesGebaeude(*sachwert, art);
+    fall.m_setBBW2.Append(sachwert);
+    sachwert->Forget();
+    PtBase::Transaction tx(base);
+    ASSERT_EQ(FallModul::StoreDeep(ertrag), 0);
+    ASSERT_EQ(FallModul::StoreDeep(sachwert), 0);
+    tx.Commit();
   }
   void TearDown() override {
     GetDesk().DiscardAll();
@@ -194,7 +283,7 @@ class RundgangTest : public ModulFixture {
       if (!item || !Nutzbar(view, *item)) continue;
       size_t boxen = m_person.m_boxen.size();
       if (const char* text = GueltigerText(item->GetKind())) {
-        UserInput::Type(view, id, text);
+        UserInput::Type(view, id, Maskiert(*item, text).c_str());
       } else if (item->GetKind() == ItemKind::Mark || item->GetKind() == ItemKind::Radio) {
         UserInput::Click(view, id);
       } else if (item->GetKind() == ItemKind::Combo) {
@@ -219,9 +308,9 @@ class RundgangTest : public ModulFixture {
   CDocument* m_doc = nullptr;
 };
 
-// Not run by default yet: the round trip still lists items that lose what they took (see its output).
-TEST_F(RundgangTest, DISABLED_EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItTook) {
+TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItTook) {
   std::set<std::string> getroffen;
+  std::set<const Offen*> getroffenOffen;
   std::vector<std::string> fehler;
   for (const Ausgabe& a : kAusgaben) {
     for (unsigned long menue : MenueDispatch::Ids(DispatchZeile::Art::Menue)) {
@@ -231,11 +320,12 @@ TEST_F(RundgangTest, DISABLED_EveryInputItemOfEveryFormShowsAfterStoreAndReopeni
         CTSteuerFormView* view = Oeffne(menue, zeile);
         if (!view) break;
         std::string layout = view->GetLayoutName().str();
+        std::string titel = m_doc->GetTitle().str();
         int seiten = view->GetPageCount();
         GetDesk().CloseAll();
         for (int seite = 1; seite <= seiten; ++seite) {
           std::string wo = std::string(a.name) + " menu " + std::to_string(menue) + " line " + std::to_string(zeile) +
-                           " " + layout + " page " + std::to_string(seite);
+                           " " + layout + " page " + std::to_string(seite) + " (" + titel + ")";
           CTSteuerFormView* v = Oeffne(menue, zeile);
           ASSERT_NE(v, nullptr) << wo;
           Seite(*v, seite);
@@ -254,8 +344,12 @@ TEST_F(RundgangTest, DISABLED_EveryInputItemOfEveryFormShowsAfterStoreAndReopeni
           for (const auto& [id, vorher] : gesehen) {
             CNItemBase* item = wieder->FindItem(id);
             Anblick nachher = item ? Sieh(*item) : Anblick{vorher.kind, "", false, -1};
-            if (!Gleich(vorher, nachher))
-              fehler.push_back(wo + " item " + std::to_string(id) + " (" + ItemKindName(vorher.kind) + "): stored " +
+            if (Gleich(vorher, nachher)) continue;
+            if (const Offen* o = OffenerBefund(layout, seite, id)) {
+              getroffenOffen.insert(o);
+              continue;
+            }
+            fehler.push_back(wo + " item " + std::to_string(id) + " (" + ItemKindName(vorher.kind) + "): stored " +
                                Zeige(vorher) + ", shows " + Zeige(nachher));
           }
           GetDesk().DiscardAll();
@@ -269,6 +363,9 @@ TEST_F(RundgangTest, DISABLED_EveryInputItemOfEveryFormShowsAfterStoreAndReopeni
   std::string liste;
   for (const std::string& f : fehler) liste += f + "\n";
   EXPECT_TRUE(fehler.empty()) << fehler.size() << " items lose what they took:\n" << liste;
+  for (const Offen& o : kOffen)
+    EXPECT_TRUE(getroffenOffen.count(&o)) << o.layout << " page " << o.seite << " item " << o.item
+                                          << " is mended: take it off the list of open findings (" << o.grund << ")";
   for (const std::string& name : CNLayouts::InstalledNames()) {
     if (CNLayouts::Find(name)->form) {
       EXPECT_TRUE(getroffen.count(name)) << name << " is not reached from any menu in any edition";
