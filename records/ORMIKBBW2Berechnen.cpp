@@ -381,9 +381,9 @@ class BewertungAb2009 {
 
   bool Ab2016() const { return RechtsstandAm(m_stichtag) == Rechtsstand::Ab2016; }
 
-  // § 183: m_Ergebnis3 is the anzusetzender Wert, the Vergleichswert taken at least at the land value.
+  // § 183: m_Ergebnis3 is the anzusetzender Wert, the Vergleichswert itself.
   Wert Vergleichswert() {
-    Wert wert = Vergleichswert2009::Berechne({LiesWert(m_b, m_b.m_Vergleichswert), Bodenwert()}).anzusetzen;
+    Wert wert = Vergleichswert2009::Berechne({LiesWert(m_b, m_b.m_Vergleichswert)}).anzusetzen;
     Schreibe(m_b, m_b.m_Ergebnis3, wert);
     return wert;
   }

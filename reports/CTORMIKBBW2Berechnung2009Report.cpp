@@ -726,7 +726,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Vergleichswertverfahren(RepOb
 }
 
 // On the Ertragswert path m_Ergebnis3 holds the Gebäudeertragswert: the value set is the Ertragswert, at least
-// the land value, as the engine takes it.
+// the land value, as the engine takes it; on the Vergleichswert path it is the Vergleichswert itself.
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Grundstueckswert(RepObj* abschnitt) {
   if (!abschnitt) return 1;
   const ORMIKBBW2& b = *m_pBBW2;
@@ -741,8 +741,11 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Grundstueckswert(RepObj* absc
       Wert bodenwert = LiesWert(b, b.m_Bodenwert);
       anzusetzen = MindestensBodenwert(Summe(bodenwert, anzusetzen), bodenwert);
     }
-    // The value the next line rounds, rounded as the record's Grundbesitzwert is.
-    ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(Gerundet(anzusetzen))) &&
+    // The value the next line rounds, rounded as the record's Grundbesitzwert is. The Vergleichswert has no floor
+    // (§ 183 BewG): there is no higher of two to take.
+    bool vergleich = b.m_Bewertungsverfahren == Bewertungsverfahren::Vergleichswert;
+    ok = z.Zeile(vergleich ? "Anzusetzender Wert" : "Anzusetzender Wert (höherer Wert von 1. und 2.)",
+                 Z::Betrag(Gerundet(anzusetzen))) &&
          z.Zeile("Grundstückswert, gerundet", Z::Betrag(b, b.m_Grundbesitzwert));
   }
   ok = ok && z.Drucke() && innen->PrintObj(1);

@@ -233,8 +233,8 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
   }
 }
 
-// The Vergleichswert at least at the land value: the section shows the typed value with cents, the anzusetzender
-// Wert the record's.
+// The Vergleichswert without a floor (§ 183 BewG): the section shows the typed value with cents, the anzusetzender
+// Wert the record's, below the land value of 100 000 too.
 TEST_F(Berechnung2009ReportTest, VergleichswertPrintsTheTypedValueAndTheRecordsResult) {
   for (double vergleichswert : {250000.5, 80000.0}) {
     ORMIKBBW2* b = Mietshaus(Bewertungsverfahren::Vergleichswert);
@@ -243,8 +243,8 @@ TEST_F(Berechnung2009ReportTest, VergleichswertPrintsTheTypedValueAndTheRecordsR
     EXPECT_TRUE(EnthaeltFolge(zeilen, {"1. Ermittlung des Vergleichswerts", " ",
                                        "Vergleichswert für das Grundstück inkl. Gebäude(n)  " +
                                            StrmFmt(vergleichswert, 1, 2).str()}));
-    double anzusetzen = std::max(vergleichswert, 100000.0);
-    EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  " +
+    double anzusetzen = vergleichswert;
+    EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert  " +
                                            Betrag(AbrundenAufEuro(anzusetzen)),
                                        "Grundstückswert, gerundet  " + Betrag(AbrundenAufEuro(anzusetzen))}));
     EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, AbrundenAufEuro(anzusetzen));
