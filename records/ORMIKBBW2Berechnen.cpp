@@ -28,6 +28,7 @@
 #include "records/bewertung/Sonderfall2008.h"
 #include "records/bewertung/Unbebaut2008.h"
 #include "records/bewertung/Vergleichswert2009.h"
+#include "records/bewertung/Wohnteil2009.h"
 #include "records/recht/Anlage22.h"
 #include "records/recht/Anlage23.h"
 #include "records/recht/Anlage24.h"
@@ -447,25 +448,15 @@ class BewertungAb2009 {
   // The index of the outdoor facilities: that of the first building that has one, else by the kind of property.
   Wert IndexAussenanlagen() const { return m_b.BaupreisindexAussenanlagen(m_stichtag); }
 
-  // The land value of the Sachwertverfahren: from 2016 at most that of five times the built-up area, where the
-  // property is larger.
-  Wert BodenwertSachwert() {
-    Wert bodenwert = Bodenwert();
-    double bebaut = m_b.m_BebauteFlaeche, flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
-    if (!Ab2016() || !bodenwert || bebaut <= 0.0 || flaeche <= 5.0 * bebaut) return bodenwert;
-    bodenwert = Bekannt(*bodenwert * 5.0 * bebaut / flaeche);
-    Schreibe(m_b, m_b.m_Bodenwert, bodenwert);
-    return bodenwert;
-  }
-
   // §§ 189 to 191: m_Ergebnis1 the Gebäudesachwert with the garages, m_SachwertAussenanlagen, m_Ergebnis2 the
   // vorläufiger Sachwert without the land, m_Wertzahl, m_Ergebnis3 the Sachwert; per building its RHW, useful life
   // and deduction, and the useful lives of its garage kinds.
   Wert Sachwert() {
     const Sachwert2009::Recht& recht = Ab2016() ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009;
     Sachwert2009::Eingaben e;
-    Wert grundwert = Bodenwert();
-    e.bodenwert = BodenwertSachwert();
+    // Anlage 25 reads the Bodenrichtwert of the whole land, also where a farm dwelling counts less of it.
+    Wert grundwert = m_b.GetBodenwertGanzeFlaeche() ? m_b.GetBodenwertGanzeFlaeche() : Bodenwert();
+    e.bodenwert = Bodenwert();
     std::vector<ORMIKGebaeude*> haeuser;
     // Which building and garage kind each part of the engine is, for the printouts.
     Bewertungsschritte::Sachwert schritte;
@@ -568,13 +559,15 @@ Wert ORMIKBBW2::GebaeudeanteilErbbaurecht(const PtDate& stichtag) const {
   return fremderGrund ? Wert(100.0) : m_objErbbaurecht.GebaeudeanteilErbbaurecht(stichtag);
 }
 
-// Recalculates the property for the valuation date (an empty date counts as the newest law). Fills:
+// Recalculates the property for the valuation date (an empty date values nothing). Fills:
 //   every building         ORMIKGebaeude::Berechnen; under the Sachwertverfahren from 2009 also its
 //                          ErmittleRegelherstellungskosten (from 2016 its 2016 form); until 2008 its § 146
 //                          results
 //   every land parcel      ORMIKGrundstueck::Berechnen, as a Sonderfall for a built property valued by method 16
 //                          or 256
-//   m_Bodenwert            sum of the parcels' land values (not known when one of them is not known)
+//   m_Bodenwert            sum of the parcels' land values (not known when one of them is not known); valued
+//                          as a farm dwelling from 2009, that of at most five times the built-up area (§ 167
+//                          Abs. 2 BewG), and the value then less 15 % (Abs. 3)
 //   m_Gesamtgrundstuecksflaeche  sum of the parcels' areas
 //   m_Fertigstellungsgrad  from the construction costs m_Seite1Betrag[0] and [1]; not known without total costs
 //   m_Jahresrohertrag      twelve months of the rents that count, over all buildings
@@ -594,10 +587,11 @@ unsigned long g_berechnungen = 0;
 
 unsigned long ORMIKBBW2::Berechnungen() { return g_berechnungen; }
 
-void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
+void ORMIKBBW2::Berechnen(const PtDate& stichtag, Bewertungsart art) {
   ++g_berechnungen;
   SetzeErgebnisseZurueck(*this);
   SetSachwertSchritte({});
+  SetBodenwertGanzeFlaeche(std::nullopt);
   // Without a Stichtag no law holds: nothing is valued, and the value is not known.
   if (stichtag.IsEmpty()) {
     int64_t flaeche = 0;
@@ -635,6 +629,16 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   });
   Schreibe(*this, m_Bodenwert, Falls(bodenwertBekannt, [&] { return bodenwert; }));
   m_Gesamtgrundstuecksflaeche = flaeche;
+  // A farm dwelling from 2009 counts at most five times its built-up area (§ 167 Abs. 2); real estate the whole land.
+  bool wohnteil = art == Bewertungsart::Wohnteil && RechtsstandAm(stichtag) != Rechtsstand::Bis2008;
+  if (wohnteil) {
+    Wert ganz = LiesWert(*this, m_Bodenwert);
+    Wert begrenzt = Wohnteil2009::Bodenwert(ganz, m_BebauteFlaeche, static_cast<double>(flaeche));
+    if (begrenzt != ganz) {
+      SetBodenwertGanzeFlaeche(ganz);
+      Schreibe(*this, m_Bodenwert, begrenzt);
+    }
+  }
 
   // A degree of completion belongs to a property im Zustand der Bebauung; there it needs the total costs.
   bool gradBekannt = m_Seite1Betrag[1] > 0.0;
@@ -651,6 +655,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
     wert = BewertungBis2008(*this, stichtag).Bewerte();
   else
     wert = BewertungAb2009(*this, stichtag).Bewerte();
+  if (wohnteil) wert = Wohnteil2009::Ermaessigt(wert);  // § 167 Abs. 3
 
   bool verkehrswert = (m_AnsatzVerkehrswert & JaNein::Ja) && m_Verkehrswert != 0.0;
   Wert grundbesitzwert;

@@ -282,18 +282,19 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Bodenwert2012(RepObj* haupt) 
   return 1;
 }
 
-// From 2016 the land of a property larger than five times its built-up area counts with that area only (the
-// valuation's m_Bodenwert): the block shows the vorläufiger Bodenwert of the whole area and the limit. After a page
-// break the parcels stay done and only this block prints again.
+// A farm dwelling whose land is larger than five times its built-up area counts with that area only (§ 167 Abs. 2
+// BewG; the valuation's m_Bodenwert): the block shows the vorläufiger Bodenwert of the whole area and the limit.
+// Real estate takes the whole land and has no such block. After a page break the parcels stay done and only this
+// block prints again.
 bool CTORMIKBBW2Berechnung2009Report::BodenwertLuF(RepObj* abschnitt) {
   const ORMIKBBW2& b = *m_pBBW2;
+  const Wert& ganz = b.GetBodenwertGanzeFlaeche();
+  if (!ganz) return true;
   double bebaut = b.m_BebauteFlaeche, flaeche = static_cast<double>(b.m_Gesamtgrundstuecksflaeche);
-  if (!m_Fassung.bAb2016 || bebaut <= 0.0 || flaeche <= 5.0 * bebaut) return true;
   Z z(abschnitt);
   bool ok = true;
   if (z.HatZeile()) {
-    Wert bodenwert = LiesWert(b, b.m_Bodenwert);
-    Wert vorlaeufig = Falls(bodenwert.has_value(), [&] { return AbrundenAufEuro(flaeche * *bodenwert / (5.0 * bebaut)); });
+    Wert vorlaeufig = AbrundenAufEuro(*ganz);
     ok = z.Zeile("vorläufiger Bodenwert", Z::Betrag(vorlaeufig)) &&
          z.Zeile("* maßgebliche Grundstücksfläche: bebaute Fläche " + Z::Betrag(bebaut) + "m² * 5",
                  Z::Betrag(5.0 * bebaut)) &&

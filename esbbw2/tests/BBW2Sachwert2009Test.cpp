@@ -112,18 +112,22 @@ TEST_F(BBW2Sachwert2009Test, AStichtagWithoutItsBaupreisindex) {
   EXPECT_TRUE(Neu().IsNichtBekannt(&Neu().m_Grundbesitzwert));
 }
 
-// 2016, land limited to five times the built-up area: 600 m² at 100 €/m² = 60 000 with 100 m² built up gives
-// 60 000 × 500 / 600 = 50 000; with 500 m² of land nothing is limited.
-TEST_F(BBW2Sachwert2009Test, TheLandOfFiveTimesTheBuiltUpArea) {
-  struct Case {
-    int32_t flaeche;
-    double bodenwert;
-  } cases[] = {{600, 50000}, {500, 50000}};
-  for (const Case& c : cases) {
-    Neu(PtDate(2018, 6, 15), kEinfamilienhaus, kSachwert, c.flaeche, 100);
-    Neu().m_BebauteFlaeche = 100;
-    Neu().Berechnen(PtDate(2018, 6, 15));
-    EXPECT_DOUBLE_EQ(Neu().m_Bodenwert, c.bodenwert) << c.flaeche;
-    GetDesk().CloseAll();
-  }
+// The Einfamilienhaus of 2018 above, 50 m² of it built up on 500 m² at 200 €/m²: real estate takes the whole land,
+// 100 000 (§§ 179, 189 Abs. 2 BewG), and keeps 246 020. The five-fold limit of § 167 Abs. 2 is a farm dwelling's:
+// 100 000 × 250 / 500 = 50 000, so 173 356 + 50 000 = 223 356 × 0.9 (Anlage 25) = 201 020.40, less 15 % (§ 167
+// Abs. 3) = 170 867.34, rounded down to 170 867.
+TEST_F(BBW2Sachwert2009Test, TheWholeLandAndTheFarmDwellingsFiveTimesTheBuiltUpArea) {
+  const PtDate stichtag(2018, 6, 15);
+  ORMIKBBW2FormView& view = Einfamilienhaus(stichtag, "1998", 2008);
+  Neu().m_BebauteFlaeche = 50;
+  Store(view);
+  EXPECT_DOUBLE_EQ(Neu().m_Bodenwert, 100000);
+  EXPECT_FALSE(Neu().GetBodenwertGanzeFlaeche());
+  EXPECT_DOUBLE_EQ(Neu().m_Grundbesitzwert, 246020);
+
+  Neu().Berechnen(stichtag, Bewertungsart::Wohnteil);
+  EXPECT_DOUBLE_EQ(Neu().m_Bodenwert, 50000);
+  EXPECT_EQ(Neu().GetBodenwertGanzeFlaeche(), Wert(100000));
+  EXPECT_DOUBLE_EQ(Neu().m_Wertzahl, 0.9);
+  EXPECT_DOUBLE_EQ(Neu().m_Grundbesitzwert, 170867);
 }

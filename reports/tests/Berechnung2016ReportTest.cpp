@@ -89,7 +89,8 @@ TEST_F(Berechnung2016ReportTest, SachwertOf2016WithTheBaupreisindex) {
                                      "Grundstückswert, gerundet  246.020"}));
 }
 
-// The same record by both classes: the Außenanlagen step, the acquirer's share as a fraction, the LuF block.
+// The same record by both classes: the Außenanlagen step, the acquirer's share as a fraction; no LuF block for real
+// estate.
 TEST_F(Berechnung2016ReportTest, TheDifferencesOf2016AgainstTheSameRecordPrintedFrom2009) {
   ORMIKBBW2* b = Einfamilienhaus();
   b->m_BebauteFlaeche = 100;
@@ -113,12 +114,24 @@ TEST_F(Berechnung2016ReportTest, TheDifferencesOf2016AgainstTheSameRecordPrinted
   EXPECT_TRUE(Enthaelt(alt, aussen));
   EXPECT_TRUE(Enthaelt(neu, "Erbe, Eva  1 / 4  " + Betrag(betrag / 4)));
   EXPECT_TRUE(Enthaelt(alt, "Erbe, Eva  0,00 %  0"));
-  // 600 m² at 200 € is 120 000 for the whole area; five times the built-up area of 100 m² counts: 100 000.
-  EXPECT_TRUE(EnthaeltFolge(neu, {"vorläufiger Bodenwert  120.000",
-                                  "* maßgebliche Grundstücksfläche: bebaute Fläche 100m² * 5  500",
-                                  "/ Gesamtgrundstücksfläche  600", "Wert des Grund und Bodens (LuF)  100.000"}));
-  EXPECT_FALSE(Enthaelt(alt, "Wert des Grund und Bodens (LuF)  100.000"));
+  // Real estate takes the whole land, 600 m² at 200 € = 120 000, however small its built-up area (§§ 179, 189).
+  EXPECT_DOUBLE_EQ(b->m_Bodenwert, 120000);
+  EXPECT_FALSE(Enthaelt(neu, "vorläufiger Bodenwert  120.000"));
+}
+
+// A farm dwelling (§ 167 Abs. 2 BewG) counts five times its built-up area of 100 m²: 120 000 × 500 / 600 = 100 000;
+// both printouts show the limit, as the law holds from 2009.
+TEST_F(Berechnung2016ReportTest, AFarmDwellingCountsFiveTimesItsBuiltUpArea) {
+  ORMIKBBW2* b = Einfamilienhaus();
+  b->m_BebauteFlaeche = 100;
+  b->m_setGrundstueck.At(0)->m_Grundstuecksflaeche = 600;
+  b->Berechnen(Stamm().m_Stichtag, Bewertungsart::Wohnteil);
   EXPECT_DOUBLE_EQ(b->m_Bodenwert, 100000);
+  for (const Zeilenliste& zeilen :
+       {DruckeMit<CTORMIKBBW2Berechnung2016Report>(b), DruckeMit<CTORMIKBBW2Berechnung2009Report>(b)})
+    EXPECT_TRUE(EnthaeltFolge(zeilen, {"vorläufiger Bodenwert  120.000",
+                                       "* maßgebliche Grundstücksfläche: bebaute Fläche 100m² * 5  500",
+                                       "/ Gesamtgrundstücksfläche  600", "Wert des Grund und Bodens (LuF)  100.000"}));
 }
 
 // 2027 has no Baupreisindex in the law folder: the index and every amount from it print "nicht bekannt".
