@@ -242,8 +242,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Bodenwert(RepObj* abschnitt) 
     const double& feld = b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert ? b.m_Ergebnis3 : b.m_Ergebnis1;
     Wert gebaeude = LiesWert(b, feld);
     ok = ok && z.Zeile(text, Z::Betrag(gebaeude)) && z.Zeile(" ");
+    // The Grundbesitzwert is the Ertragswert at least at the land value (§ 184 Abs. 3 Satz 2 BewG).
     if (ok && b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert)
-      ok = z.Summe("Grundbesitzwert, gerundet", Z::Betrag(Gerundet(Summe(bodenwert, gebaeude))));
+      ok = z.Summe("Grundbesitzwert, gerundet",
+                   Z::Betrag(Gerundet(MindestensBodenwert(Summe(bodenwert, gebaeude), bodenwert))));
     ok = ok && z.Drucke();
   }
   if (!Schliesse(abschnitt, ok)) return 0;
@@ -258,7 +260,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Mindestwert(RepObj* haupt) {
   if (!haupt) return 1;
   if (m_Z.nMindestwertNr == 0) m_Z.nMindestwertNr = m_AbschnittNr;
   int nr = m_Z.nMindestwertNr;
-  SetObjText(haupt, "Titel", Z::Zahl(nr) + ". Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", 1);
+  // The land value of the Ertragswert is § 184 Abs. 2's, that of the Vergleichswert § 179's itself.
+  const char* paragraph =
+      m_pBBW2->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert ? "§ 184 Abs. 2 BewG" : "§ 179 BewG";
+  SetObjText(haupt, "Titel", Z::Zahl(nr) + ". Ermittlung des Bodenwerts (" + paragraph + ")", 1);
   m_AbschnittNr = nr + 1;
   if (!Schliesse(haupt, Obj_Bodenwert(haupt->FindObj("Abschnitt")))) {
     m_AbschnittNr = nr;
@@ -528,8 +533,10 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
     }
     CString summe = t.summe;
     if (w.mindestwert && !t.aussenanlage) summe += ", hier Mindestwertansatz";
+    // The 40 % of § 190 Abs. 2 Satz 4 (2009) are 30 % in § 190 Abs. 4 Satz 5 from 2016.
     CString frage = CString("Überschreitung des Mindestwertansatz (") + (ab2016 ? "30" : "40") +
-                    " % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)";
+                    " % des Gebäuderegelherstellungswerts)? (" + (ab2016 ? "§ 190 Abs. 4 S. 5" : "§ 190 Abs. 2 S. 4") +
+                    " BewG)";
     bool ok = (t.aussenanlage || z.Zeile("- Alterswertminderung")) &&
               z.Spalten(frage, !w.alterswertminderung ? NichtBekannt : w.mindestwert ? "Nein" : "Ja") &&
               z.Zeile(abzug, Z::Betrag(Negativ(w.alterswertminderung))) && z.Summe(summe, Z::Betrag(w.sachwert)) &&
@@ -923,7 +930,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Gebaeudewertanteil(RepObj* ab
   Z z(abschnitt);
   bool ok = true;
   if (b.m_Bebauung == Bebauung::Anderes && b.m_GebaeudewertanteilErbbaugrundstueck != 0.0) {
-    ok = z.Zeile("Gebäuderegelherstellungswert / Gebäudesachwert am Bewertungsstichtag", Z::Betrag(b, b.m_Ergebnis3)) &&
+    const char* gebaeudewert = b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert
+                                   ? "Gebäudeertragswert am Bewertungsstichtag"
+                                   : "Gebäuderegelherstellungswert / Gebäudesachwert am Bewertungsstichtag";
+    ok = z.Zeile(gebaeudewert, Z::Betrag(b, b.m_Ergebnis3)) &&
          z.Zeile("- Gebäudewertanteil des Erbbaugrundstücks", Z::Betrag(b, b.m_GebaeudewertanteilErbbaugrundstueck)) &&
          z.Summe("Gebäudewertanteil", Z::Betrag(b, b.m_Ergebnis4));
   }

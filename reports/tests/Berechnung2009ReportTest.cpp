@@ -149,7 +149,7 @@ TEST_F(Berechnung2009ReportTest, ErtragswertPrintsEveryStepOfTheRecord) {
                         "und einer Restlaufzeit von " + std::to_string(b->m_Restnutzungsdauer) + " Jahren  " +
                             B(*b, b->m_Vervielfaeltiger, 2),
                         "Gebäudeertragswert  " + B(*b, b->m_Ergebnis3),
-                        "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+                        "2. Ermittlung des Bodenwerts (§ 184 Abs. 2 BewG)",
                         "Ermittlung des Grundstückswerts ohne Wertkorrekturen",
                         "Grundstücksfläche in qm  500",
                         "* Bodenrichtwert  200,00",
@@ -181,6 +181,9 @@ TEST_F(Berechnung2009ReportTest, TheLandValueIsTheFloorOfTheErtragswert) {
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"- Bewirtschaftungskosten  5.000", "Grundstücksreinertrag  -4.400"}));
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  100.000",
                                      "Grundstückswert, gerundet  100.000"}));
+  // The Grundbesitzwert of the land-value section is the floor too, never the sum below it (§ 184 Abs. 3 Satz 2).
+  EXPECT_TRUE(EnthaeltFolge(zeilen, {"Gesamtbodenwert  100.000", "Gebäudeertragswert  " + B(*b, b->m_Ergebnis3), " ",
+                                     "Grundbesitzwert, gerundet  100.000"}));
 }
 
 // Kind by method by special case: the method line and the numbered sections in order.
@@ -192,10 +195,10 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
   } faelle[] = {
       {Bebauung::Unbebaut, 0, 0, "Unbebautes Grundstück", {"1. Ermittlung des Grundbesitzwerts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Vergleichswert, 0, "Vergleichswertverfahren (§ 183 Abs. 1 BewG)",
-       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 179 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Ertragswert, 0, "Ertragswertverfahren (§ 182 Abs. 3 BewG)",
-       {"1. Ermittlung des Gebäudeertragswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+       {"1. Ermittlung des Gebäudeertragswerts", "2. Ermittlung des Bodenwerts (§ 184 Abs. 2 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Sachwert, 0, "Sachwertverfahren (§ 182 Abs. 4 BewG)",
        {"1. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", "2. Gebäudesachwert (§ 190 Abs. 1 und 2 BewG)",
@@ -205,7 +208,7 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
       {Bebauung::InBebauung, 0, 0, "Grundstück im Zustand der Bebauung", {"1. Ermittlung des Ertragswerts"}},
       {Bebauung::Anderes, Bewertungsverfahren::Vergleichswert, Sonderfall::Erbbaurecht,
        "Sonderfall Erbbaurecht (§ 192 BewG i.V. m. § 193 BewG)",
-       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 179 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Anderes, Bewertungsverfahren::Ertragswert, Sonderfall::ErbbaurechtBelastet,
        "Sonderfall Mit Erbbaurecht belastetes Grundstück (§ 192 BewG i.V. m. § 194 BewG)", {}},

@@ -67,7 +67,7 @@ TEST_F(Berechnung2016ReportTest, SachwertOf2016WithTheBaupreisindex) {
   Zeilenliste zeilen = DruckeMit<CTORMIKBBW2Berechnung2016Report>(b);
   const std::string haus = Gebaeudeart2016(1).m_Gebaeudeart;
   const std::string frage =
-      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 4 S. 5 BewG)  ";
   EXPECT_TRUE(EnthaeltFolge(
       zeilen, {"2.1 " + haus, "Bezugsfertigkeit des Gebäudes  1998",
                "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)  70 Jahre", "Gebäudealter zum Stichtag  20 Jahre",
@@ -147,7 +147,7 @@ TEST_F(Berechnung2016ReportTest, AStichtagWithoutItsBaupreisindexPrintsNichtBeka
     EXPECT_TRUE(Enthaelt(zeilen, z)) << z;
   // The minimum-value question rests on the unknown cost: it is not known either, never "Ja".
   const std::string frage =
-      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 4 S. 5 BewG)  ";
   EXPECT_TRUE(Enthaelt(zeilen, frage + "nicht bekannt"));
   EXPECT_FALSE(Enthaelt(zeilen, frage + "Ja"));
 }
@@ -167,7 +167,7 @@ TEST_F(Berechnung2016ReportTest, SachwertDeductionOf2016UpToTheMinimumValueAndTh
       {55, true, {"Ja", "1.168 € * 55 Jahre / 70 Jahre (Abbruchverpflichtung)  -918", "Gebäudesachwert (X)  250"}},
   };
   const std::string frage =
-      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 4 S. 5 BewG)  ";
   const std::string haus = Gebaeudeart2016(1).m_Gebaeudeart;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.alter);
