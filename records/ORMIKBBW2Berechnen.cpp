@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "records/Abhaengigkeiten.h"
@@ -286,7 +287,7 @@ class BewertungAb2009 {
   }
 
   // The building's value for §§ 193 to 195: the Gebäudeertragswert (§ 185) or the Gebäudesachwert (§ 190) at the
-  // Stichtag; m_Ergebnis3 holds it, on the Sachwert path m_GebaeudesachwertAblauf too.
+  // Stichtag; m_Ergebnis3 holds it.
   Wert Gebaeudewert() {
     if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) {
       Ertragswert();
@@ -296,8 +297,20 @@ class BewertungAb2009 {
     Sachwert();
     Wert gebaeude = LiesWert(m_b, m_b.m_Ergebnis1);
     Schreibe(m_b, m_b.m_Ergebnis3, gebaeude);
-    Schreibe(m_b, m_b.m_GebaeudesachwertAblauf, gebaeude);
     return gebaeude;
+  }
+
+  // The value of the building that falls to the owner of the land when the Erbbaurecht ends by the lapse of its
+  // term (§ 194 Abs. 4): valued as at the Stichtag after Gebaeudewert, with the remaining useful life (Ertragswert)
+  // or the age (Sachwert) that the building has at the end.
+  Wert GebaeudewertAblauf(std::optional<int> restlaufzeit) const {
+    if (!restlaufzeit) return std::nullopt;
+    int jahre = std::max(*restlaufzeit, 0);
+    if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert)
+      return Ertragswert2009::GebaeudeertragswertNach(m_ertrag.first, m_ertrag.second, jahre);
+    if (m_b.m_Bewertungsverfahren != Bewertungsverfahren::Sachwert) return std::nullopt;
+    return Sachwert2009::GebaeudesachwertNach(Ab2016() ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009,
+                                              m_sachwertteile, jahre);
   }
 
   // §§ 192 to 195 from 2009, each side of the special case in the slots its printout reads.
@@ -331,11 +344,20 @@ class BewertungAb2009 {
     e.zins = zins;
     e.restlaufzeit = restlaufzeit;
     e.erbbauzins = Bekannt(recht.m_Erbbauzins);
-    if (!vergleich) e.gebaeudewert = Gebaeudewert();
+    if (!vergleich) {
+      e.gebaeudewert = Gebaeudewert();
+      e.gebaeudewertAblauf = GebaeudewertAblauf(restlaufzeit);
+    }
     e.entschaedigt = recht.GebaeudeanteilErbbaurecht(m_stichtag);
     Erbbaurecht2009::Ergebnisse r = Erbbaurecht2009::Berechne(e);
 
     if (!vergleich) {
+      // The Erbbaugrundstück's printout shows the building's value at the end of the term, the Erbbaurecht's
+      // that at the Stichtag.
+      if (!erbbaurecht) {
+        bool ertrag = m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
+        Schreibe(m_b, ertrag ? m_b.m_Ergebnis3 : m_b.m_GebaeudesachwertAblauf, e.gebaeudewertAblauf);
+      }
       Schreibe(m_b, m_b.m_VervielfaeltigerErbbau, r.vervielfaeltiger);
       if (erbbaurecht) {
         Schreibe(m_b, m_b.m_Bodenwertanteil, r.bodenwertanteil);
@@ -413,6 +435,7 @@ class BewertungAb2009 {
     e.grundstuecksart = m_b.m_Grundstuecksart;
     e.anteilGewerblich = m_b.m_AnteilGewerblich;
     Ertragswert2009::Ergebnisse r = Ertragswert2009::Berechne(e);
+    m_ertrag = {e, r};
 
     Schreibe(m_b, m_b.m_Ergebnis1, r.rohertrag);
     Schreibe(m_b, m_b.m_BewirtschaftungskostenProzent, r.bewirtschaftungskostenProzent);
@@ -508,6 +531,7 @@ class BewertungAb2009 {
     const Anlage25Fassung* anlage25 = Anlage25FassungAm(m_stichtag);
     double flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
     double bodenrichtwert = grundwert && flaeche > 0.0 ? *grundwert / flaeche : 0.0;
+    m_sachwertteile = e.gebaeude;
     Sachwert2009::Ergebnisse r = Sachwert2009::Berechne(recht, e, [&](double vorlaeufig) -> Wert {
       return anlage25 ? Wertzahl(*anlage25, m_b.m_Grundstuecksart, vorlaeufig, bodenrichtwert) : std::nullopt;
     });
@@ -534,6 +558,9 @@ class BewertungAb2009 {
 
   ORMIKBBW2& m_b;
   const PtDate& m_stichtag;
+  // What the last Ertragswert and Sachwert valued, for the building's value at the end of an Erbbaurecht.
+  std::pair<Ertragswert2009::Eingaben, Ertragswert2009::Ergebnisse> m_ertrag;
+  std::vector<Sachwert2009::Teil> m_sachwertteile;
 };
 
 }  // namespace

@@ -552,7 +552,6 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
 std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung2009Report::Sachwertteile(
     ORMIKGebaeude& g, long position) {
   bool ab2016 = m_Fassung.bAb2016;
-  bool erbbau = m_pBBW2->m_Bebauung == Bebauung::Anderes;
   auto name = [ab2016](uint32_t zeile) -> const char* {
     return ab2016 ? Gebaeudeart2016(zeile).m_Gebaeudeart : Gebaeudeart2009(zeile).m_Gebaeudeart;
   };
@@ -573,8 +572,7 @@ std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung
                        jahr(g.m_Bezugsfertigkeit.IsEmpty() ? 0 : g.m_Bezugsfertigkeit.year),
                        std::atoi(tabelle(g.m_Gebaeudeart)), &w, Z::Betrag(g, g.m_Bruttogrundflaeche),
                        "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
-                       CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" +
-                           haus + ")",
+                       "Gebäudesachwert (" + haus + ")",
                        false, w.teil.gesamtnutzungsdauer});
       continue;
     }
@@ -650,8 +648,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschni
     CString jahr = a->m_Baujahr > 0 ? Z::Zahl(a->m_Baujahr) : CString(NichtBekannt);
     Sachwertteil teil{name, "Fertigstellung", jahr, w.teil.gesamtnutzungsdauer, &w, Z::Betrag(a->m_Groesse),
                       "* Fläche in m²",
-                      CString(b.m_Bebauung == Bebauung::Anderes ? "Sachwert bei Ablauf des Erbbaurechts" : "Sachwert") +
-                          " (" + name + ")",
+                      CString("Sachwert (") + name + ")",
                       true};
     ok = DruckeTeil(z, teil, s.bBlock[0], s.nPosten);
     set.baseUnget(a);

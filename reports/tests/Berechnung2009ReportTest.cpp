@@ -648,3 +648,42 @@ TEST_F(Berechnung2009ReportTest, SachwertDeductionOfTheBuildingUpToTheMinimumVal
     EXPECT_TRUE(EnthaeltFolge(Zeilen(a), erwartet));
   }
 }
+
+// § 194 Abs. 4 on 1.1.2013, the right through 31.12.2032 with 20 years left and no compensation. A Mietwohngrundstück
+// on 500 m² at 200 € = 100 000, rents of 12 000 a year less the typed 2 400 = 9 600, less 5 % of the land (§ 188)
+// 5 000: Gebäudereinertrag 4 600. Built 1983: 30 of 80 years, 50 left: × 18.26 = 83 996 today. At the end 50 of
+// age, 30 left: × 15.37 = 70 702, discounted by Anlage 26 (5 %, 20 years) 0.3769: 26 647.5838.
+// Erbbaugrundstück: 100 000 × 0.3769 = 37 690 + Erbbauzins 1 000 × 12.46 = 12 460, + 26 647.58 = 76 797.58: 76 797.
+// Erbbaurecht: (5 000 − 1 000) × 12.46 = 49 840 + 83 996 − 26 647.58 = 107 188.42: 107 188.
+TEST_F(Berechnung2009ReportTest, ErbbaugrundstueckTakesTheBuildingValueAtTheEndOfTheTerm) {
+  Stamm().m_Stichtag = {2013, 1, 1};
+  for (uint32_t fall : {Sonderfall::ErbbaurechtBelastet, Sonderfall::Erbbaurecht}) {
+    ORMIKBBW2* b = Mietshaus();
+    b->m_Bebauung = Bebauung::Anderes;
+    b->m_Sonderfall = fall;
+    b->m_Bewirtschaftungskosten = 2400;
+    Miete(Wohnhaus(b, {1983, 1, 1}), "1", 1000, 1000);
+    ORMIKErbbaurecht& e = b->m_objErbbaurecht;
+    e.m_Erbbauzins = 1000;
+    e.m_Ende = {2032, 12, 31};
+    e.m_Entschaedigung = JaNein::Nein;
+    Zeilenliste zeilen = DruckeBerechnet(b);
+    if (fall == Sonderfall::ErbbaurechtBelastet) {
+      EXPECT_DOUBLE_EQ(b->m_Ergebnis3, 70702);
+      EXPECT_NEAR(b->m_Ergebnis4, 26647.5838, 1e-6);
+      EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, 76797);
+      EXPECT_TRUE(EnthaeltFolge(zeilen, {"Berechnung des Gebäudewertanteils",
+                                         "Gebäudeertragswert bei Ablauf des Erbbaurechts  70.702",
+                                         "entschädigungslos übergehender Anteil  70.702", "* Abzinsungsfaktor  0,3769",
+                                         "abgezinster Gebäudewertanteil  26.648"}));
+      EXPECT_TRUE(Enthaelt(zeilen, "Grundstückswert, gerundet  76.797"));
+    } else {
+      EXPECT_DOUBLE_EQ(b->m_Ergebnis3, 83996);
+      EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, 107188);
+      EXPECT_TRUE(EnthaeltFolge(zeilen, {"Gebäudeertragswert am Bewertungsstichtag  83.996",
+                                         "- Gebäudewertanteil des Erbbaugrundstücks  26.648",
+                                         "Gebäudewertanteil  57.348"}));
+      EXPECT_TRUE(Enthaelt(zeilen, "Grundstückswert, gerundet  107.188"));
+    }
+  }
+}
