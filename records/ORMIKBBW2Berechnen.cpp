@@ -498,11 +498,11 @@ class BewertungAb2009 {
       for (Garagenart& art : Garagenarten(g)) {
         std::optional<int> gnd = Nutzungsdauer(g, art.zeile, art.baujahr);
         Schreibe(g, art.gesamtnutzungsdauer, gnd);
-        if (art.anzahl == 0) continue;
+        if (!art.Vorhanden()) continue;
         schritte.gebaeude.push_back({static_cast<long>(haeuser.size()) - 1, art.zeile, art.baujahr, {}});
         Sachwert2009::Teil& garage = e.gebaeude.emplace_back();
         garage.satz = art.satz;
-        garage.menge = static_cast<double>(art.anzahl);
+        garage.menge = art.bgf;
         int code = static_cast<int>(art.zeile);
         garage.index = Index(!g.IsBaupreisindexNichtBekannt(m_stichtag, code), g.GetBaupreisindex(m_stichtag, code));
         garage.satzAbrunden = true;
@@ -542,7 +542,7 @@ class BewertungAb2009 {
       Schreibe(*g, g->m_Gebaeuderegelherstellungswert, ge.regelherstellungswert);
       Schreibe(*g, g->m_Alterswertminderung, ge.alterswertminderung);
       i += 1;
-      for (const Garagenart& art : Garagenarten(*g)) i += art.anzahl != 0 ? 1 : 0;
+      for (const Garagenart& art : Garagenarten(*g)) i += art.Vorhanden() ? 1 : 0;
     }
     for (size_t k = 0; k < schritte.gebaeude.size() && k < r.gebaeude.size(); ++k)
       schritte.gebaeude[k].schritt = r.gebaeude[k];

@@ -580,7 +580,8 @@ std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung
     // The carport shows the useful life of its table row (kept as the form has it).
     std::optional<int> gezeigt = w.teil.gesamtnutzungsdauer;
     if (schritt.garage == 32) gezeigt = std::atoi(Gebaeudeart2016(32).m_Gesamtnutzungsdauer);
-    CString anzahl = w.teil.menge ? Z::Betrag(*w.teil.menge) : CString(NichtBekannt);
+    // The garage kind's BGF in m²; a Stellplatzfläche × 1,55 may have decimals.
+    CString anzahl = w.teil.menge ? Z::Dezimal(*w.teil.menge) : CString(NichtBekannt);
     teile.push_back({name(schritt.garage), text.jahr, jahr(schritt.baujahr), gezeigt, &w, anzahl,
                      "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", text.summe, false,
                      w.teil.gesamtnutzungsdauer});

@@ -154,6 +154,7 @@ Seite Seite3(Fassung f) {
       Ertragswert(s);
     Add(s, ItemKind::Amount, {22370, 20588, 22360});
     Add(s, ItemKind::Integer, {22521, 20610, 20611, 22522, 20612, 20613, 22520, 20627, 20628});
+    Add(s, ItemKind::Integer, {kFlaecheGarage, kFlaecheCarport, kFlaecheTiefgarage});
     Add(s, ItemKind::Text, {20620, 20621, 20622});
     Add(s, ItemKind::Mark, {20580, 20582, 20584, 20586});
     Add(s, ItemKind::Button, {11174, 11179, 11176});
@@ -161,6 +162,7 @@ Seite Seite3(Fassung f) {
       Add(s, ItemKind::Amount, {20594});
       Add(s, ItemKind::Mark, {20595, 20596, 20597, 20598, 20599, 20601});
       Add(s, ItemKind::Integer, {20670, 20671, 20672, 20673, 20674, 20675, 20676, 20677, 20678, 20679});
+      Add(s, ItemKind::Integer, {kFlaecheHochgarage, kFlaecheNfzgarage});
     }
     for (int row = 1; row <= 10; ++row) Mietzeilenfelder(s, row, f, true);
     return s;

@@ -565,7 +565,8 @@ TEST_F(Berechnung2009ReportTest, HeaderFromTheDeclaredPropertysFeststellungserkl
 }
 
 // An Einfamilienhaus of 2010 by the Sachwert (the worked case of the valuation's tests): 200 m² at 800 €, 20 of 80
-// years; a Kleingarage of the same year; a Schwimmbecken of 2000 above the 10 % limit; land 100 000; Wertzahl 0.9.
+// years; a Kleingarage of 18 m² BGF of the same year; a Schwimmbecken of 2000 above the 10 % limit; land 100 000;
+// Wertzahl 0.9.
 TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheRecordsValue) {
   Stamm().m_Stichtag = {2010, 6, 15};
   ORMIKBBW2* b = Mietshaus(Bewertungsverfahren::Sachwert);
@@ -575,6 +576,7 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
   g->m_RegelherstellungskostenEingabe = 800;
   g->m_Bruttogrundflaeche = 200;
   g->m_AnzahlGaragen = 1;
+  g->m_FlaecheGarage = 18;
   g->m_BaujahrGarage = 1990;
   auto* becken = NeuerDatensatz<ORMIKAussenAnlagen>(GetFall().GetBase());
   becken->m_Bezeichnung = 29;
@@ -582,7 +584,7 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
   becken->m_Groesse = 60;
   b->m_setAussenAnlagen.Append(becken);
   Zeilenliste zeilen = DruckeBerechnet(b);
-  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 227316);
+  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 229978);
   const std::string haus = Gebaeudeart2009(1).m_Gebaeudeart;
   const std::string pool = "Schwimmbecken mit mehr als 50 m² Fläche (gehoben)";
   const std::string frage =
@@ -596,23 +598,23 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
                "Gebäudesachwert (" + haus + ")  120.000", "2.2 Kleingarage freistehend",
                "Bezugsfertigkeit des Garage  1990", "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)  50 Jahre",
                "Gebäudealter zum Stichtag  20 Jahre", "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)  290",
-               "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  1", "Gebäuderegelherstellungswert  290",
-               "- Alterswertminderung", frage + "Ja", "290 € * 20 Jahre / 50 Jahre  -116", "Gebäudesachwert (Garage)  174",
-               "Gesamtgebäudesachwert incl. Garagen und Carports  120.174",
+               "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  18", "Gebäuderegelherstellungswert  5.220",
+               "- Alterswertminderung", frage + "Ja", "5.220 € * 20 Jahre / 50 Jahre  -2.088",
+               "Gebäudesachwert (Garage)  3.132", "Gesamtgebäudesachwert incl. Garagen und Carports  123.132",
                "3. Besonders werthaltige Außenanlagen (R B 190.5 ErbStR)", "3.1 " + pool, "Fertigstellung  2000",
                "Wirtschaftliche Gesamtnutzungsdauer (R B 190.5 ErbStR)  30 Jahre", "Alter zum Stichtag  10 Jahre",
                "Regelherstellungskosten in EUR (R B 190.5 ErbStR)  810", "* Fläche in m²  60",
                "Regelherstellungswert  48.600", frage + "Ja", "  48.600 € * 10 Jahre / 30 Jahre  -16.200",
                "Sachwert (" + pool + ")  32.400", "Prüfung 10%-Grenze (R B 190.5 S. 4 ErbStR)",
-               "Gebäudesachwert zum Stichtag (Gesamtsumme)  120.174", "10% hiervon  12.017",
+               "Gebäudesachwert zum Stichtag (Gesamtsumme)  123.132", "10% hiervon  12.313",
                "Summe Sachwert der besonders werthaltigen Außenanlagen  32.400",
                "Überschreitung der 10%-Grenze, d.h. der Sachwert übersteigt 10% des Gebäudesachwerts?  Ja",
                "Sachwert der besonders werthaltigen Außenanlagen  32.400", "4. Vorläufiger Sachwert (§ 189 Abs. 3 BewG)",
-               "Bodenwert in EUR  100.000", "Gebäudesachwert in EUR  120.174", "Sachwert Außenanlagen in EUR  32.400",
-               "Summe vorläufiger Sachwert  252.574", "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)",
-               "Vorläufiger Sachwert  252.574", "* Wertzahl (Anlage 25 BewG)  0,90", "Grundbesitzwert  227.317",
-               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  227.316",
-               "Grundstückswert, gerundet  227.316"}));
+               "Bodenwert in EUR  100.000", "Gebäudesachwert in EUR  123.132", "Sachwert Außenanlagen in EUR  32.400",
+               "Summe vorläufiger Sachwert  255.532", "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)",
+               "Vorläufiger Sachwert  255.532", "* Wertzahl (Anlage 25 BewG)  0,90", "Grundbesitzwert  229.979",
+               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  229.978",
+               "Grundstückswert, gerundet  229.978"}));
 }
 
 // The building's deduction as the record holds its inputs (as an older build stored them): linear up to 60 % of the

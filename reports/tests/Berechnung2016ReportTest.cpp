@@ -25,7 +25,7 @@ class Berechnung2016ReportTest : public BerechnungTestFall {
     Stamm().m_Stichtag = {2018, 6, 15};
   }
 
-  // An Einfamilienhaus of 200 m² at a typed 800 €/m² with one garage, both of 1998, on 500 m² at 200 €/m².
+  // An Einfamilienhaus of 200 m² at a typed 800 €/m² with one garage of 18 m², both of 1998, on 500 m² at 200 €/m².
   ORMIKBBW2* Einfamilienhaus() {
     ORMIKBBW2* b = Grundstueck(Bebauung::Bebaut, Bewertungsverfahren::Sachwert);
     b->m_Grundstuecksart = 1;
@@ -35,6 +35,7 @@ class Berechnung2016ReportTest : public BerechnungTestFall {
     g->m_RegelherstellungskostenEingabe = 800;
     g->m_Bruttogrundflaeche = 200;
     g->m_AnzahlGaragen = 1;
+    g->m_FlaecheGarage = 18;
     g->m_BaujahrGarage = 1998;
     return b;
   }
@@ -58,12 +59,12 @@ class Berechnung2016ReportTest : public BerechnungTestFall {
 }  // namespace
 
 // The worked case of the valuation for 15.6.2018: 800 × 1.168 × 200 = 186 880 less 20 / 70; the garage at 245 ×
-// 1.174 = 287, 20 of 60 years; the Schwimmbecken of 2008 at 850 × 1.168 = 992 × 60; Wertzahl 0.9: 246 020.
+// 1.174 = 287 × 18 m², 20 of 60 years; the Schwimmbecken of 2008 at 850 × 1.168 = 992 × 60; Wertzahl 0.9: 248 948.
 TEST_F(Berechnung2016ReportTest, SachwertOf2016WithTheBaupreisindex) {
   ORMIKBBW2* b = Einfamilienhaus();
   Becken(b, 2008);
   Berechne(b);
-  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 246020);
+  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 248948);
   Zeilenliste zeilen = DruckeMit<CTORMIKBBW2Berechnung2016Report>(b);
   const std::string haus = Gebaeudeart2016(1).m_Gebaeudeart;
   const std::string frage =
@@ -77,16 +78,16 @@ TEST_F(Berechnung2016ReportTest, SachwertOf2016WithTheBaupreisindex) {
                "- Alterswertminderung", frage + "Ja", "186.880 € * 20 Jahre / 70 Jahre  -53.395",
                "Gebäudesachwert (" + haus + ")  133.485", "2.2 " + std::string(Gebaeudeart2016(28).m_Gebaeudeart)}));
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"* Baupreisindex (§ 190 Abs. 1 und 2 BewG)  117,4 %",
-                                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  1",
-                                     "Gebäuderegelherstellungswert  287", "- Alterswertminderung", frage + "Ja",
-                                     "287 € * 20 Jahre / 60 Jahre  -96", "Gebäudesachwert (Garage)  191",
-                                     "Gesamtgebäudesachwert incl. Garagen und Carports  133.676"}));
+                                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  18",
+                                     "Gebäuderegelherstellungswert  5.166", "- Alterswertminderung", frage + "Ja",
+                                     "5.166 € * 20 Jahre / 60 Jahre  -1.722", "Gebäudesachwert (Garage)  3.444",
+                                     "Gesamtgebäudesachwert incl. Garagen und Carports  136.929"}));
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"Regelherstellungskosten in EUR (R B 190.5 ErbStR)  850",
                                      "* Baupreisindex (§ 190 Abs. 1 und 2 BewG)  116,8 %", "* Fläche in m²  60",
                                      "Regelherstellungswert  59.520", frage + "Ja",
                                      "  59.520 € * 10 Jahre / 30 Jahre  -19.840"}));
-  EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  246.020",
-                                     "Grundstückswert, gerundet  246.020"}));
+  EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  248.948",
+                                     "Grundstückswert, gerundet  248.948"}));
 }
 
 // The same record by both classes: the Außenanlagen step, the acquirer's share as a fraction; no LuF block for real
