@@ -24,9 +24,15 @@ class Bewertungsschritte {
   const Sachwert& GetSachwertSchritte() const { return m_Sachwert; }
   void SetSachwertSchritte(Sachwert schritte) { m_Sachwert = std::move(schritte); }
 
+  // The land value of the whole area where a farm dwelling's land was limited to five times its built-up area
+  // (§ 167 Abs. 2 BewG); empty where nothing was limited.
+  const Wert& GetBodenwertGanzeFlaeche() const { return m_BodenwertGanzeFlaeche; }
+  void SetBodenwertGanzeFlaeche(Wert wert) { m_BodenwertGanzeFlaeche = wert; }
+
  protected:
   ~Bewertungsschritte() = default;
 
  private:
   Sachwert m_Sachwert;
+  Wert m_BodenwertGanzeFlaeche;
 };

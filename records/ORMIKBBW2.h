@@ -10,6 +10,7 @@
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include "records/ERBVermoegensquelle.h"
 #include "records/Bewertungsschritte.h"
+#include "records/bewertung/Wohnteil2009.h"
 
 class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle, public Bewertungsschritte {
   DECLARE_DYNAMIC(ORMIKBBW2)
@@ -18,7 +19,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle, p
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
-  void Berechnen(const PtDate& stichtag);
+  void Berechnen(const PtDate& stichtag, Bewertungsart art = Bewertungsart::Grundvermoegen);
   static unsigned long Berechnungen();
   PtString GetVermoegensgegenstandName() const;
   const MapSet* GetVermoegensgegenstandSet() const override;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "records/Abhaengigkeiten.h"
@@ -28,6 +29,7 @@
 #include "records/bewertung/Sonderfall2008.h"
 #include "records/bewertung/Unbebaut2008.h"
 #include "records/bewertung/Vergleichswert2009.h"
+#include "records/bewertung/Wohnteil2009.h"
 #include "records/recht/Anlage22.h"
 #include "records/recht/Anlage23.h"
 #include "records/recht/Anlage24.h"
@@ -285,7 +287,7 @@ class BewertungAb2009 {
   }
 
   // The building's value for §§ 193 to 195: the Gebäudeertragswert (§ 185) or the Gebäudesachwert (§ 190) at the
-  // Stichtag; m_Ergebnis3 holds it, on the Sachwert path m_GebaeudesachwertAblauf too.
+  // Stichtag; m_Ergebnis3 holds it.
   Wert Gebaeudewert() {
     if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert) {
       Ertragswert();
@@ -295,8 +297,20 @@ class BewertungAb2009 {
     Sachwert();
     Wert gebaeude = LiesWert(m_b, m_b.m_Ergebnis1);
     Schreibe(m_b, m_b.m_Ergebnis3, gebaeude);
-    Schreibe(m_b, m_b.m_GebaeudesachwertAblauf, gebaeude);
     return gebaeude;
+  }
+
+  // The value of the building that falls to the owner of the land when the Erbbaurecht ends by the lapse of its
+  // term (§ 194 Abs. 4): valued as at the Stichtag after Gebaeudewert, with the remaining useful life (Ertragswert)
+  // or the age (Sachwert) that the building has at the end.
+  Wert GebaeudewertAblauf(std::optional<int> restlaufzeit) const {
+    if (!restlaufzeit) return std::nullopt;
+    int jahre = std::max(*restlaufzeit, 0);
+    if (m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert)
+      return Ertragswert2009::GebaeudeertragswertNach(m_ertrag.first, m_ertrag.second, jahre);
+    if (m_b.m_Bewertungsverfahren != Bewertungsverfahren::Sachwert) return std::nullopt;
+    return Sachwert2009::GebaeudesachwertNach(Ab2016() ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009,
+                                              m_sachwertteile, jahre);
   }
 
   // §§ 192 to 195 from 2009, each side of the special case in the slots its printout reads.
@@ -330,11 +344,20 @@ class BewertungAb2009 {
     e.zins = zins;
     e.restlaufzeit = restlaufzeit;
     e.erbbauzins = Bekannt(recht.m_Erbbauzins);
-    if (!vergleich) e.gebaeudewert = Gebaeudewert();
+    if (!vergleich) {
+      e.gebaeudewert = Gebaeudewert();
+      e.gebaeudewertAblauf = GebaeudewertAblauf(restlaufzeit);
+    }
     e.entschaedigt = recht.GebaeudeanteilErbbaurecht(m_stichtag);
     Erbbaurecht2009::Ergebnisse r = Erbbaurecht2009::Berechne(e);
 
     if (!vergleich) {
+      // The Erbbaugrundstück's printout shows the building's value at the end of the term, the Erbbaurecht's
+      // that at the Stichtag.
+      if (!erbbaurecht) {
+        bool ertrag = m_b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert;
+        Schreibe(m_b, ertrag ? m_b.m_Ergebnis3 : m_b.m_GebaeudesachwertAblauf, e.gebaeudewertAblauf);
+      }
       Schreibe(m_b, m_b.m_VervielfaeltigerErbbau, r.vervielfaeltiger);
       if (erbbaurecht) {
         Schreibe(m_b, m_b.m_Bodenwertanteil, r.bodenwertanteil);
@@ -381,9 +404,9 @@ class BewertungAb2009 {
 
   bool Ab2016() const { return RechtsstandAm(m_stichtag) == Rechtsstand::Ab2016; }
 
-  // § 183: m_Ergebnis3 is the anzusetzender Wert, the Vergleichswert taken at least at the land value.
+  // § 183: m_Ergebnis3 is the anzusetzender Wert, the Vergleichswert itself.
   Wert Vergleichswert() {
-    Wert wert = Vergleichswert2009::Berechne({LiesWert(m_b, m_b.m_Vergleichswert), Bodenwert()}).anzusetzen;
+    Wert wert = Vergleichswert2009::Berechne({LiesWert(m_b, m_b.m_Vergleichswert)}).anzusetzen;
     Schreibe(m_b, m_b.m_Ergebnis3, wert);
     return wert;
   }
@@ -412,6 +435,7 @@ class BewertungAb2009 {
     e.grundstuecksart = m_b.m_Grundstuecksart;
     e.anteilGewerblich = m_b.m_AnteilGewerblich;
     Ertragswert2009::Ergebnisse r = Ertragswert2009::Berechne(e);
+    m_ertrag = {e, r};
 
     Schreibe(m_b, m_b.m_Ergebnis1, r.rohertrag);
     Schreibe(m_b, m_b.m_BewirtschaftungskostenProzent, r.bewirtschaftungskostenProzent);
@@ -447,25 +471,15 @@ class BewertungAb2009 {
   // The index of the outdoor facilities: that of the first building that has one, else by the kind of property.
   Wert IndexAussenanlagen() const { return m_b.BaupreisindexAussenanlagen(m_stichtag); }
 
-  // The land value of the Sachwertverfahren: from 2016 at most that of five times the built-up area, where the
-  // property is larger.
-  Wert BodenwertSachwert() {
-    Wert bodenwert = Bodenwert();
-    double bebaut = m_b.m_BebauteFlaeche, flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
-    if (!Ab2016() || !bodenwert || bebaut <= 0.0 || flaeche <= 5.0 * bebaut) return bodenwert;
-    bodenwert = Bekannt(*bodenwert * 5.0 * bebaut / flaeche);
-    Schreibe(m_b, m_b.m_Bodenwert, bodenwert);
-    return bodenwert;
-  }
-
   // §§ 189 to 191: m_Ergebnis1 the Gebäudesachwert with the garages, m_SachwertAussenanlagen, m_Ergebnis2 the
   // vorläufiger Sachwert without the land, m_Wertzahl, m_Ergebnis3 the Sachwert; per building its RHW, useful life
   // and deduction, and the useful lives of its garage kinds.
   Wert Sachwert() {
     const Sachwert2009::Recht& recht = Ab2016() ? Sachwert2009::Recht2016 : Sachwert2009::Recht2009;
     Sachwert2009::Eingaben e;
-    Wert grundwert = Bodenwert();
-    e.bodenwert = BodenwertSachwert();
+    // Anlage 25 reads the Bodenrichtwert of the whole land, also where a farm dwelling counts less of it.
+    Wert grundwert = m_b.GetBodenwertGanzeFlaeche() ? m_b.GetBodenwertGanzeFlaeche() : Bodenwert();
+    e.bodenwert = Bodenwert();
     std::vector<ORMIKGebaeude*> haeuser;
     // Which building and garage kind each part of the engine is, for the printouts.
     Bewertungsschritte::Sachwert schritte;
@@ -484,11 +498,11 @@ class BewertungAb2009 {
       for (Garagenart& art : Garagenarten(g)) {
         std::optional<int> gnd = Nutzungsdauer(g, art.zeile, art.baujahr);
         Schreibe(g, art.gesamtnutzungsdauer, gnd);
-        if (art.anzahl == 0) continue;
+        if (!art.Vorhanden()) continue;
         schritte.gebaeude.push_back({static_cast<long>(haeuser.size()) - 1, art.zeile, art.baujahr, {}});
         Sachwert2009::Teil& garage = e.gebaeude.emplace_back();
         garage.satz = art.satz;
-        garage.menge = static_cast<double>(art.anzahl);
+        garage.menge = art.bgf;
         int code = static_cast<int>(art.zeile);
         garage.index = Index(!g.IsBaupreisindexNichtBekannt(m_stichtag, code), g.GetBaupreisindex(m_stichtag, code));
         garage.satzAbrunden = true;
@@ -517,6 +531,7 @@ class BewertungAb2009 {
     const Anlage25Fassung* anlage25 = Anlage25FassungAm(m_stichtag);
     double flaeche = static_cast<double>(m_b.m_Gesamtgrundstuecksflaeche);
     double bodenrichtwert = grundwert && flaeche > 0.0 ? *grundwert / flaeche : 0.0;
+    m_sachwertteile = e.gebaeude;
     Sachwert2009::Ergebnisse r = Sachwert2009::Berechne(recht, e, [&](double vorlaeufig) -> Wert {
       return anlage25 ? Wertzahl(*anlage25, m_b.m_Grundstuecksart, vorlaeufig, bodenrichtwert) : std::nullopt;
     });
@@ -527,7 +542,7 @@ class BewertungAb2009 {
       Schreibe(*g, g->m_Gebaeuderegelherstellungswert, ge.regelherstellungswert);
       Schreibe(*g, g->m_Alterswertminderung, ge.alterswertminderung);
       i += 1;
-      for (const Garagenart& art : Garagenarten(*g)) i += art.anzahl != 0 ? 1 : 0;
+      for (const Garagenart& art : Garagenarten(*g)) i += art.Vorhanden() ? 1 : 0;
     }
     for (size_t k = 0; k < schritte.gebaeude.size() && k < r.gebaeude.size(); ++k)
       schritte.gebaeude[k].schritt = r.gebaeude[k];
@@ -543,6 +558,9 @@ class BewertungAb2009 {
 
   ORMIKBBW2& m_b;
   const PtDate& m_stichtag;
+  // What the last Ertragswert and Sachwert valued, for the building's value at the end of an Erbbaurecht.
+  std::pair<Ertragswert2009::Eingaben, Ertragswert2009::Ergebnisse> m_ertrag;
+  std::vector<Sachwert2009::Teil> m_sachwertteile;
 };
 
 }  // namespace
@@ -568,13 +586,15 @@ Wert ORMIKBBW2::GebaeudeanteilErbbaurecht(const PtDate& stichtag) const {
   return fremderGrund ? Wert(100.0) : m_objErbbaurecht.GebaeudeanteilErbbaurecht(stichtag);
 }
 
-// Recalculates the property for the valuation date (an empty date counts as the newest law). Fills:
+// Recalculates the property for the valuation date (an empty date values nothing). Fills:
 //   every building         ORMIKGebaeude::Berechnen; under the Sachwertverfahren from 2009 also its
 //                          ErmittleRegelherstellungskosten (from 2016 its 2016 form); until 2008 its § 146
 //                          results
 //   every land parcel      ORMIKGrundstueck::Berechnen, as a Sonderfall for a built property valued by method 16
 //                          or 256
-//   m_Bodenwert            sum of the parcels' land values (not known when one of them is not known)
+//   m_Bodenwert            sum of the parcels' land values (not known when one of them is not known); valued
+//                          as a farm dwelling from 2009, that of at most five times the built-up area (§ 167
+//                          Abs. 2 BewG), and the value then less 15 % (Abs. 3)
 //   m_Gesamtgrundstuecksflaeche  sum of the parcels' areas
 //   m_Fertigstellungsgrad  from the construction costs m_Seite1Betrag[0] and [1]; not known without total costs
 //   m_Jahresrohertrag      twelve months of the rents that count, over all buildings
@@ -594,10 +614,11 @@ unsigned long g_berechnungen = 0;
 
 unsigned long ORMIKBBW2::Berechnungen() { return g_berechnungen; }
 
-void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
+void ORMIKBBW2::Berechnen(const PtDate& stichtag, Bewertungsart art) {
   ++g_berechnungen;
   SetzeErgebnisseZurueck(*this);
   SetSachwertSchritte({});
+  SetBodenwertGanzeFlaeche(std::nullopt);
   // Without a Stichtag no law holds: nothing is valued, and the value is not known.
   if (stichtag.IsEmpty()) {
     int64_t flaeche = 0;
@@ -635,6 +656,16 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
   });
   Schreibe(*this, m_Bodenwert, Falls(bodenwertBekannt, [&] { return bodenwert; }));
   m_Gesamtgrundstuecksflaeche = flaeche;
+  // A farm dwelling from 2009 counts at most five times its built-up area (§ 167 Abs. 2); real estate the whole land.
+  bool wohnteil = art == Bewertungsart::Wohnteil && RechtsstandAm(stichtag) != Rechtsstand::Bis2008;
+  if (wohnteil) {
+    Wert ganz = LiesWert(*this, m_Bodenwert);
+    Wert begrenzt = Wohnteil2009::Bodenwert(ganz, m_BebauteFlaeche, static_cast<double>(flaeche));
+    if (begrenzt != ganz) {
+      SetBodenwertGanzeFlaeche(ganz);
+      Schreibe(*this, m_Bodenwert, begrenzt);
+    }
+  }
 
   // A degree of completion belongs to a property im Zustand der Bebauung; there it needs the total costs.
   bool gradBekannt = m_Seite1Betrag[1] > 0.0;
@@ -651,6 +682,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag) {
     wert = BewertungBis2008(*this, stichtag).Bewerte();
   else
     wert = BewertungAb2009(*this, stichtag).Bewerte();
+  if (wohnteil) wert = Wohnteil2009::Ermaessigt(wert);  // § 167 Abs. 3
 
   bool verkehrswert = (m_AnsatzVerkehrswert & JaNein::Ja) && m_Verkehrswert != 0.0;
   Wert grundbesitzwert;

@@ -111,7 +111,12 @@ const FieldTable& ORMIKGebaeude::StaticFieldTable() {
                                      MAP_FIELD(ORMIKGebaeude, m_RegelherstellungskostenAusstattung2),
                                      MAP_FIELD(ORMIKGebaeude, m_RegelherstellungskostenAusstattung3),
                                      MAP_FIELD(ORMIKGebaeude, m_RegelherstellungskostenAusstattung4),
-                                     MAP_FIELD(ORMIKGebaeude, m_RegelherstellungskostenAusstattung5)});
+                                     MAP_FIELD(ORMIKGebaeude, m_RegelherstellungskostenAusstattung5),
+                                     MAP_FIELD(ORMIKGebaeude, m_FlaecheGarage),
+                                     MAP_FIELD(ORMIKGebaeude, m_FlaecheCarport),
+                                     MAP_FIELD(ORMIKGebaeude, m_FlaecheTiefgarage),
+                                     MAP_FIELD(ORMIKGebaeude, m_FlaecheHochgarage),
+                                     MAP_FIELD(ORMIKGebaeude, m_FlaecheNfzgarage)});
   return table;
 }
 

@@ -129,4 +129,9 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   double m_RegelherstellungskostenAusstattung3{};
   double m_RegelherstellungskostenAusstattung4{};
   double m_RegelherstellungskostenAusstattung5{};
+  int32_t m_FlaecheGarage{};
+  int32_t m_FlaecheCarport{};
+  int32_t m_FlaecheTiefgarage{};
+  int32_t m_FlaecheHochgarage{};
+  int32_t m_FlaecheNfzgarage{};
 };

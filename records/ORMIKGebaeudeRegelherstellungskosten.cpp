@@ -1,9 +1,12 @@
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "kvutil/CTBetrag.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/recht/Anlage24.h"
+#include "records/recht/Anlage24TeilIII.h"
 
 // The Regelherstellungskosten of Anlage 24 Teil II BewG in the version in force on the Stichtag. The form edition
 // decides which inputs the building holds: the forms from 2009 a row of Gebaeudearten2009 with its sub-type, the
@@ -86,6 +89,33 @@ Satz Tiefgarage2009(const ORMIKGebaeude& g, const Anlage24Fassung* fassung) {
   return AbrundenAufEuro(summe / static_cast<double>(flaechen));
 }
 
+// The Standardstufe (1 to 5) of a feature row of the 2016 Ausstattungsbogen: Einfachst 4, Einfach 256, Mittel 16,
+// Gut 1, Aufwendig 2; 0 for a row with no single one of them.
+int Standardstufe(uint32_t wort) {
+  switch (wort) {
+    case 4: return 1;
+    case 256: return 2;
+    case 16: return 3;
+    case 1: return 4;
+    case 2: return 5;
+    default: return 0;
+  }
+}
+
+// A residential building of the 2016 form (Gebaeudearten2016 rows 1 to 7) whose nine feature rows the Ausstattungsbogen
+// marked: the Wägungsanteile of Anlage 24 Teil III that each Standardstufe gathers stand in the areas 0 to 4, so that
+// the areas weigh the cells of Teil II as the law does. Other buildings keep their areas.
+void FlaechenAusDemAusstattungsbogen(ORMIKGebaeude& g, const PtDate& stichtag) {
+  const Anlage24TeilIIIFassung* teil3 = Anlage24TeilIIIFassungAm(stichtag);
+  if (!teil3 || g.m_Gebaeudeart < 1 || g.m_Gebaeudeart > 7) return;
+  int stufen[9];
+  for (int zeile = 0; zeile < 9; ++zeile) stufen[zeile] = Standardstufe(g.m_ArtDerAusstattung[zeile]);
+  std::optional<std::array<int, 5>> anteile = StandardstufenAnteile(*teil3, stufen);
+  if (!anteile) return;
+  int32_t* flaechen[] = {&g.m_Flaeche0, &g.m_Flaeche1, &g.m_Flaeche2, &g.m_Flaeche3, &g.m_Flaeche4};
+  for (size_t i = 0; i < 5; ++i) *flaechen[i] = (*anteile)[i];
+}
+
 }  // namespace
 
 // Fills, for the forms from 2009: m_SummeFlaechen (areas 1 to 3), m_RegelherstellungskostenFlaeche1 to 3 (the
@@ -114,7 +144,8 @@ void ORMIKGebaeude::ErmittleRegelherstellungskosten(const PtDate& stichtag) {
         fassung ? Anlage24Rhk(*fassung, "4.11", baujahr, Ausstattungsstandard::Mittel) : std::nullopt);
 }
 
-// Fills, for the 2016 form: m_SummeFlaechen (the five areas), m_RegelherstellungskostenAusstattung1 to 5 (the
+// Fills, for the 2016 form: the five areas of a residential building from its Ausstattungsbogen (the Wägungsanteile
+// of Anlage 24 Teil III per Standardstufe), m_SummeFlaechen (the five areas), m_RegelherstellungskostenAusstattung1 to 5 (the
 // cells of Standardstufe 1 to 5 of the building's class), m_RegelherstellungskostenFlaeche0 to 4 (the cell of each
 // area's Stufe), m_Regelherstellungskosten (the typed rate, else the rates weighted by the areas; not known without
 // areas) and the garage rates of classes 14.1 to 14.4 in Standardstufe 1 to 3, each after its typed rate
@@ -136,6 +167,7 @@ void ORMIKGebaeude::ErmittleRegelherstellungskosten2016(const PtDate& stichtag) 
     Setze(*this, *ausstattung[stufe - 1], zelle(klasse, stufe));
     Setze(*this, *flaeche[stufe - 1], zelle(klasse, stufe));
   }
+  FlaechenAusDemAusstattungsbogen(*this, stichtag);
   m_SummeFlaechen = Summe({m_Flaeche0, m_Flaeche1, m_Flaeche2, m_Flaeche3, m_Flaeche4});
   Setze(*this, m_Regelherstellungskosten,
         Eingabe(m_RegelherstellungskostenEingabe,

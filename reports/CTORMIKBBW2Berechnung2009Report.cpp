@@ -242,8 +242,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Bodenwert(RepObj* abschnitt) 
     const double& feld = b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert ? b.m_Ergebnis3 : b.m_Ergebnis1;
     Wert gebaeude = LiesWert(b, feld);
     ok = ok && z.Zeile(text, Z::Betrag(gebaeude)) && z.Zeile(" ");
+    // The Grundbesitzwert is the Ertragswert at least at the land value (§ 184 Abs. 3 Satz 2 BewG).
     if (ok && b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert)
-      ok = z.Summe("Grundbesitzwert, gerundet", Z::Betrag(Gerundet(Summe(bodenwert, gebaeude))));
+      ok = z.Summe("Grundbesitzwert, gerundet",
+                   Z::Betrag(Gerundet(MindestensBodenwert(Summe(bodenwert, gebaeude), bodenwert))));
     ok = ok && z.Drucke();
   }
   if (!Schliesse(abschnitt, ok)) return 0;
@@ -258,7 +260,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Mindestwert(RepObj* haupt) {
   if (!haupt) return 1;
   if (m_Z.nMindestwertNr == 0) m_Z.nMindestwertNr = m_AbschnittNr;
   int nr = m_Z.nMindestwertNr;
-  SetObjText(haupt, "Titel", Z::Zahl(nr) + ". Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", 1);
+  // The land value of the Ertragswert is § 184 Abs. 2's, that of the Vergleichswert § 179's itself.
+  const char* paragraph =
+      m_pBBW2->m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert ? "§ 184 Abs. 2 BewG" : "§ 179 BewG";
+  SetObjText(haupt, "Titel", Z::Zahl(nr) + ". Ermittlung des Bodenwerts (" + paragraph + ")", 1);
   m_AbschnittNr = nr + 1;
   if (!Schliesse(haupt, Obj_Bodenwert(haupt->FindObj("Abschnitt")))) {
     m_AbschnittNr = nr;
@@ -282,18 +287,19 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Bodenwert2012(RepObj* haupt) 
   return 1;
 }
 
-// From 2016 the land of a property larger than five times its built-up area counts with that area only (the
-// valuation's m_Bodenwert): the block shows the vorläufiger Bodenwert of the whole area and the limit. After a page
-// break the parcels stay done and only this block prints again.
+// A farm dwelling whose land is larger than five times its built-up area counts with that area only (§ 167 Abs. 2
+// BewG; the valuation's m_Bodenwert): the block shows the vorläufiger Bodenwert of the whole area and the limit.
+// Real estate takes the whole land and has no such block. After a page break the parcels stay done and only this
+// block prints again.
 bool CTORMIKBBW2Berechnung2009Report::BodenwertLuF(RepObj* abschnitt) {
   const ORMIKBBW2& b = *m_pBBW2;
+  const Wert& ganz = b.GetBodenwertGanzeFlaeche();
+  if (!ganz) return true;
   double bebaut = b.m_BebauteFlaeche, flaeche = static_cast<double>(b.m_Gesamtgrundstuecksflaeche);
-  if (!m_Fassung.bAb2016 || bebaut <= 0.0 || flaeche <= 5.0 * bebaut) return true;
   Z z(abschnitt);
   bool ok = true;
   if (z.HatZeile()) {
-    Wert bodenwert = LiesWert(b, b.m_Bodenwert);
-    Wert vorlaeufig = Falls(bodenwert.has_value(), [&] { return AbrundenAufEuro(flaeche * *bodenwert / (5.0 * bebaut)); });
+    Wert vorlaeufig = AbrundenAufEuro(*ganz);
     ok = z.Zeile("vorläufiger Bodenwert", Z::Betrag(vorlaeufig)) &&
          z.Zeile("* maßgebliche Grundstücksfläche: bebaute Fläche " + Z::Betrag(bebaut) + "m² * 5",
                  Z::Betrag(5.0 * bebaut)) &&
@@ -527,8 +533,10 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
     }
     CString summe = t.summe;
     if (w.mindestwert && !t.aussenanlage) summe += ", hier Mindestwertansatz";
+    // The 40 % of § 190 Abs. 2 Satz 4 (2009) are 30 % in § 190 Abs. 4 Satz 5 from 2016.
     CString frage = CString("Überschreitung des Mindestwertansatz (") + (ab2016 ? "30" : "40") +
-                    " % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)";
+                    " % des Gebäuderegelherstellungswerts)? (" + (ab2016 ? "§ 190 Abs. 4 S. 5" : "§ 190 Abs. 2 S. 4") +
+                    " BewG)";
     bool ok = (t.aussenanlage || z.Zeile("- Alterswertminderung")) &&
               z.Spalten(frage, !w.alterswertminderung ? NichtBekannt : w.mindestwert ? "Nein" : "Ja") &&
               z.Zeile(abzug, Z::Betrag(Negativ(w.alterswertminderung))) && z.Summe(summe, Z::Betrag(w.sachwert)) &&
@@ -544,7 +552,6 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
 std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung2009Report::Sachwertteile(
     ORMIKGebaeude& g, long position) {
   bool ab2016 = m_Fassung.bAb2016;
-  bool erbbau = m_pBBW2->m_Bebauung == Bebauung::Anderes;
   auto name = [ab2016](uint32_t zeile) -> const char* {
     return ab2016 ? Gebaeudeart2016(zeile).m_Gebaeudeart : Gebaeudeart2009(zeile).m_Gebaeudeart;
   };
@@ -565,8 +572,7 @@ std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung
                        jahr(g.m_Bezugsfertigkeit.IsEmpty() ? 0 : g.m_Bezugsfertigkeit.year),
                        std::atoi(tabelle(g.m_Gebaeudeart)), &w, Z::Betrag(g, g.m_Bruttogrundflaeche),
                        "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
-                       CString(erbbau ? "Gebäudesachwert bei Ablauf des Erbbaurechts" : "Gebäudesachwert") + " (" +
-                           haus + ")",
+                       "Gebäudesachwert (" + haus + ")",
                        false, w.teil.gesamtnutzungsdauer});
       continue;
     }
@@ -574,7 +580,8 @@ std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung
     // The carport shows the useful life of its table row (kept as the form has it).
     std::optional<int> gezeigt = w.teil.gesamtnutzungsdauer;
     if (schritt.garage == 32) gezeigt = std::atoi(Gebaeudeart2016(32).m_Gesamtnutzungsdauer);
-    CString anzahl = w.teil.menge ? Z::Betrag(*w.teil.menge) : CString(NichtBekannt);
+    // The garage kind's BGF in m²; a Stellplatzfläche × 1,55 may have decimals.
+    CString anzahl = w.teil.menge ? Z::Dezimal(*w.teil.menge) : CString(NichtBekannt);
     teile.push_back({name(schritt.garage), text.jahr, jahr(schritt.baujahr), gezeigt, &w, anzahl,
                      "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", text.summe, false,
                      w.teil.gesamtnutzungsdauer});
@@ -642,8 +649,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Aussenanlagen(RepObj* abschni
     CString jahr = a->m_Baujahr > 0 ? Z::Zahl(a->m_Baujahr) : CString(NichtBekannt);
     Sachwertteil teil{name, "Fertigstellung", jahr, w.teil.gesamtnutzungsdauer, &w, Z::Betrag(a->m_Groesse),
                       "* Fläche in m²",
-                      CString(b.m_Bebauung == Bebauung::Anderes ? "Sachwert bei Ablauf des Erbbaurechts" : "Sachwert") +
-                          " (" + name + ")",
+                      CString("Sachwert (") + name + ")",
                       true};
     ok = DruckeTeil(z, teil, s.bBlock[0], s.nPosten);
     set.baseUnget(a);
@@ -726,7 +732,7 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Vergleichswertverfahren(RepOb
 }
 
 // On the Ertragswert path m_Ergebnis3 holds the Gebäudeertragswert: the value set is the Ertragswert, at least
-// the land value, as the engine takes it.
+// the land value, as the engine takes it; on the Vergleichswert path it is the Vergleichswert itself.
 unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Grundstueckswert(RepObj* abschnitt) {
   if (!abschnitt) return 1;
   const ORMIKBBW2& b = *m_pBBW2;
@@ -741,8 +747,11 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Grundstueckswert(RepObj* absc
       Wert bodenwert = LiesWert(b, b.m_Bodenwert);
       anzusetzen = MindestensBodenwert(Summe(bodenwert, anzusetzen), bodenwert);
     }
-    // The value the next line rounds, rounded as the record's Grundbesitzwert is.
-    ok = z.Zeile("Anzusetzender Wert (höherer Wert von 1. und 2.)", Z::Betrag(Gerundet(anzusetzen))) &&
+    // The value the next line rounds, rounded as the record's Grundbesitzwert is. The Vergleichswert has no floor
+    // (§ 183 BewG): there is no higher of two to take.
+    bool vergleich = b.m_Bewertungsverfahren == Bewertungsverfahren::Vergleichswert;
+    ok = z.Zeile(vergleich ? "Anzusetzender Wert" : "Anzusetzender Wert (höherer Wert von 1. und 2.)",
+                 Z::Betrag(Gerundet(anzusetzen))) &&
          z.Zeile("Grundstückswert, gerundet", Z::Betrag(b, b.m_Grundbesitzwert));
   }
   ok = ok && z.Drucke() && innen->PrintObj(1);
@@ -919,7 +928,10 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Gebaeudewertanteil(RepObj* ab
   Z z(abschnitt);
   bool ok = true;
   if (b.m_Bebauung == Bebauung::Anderes && b.m_GebaeudewertanteilErbbaugrundstueck != 0.0) {
-    ok = z.Zeile("Gebäuderegelherstellungswert / Gebäudesachwert am Bewertungsstichtag", Z::Betrag(b, b.m_Ergebnis3)) &&
+    const char* gebaeudewert = b.m_Bewertungsverfahren == Bewertungsverfahren::Ertragswert
+                                   ? "Gebäudeertragswert am Bewertungsstichtag"
+                                   : "Gebäuderegelherstellungswert / Gebäudesachwert am Bewertungsstichtag";
+    ok = z.Zeile(gebaeudewert, Z::Betrag(b, b.m_Ergebnis3)) &&
          z.Zeile("- Gebäudewertanteil des Erbbaugrundstücks", Z::Betrag(b, b.m_GebaeudewertanteilErbbaugrundstueck)) &&
          z.Summe("Gebäudewertanteil", Z::Betrag(b, b.m_Ergebnis4));
   }

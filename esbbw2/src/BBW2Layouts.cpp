@@ -174,11 +174,13 @@ Seite Seite3(Fassung f) {
     Kennzeichen(s, {20584, 20586});
     Add(s, ItemKind::Amount, {22370, 20588});
     Add(s, ItemKind::Integer, {22521, 20610, 20611, 22522, 20612, 20613, 22520, 20627, 20628});
+    Add(s, ItemKind::Integer, {kFlaecheGarage, kFlaecheCarport, kFlaecheTiefgarage});
     Add(s, ItemKind::Button, {11174, 11179, 11176});
     if (f == Fassung::Ab2016) {
       Add(s, ItemKind::Amount, {20594});
       Add(s, ItemKind::Mark, {20595, 20596, 20597, 20598, 20599, 20601});
       Add(s, ItemKind::Integer, {20670, 20671, 20672, 20673, 20674, 20675, 20676, 20677, 20678, 20679});
+      Add(s, ItemKind::Integer, {kFlaecheHochgarage, kFlaecheNfzgarage});
     }
     // The Sachwert rows: ten on the forms of 2009 and 2012, seven on that of 2016.
     for (int row = 1; row <= (f == Fassung::Ab2016 ? 7 : 10); ++row) Mietzeilenfelder(s, row, f, true);

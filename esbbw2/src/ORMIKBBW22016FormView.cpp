@@ -76,6 +76,7 @@ void ORMIKBBW22016FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document
                     20670u, 20671u, 20672u, 20678u, 22520u, 20627u, 20628u, 20677u, 20673u, 20674u, 20675u, 20679u,
                     22522u, 20612u, 20613u, 20588u, 11174u, 11179u})
       if (HasItem(id)) EnableFormItem(id, sachwert);
+    GaragenflaechenFreigeben(sachwert);
     SachwertzeilenFreigeben(7, sachwert);
   }
   Hauptgebaeude haus(b.m_setGebaeude, 0, doc->GetProjectBase());

@@ -77,6 +77,7 @@ void ORMIKBBW2FormView::ExchangeS32009(CDataExchange* pDX, ORMIKBBW2Document* do
     for (UINT id :
          {22370u, 22521u, 20610u, 20611u, 22522u, 20612u, 20613u, 22520u, 20627u, 20628u, 20588u, 11174u, 11179u})
       EnableFormItem(id, sachwert);
+    GaragenflaechenFreigeben(sachwert);
     SachwertzeilenFreigeben(10, sachwert);
   }
 

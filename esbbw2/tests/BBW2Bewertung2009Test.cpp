@@ -140,13 +140,14 @@ TEST_F(BBW2Bewertung2009Test, TeileigentumIsNeverWohnungseigentumByDefault) {
   EXPECT_EQ(Haupthaus().m_Gebaeudeart, 0u);
 }
 
-// § 183: the Vergleichswert typed in the kind dialog, at least the land value 100 m² × 1 000 € = 100 000:
-// 250 000.75 gives 250 000; 90 000 gives the land value; none typed is not known.
+// § 183: the Vergleichswert typed in the kind dialog, with no floor: 250 000.75 gives 250 000; 90 000 stays 90 000
+// below the land value of 100 m² × 1 000 € = 100 000 (only the Ertragswert is raised to it, § 184 Abs. 3 Satz 2);
+// none typed is not known.
 TEST_F(BBW2Bewertung2009Test, WohnungseigentumByTheVergleichswert) {
   struct Case {
     const char* vergleichswert;
     double ergebnis3, wert;
-  } cases[] = {{"250.000,75", 250000.75, 250000}, {"90.000", 100000, 100000}, {"", 0, -1}};
+  } cases[] = {{"250.000,75", 250000.75, 250000}, {"90.000", 90000, 90000}, {"", 0, -1}};
   for (const Case& c : cases) {
     ORMIKBBW2FormView& view = Neu(PtDate(2012, 3, 1), kWohnungseigentum, kVergleichswert, 100, 1000,
                                   [&](CDialog& d) { TypeInto(d, 20606, c.vergleichswert); });

@@ -111,6 +111,7 @@ CNLayoutDecl Ab2009(bool jahr, bool ab2016) {
   Layoutdatei::Anzeige(s2, ItemKind::Amount, {22360});
   Add(s2, ItemKind::Amount, {22350});
   Add(s2, ItemKind::Integer, {22521, 22522, 22520, 20610, 20612, 20627, 20611, 20613, 20628});
+  Add(s2, ItemKind::Integer, {kFlaecheGarage, kFlaecheCarport, kFlaecheTiefgarage});
   Add(s2, ItemKind::Button, {11174, 11179});
   for (int row = 1; row <= 10; ++row) {
     const Mietzeile& ids = MietzeileIds(row);
@@ -125,6 +126,7 @@ CNLayoutDecl Ab2009(bool jahr, bool ab2016) {
     Add(s2, ItemKind::Amount, {20594});
     Add(s2, ItemKind::Mark, {20595, 20596, 20597, 20598, 20599, 20601});
     Add(s2, ItemKind::Integer, {20670, 20673, 20671, 20674, 20672, 20675, 20676, 20678, 20677, 20679});
+    Add(s2, ItemKind::Integer, {kFlaecheHochgarage, kFlaecheNfzgarage});
   }
   return {{s1, s2}};
 }

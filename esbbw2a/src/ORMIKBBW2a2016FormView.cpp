@@ -110,6 +110,7 @@ void ORMIKBBW2a2016FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2aDocument* 
                     20670u, 20671u, 20672u, 20678u, 22520u, 20627u, 20628u, 20677u, 20673u, 20674u, 20675u, 20679u,
                     22522u, 20612u, 20613u, 11174u, 11179u})
       EnableFormItem(id, sachwert);
+  if (!pDX->m_bSaveAndValidate) GaragenflaechenFreigeben(sachwert);
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);
   if (!haus || !sachwert) return;
   ExchangeGanzzahlBetrag(pDX, 20594, haus->m_Sachwert2016Menge);

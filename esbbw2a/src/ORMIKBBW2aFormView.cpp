@@ -404,6 +404,7 @@ void ORMIKBBW2aFormView::Exchange2009S2(CDataExchange* pDX, ORMIKBBW2aDocument* 
     for (UINT id : {22350u, 22521u, 20610u, 20611u, 22522u, 20612u, 20613u, 22520u, 20627u, 20628u, 20582u, 20580u,
                     20588u, 11174u, 11179u})
       EnableFormItem(id, sachwert);
+    GaragenflaechenFreigeben(sachwert);
     SchalteMietzeilen(*this, 10, sachwert);
   }
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);

@@ -81,4 +81,11 @@ const Grundstueckszeile& GrundstueckszeileIds(int row);
 // Rent part 1 or 2 (the second and third part of the row) of page 3 until 2008, row 1 to 8.
 const Mietteil& Seite3MietteilIds(int row, int part);
 
+// The area in m² beside each garage count of the Sachwert page from 2009 (the Hochgarage and the
+// Nutzfahrzeuggarage from 2016): Anlage 24 prices garages per m² BGF, which the forms had no item for.
+inline constexpr UINT kFlaecheGarage = 20690, kFlaecheCarport = 20691, kFlaecheTiefgarage = 20692,
+                      kFlaecheHochgarage = 20693, kFlaecheNfzgarage = 20694;
+inline constexpr UINT Garagenflaechen[5] = {kFlaecheGarage, kFlaecheCarport, kFlaecheTiefgarage, kFlaecheHochgarage,
+                                            kFlaecheNfzgarage};
+
 }  // namespace BBW2ItemIds

@@ -125,6 +125,18 @@ void ORMIKGrundstueckFormView::ExchangeGaragen(CDataExchange* pDX, ORMIKGebaeude
   _TDX_Integer(pDX, 20611, haus.m_BaujahrGarage);
   _TDX_Integer(pDX, 20613, haus.m_BaujahrCarport);
   _TDX_Integer(pDX, 20628, haus.m_BaujahrTiefgarage);
+  // Anlage 24 prices garages per m² BGF: each kind's area beside its count (a Tiefgarage's and, from 2016, a
+  // Hochgarage's Stellplatzfläche); the layouts without them exchange nothing here.
+  _TDX_Integer(pDX, BBW2ItemIds::kFlaecheGarage, haus.m_FlaecheGarage);
+  _TDX_Integer(pDX, BBW2ItemIds::kFlaecheCarport, haus.m_FlaecheCarport);
+  _TDX_Integer(pDX, BBW2ItemIds::kFlaecheTiefgarage, haus.m_FlaecheTiefgarage);
+  _TDX_Integer(pDX, BBW2ItemIds::kFlaecheHochgarage, haus.m_FlaecheHochgarage);
+  _TDX_Integer(pDX, BBW2ItemIds::kFlaecheNfzgarage, haus.m_FlaecheNfzgarage);
+}
+
+void ORMIKGrundstueckFormView::GaragenflaechenFreigeben(bool sachwert) {
+  for (UINT id : BBW2ItemIds::Garagenflaechen)
+    if (HasItem(id)) EnableFormItem(id, sachwert);
 }
 
 void ORMIKGrundstueckFormView::ZeigeGebaeudeart(CDataExchange* pDX, const ORMIKGebaeude& haus,

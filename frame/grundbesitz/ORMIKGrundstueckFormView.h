@@ -70,8 +70,10 @@ class ORMIKGrundstueckFormView : public ORMIKFormView {
   void ExchangeRegelherstellungskosten(CDataExchange* pDX, ORMIKGebaeude& haus);
   // The garage, carport and parking rents and counts of a building's rent page.
   void ExchangeGaragenmieten(CDataExchange* pDX, ORMIKGebaeude& haus, bool ab2009);
-  // The garages, carports and Tiefgaragen of the Sachwert page from 2009: counts and years.
+  // The garages, carports and Tiefgaragen of the Sachwert page from 2009: counts, areas and years.
   void ExchangeGaragen(CDataExchange* pDX, ORMIKGebaeude& haus);
+  // The garage areas that the page has, enabled for the Sachwertverfahren.
+  void GaragenflaechenFreigeben(bool sachwert);
   // Items 20620 and 20622 of the Sachwert page from 2009: type and sub-type, Wohnungseigentum by its own words.
   void ZeigeGebaeudeart(CDataExchange* pDX, const ORMIKGebaeude& haus, uint32_t grundstuecksart, const char* typ,
                         const char* unterart);

@@ -23,9 +23,10 @@ Erbbaurecht2009::Ergebnisse Erbbaurecht2009::Berechne(const Eingaben& e) {
     return r;
   }
   Faktoren(r, e.zins, e.restlaufzeit);
-  // The share of the Gebäudewert that falls to the owner of the land without compensation, discounted.
-  r.gebaeudewertanteilGrundstueck = Falls(e.gebaeudewert && e.entschaedigt, [&] {
-    return *e.gebaeudewert * (100.0 - std::clamp(*e.entschaedigt, 0.0, 100.0)) / 100.0;
+  // The share of the building's value at the end of the term that falls to the owner of the land without
+  // compensation, discounted to the Stichtag (§ 194 Abs. 4); the Erbbaurecht gives up the same (§ 193 Abs. 5).
+  r.gebaeudewertanteilGrundstueck = Falls(e.gebaeudewertAblauf && e.entschaedigt, [&] {
+    return *e.gebaeudewertAblauf * (100.0 - std::clamp(*e.entschaedigt, 0.0, 100.0)) / 100.0;
   });
   r.abgezinsterGebaeudewertanteil = Falls(r.gebaeudewertanteilGrundstueck && r.abzinsungsfaktor,
                                           [&] { return *r.gebaeudewertanteilGrundstueck * *r.abzinsungsfaktor; });

@@ -17,7 +17,8 @@ class Erbbaurecht2009 {
     Wert zins;                         // § 193 Abs. 4, percent
     std::optional<int> restlaufzeit;   // years of the Erbbaurecht left
     Wert erbbauzins;                   // the agreed yearly Erbbauzins (or Entgelt, § 195 Abs. 3)
-    Wert gebaeudewert;                 // Gebäudeertragswert (§ 185) or Gebäudesachwert (§ 190)
+    Wert gebaeudewert;                 // Gebäudeertragswert (§ 185) or Gebäudesachwert (§ 190) at the Stichtag
+    Wert gebaeudewertAblauf;           // the same at the end of the term (§ 194 Abs. 4)
     Wert entschaedigt;                 // the compensated share of the Gebäudewert in percent
   };
   struct Ergebnisse {
@@ -26,7 +27,8 @@ class Erbbaurecht2009 {
     Wert bodenwertanteil;              // Erbbaurecht: (interest on the land − Erbbauzins) × Vervielfältiger
     Wert abgezinsterBodenwert;         // Erbbaugrundstück: land × Abzinsungsfaktor
     Wert kapitalisierteErbbauzinsen;   // Erbbaugrundstück: Erbbauzins × Vervielfältiger
-    Wert gebaeudewertanteilGrundstueck;  // the share falling to the land without compensation (§ 194 Abs. 4)
+    Wert gebaeudewertanteilGrundstueck;  // the share of the value at the end falling to the land without
+                                         // compensation (§ 194 Abs. 4)
     Wert abgezinsterGebaeudewertanteil;  // the same discounted to the Stichtag
     Wert gebaeudewertanteil;           // Erbbaurecht: the Gebäudewert less the discounted share (§ 193 Abs. 5)
     Wert wert;                         // the value, at least 0

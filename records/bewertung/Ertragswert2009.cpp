@@ -75,3 +75,16 @@ Ertragswert2009::Ergebnisse Ertragswert2009::Berechne(const Eingaben& e) {
   r.anzusetzen = MindestensBodenwert(r.ertragswert, e.bodenwert);
   return r;
 }
+
+Wert Ertragswert2009::GebaeudeertragswertNach(const Eingaben& e, const Ergebnisse& r, int jahre) {
+  Ergebnisse spaeter;
+  for (const Gebaeude& g : e.gebaeude) {
+    std::optional<int> alter = g.alter ? std::optional<int>(std::max(*g.alter, 0) + std::max(jahre, 0)) : std::nullopt;
+    spaeter.gebaeude.push_back({Restnutzungsdauer(g.gesamtnutzungsdauer, alter)});
+  }
+  std::optional<int> rnd = Gewogen(e, spaeter);
+  bool zins = e.liegenschaftszins && *e.liegenschaftszins > 0.0;
+  if (!zins || !rnd || !r.gebaeudereinertrag) return std::nullopt;
+  std::optional<double> vervielfaeltiger = Vervielfaeltiger(*e.liegenschaftszins, *rnd);
+  return Falls(vervielfaeltiger.has_value(), [&] { return *r.gebaeudereinertrag * *vervielfaeltiger; });
+}

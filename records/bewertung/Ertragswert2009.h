@@ -48,4 +48,9 @@ class Ertragswert2009 {
   // (§ 185 Abs. 3 Satz 5); an age below 0 counts as 0.
   static std::optional<int> Restnutzungsdauer(std::optional<int> gesamtnutzungsdauer, std::optional<int> alter);
   static Ergebnisse Berechne(const Eingaben& e);
+
+  // The Gebäudeertragswert when `jahre` more have passed, as at the end of an Erbbaurecht (§ 194 Abs. 4): the
+  // Gebäudereinertrag of the Stichtag capitalised over the remaining useful life that the buildings then have
+  // (§ 185 Abs. 3 with their ages raised by `jahre`).
+  static Wert GebaeudeertragswertNach(const Eingaben& e, const Ergebnisse& r, int jahre);
 };

@@ -1,5 +1,5 @@
-// The floor of a value from 2009: the land value (§ 184 Abs. 3 Satz 2 BewG); the Vergleichswert is taken at least
-// at it as well. The Sachwertverfahren has no floor.
+// The floor of the Ertragswert from 2009: the land value (§ 184 Abs. 3 Satz 2 BewG). The Vergleichswert (§ 183) and
+// the Sachwert (§ 189) have none.
 #pragma once
 #include <algorithm>
 

@@ -59,6 +59,15 @@ Sachwert2009::Ergebnisse Sachwert2009::Teile(const Recht& recht, const Eingaben&
   return r;
 }
 
+Wert Sachwert2009::GebaeudesachwertNach(const Recht& recht, std::vector<Teil> gebaeude, int jahre) {
+  std::vector<TeilErgebnis> teile;
+  for (Teil& t : gebaeude) {
+    if (t.alter) t.alter = std::max(*t.alter, 0) + std::max(jahre, 0);
+    teile.push_back(BewerteTeil(recht, t));
+  }
+  return Summe(teile);
+}
+
 void Sachwert2009::Schluss(Ergebnisse& r, const Wert& wertzahl) {
   r.wertzahl = wertzahl;
   r.sachwert = Falls(r.vorlaeufigerSachwert && wertzahl, [&] { return *r.vorlaeufigerSachwert * *wertzahl; });

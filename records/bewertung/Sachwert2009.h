@@ -60,6 +60,10 @@ class Sachwert2009 {
   template <class WertzahlFuer>
   static Ergebnisse Berechne(const Recht& recht, const Eingaben& e, WertzahlFuer wertzahl);
 
+  // The Gebäudesachwert of the buildings and garages when `jahre` more have passed, as at the end of an
+  // Erbbaurecht (§ 194 Abs. 4): each part's deduction by its age then.
+  static Wert GebaeudesachwertNach(const Recht& recht, std::vector<Teil> gebaeude, int jahre);
+
  private:
   static Ergebnisse Teile(const Recht& recht, const Eingaben& e);
   static void Schluss(Ergebnisse& r, const Wert& wertzahl);

@@ -1,5 +1,5 @@
 // The value of a property by the Vergleichswertverfahren from 2009 (§ 183 BewG): the comparison value the user
-// determined, taken at least at the land value.
+// determined. § 183 sets no floor: unlike the Ertragswert (§ 184 Abs. 3 Satz 2) it is not raised to the land value.
 #pragma once
 #include "records/bewertung/Wert.h"
 
@@ -7,10 +7,9 @@ class Vergleichswert2009 {
  public:
   struct Eingaben {
     Wert vergleichswert;  // the entered value of land and buildings; 0 or less counts as not entered
-    Wert bodenwert;
   };
   struct Ergebnisse {
-    Wert anzusetzen;  // the higher of the Vergleichswert and the land value
+    Wert anzusetzen;  // the Vergleichswert
   };
   static Ergebnisse Berechne(const Eingaben& e);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "records/recht/Anlage24.h"
 #include "records/tests/ImmobilienFixture.h"
 
@@ -242,4 +244,33 @@ TEST_F(Regelherstellungskosten, TiefgaragenByTheirYearAndTheAreas) {
   haus->m_RegelherstellungskostenTiefgarageEingabe = 12000;
   haus->ErmittleRegelherstellungskosten(PtDate(2010, 1, 1));
   EXPECT_EQ(haus->m_RegelherstellungskostenTiefgarage, 12000);
+}
+
+// From 2016 the Ausstattungsbogen's nine rows weigh the cells by the Wägungsanteile of Anlage 24 Teil III: a
+// freistehendes Einfamilienhaus (1.01) with Außenwände gehoben (Stufe 4, 23 %), Dach einfach (Stufe 2, 15 %) and
+// the other rows Basis (Stufe 3, 62 %): (23 × 1 005 + 15 × 725 + 62 × 835) / 100 = 857.60 €/m². A row without its
+// Stufe leaves the rate not known; a non-residential building keeps the areas it has.
+TEST_F(Regelherstellungskosten, From2016TheAusstattungsbogenWeighsTheStandardstufenByTheirWaegungsanteile) {
+  haus->m_Gebaeudeart = 1;
+  haus->m_GebaeudeartDetail = 1;
+  for (uint32_t& wort : haus->m_ArtDerAusstattung) wort = 16;  // Mittel: Stufe 3
+  haus->m_ArtDerAusstattung[0] = 1;                              // Gut: Stufe 4
+  haus->m_ArtDerAusstattung[1] = 256;                            // Einfach: Stufe 2
+  haus->ErmittleRegelherstellungskosten2016(PtDate(2018, 6, 15));
+  EXPECT_EQ((std::array<int32_t, 5>{haus->m_Flaeche0, haus->m_Flaeche1, haus->m_Flaeche2, haus->m_Flaeche3,
+                                    haus->m_Flaeche4}),
+            (std::array<int32_t, 5>{0, 15, 62, 23, 0}));
+  EXPECT_NEAR(haus->m_Regelherstellungskosten, 857.60, 1e-9);
+  EXPECT_FALSE(haus->IsNichtBekannt(&haus->m_Regelherstellungskosten));
+
+  haus->m_Flaeche1 = haus->m_Flaeche2 = haus->m_Flaeche3 = 0;
+  haus->m_ArtDerAusstattung[8] = 0;
+  haus->ErmittleRegelherstellungskosten2016(PtDate(2018, 6, 15));
+  EXPECT_TRUE(haus->IsNichtBekannt(&haus->m_Regelherstellungskosten));
+
+  haus->m_Gebaeudeart = 10;  // Bürogebäude: Teil III of the law folder gives no Wägungsanteile for it
+  haus->m_Flaeche2 = 100;
+  haus->ErmittleRegelherstellungskosten2016(PtDate(2018, 6, 15));
+  EXPECT_EQ(haus->m_Flaeche2, 100);
+  EXPECT_EQ(haus->m_SummeFlaechen, 100);
 }

@@ -356,8 +356,10 @@ class BBW2BerechnenErbbaurecht : public ImmobilienFixture {
 // Erbbaugrundstück. § 193 Abs. 4 at 5 % (the law's), or at a typed 4 % (which comes first):
 //   Erbbaurecht, fully compensated: (12 000 − 6 000) × 17.02 = 102 120 + 118 324.80 = 220 444; at 4 %
 //     (9 600 − 6 000) × 19.58 = 70 488: 188 812.
-//   Erbbaugrundstück: 240 000 × 0.1491 = 35 784 + 6 000 × 17.02 = 102 120: 137 904; without compensation plus
-//     118 324.80 × 0.1491 = 17 642.23: 155 546. At 4 %: 240 000 × 0.2166 + 6 000 × 19.58 = 169 464.
+//   Erbbaugrundstück: 240 000 × 0.1491 = 35 784 + 6 000 × 17.02 = 102 120: 137 904; without compensation plus the
+//     building's value at the end (§ 194 Abs. 4): 69 years of age, the 24 years of § 185 Abs. 3 Satz 5 left,
+//     Gebäudereinertrag 6 480 × 13.80 = 89 424 × 0.1491 = 13 333.12: 151 237. At 4 %: 240 000 × 0.2166 + 6 000 ×
+//     19.58 = 169 464.
 TEST_F(BBW2BerechnenErbbaurecht, ErbbaurechtAndErbbaugrundstueckFrom2009) {
   ORMIKErbbaurecht& e = bbw2->m_objErbbaurecht;
   e.m_Erbbauzins = 6000;
@@ -366,7 +368,7 @@ TEST_F(BBW2BerechnenErbbaurecht, ErbbaurechtAndErbbaugrundstueckFrom2009) {
     uint32_t sonderfall, entschaedigung;
     double getippt, wert;
   } cases[] = {
-      {4096, 1, 0, 220444}, {4096, 1, 4, 188812}, {8192, 1, 0, 137904}, {8192, 16, 0, 155546}, {8192, 1, 4, 169464},
+      {4096, 1, 0, 220444}, {4096, 1, 4, 188812}, {8192, 1, 0, 137904}, {8192, 16, 0, 151237}, {8192, 1, 4, 169464},
   };
   for (const Case& c : cases) {
     bbw2->m_Sonderfall = c.sonderfall;
@@ -376,7 +378,8 @@ TEST_F(BBW2BerechnenErbbaurecht, ErbbaurechtAndErbbaugrundstueckFrom2009) {
     EXPECT_DOUBLE_EQ(bbw2->m_Grundbesitzwert, c.wert) << c.sonderfall << " " << c.getippt;
     EXPECT_DOUBLE_EQ(bbw2->m_Ergebnis5, c.wert) << c.sonderfall << " " << c.getippt;
     EXPECT_DOUBLE_EQ(bbw2->m_Liegenschaftszins2, c.getippt != 0 ? c.getippt : 5) << c.sonderfall;
-    EXPECT_NEAR(bbw2->m_Ergebnis3, 118324.80, 1e-6) << "the Gebäudeertragswert";
+    // The Erbbaugrundstück shows the Gebäudeertragswert at the end of the term, the Erbbaurecht today's.
+    EXPECT_NEAR(bbw2->m_Ergebnis3, c.sonderfall == 8192 ? 89424 : 118324.80, 1e-6) << "the Gebäudeertragswert";
   }
   bbw2->m_Sonderfall = 4096;
   e.m_LiegenschaftszinsEingabe = 0;

@@ -149,7 +149,7 @@ TEST_F(Berechnung2009ReportTest, ErtragswertPrintsEveryStepOfTheRecord) {
                         "und einer Restlaufzeit von " + std::to_string(b->m_Restnutzungsdauer) + " Jahren  " +
                             B(*b, b->m_Vervielfaeltiger, 2),
                         "Gebäudeertragswert  " + B(*b, b->m_Ergebnis3),
-                        "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+                        "2. Ermittlung des Bodenwerts (§ 184 Abs. 2 BewG)",
                         "Ermittlung des Grundstückswerts ohne Wertkorrekturen",
                         "Grundstücksfläche in qm  500",
                         "* Bodenrichtwert  200,00",
@@ -181,6 +181,9 @@ TEST_F(Berechnung2009ReportTest, TheLandValueIsTheFloorOfTheErtragswert) {
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"- Bewirtschaftungskosten  5.000", "Grundstücksreinertrag  -4.400"}));
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  100.000",
                                      "Grundstückswert, gerundet  100.000"}));
+  // The Grundbesitzwert of the land-value section is the floor too, never the sum below it (§ 184 Abs. 3 Satz 2).
+  EXPECT_TRUE(EnthaeltFolge(zeilen, {"Gesamtbodenwert  100.000", "Gebäudeertragswert  " + B(*b, b->m_Ergebnis3), " ",
+                                     "Grundbesitzwert, gerundet  100.000"}));
 }
 
 // Kind by method by special case: the method line and the numbered sections in order.
@@ -192,10 +195,10 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
   } faelle[] = {
       {Bebauung::Unbebaut, 0, 0, "Unbebautes Grundstück", {"1. Ermittlung des Grundbesitzwerts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Vergleichswert, 0, "Vergleichswertverfahren (§ 183 Abs. 1 BewG)",
-       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 179 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Ertragswert, 0, "Ertragswertverfahren (§ 182 Abs. 3 BewG)",
-       {"1. Ermittlung des Gebäudeertragswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+       {"1. Ermittlung des Gebäudeertragswerts", "2. Ermittlung des Bodenwerts (§ 184 Abs. 2 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Bebaut, Bewertungsverfahren::Sachwert, 0, "Sachwertverfahren (§ 182 Abs. 4 BewG)",
        {"1. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)", "2. Gebäudesachwert (§ 190 Abs. 1 und 2 BewG)",
@@ -205,7 +208,7 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
       {Bebauung::InBebauung, 0, 0, "Grundstück im Zustand der Bebauung", {"1. Ermittlung des Ertragswerts"}},
       {Bebauung::Anderes, Bewertungsverfahren::Vergleichswert, Sonderfall::Erbbaurecht,
        "Sonderfall Erbbaurecht (§ 192 BewG i.V. m. § 193 BewG)",
-       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 189 Abs. 2 BewG)",
+       {"1. Ermittlung des Vergleichswerts", "2. Ermittlung des Bodenwerts (§ 179 BewG)",
         "3. Ermittlung des Grundbesitzwerts", "4. Ermittlung des anzusetzenden Werts"}},
       {Bebauung::Anderes, Bewertungsverfahren::Ertragswert, Sonderfall::ErbbaurechtBelastet,
        "Sonderfall Mit Erbbaurecht belastetes Grundstück (§ 192 BewG i.V. m. § 194 BewG)", {}},
@@ -233,8 +236,8 @@ TEST_F(Berechnung2009ReportTest, TheMethodLineAndTheSectionsFollowKindMethodAndS
   }
 }
 
-// The Vergleichswert at least at the land value: the section shows the typed value with cents, the anzusetzender
-// Wert the record's.
+// The Vergleichswert without a floor (§ 183 BewG): the section shows the typed value with cents, the anzusetzender
+// Wert the record's, below the land value of 100 000 too.
 TEST_F(Berechnung2009ReportTest, VergleichswertPrintsTheTypedValueAndTheRecordsResult) {
   for (double vergleichswert : {250000.5, 80000.0}) {
     ORMIKBBW2* b = Mietshaus(Bewertungsverfahren::Vergleichswert);
@@ -243,8 +246,8 @@ TEST_F(Berechnung2009ReportTest, VergleichswertPrintsTheTypedValueAndTheRecordsR
     EXPECT_TRUE(EnthaeltFolge(zeilen, {"1. Ermittlung des Vergleichswerts", " ",
                                        "Vergleichswert für das Grundstück inkl. Gebäude(n)  " +
                                            StrmFmt(vergleichswert, 1, 2).str()}));
-    double anzusetzen = std::max(vergleichswert, 100000.0);
-    EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  " +
+    double anzusetzen = vergleichswert;
+    EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert  " +
                                            Betrag(AbrundenAufEuro(anzusetzen)),
                                        "Grundstückswert, gerundet  " + Betrag(AbrundenAufEuro(anzusetzen))}));
     EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, AbrundenAufEuro(anzusetzen));
@@ -562,7 +565,8 @@ TEST_F(Berechnung2009ReportTest, HeaderFromTheDeclaredPropertysFeststellungserkl
 }
 
 // An Einfamilienhaus of 2010 by the Sachwert (the worked case of the valuation's tests): 200 m² at 800 €, 20 of 80
-// years; a Kleingarage of the same year; a Schwimmbecken of 2000 above the 10 % limit; land 100 000; Wertzahl 0.9.
+// years; a Kleingarage of 18 m² BGF of the same year; a Schwimmbecken of 2000 above the 10 % limit; land 100 000;
+// Wertzahl 0.9.
 TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheRecordsValue) {
   Stamm().m_Stichtag = {2010, 6, 15};
   ORMIKBBW2* b = Mietshaus(Bewertungsverfahren::Sachwert);
@@ -572,6 +576,7 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
   g->m_RegelherstellungskostenEingabe = 800;
   g->m_Bruttogrundflaeche = 200;
   g->m_AnzahlGaragen = 1;
+  g->m_FlaecheGarage = 18;
   g->m_BaujahrGarage = 1990;
   auto* becken = NeuerDatensatz<ORMIKAussenAnlagen>(GetFall().GetBase());
   becken->m_Bezeichnung = 29;
@@ -579,7 +584,7 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
   becken->m_Groesse = 60;
   b->m_setAussenAnlagen.Append(becken);
   Zeilenliste zeilen = DruckeBerechnet(b);
-  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 227316);
+  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 229978);
   const std::string haus = Gebaeudeart2009(1).m_Gebaeudeart;
   const std::string pool = "Schwimmbecken mit mehr als 50 m² Fläche (gehoben)";
   const std::string frage =
@@ -593,23 +598,23 @@ TEST_F(Berechnung2009ReportTest, SachwertPrintsBuildingsGaragesFacilitiesAndTheR
                "Gebäudesachwert (" + haus + ")  120.000", "2.2 Kleingarage freistehend",
                "Bezugsfertigkeit des Garage  1990", "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)  50 Jahre",
                "Gebäudealter zum Stichtag  20 Jahre", "Regelherstellungskosten in EUR (aus Anlage 24 II., III. BewG)  290",
-               "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  1", "Gebäuderegelherstellungswert  290",
-               "- Alterswertminderung", frage + "Ja", "290 € * 20 Jahre / 50 Jahre  -116", "Gebäudesachwert (Garage)  174",
-               "Gesamtgebäudesachwert incl. Garagen und Carports  120.174",
+               "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  18", "Gebäuderegelherstellungswert  5.220",
+               "- Alterswertminderung", frage + "Ja", "5.220 € * 20 Jahre / 50 Jahre  -2.088",
+               "Gebäudesachwert (Garage)  3.132", "Gesamtgebäudesachwert incl. Garagen und Carports  123.132",
                "3. Besonders werthaltige Außenanlagen (R B 190.5 ErbStR)", "3.1 " + pool, "Fertigstellung  2000",
                "Wirtschaftliche Gesamtnutzungsdauer (R B 190.5 ErbStR)  30 Jahre", "Alter zum Stichtag  10 Jahre",
                "Regelherstellungskosten in EUR (R B 190.5 ErbStR)  810", "* Fläche in m²  60",
                "Regelherstellungswert  48.600", frage + "Ja", "  48.600 € * 10 Jahre / 30 Jahre  -16.200",
                "Sachwert (" + pool + ")  32.400", "Prüfung 10%-Grenze (R B 190.5 S. 4 ErbStR)",
-               "Gebäudesachwert zum Stichtag (Gesamtsumme)  120.174", "10% hiervon  12.017",
+               "Gebäudesachwert zum Stichtag (Gesamtsumme)  123.132", "10% hiervon  12.313",
                "Summe Sachwert der besonders werthaltigen Außenanlagen  32.400",
                "Überschreitung der 10%-Grenze, d.h. der Sachwert übersteigt 10% des Gebäudesachwerts?  Ja",
                "Sachwert der besonders werthaltigen Außenanlagen  32.400", "4. Vorläufiger Sachwert (§ 189 Abs. 3 BewG)",
-               "Bodenwert in EUR  100.000", "Gebäudesachwert in EUR  120.174", "Sachwert Außenanlagen in EUR  32.400",
-               "Summe vorläufiger Sachwert  252.574", "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)",
-               "Vorläufiger Sachwert  252.574", "* Wertzahl (Anlage 25 BewG)  0,90", "Grundbesitzwert  227.317",
-               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  227.316",
-               "Grundstückswert, gerundet  227.316"}));
+               "Bodenwert in EUR  100.000", "Gebäudesachwert in EUR  123.132", "Sachwert Außenanlagen in EUR  32.400",
+               "Summe vorläufiger Sachwert  255.532", "5. Sachwert / Grundbesitzwert (§ 189 Abs. 3 BewG)",
+               "Vorläufiger Sachwert  255.532", "* Wertzahl (Anlage 25 BewG)  0,90", "Grundbesitzwert  229.979",
+               "6. Ermittlung des anzusetzenden Werts", "Anzusetzender Wert (höherer Wert von 1. und 2.)  229.978",
+               "Grundstückswert, gerundet  229.978"}));
 }
 
 // The building's deduction as the record holds its inputs (as an older build stored them): linear up to 60 % of the
@@ -643,5 +648,44 @@ TEST_F(Berechnung2009ReportTest, SachwertDeductionOfTheBuildingUpToTheMinimumVal
     Zeilenliste erwartet{"Gebäuderegelherstellungswert  800", "- Alterswertminderung", frage + f.erwartet[0],
                          f.erwartet[1], std::regex_replace(f.erwartet[2], std::regex("X"), haus)};
     EXPECT_TRUE(EnthaeltFolge(Zeilen(a), erwartet));
+  }
+}
+
+// § 194 Abs. 4 on 1.1.2013, the right through 31.12.2032 with 20 years left and no compensation. A Mietwohngrundstück
+// on 500 m² at 200 € = 100 000, rents of 12 000 a year less the typed 2 400 = 9 600, less 5 % of the land (§ 188)
+// 5 000: Gebäudereinertrag 4 600. Built 1983: 30 of 80 years, 50 left: × 18.26 = 83 996 today. At the end 50 of
+// age, 30 left: × 15.37 = 70 702, discounted by Anlage 26 (5 %, 20 years) 0.3769: 26 647.5838.
+// Erbbaugrundstück: 100 000 × 0.3769 = 37 690 + Erbbauzins 1 000 × 12.46 = 12 460, + 26 647.58 = 76 797.58: 76 797.
+// Erbbaurecht: (5 000 − 1 000) × 12.46 = 49 840 + 83 996 − 26 647.58 = 107 188.42: 107 188.
+TEST_F(Berechnung2009ReportTest, ErbbaugrundstueckTakesTheBuildingValueAtTheEndOfTheTerm) {
+  Stamm().m_Stichtag = {2013, 1, 1};
+  for (uint32_t fall : {Sonderfall::ErbbaurechtBelastet, Sonderfall::Erbbaurecht}) {
+    ORMIKBBW2* b = Mietshaus();
+    b->m_Bebauung = Bebauung::Anderes;
+    b->m_Sonderfall = fall;
+    b->m_Bewirtschaftungskosten = 2400;
+    Miete(Wohnhaus(b, {1983, 1, 1}), "1", 1000, 1000);
+    ORMIKErbbaurecht& e = b->m_objErbbaurecht;
+    e.m_Erbbauzins = 1000;
+    e.m_Ende = {2032, 12, 31};
+    e.m_Entschaedigung = JaNein::Nein;
+    Zeilenliste zeilen = DruckeBerechnet(b);
+    if (fall == Sonderfall::ErbbaurechtBelastet) {
+      EXPECT_DOUBLE_EQ(b->m_Ergebnis3, 70702);
+      EXPECT_NEAR(b->m_Ergebnis4, 26647.5838, 1e-6);
+      EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, 76797);
+      EXPECT_TRUE(EnthaeltFolge(zeilen, {"Berechnung des Gebäudewertanteils",
+                                         "Gebäudeertragswert bei Ablauf des Erbbaurechts  70.702",
+                                         "entschädigungslos übergehender Anteil  70.702", "* Abzinsungsfaktor  0,3769",
+                                         "abgezinster Gebäudewertanteil  26.648"}));
+      EXPECT_TRUE(Enthaelt(zeilen, "Grundstückswert, gerundet  76.797"));
+    } else {
+      EXPECT_DOUBLE_EQ(b->m_Ergebnis3, 83996);
+      EXPECT_DOUBLE_EQ(b->m_Grundbesitzwert, 107188);
+      EXPECT_TRUE(EnthaeltFolge(zeilen, {"Gebäudeertragswert am Bewertungsstichtag  83.996",
+                                         "- Gebäudewertanteil des Erbbaugrundstücks  26.648",
+                                         "Gebäudewertanteil  57.348"}));
+      EXPECT_TRUE(Enthaelt(zeilen, "Grundstückswert, gerundet  107.188"));
+    }
   }
 }

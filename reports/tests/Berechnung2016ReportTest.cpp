@@ -25,7 +25,7 @@ class Berechnung2016ReportTest : public BerechnungTestFall {
     Stamm().m_Stichtag = {2018, 6, 15};
   }
 
-  // An Einfamilienhaus of 200 m² at a typed 800 €/m² with one garage, both of 1998, on 500 m² at 200 €/m².
+  // An Einfamilienhaus of 200 m² at a typed 800 €/m² with one garage of 18 m², both of 1998, on 500 m² at 200 €/m².
   ORMIKBBW2* Einfamilienhaus() {
     ORMIKBBW2* b = Grundstueck(Bebauung::Bebaut, Bewertungsverfahren::Sachwert);
     b->m_Grundstuecksart = 1;
@@ -35,6 +35,7 @@ class Berechnung2016ReportTest : public BerechnungTestFall {
     g->m_RegelherstellungskostenEingabe = 800;
     g->m_Bruttogrundflaeche = 200;
     g->m_AnzahlGaragen = 1;
+    g->m_FlaecheGarage = 18;
     g->m_BaujahrGarage = 1998;
     return b;
   }
@@ -58,16 +59,16 @@ class Berechnung2016ReportTest : public BerechnungTestFall {
 }  // namespace
 
 // The worked case of the valuation for 15.6.2018: 800 × 1.168 × 200 = 186 880 less 20 / 70; the garage at 245 ×
-// 1.174 = 287, 20 of 60 years; the Schwimmbecken of 2008 at 850 × 1.168 = 992 × 60; Wertzahl 0.9: 246 020.
+// 1.174 = 287 × 18 m², 20 of 60 years; the Schwimmbecken of 2008 at 850 × 1.168 = 992 × 60; Wertzahl 0.9: 248 948.
 TEST_F(Berechnung2016ReportTest, SachwertOf2016WithTheBaupreisindex) {
   ORMIKBBW2* b = Einfamilienhaus();
   Becken(b, 2008);
   Berechne(b);
-  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 246020);
+  ASSERT_DOUBLE_EQ(b->m_Grundbesitzwert, 248948);
   Zeilenliste zeilen = DruckeMit<CTORMIKBBW2Berechnung2016Report>(b);
   const std::string haus = Gebaeudeart2016(1).m_Gebaeudeart;
   const std::string frage =
-      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 4 S. 5 BewG)  ";
   EXPECT_TRUE(EnthaeltFolge(
       zeilen, {"2.1 " + haus, "Bezugsfertigkeit des Gebäudes  1998",
                "Wirtschaftliche Gesamtnutzungsdauer (Anlage 22 BewG)  70 Jahre", "Gebäudealter zum Stichtag  20 Jahre",
@@ -77,19 +78,20 @@ TEST_F(Berechnung2016ReportTest, SachwertOf2016WithTheBaupreisindex) {
                "- Alterswertminderung", frage + "Ja", "186.880 € * 20 Jahre / 70 Jahre  -53.395",
                "Gebäudesachwert (" + haus + ")  133.485", "2.2 " + std::string(Gebaeudeart2016(28).m_Gebaeudeart)}));
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"* Baupreisindex (§ 190 Abs. 1 und 2 BewG)  117,4 %",
-                                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  1",
-                                     "Gebäuderegelherstellungswert  287", "- Alterswertminderung", frage + "Ja",
-                                     "287 € * 20 Jahre / 60 Jahre  -96", "Gebäudesachwert (Garage)  191",
-                                     "Gesamtgebäudesachwert incl. Garagen und Carports  133.676"}));
+                                     "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)  18",
+                                     "Gebäuderegelherstellungswert  5.166", "- Alterswertminderung", frage + "Ja",
+                                     "5.166 € * 20 Jahre / 60 Jahre  -1.722", "Gebäudesachwert (Garage)  3.444",
+                                     "Gesamtgebäudesachwert incl. Garagen und Carports  136.929"}));
   EXPECT_TRUE(EnthaeltFolge(zeilen, {"Regelherstellungskosten in EUR (R B 190.5 ErbStR)  850",
                                      "* Baupreisindex (§ 190 Abs. 1 und 2 BewG)  116,8 %", "* Fläche in m²  60",
                                      "Regelherstellungswert  59.520", frage + "Ja",
                                      "  59.520 € * 10 Jahre / 30 Jahre  -19.840"}));
-  EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  246.020",
-                                     "Grundstückswert, gerundet  246.020"}));
+  EXPECT_TRUE(EnthaeltFolge(zeilen, {"Anzusetzender Wert (höherer Wert von 1. und 2.)  248.948",
+                                     "Grundstückswert, gerundet  248.948"}));
 }
 
-// The same record by both classes: the Außenanlagen step, the acquirer's share as a fraction, the LuF block.
+// The same record by both classes: the Außenanlagen step, the acquirer's share as a fraction; no LuF block for real
+// estate.
 TEST_F(Berechnung2016ReportTest, TheDifferencesOf2016AgainstTheSameRecordPrintedFrom2009) {
   ORMIKBBW2* b = Einfamilienhaus();
   b->m_BebauteFlaeche = 100;
@@ -113,12 +115,24 @@ TEST_F(Berechnung2016ReportTest, TheDifferencesOf2016AgainstTheSameRecordPrinted
   EXPECT_TRUE(Enthaelt(alt, aussen));
   EXPECT_TRUE(Enthaelt(neu, "Erbe, Eva  1 / 4  " + Betrag(betrag / 4)));
   EXPECT_TRUE(Enthaelt(alt, "Erbe, Eva  0,00 %  0"));
-  // 600 m² at 200 € is 120 000 for the whole area; five times the built-up area of 100 m² counts: 100 000.
-  EXPECT_TRUE(EnthaeltFolge(neu, {"vorläufiger Bodenwert  120.000",
-                                  "* maßgebliche Grundstücksfläche: bebaute Fläche 100m² * 5  500",
-                                  "/ Gesamtgrundstücksfläche  600", "Wert des Grund und Bodens (LuF)  100.000"}));
-  EXPECT_FALSE(Enthaelt(alt, "Wert des Grund und Bodens (LuF)  100.000"));
+  // Real estate takes the whole land, 600 m² at 200 € = 120 000, however small its built-up area (§§ 179, 189).
+  EXPECT_DOUBLE_EQ(b->m_Bodenwert, 120000);
+  EXPECT_FALSE(Enthaelt(neu, "vorläufiger Bodenwert  120.000"));
+}
+
+// A farm dwelling (§ 167 Abs. 2 BewG) counts five times its built-up area of 100 m²: 120 000 × 500 / 600 = 100 000;
+// both printouts show the limit, as the law holds from 2009.
+TEST_F(Berechnung2016ReportTest, AFarmDwellingCountsFiveTimesItsBuiltUpArea) {
+  ORMIKBBW2* b = Einfamilienhaus();
+  b->m_BebauteFlaeche = 100;
+  b->m_setGrundstueck.At(0)->m_Grundstuecksflaeche = 600;
+  b->Berechnen(Stamm().m_Stichtag, Bewertungsart::Wohnteil);
   EXPECT_DOUBLE_EQ(b->m_Bodenwert, 100000);
+  for (const Zeilenliste& zeilen :
+       {DruckeMit<CTORMIKBBW2Berechnung2016Report>(b), DruckeMit<CTORMIKBBW2Berechnung2009Report>(b)})
+    EXPECT_TRUE(EnthaeltFolge(zeilen, {"vorläufiger Bodenwert  120.000",
+                                       "* maßgebliche Grundstücksfläche: bebaute Fläche 100m² * 5  500",
+                                       "/ Gesamtgrundstücksfläche  600", "Wert des Grund und Bodens (LuF)  100.000"}));
 }
 
 // 2027 has no Baupreisindex in the law folder: the index and every amount from it print "nicht bekannt".
@@ -134,7 +148,7 @@ TEST_F(Berechnung2016ReportTest, AStichtagWithoutItsBaupreisindexPrintsNichtBeka
     EXPECT_TRUE(Enthaelt(zeilen, z)) << z;
   // The minimum-value question rests on the unknown cost: it is not known either, never "Ja".
   const std::string frage =
-      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 4 S. 5 BewG)  ";
   EXPECT_TRUE(Enthaelt(zeilen, frage + "nicht bekannt"));
   EXPECT_FALSE(Enthaelt(zeilen, frage + "Ja"));
 }
@@ -154,7 +168,7 @@ TEST_F(Berechnung2016ReportTest, SachwertDeductionOf2016UpToTheMinimumValueAndTh
       {55, true, {"Ja", "1.168 € * 55 Jahre / 70 Jahre (Abbruchverpflichtung)  -918", "Gebäudesachwert (X)  250"}},
   };
   const std::string frage =
-      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 2 S. 4 BewG)  ";
+      "Überschreitung des Mindestwertansatz (30 % des Gebäuderegelherstellungswerts)? (§ 190 Abs. 4 S. 5 BewG)  ";
   const std::string haus = Gebaeudeart2016(1).m_Gebaeudeart;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.alter);

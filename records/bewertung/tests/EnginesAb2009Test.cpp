@@ -128,15 +128,14 @@ TEST(Ertragswert2009, NotKnownInputs) {
   EXPECT_DOUBLE_EQ(*r.anzusetzen, 240000);
 }
 
-// § 183: the Vergleichswert at least at the land value; none entered (0) or NaN is not known.
-TEST(Vergleichswert2009, AtLeastTheLandValue) {
+// § 183: the Vergleichswert as entered, below the land value too (no floor as in § 184 Abs. 3); none entered (0)
+// or NaN is not known.
+TEST(Vergleichswert2009, TheEnteredValueWithoutAFloor) {
   struct Case {
-    Wert vergleichswert, bodenwert, wert;
+    Wert vergleichswert, wert;
   } cases[] = {
-      {250000.5, 100000.0, 250000.5}, {90000.0, 100000.0, 100000.0}, {0.0, 100000.0, std::nullopt},
-      {Bekannt(kNaN), 100000.0, std::nullopt}, {250000.0, std::nullopt, std::nullopt},
+      {250000.5, 250000.5}, {90000.0, 90000.0}, {0.0, std::nullopt}, {Bekannt(kNaN), std::nullopt},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Vergleichswert2009::Berechne({c.vergleichswert, c.bodenwert}).anzusetzen, c.wert);
+  for (const Case& c : cases) EXPECT_EQ(Vergleichswert2009::Berechne({c.vergleichswert}).anzusetzen, c.wert);
   EXPECT_EQ(MindestensBodenwert(1.0, 2.0), Wert(2.0));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "records/bewertung/Erbbaurecht2009.h"
+#include "records/bewertung/Ertragswert2009.h"
+#include "records/bewertung/Sachwert2009.h"
 
 namespace {
 Erbbaurecht2009::Eingaben Fall(Erbbaurecht2009::Seite seite, double entschaedigt) {
@@ -12,7 +14,7 @@ Erbbaurecht2009::Eingaben Fall(Erbbaurecht2009::Seite seite, double entschaedigt
   e.zins = 5.0;
   e.restlaufzeit = 40;
   e.erbbauzins = 4000.0;
-  e.gebaeudewert = 300000.0;
+  e.gebaeudewert = e.gebaeudewertAblauf = 300000.0;
   e.entschaedigt = entschaedigt;
   return e;
 }
@@ -60,11 +62,51 @@ TEST(Erbbaurecht2009, VergleichswertFloorAndWhatIsNotKnown) {
     Erbbaurecht2009::Eingaben n = Fall(Erbbaurecht2009::Seite::Belastet, 0);
     if (feld == 0) n.restlaufzeit = std::nullopt;
     if (feld == 1) n.zins = std::nullopt;
-    if (feld == 2) n.gebaeudewert = std::nullopt;
+    if (feld == 2) n.gebaeudewertAblauf = std::nullopt;
     EXPECT_FALSE(Erbbaurecht2009::Berechne(n).wert) << feld;
   }
   Erbbaurecht2009::Ergebnisse r = Erbbaurecht2009::BelastetesGrundstueck195(100000.0, 5.0, 10, 2000.0);
   EXPECT_NEAR(*r.abgezinsterBodenwert, 61390, 1e-6);
   EXPECT_NEAR(*r.kapitalisierteErbbauzinsen, 15440, 1e-6);
   EXPECT_NEAR(*r.wert, 76830, 1e-6);
+}
+
+// § 194 Abs. 4: what falls to the owner of the land is the building's value at the end of the term, not today's.
+// Erbbaurecht: the building today 100 000 less the share at the end 60 000 × 0.1420 = 8 520: 91 480; the land
+// 28 400 + 68 640 + 8 520 = 105 560.
+TEST(Erbbaurecht2009, TheBuildingValueAtTheEndOfTheTermFallsToTheLand) {
+  Erbbaurecht2009::Eingaben e = Fall(Erbbaurecht2009::Seite::Belastet, 0);
+  e.gebaeudewert = 100000.0;
+  e.gebaeudewertAblauf = 60000.0;
+  Erbbaurecht2009::Ergebnisse r = Erbbaurecht2009::Berechne(e);
+  EXPECT_NEAR(*r.gebaeudewertanteilGrundstueck, 60000, 1e-6);
+  EXPECT_NEAR(*r.abgezinsterGebaeudewertanteil, 8520, 1e-6);
+  EXPECT_NEAR(*r.wert, 105560, 1e-6);
+  e.seite = Erbbaurecht2009::Seite::Erbbaurecht;
+  r = Erbbaurecht2009::Berechne(e);
+  EXPECT_NEAR(*r.gebaeudewertanteil, 91480, 1e-6);
+}
+
+// The building at the end of a term of 20 years. Ertragswert: 80 years of life, 30 of age today, 50 at the end: 30
+// years left (above the 24 of § 185 Abs. 3 Satz 5), Gebäudereinertrag 4 600 × 15.37 (5 %, 30 years) = 70 702; at 70
+// of age the minimum of 24 years: 4 600 × 13.80 = 63 480. Sachwert: 200 000 at 20 of 80 years is 150 000 today; 40
+// years at the end: 100 000; a garage of 10 000 at 30 of 50 years reaches the 40 % minimum: 4 000.
+TEST(Erbbaurecht2009, TheBuildingValueAtTheEndByItsRemainingLifeOrItsAge) {
+  Ertragswert2009::Eingaben e;
+  e.gebaeude = {{12000.0, 80, 30}};
+  e.bodenwert = 100000.0;
+  e.liegenschaftszins = 5.0;
+  e.bewirtschaftungskosten = 2400.0;
+  Ertragswert2009::Ergebnisse r = Ertragswert2009::Berechne(e);
+  ASSERT_NEAR(*r.gebaeudereinertrag, 4600, 1e-6);
+  EXPECT_NEAR(*Ertragswert2009::GebaeudeertragswertNach(e, r, 20), 70702, 1e-6);
+  e.gebaeude[0].alter = 50;
+  r = Ertragswert2009::Berechne(e);
+  EXPECT_NEAR(*Ertragswert2009::GebaeudeertragswertNach(e, r, 20), 63480, 1e-6);
+  EXPECT_FALSE(Ertragswert2009::GebaeudeertragswertNach(e, Ertragswert2009::Ergebnisse{}, 20));
+
+  Sachwert2009::Teil haus{1000.0, 200.0, 1.0, false, 20, 80, false};
+  Sachwert2009::Teil garage{500.0, 20.0, 1.0, true, 10, 50, false};
+  EXPECT_NEAR(*Sachwert2009::GebaeudesachwertNach(Sachwert2009::Recht2009, {haus}, 0), 150000, 1e-6);
+  EXPECT_NEAR(*Sachwert2009::GebaeudesachwertNach(Sachwert2009::Recht2009, {haus, garage}, 20), 104000, 1e-6);
 }
