@@ -8,6 +8,7 @@
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/ORMIKBBW70.h"
+#include "records/ORMIKNutzungenPacht.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/ORMIKRaum.h"
@@ -15,6 +16,7 @@
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt13.h"
 #include "records/Ergebnisfeld.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
@@ -252,6 +254,34 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   tx.Commit();
   // As a person's session leaves it: the results of what was entered.
   Berechnen(fall);
+}
+
+ORMIKBBW20* MusterFall::LandUndForstBis2008(Fall& fall) {
+  auto* hof = new ORMIKBBW20(fall.GetBase());
+  hof->m_Plz = "12345";
+  hof->m_Ort = "Musterstadt";
+  hof->m_Strasse = "Feldweg";
+  hof->m_Hausnummer = "3";
+  hof->m_Gemarkung = "Musterstadt";
+  hof->m_Flur = "4";
+  hof->m_Flurstueck = "88/1";
+  hof->m_Bebauung = Bebauung::Bebaut;
+  hof->LegeNutzungenAn();
+  ORMIKNutzungenPacht* acker = hof->m_setNutzungenPacht.At(0);
+  acker->m_FlaecheSelbstbewirtschaftet = 24.5;
+  acker->m_EMZSelbstbewirtschaftet = 110250;  // 2 450 Ar at 45
+  acker->m_FlaecheZupacht = 6;
+  acker->m_EMZZupacht = 27000;
+  acker->m_Zupacht[0] = 1;
+  acker->m_AnteilProzentZupacht[0] = 100;
+  auto* posten = new ERBVermoegensgegenstand(fall.GetBase());
+  posten->m_Bezeichnung = "Grundbesitzwert - Musterstadt,  Feldweg 3";
+  hof->m_setVermoegensgegenstand.Append(posten);
+  fall.m_setBBW20.Append(hof);
+  // The case holds them now: the pins as their creator go.
+  posten->Forget();
+  hof->Forget();
+  return hof;
 }
 
 void MusterFall::Berechnen(Fall& fall) {
