@@ -32,6 +32,17 @@ T* Add(Fall& fall, MapSet& set, const char* itemName, const char* bezeichnung) {
   set.Append(rec);
   return rec;
 }
+
+// A piece of land of the sample in Musterstadt, by its street and parcel.
+template <class T>
+void Lage(T& r, const char* strasse, const char* hausnummer, const char* flur, const char* flurstueck) {
+  r.m_Plz = "12345";
+  r.m_Ort = r.m_Gemarkung = "Musterstadt";
+  r.m_Strasse = strasse;
+  r.m_Hausnummer = hausnummer;
+  r.m_Flur = flur;
+  r.m_Flurstueck = flurstueck;
+}
 }  // namespace
 
 void MusterFall::Stammdaten(StammBase& stamm) {
@@ -95,13 +106,7 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   fall.m_Erwerber.push_back(erbin);
 
   auto* haus = Add<ORMIKBBW2>(fall, fall.m_setBBW2, "Grundvermögen - Musterstadt,  Gartenweg 5", "");
-  haus->m_Plz = "12345";
-  haus->m_Ort = "Musterstadt";
-  haus->m_Strasse = "Gartenweg";
-  haus->m_Hausnummer = "5";
-  haus->m_Gemarkung = "Musterstadt";
-  haus->m_Flur = "3";
-  haus->m_Flurstueck = "117/2";
+  Lage(*haus, "Gartenweg", "5", "3", "117/2");
   haus->m_Bebauung = 16;
   haus->m_Bewertungsverfahren = 1;
   haus->m_Grundstuecksart = 2;
@@ -258,13 +263,7 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
 
 ORMIKBBW20* MusterFall::LandUndForstBis2008(Fall& fall) {
   auto* hof = new ORMIKBBW20(fall.GetBase());
-  hof->m_Plz = "12345";
-  hof->m_Ort = "Musterstadt";
-  hof->m_Strasse = "Feldweg";
-  hof->m_Hausnummer = "3";
-  hof->m_Gemarkung = "Musterstadt";
-  hof->m_Flur = "4";
-  hof->m_Flurstueck = "88/1";
+  Lage(*hof, "Feldweg", "3", "4", "88/1");
   hof->m_Bebauung = Bebauung::Bebaut;
   hof->LegeNutzungenAn();
   ORMIKNutzungenPacht* acker = hof->m_setNutzungenPacht.At(0);
