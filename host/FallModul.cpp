@@ -64,11 +64,12 @@ int TakeIntoCase(Fall& fall, MapSet& set, FormularDimensionMapBase* rec) {
   return -1;
 }
 
-// A new return record enters the case with its asset item, as the data library's records do; null when the case
-// could not take it.
+// A new return record enters the case with its asset item and what the data library gives a new record of its
+// class; null when the case could not take it.
 template <class T>
 T* NewReturnRecord(Fall& fall, MapSet& set, const char* name) {
   auto* rec = new T(fall.GetBase());
+  if constexpr (requires { rec->LegeNutzungenAn(); }) rec->LegeNutzungenAn();
   auto* item = new ERBVermoegensgegenstand(fall.GetBase());
   item->m_Bezeichnung = name;
   rec->m_setVermoegensgegenstand.Append(item);

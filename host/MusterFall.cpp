@@ -8,6 +8,7 @@
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/ORMIKBBW70.h"
+#include "records/ORMIKNutzungenPacht.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/ORMIKRaum.h"
@@ -15,6 +16,7 @@
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt13.h"
 #include "records/Ergebnisfeld.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
@@ -29,6 +31,17 @@ T* Add(Fall& fall, MapSet& set, const char* itemName, const char* bezeichnung) {
   if constexpr (requires { rec->m_Bezeichnung; }) rec->m_Bezeichnung = bezeichnung;
   set.Append(rec);
   return rec;
+}
+
+// A piece of land of the sample in Musterstadt, by its street and parcel.
+template <class T>
+void Lage(T& r, const char* strasse, const char* hausnummer, const char* flur, const char* flurstueck) {
+  r.m_Plz = "12345";
+  r.m_Ort = r.m_Gemarkung = "Musterstadt";
+  r.m_Strasse = strasse;
+  r.m_Hausnummer = hausnummer;
+  r.m_Flur = flur;
+  r.m_Flurstueck = flurstueck;
 }
 }  // namespace
 
@@ -93,13 +106,7 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   fall.m_Erwerber.push_back(erbin);
 
   auto* haus = Add<ORMIKBBW2>(fall, fall.m_setBBW2, "Grundvermögen - Musterstadt,  Gartenweg 5", "");
-  haus->m_Plz = "12345";
-  haus->m_Ort = "Musterstadt";
-  haus->m_Strasse = "Gartenweg";
-  haus->m_Hausnummer = "5";
-  haus->m_Gemarkung = "Musterstadt";
-  haus->m_Flur = "3";
-  haus->m_Flurstueck = "117/2";
+  Lage(*haus, "Gartenweg", "5", "3", "117/2");
   haus->m_Bebauung = 16;
   haus->m_Bewertungsverfahren = 1;
   haus->m_Grundstuecksart = 2;
@@ -252,6 +259,28 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   tx.Commit();
   // As a person's session leaves it: the results of what was entered.
   Berechnen(fall);
+}
+
+ORMIKBBW20* MusterFall::LandUndForstBis2008(Fall& fall) {
+  auto* hof = new ORMIKBBW20(fall.GetBase());
+  Lage(*hof, "Feldweg", "3", "4", "88/1");
+  hof->m_Bebauung = Bebauung::Bebaut;
+  hof->LegeNutzungenAn();
+  ORMIKNutzungenPacht* acker = hof->m_setNutzungenPacht.At(0);
+  acker->m_FlaecheSelbstbewirtschaftet = 24.5;
+  acker->m_EMZSelbstbewirtschaftet = 110250;  // 2 450 Ar at 45
+  acker->m_FlaecheZupacht = 6;
+  acker->m_EMZZupacht = 27000;
+  acker->m_Zupacht[0] = 1;
+  acker->m_AnteilProzentZupacht[0] = 100;
+  auto* posten = new ERBVermoegensgegenstand(fall.GetBase());
+  posten->m_Bezeichnung = "Grundbesitzwert - Musterstadt,  Feldweg 3";
+  hof->m_setVermoegensgegenstand.Append(posten);
+  fall.m_setBBW20.Append(hof);
+  // The case holds them now: the pins as their creator go.
+  posten->Forget();
+  hof->Forget();
+  return hof;
 }
 
 void MusterFall::Berechnen(Fall& fall) {

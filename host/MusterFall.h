@@ -14,6 +14,9 @@ class MusterFall {
   // Computes and stores the results of the case's properties, Anlagen Betriebsvermögen and Anlagen
   // Anteilsbewertung as their forms do, each after what it takes values from.
   static void Berechnen(Fall& fall);
+  // Adds the sample's agricultural return of the law until 2008 to the case: its location, kind of property and use
+  // rows, the fields farmed and leased in; stored with the case's records.
+  static ORMIKBBW20* LandUndForstBis2008(Fall& fall);
   // The host's master data beside every case: tax offices, the sample's client, the firm stamp.
   static void Stammdaten(StammBase& stamm);
 };

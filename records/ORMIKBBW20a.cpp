@@ -10,7 +10,9 @@ ORMIKBBW20a::ORMIKBBW20a(PtBase* base) : FormularDimensionMapBase(base) {}
 
 const FieldTable& ORMIKBBW20a::StaticFieldTable() {
   static const FieldTable table(&MapBase::StaticFieldTable(), {
-                                     MAP_FIELD(ORMIKBBW20a, m_Bezeichnung)});
+                                     MAP_FIELD(ORMIKBBW20a, m_Tabelle),
+                                     MAP_FIELD(ORMIKBBW20a, m_Erlaeuterungen),
+                                     MAP_FIELD(ORMIKBBW20a, m_TabelleBetrag)});
   return table;
 }
 

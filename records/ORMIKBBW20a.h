@@ -10,5 +10,7 @@ class ORMIKBBW20a : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
-  PtString m_Bezeichnung{};
+  PtString m_Tabelle[16]{};
+  PtString m_Erlaeuterungen[9]{};
+  double m_TabelleBetrag[4]{};
 };

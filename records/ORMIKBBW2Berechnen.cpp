@@ -40,14 +40,6 @@
 
 namespace {
 
-// Degree of completion in percent: the construction costs incurred up to the valuation date (22240) in
-// proportion to the total construction costs (22245) (§ 149 Abs. 2 BewG), at most 100. Needs the total costs.
-double Fertigstellungsgrad(double entstanden, double gesamt) {
-  if (gesamt <= 0.0 || entstanden <= 0.0) return 0.0;
-  double grad = 100.0 * entstanden / gesamt;
-  return grad > 100.0 ? 100.0 : grad;
-}
-
 // A whole-number result: a value not known leaves 0 and the flag.
 void Schreibe(MapBase& record, int32_t& feld, const std::optional<int>& wert) {
   feld = wert ? *wert : 0;
@@ -668,9 +660,9 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag, Bewertungsart art) {
   }
 
   // A degree of completion belongs to a property im Zustand der Bebauung; there it needs the total costs.
-  bool gradBekannt = m_Seite1Betrag[1] > 0.0;
-  m_Fertigstellungsgrad = gradBekannt ? Fertigstellungsgrad(m_Seite1Betrag[0], m_Seite1Betrag[1]) : 0.0;
-  SetNichtBekannt(&m_Fertigstellungsgrad, !gradBekannt && m_Bebauung == Bebauung::InBebauung);
+  Wert grad = InBebauung2008::Fertigstellungsgrad(m_Seite1Betrag[0], m_Seite1Betrag[1]);
+  m_Fertigstellungsgrad = grad.value_or(0.0);
+  SetNichtBekannt(&m_Fertigstellungsgrad, !grad && m_Bebauung == Bebauung::InBebauung);
 
   Liegenschaftszinssaetze zins =
       LiegenschaftszinssaetzeAm(stichtag, m_Grundstuecksart, m_AnteilGewerblich, m_LiegenschaftszinsEingabe);

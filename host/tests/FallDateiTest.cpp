@@ -4,13 +4,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "host/Fall.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20a.h"
+#include "records/ORMIKBBW20b.h"
+#include "records/ORMIKNutzungenPacht.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/ORMIKSt12.h"
@@ -18,6 +26,7 @@
 #include "records/ORMIKVerkauf.h"
 #include "ptdb/PtFile.h"
 #include "testkit/ModulFixture.h"
+#include "testkit/NeuerDatensatz.h"
 #include "testkit/TestFalldatei.h"
 
 namespace {
@@ -135,6 +144,113 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   ASSERT_TRUE(s->m_objBetriebsvermoegen.Holds());
   EXPECT_EQ(s->m_objBetriebsvermoegen.At(0), fall.m_setSt12.At(0));
   EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 411448);
+}
+
+// An agricultural return of the law until 2008 filled on its pages, with a sheet and its annex Sondernutzungen,
+// comes back from the case file record by record as it was stored; a row that holds a record of another class
+// than its field declares, or a number its field cannot take, is refused on opening.
+TEST(FallDatei, AnOldLawAgriculturalReturnSurvivesWithItsSheetAnnexAndUseRows) {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  TestFalldatei datei;
+  const PtDate stichtag(2008, 6, 30);
+  std::map<uint32_t, std::string> gespeichert;
+  {
+    Fall fall;
+    fall.m_Stamm.m_Stichtag = stichtag;
+    PtBase* base = fall.GetBase();
+    ORMIKBBW20* hof = MusterFall::LandUndForstBis2008(fall);
+    hof->m_SondernutzungWeinbau = JaNein::Ja;
+    hof->m_Weinbaugebiet = 8;
+    hof->SetGetippteNullFlag("m_BinnenfischereiWert", true);
+    ORMIKBBW20b& wohnteil = hof->m_objWohnteil;
+    wohnteil.m_Sonderfall = Sonderfall::Erbbaurecht;
+    wohnteil.m_objErbbaurecht.m_LaufzeitJahre = 30;
+    wohnteil.SetGetippteNullFlag("m_Bodenrichtwert[1]", true);
+    auto* blatt = NeuerDatensatz<ORMIKBBW20b>(base);
+    blatt->m_Angabe1Text[0] = "Scheune";
+    blatt->m_Bezugsfertigkeit[1] = PtDate(1990, 5, 1);
+    for (auto [teil, zeilen] : {std::pair{&wohnteil, 9}, std::pair{blatt, 8}})
+      for (int i = 0; i < zeilen; ++i) {
+        auto* raum = NeuerDatensatz<ORMIKRaum>(base);
+        raum->m_objMietermittlung[0].m_UeblicheMiete = 100.0 * (i + 1);
+        teil->m_setRaum.Append(raum);
+      }
+    hof->m_setEinlageblaetter.Append(blatt);
+    auto* annex = NeuerDatensatz<ORMIKBBW20a>(base);
+    annex->m_Tabelle[4 * 2 + 1] = "Riesling";
+    annex->m_TabelleBetrag[1] = 1500;
+    annex->m_Erlaeuterungen[8] = "letzte Zeile";
+    hof->m_objBBW20a = annex;
+    hof->m_setNutzungenPacht.At(3)->m_FlaecheIntensivnutzung = 1.25;
+    hof->Berechnen(stichtag);
+    ASSERT_EQ(FallModul::StoreDeep(hof), 0);
+    for (PtObject* obj : base->LiveObjects())
+      if (auto* rec = dynamic_cast<FormularDimensionMapBase*>(obj))
+        for (const char* art : {"ORMIKBBW20", "ORMIKBBW20a", "ORMIKBBW20b", "ORMIKNutzungenPacht", "ORMIKRaum"})
+          if (std::string(rec->GetPersistentClassName()) == art) gespeichert[rec->GetObjectId()] = rec->EncodeFields();
+    std::string error;
+    ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
+  }
+  ASSERT_EQ(gespeichert.size(), 1u + 1 + 1 + 17 + 17);
+  {
+    Fall fall;
+    std::string error;
+    ASSERT_TRUE(fall.Oeffnen(datei.Path(), error)) << error;
+    for (auto& [id, encoded] : gespeichert) {
+      auto* rec = dynamic_cast<FormularDimensionMapBase*>(fall.GetBase()->Find(id));
+      ASSERT_NE(rec, nullptr) << id;
+      EXPECT_EQ(rec->EncodeFields(), encoded) << rec->GetPersistentClassName() << " " << id;
+    }
+    ORMIKBBW20* hof = fall.m_setBBW20.At(0);
+    ASSERT_NE(hof, nullptr);
+    EXPECT_EQ(hof->m_objWohnteil.m_setRaum.GetNum(), 9);
+    EXPECT_DOUBLE_EQ(hof->m_objWohnteil.m_SummeMietermittlung1[1], 600 + 700 + 800 + 900);
+    EXPECT_TRUE(hof->m_objWohnteil.GetGetippteNullFlag("m_Bodenrichtwert[1]"));
+    EXPECT_TRUE(hof->GetGetippteNullFlag("m_BinnenfischereiWert"));
+    EXPECT_TRUE(hof->IsNichtBekannt(&hof->m_Grundbesitzwert));
+    ASSERT_EQ(hof->m_setEinlageblaetter.GetNum(), 1);
+    EXPECT_EQ(hof->m_setEinlageblaetter.At(0)->m_setRaum.GetNum(), 8);
+    ASSERT_NE(hof->m_objBBW20a, nullptr);
+    EXPECT_EQ(hof->m_objBBW20a->m_Tabelle[4 * 2 + 1], "Riesling");
+    ORMIKNutzungenPacht* acker = hof->m_setNutzungenPacht.At(0);
+    EXPECT_TRUE(acker->IsNichtBekannt(&acker->m_AnteilProzent[0]));
+    EXPECT_DOUBLE_EQ(acker->m_AnteilProzentZupacht[0], 100);
+  }
+
+  const std::string bytes = Bytes(datei.Path());
+  struct Eingriff {
+    const char* name;
+    std::string sql;
+    std::vector<std::string> meldung;
+  } eingriffe[] = {
+      {"Nutzung einer anderen Art",
+       "UPDATE set_members SET member=(SELECT min(id) FROM objects WHERE class='ORMIKBBW20b')"
+       " WHERE member=(SELECT min(id) FROM objects WHERE class='ORMIKNutzungenPacht')",
+       {"in der Tabelle ORMIKBBW20 hält die Menge m_setNutzungenPacht den Datensatz id ",
+        " der Art ORMIKBBW20b, wo einer der Art ORMIKNutzungenPacht stehen muss"}},
+      {"Mietzeile des Wohnteils einer anderen Art",
+       "UPDATE set_members SET member=(SELECT min(id) FROM objects WHERE class='ORMIKNutzungenPacht')"
+       " WHERE member=(SELECT min(id) FROM objects WHERE class='ORMIKRaum')",
+       {"hält die Menge m_objWohnteil.m_setRaum den Datensatz id ",
+        " der Art ORMIKNutzungenPacht, wo einer der Art ORMIKRaum stehen muss"}},
+      {"Anlage einer anderen Art",
+       "UPDATE ORMIKBBW20 SET m_objBBW20a=(SELECT min(id) FROM objects WHERE class='ORMIKBBW20b')",
+       {"hält die Spalte m_objBBW20a den Datensatz id ", " der Art ORMIKBBW20b, wo einer der Art ORMIKBBW20a stehen muss"}},
+      {"Marke zu groß", "UPDATE ORMIKNutzungenPacht SET \"m_Zupacht[0]\"=70000",
+       {"in der Tabelle ORMIKNutzungenPacht hält die Spalte m_Zupacht[0] den Wert 70000, der nicht in das Feld passt"}},
+  };
+  for (const Eingriff& e : eingriffe) {
+    auto p = datei.Beside("eingriff.ormik");
+    Schreiben(p, bytes);
+    Aendern(p, e.sql);
+    Fall fall;
+    std::string error;
+    EXPECT_FALSE(fall.Oeffnen(p, error)) << e.name;
+    for (const std::string& teil : e.meldung) EXPECT_NE(error.find(teil), std::string::npos) << e.name << ": " << error;
+    EXPECT_EQ(fall.m_setBBW20.GetNum(), 0) << e.name;
+    std::filesystem::remove(p);
+  }
 }
 
 // A damaged copy of the sample case's file is refused with its reason, and the file stays as it was with nothing

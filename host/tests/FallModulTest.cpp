@@ -5,6 +5,8 @@
 #include "mfc/CWinThread.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKNutzungenPacht.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 #include "records/ORMIKSt18.h"
@@ -58,6 +60,28 @@ TEST_F(FallModulTest, ANewRecordTheCaseCannotStoreLeavesNothingBehind) {
   auto* anteil = NeuerDatensatz<ORMIKSt18>(&base);
   EXPECT_NE(App().NewSt18(anteil), 0);
   EXPECT_EQ(App().GetSt18Set()->GetNum(), anteile);
+  EXPECT_EQ(base.StoredCount(), stored);
+}
+
+// The provider gives a new agricultural return of the law until 2008 its 17 use rows, stored with it; a case that
+// cannot store it keeps none of them.
+TEST_F(LeererFallTest, ANewOldLawAgriculturalReturnComesWithItsUseRowsOrNotAtAll) {
+  ORMIKBBW20* neu = nullptr;
+  ASSERT_EQ(GetModul().NewBBW20(neu), 0);
+  ASSERT_NE(neu, nullptr);
+  ASSERT_EQ(neu->m_setNutzungenPacht.GetNum(), 17);
+  for (long i = 0; i < 17; ++i) EXPECT_TRUE(neu->m_setNutzungenPacht.At(i)->IsStored()) << i;
+  EXPECT_EQ(neu->m_setNutzungenPacht.At(16)->m_Nutzungsart, 13);
+  EXPECT_EQ(neu->m_setVermoegensgegenstand.GetNum(), 1);
+
+  PtBase& base = *GetFall().GetBase();
+  size_t stored = base.StoredCount();
+  GetModul().SetStoreFails(true);
+  User().ExpectMessageBox("Der neue Datensatz konnte nicht gespeichert werden.", IDOK);
+  ORMIKBBW20* refused = nullptr;
+  EXPECT_NE(GetModul().NewBBW20(refused), 0);
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_EQ(GetModul().GetBBW20Set()->GetNum(), 1);
   EXPECT_EQ(base.StoredCount(), stored);
 }
 

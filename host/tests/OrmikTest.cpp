@@ -15,6 +15,7 @@
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
 #include "testkit/TestFalldatei.h"
 
 namespace {
@@ -163,6 +164,30 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(status, 0);
   std::string leer = RunOrmik("case " + datei.Beside("leer.ormik").string(), &status);
   EXPECT_NE(leer.find("Anlage Grundstückswert               0"), std::string::npos) << leer;
+}
+
+// The sample's agricultural return of the law until 2008 in a case of that law: ormik counts it, and the file holds
+// it with its use rows.
+TEST(Ormik, TheSamplesOldLawAgriculturalReturnIsInTheCase) {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  TestFalldatei datei;
+  {
+    Fall fall;
+    fall.m_Stamm.m_Stichtag = PtDate(2008, 3, 15);
+    ORMIKBBW20* hof = MusterFall::LandUndForstBis2008(fall);
+    ASSERT_EQ(FallModul::StoreDeep(hof), 0);
+    std::string error;
+    ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
+  }
+  int status = -1;
+  std::string err;
+  std::string fall = RunOrmik("case " + datei.Path().string(), &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(fall.find("\n  Land- und Forstwirtschaft bis 2008   1\n"), std::string::npos) << fall;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE m_Ort='Musterstadt' AND m_Bebauung=16"), 1);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKNutzungenPacht"), 17);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKNutzungenPacht WHERE m_FlaecheSelbstbewirtschaftet = 24.5"), 1);
 }
 
 // The forms of a case print from its file, with what a session stored; the demonstration plays the bundled session

@@ -14,3 +14,9 @@ InBebauung2008::Ergebnisse InBebauung2008::Berechne(const Eingaben& e) {
                  [&] { return std::min(*e.bodenwert + *r.gebaeudewert, *r.maximalwert); });
   return r;
 }
+
+Wert InBebauung2008::Fertigstellungsgrad(double entstanden, double gesamt) {
+  if (!(gesamt > 0.0)) return std::nullopt;
+  if (!(entstanden > 0.0)) return 0.0;
+  return Bekannt(std::min(100.0 * entstanden / gesamt, 100.0));
+}

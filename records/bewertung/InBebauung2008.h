@@ -16,4 +16,7 @@ class InBebauung2008 {
     Wert wert;           // the value to be taken
   };
   static Ergebnisse Berechne(const Eingaben& e);
+  // The degree of completion in percent (§ 149 Abs. 2): the construction costs incurred up to the valuation date in
+  // proportion to the total construction costs, at most 100; not known without total costs.
+  static Wert Fertigstellungsgrad(double entstanden, double gesamt);
 };
