@@ -51,7 +51,10 @@ void ORMIKBBW12016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* do
     return;
   }
   ORMIKBBW1* fest = doc->GetORMIKBBW1();
-  if (!fest) return;
+  if (!fest) {
+    ZeigeOhneFeststellung(pDX);
+    return;
+  }
   ExchangeFeststellungS1(pDX, *fest);
   // The name is shown as "Name, Vorname"; it is taken from the master data, not typed here.
   if (!pDX->m_bSaveAndValidate) {

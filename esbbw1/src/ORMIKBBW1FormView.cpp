@@ -254,12 +254,19 @@ void ORMIKBBW1FormView::ExchangeFeststellungS1(CDataExchange* pDX, ORMIKBBW1& fe
   _TDX_Datum(pDX, 18730, fest.m_VoreigentuemerGeburtsdatum);
 }
 
+void ORMIKBBW1FormView::ZeigeOhneFeststellung(CDataExchange* pDX) {
+  if (!pDX->m_bSaveAndValidate) MaskPictEdit(this, 10175, m_SteuerNrMaske);
+}
+
 void ORMIKBBW1FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* doc) {
   if (!doc) return;
   ZeigeStichtag(pDX, *doc);
   ExchangeEltern(pDX, *doc, false);
   ORMIKBBW1* fest = doc->GetORMIKBBW1();
-  if (!fest) return;
+  if (!fest) {
+    ZeigeOhneFeststellung(pDX);
+    return;
+  }
   ExchangeFeststellungS1(pDX, *fest);
   _TDX_Text(pDX, 10093, fest->m_VoreigentuemerName);
   _TDX_Text(pDX, 10094, fest->m_VoreigentuemerVorname);

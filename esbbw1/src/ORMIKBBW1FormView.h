@@ -71,6 +71,8 @@ class ORMIKBBW1FormView : public ORMIKFormView {
   void ExchangeEltern(CDataExchange* pDX, ORMIKBBW1Document& doc, bool fassung2016);
   // What both editions exchange of the Feststellungserklärung on page 1.
   void ExchangeFeststellungS1(CDataExchange* pDX, ORMIKBBW1& fest);
+  // Page 1 of a parent without a Feststellungserklärung: the tax number takes the mask its first store checks.
+  void ZeigeOhneFeststellung(CDataExchange* pDX);
   // Loads the date of the case into day, month and year (read-only).
   void ZeigeStichtag(CDataExchange* pDX, ORMIKBBW1Document& doc);
   // The mask of the office with that number, the standard mask when none is found.

@@ -3,6 +3,7 @@
 #include "esbbw1/tests/BBW1Fixture.h"
 #include "kvdoc/TDX.h"
 #include "kvpick/PickDialogs.h"
+#include "kvtax/MaskPictEdit.h"
 #include "kvutil/HostStrings.h"
 #include "mfc/UserAgent.h"
 
@@ -332,12 +333,17 @@ TEST_F(BBW1FormViewTest, TypingForAParentWithoutOneMakesItsFeststellungserklaeru
   EXPECT_EQ(St12().m_objBBW1, nullptr) << "nothing typed, nothing made";
 
   doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  // The tax number shows the mask its store checks before there is a Feststellungserklärung to keep it.
+  EXPECT_EQ(Maske(View(doc), 10175), kSteuerNrStandardMaske);
   TypeInto(View(doc), 10093, "Vorbesitzer");
+  TypeInto(View(doc), 10175, "123 456 789 012");
   PressButton(View(doc), 10033);
   ASSERT_NE(St12().m_objBBW1, nullptr);
   EXPECT_EQ(St12().m_objBBW1->m_VoreigentuemerName, "Vorbesitzer");
+  EXPECT_EQ(St12().m_objBBW1->m_Steuernummer, "123 456 789 012");
   EXPECT_EQ(St12().m_objBBW1->m_Aktenzeichen, GetFall().m_Stamm.m_Aktenzeichen);
   GetDesk().Close(doc);
   doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
   EXPECT_EQ(Text(View(doc), 10093), "Vorbesitzer");
+  EXPECT_EQ(Text(View(doc), 10175), "123 456 789 012");
 }
