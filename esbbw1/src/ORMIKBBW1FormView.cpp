@@ -77,6 +77,17 @@ ORMIKBBW1* ORMIKBBW1FormView::GetBBW1() const {
   return doc ? doc->GetORMIKBBW1() : nullptr;
 }
 
+ORMIKBBW1* ORMIKBBW1FormView::FeststellungFuerEingabe() {
+  ORMIKBBW1Document* doc = GetBBW1Document();
+  if (doc && !doc->GetORMIKBBW1()) {
+    // The page goes into the new one as a store takes it, with its defaults, and shows them.
+    doc->SetModifiedFlag(TRUE);
+    UpdateData(TRUE);
+    UpdateData(FALSE);
+  }
+  return GetBBW1();
+}
+
 int ORMIKBBW1FormView::Erwerberzeilen() const {
   ORMIKBBW1Document* doc = GetBBW1Document();
   return doc && !IstRechtAb(doc->m_Stamm.m_Stichtag, DatumAb2007) ? ErwerberzeilenAnzahl : 1;
@@ -370,16 +381,16 @@ long ORMIKBBW1FormView::FindFABezeichnung(Finanzamt*& out, const PtString& text)
 }
 
 void ORMIKBBW1FormView::SetzeFA(Finanzamt* fa) {
-  ORMIKBBW1* fest = GetBBW1();
-  if (!fest || !fa) return;
+  ORMIKBBW1* fest = fa ? FeststellungFuerEingabe() : nullptr;
+  if (!fest) return;
   fest->m_Finanzamt = fa->getNamen(0);
   CDataExchange laden(this, FALSE);
   _TDX_Text(&laden, 10091, fest->m_Finanzamt);
 }
 
 void ORMIKBBW1FormView::SetzeWohnsitzFA(Finanzamt* fa) {
-  ORMIKBBW1* fest = GetBBW1();
-  if (!fest || !fa) return;
+  ORMIKBBW1* fest = fa ? FeststellungFuerEingabe() : nullptr;
+  if (!fest) return;
   fest->m_WohnsitzFinanzamtNr = fa->m_FinanzamtsNummer;
   fest->m_WohnsitzFinanzamt = fa->getNamen(0);
   m_SteuerNrMaske = GetSteuerNrFormat(fa);
@@ -457,7 +468,7 @@ void ORMIKBBW1FormView::OnClickWohnsitzFinanzamt() {
 
 void ORMIKBBW1FormView::OnClickedErblasser() {
   ORMIKBBW1Document* doc = GetBBW1Document();
-  ORMIKBBW1* fest = GetBBW1();
+  ORMIKBBW1* fest = FeststellungFuerEingabe();
   if (!doc || !fest) return;
   doc->CopyVoreigentuemerFromORMIKStamm();
   m_SteuerNrMaske = MaskeFuer(fest->m_WohnsitzFinanzamtNr);

@@ -57,6 +57,8 @@ class ORMIKBBW1FormView : public ORMIKFormView {
   ORMIKBBW1Document* GetBBW1Document() const;
   // The Feststellungserklärung of the document, null without one.
   ORMIKBBW1* GetBBW1() const;
+  // The Feststellungserklärung a choice of the person goes into, made on demand for a parent without one.
+  ORMIKBBW1* FeststellungFuerEingabe();
   // The acquirer rows the form shows: four until 2006, one from 2007.
   int Erwerberzeilen() const;
   // Shows one acquirer in the items of a row; rows are only loaded and stay read-only.

@@ -346,4 +346,20 @@ TEST_F(BBW1FormViewTest, TypingForAParentWithoutOneMakesItsFeststellungserklaeru
   doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
   EXPECT_EQ(Text(View(doc), 10093), "Vorbesitzer");
   EXPECT_EQ(Text(View(doc), 10175), "123 456 789 012");
+  GetDesk().Close(doc);
+
+  // An office chosen before there is one goes into the new one with its mask, and what the page held with it.
+  ASSERT_EQ(Haus().m_objBBW1, nullptr);
+  Waehle(&Haus());
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  TypeInto(View(doc), 19628, "EW 7");
+  TypeInto(View(doc), 10165, "2346");
+  ASSERT_NE(Haus().m_objBBW1, nullptr);
+  EXPECT_EQ(Haus().m_objBBW1->m_WohnsitzFinanzamtNr, "2346");
+  EXPECT_EQ(Haus().m_objBBW1->m_EinheitswertAktenzeichen, "EW 7");
+  EXPECT_EQ(Maske(View(doc), 10175), "99/999/99999");
+  GetDesk().Close(doc);
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
+  EXPECT_EQ(Text(View(doc), 10165), "Finanzamt Neustadt");
+  EXPECT_EQ(Text(View(doc), 19628), "EW 7");
 }
