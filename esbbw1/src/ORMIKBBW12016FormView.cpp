@@ -37,7 +37,7 @@ void ORMIKBBW12016FormView::DoDataExchange(CDataExchange* pDX) {
   } else if (doc->m_AktSeite == 2) {
     ExchangeS2(pDX, doc);
   }
-  if (neu) doc->Vorbelegen();
+  if (neu) Vorbelegt(*doc);
 }
 
 void ORMIKBBW12016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* doc) {

@@ -80,10 +80,9 @@ ORMIKBBW1* ORMIKBBW1FormView::GetBBW1() const {
 ORMIKBBW1* ORMIKBBW1FormView::FeststellungFuerEingabe() {
   ORMIKBBW1Document* doc = GetBBW1Document();
   if (doc && !doc->GetORMIKBBW1()) {
-    // The page goes into the new one as a store takes it, with its defaults, and shows them.
+    // The page goes into the new one as a store takes it, with its defaults.
     doc->SetModifiedFlag(TRUE);
     UpdateData(TRUE);
-    UpdateData(FALSE);
   }
   return GetBBW1();
 }
@@ -127,9 +126,16 @@ void ORMIKBBW1FormView::DoDataExchange(CDataExchange* pDX) {
     } else if (doc->m_AktSeite == 2) {
       ExchangeS2(pDX, doc);
     }
-    if (neu) doc->Vorbelegen();
+    if (neu) Vorbelegt(*doc);
   }
   CTSteuerFormView::DoDataExchange(pDX);
+}
+
+void ORMIKBBW1FormView::Vorbelegt(ORMIKBBW1Document& doc) {
+  doc.Vorbelegen();
+  // The page shows the defaults the new one took, so that a later store keeps them.
+  CDataExchange laden(this, FALSE);
+  DoDataExchange(&laden);
 }
 
 bool ORMIKBBW1FormView::EBVStart() const {

@@ -59,6 +59,8 @@ class ORMIKBBW1FormView : public ORMIKFormView {
   ORMIKBBW1* GetBBW1() const;
   // The Feststellungserklärung a choice of the person goes into, made on demand for a parent without one.
   ORMIKBBW1* FeststellungFuerEingabe();
+  // A Feststellungserklärung just made on demand takes its defaults, and the page shows them.
+  void Vorbelegt(ORMIKBBW1Document& doc);
   // The acquirer rows the form shows: four until 2006, one from 2007.
   int Erwerberzeilen() const;
   // Shows one acquirer in the items of a row; rows are only loaded and stay read-only.

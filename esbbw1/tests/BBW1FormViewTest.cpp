@@ -362,4 +362,19 @@ TEST_F(BBW1FormViewTest, TypingForAParentWithoutOneMakesItsFeststellungserklaeru
   doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
   EXPECT_EQ(Text(View(doc), 10165), "Finanzamt Neustadt");
   EXPECT_EQ(Text(View(doc), 19628), "EW 7");
+  GetDesk().Close(doc);
+
+  // The previous owner that a new one takes from the master data is shown at once and kept by the next store.
+  ORMIKSt12& zweite = *GetFall().m_setSt12.At(1);
+  ASSERT_EQ(zweite.m_objBBW1, nullptr);
+  Waehle(&zweite);
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  TypeInto(View(doc), 19628, "EW 8");
+  PressButton(View(doc), 10033);
+  EXPECT_EQ(Text(View(doc), 10093), GetFall().m_Stamm.m_Name.c_str());
+  TypeInto(View(doc), 19628, "EW 9");
+  PressButton(View(doc), 10033);
+  ASSERT_NE(zweite.m_objBBW1, nullptr);
+  EXPECT_EQ(zweite.m_objBBW1->m_VoreigentuemerName, GetFall().m_Stamm.m_Name);
+  EXPECT_EQ(zweite.m_objBBW1->m_EinheitswertAktenzeichen, "EW 9");
 }
