@@ -37,7 +37,7 @@ void ORMIKBBW12016FormView::DoDataExchange(CDataExchange* pDX) {
   } else if (doc->m_AktSeite == 2) {
     ExchangeS2(pDX, doc);
   }
-  if (neu) doc->Vorbelegen();
+  if (neu) Vorbelegt(*doc);
 }
 
 void ORMIKBBW12016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* doc) {
@@ -51,7 +51,10 @@ void ORMIKBBW12016FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* do
     return;
   }
   ORMIKBBW1* fest = doc->GetORMIKBBW1();
-  if (!fest) return;
+  if (!fest) {
+    ZeigeOhneFeststellung(pDX);
+    return;
+  }
   ExchangeFeststellungS1(pDX, *fest);
   // The name is shown as "Name, Vorname"; it is taken from the master data, not typed here.
   if (!pDX->m_bSaveAndValidate) {

@@ -77,6 +77,16 @@ ORMIKBBW1* ORMIKBBW1FormView::GetBBW1() const {
   return doc ? doc->GetORMIKBBW1() : nullptr;
 }
 
+ORMIKBBW1* ORMIKBBW1FormView::FeststellungFuerEingabe() {
+  ORMIKBBW1Document* doc = GetBBW1Document();
+  if (doc && !doc->GetORMIKBBW1()) {
+    // The page goes into the new one as a store takes it, with its defaults.
+    doc->SetModifiedFlag(TRUE);
+    UpdateData(TRUE);
+  }
+  return GetBBW1();
+}
+
 int ORMIKBBW1FormView::Erwerberzeilen() const {
   ORMIKBBW1Document* doc = GetBBW1Document();
   return doc && !IstRechtAb(doc->m_Stamm.m_Stichtag, DatumAb2007) ? ErwerberzeilenAnzahl : 1;
@@ -116,9 +126,16 @@ void ORMIKBBW1FormView::DoDataExchange(CDataExchange* pDX) {
     } else if (doc->m_AktSeite == 2) {
       ExchangeS2(pDX, doc);
     }
-    if (neu) doc->Vorbelegen();
+    if (neu) Vorbelegt(*doc);
   }
   CTSteuerFormView::DoDataExchange(pDX);
+}
+
+void ORMIKBBW1FormView::Vorbelegt(ORMIKBBW1Document& doc) {
+  doc.Vorbelegen();
+  // The page shows the defaults the new one took, so that a later store keeps them.
+  CDataExchange laden(this, FALSE);
+  DoDataExchange(&laden);
 }
 
 bool ORMIKBBW1FormView::EBVStart() const {
@@ -254,12 +271,19 @@ void ORMIKBBW1FormView::ExchangeFeststellungS1(CDataExchange* pDX, ORMIKBBW1& fe
   _TDX_Datum(pDX, 18730, fest.m_VoreigentuemerGeburtsdatum);
 }
 
+void ORMIKBBW1FormView::ZeigeOhneFeststellung(CDataExchange* pDX) {
+  if (!pDX->m_bSaveAndValidate) MaskPictEdit(this, 10175, m_SteuerNrMaske);
+}
+
 void ORMIKBBW1FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW1Document* doc) {
   if (!doc) return;
   ZeigeStichtag(pDX, *doc);
   ExchangeEltern(pDX, *doc, false);
   ORMIKBBW1* fest = doc->GetORMIKBBW1();
-  if (!fest) return;
+  if (!fest) {
+    ZeigeOhneFeststellung(pDX);
+    return;
+  }
   ExchangeFeststellungS1(pDX, *fest);
   _TDX_Text(pDX, 10093, fest->m_VoreigentuemerName);
   _TDX_Text(pDX, 10094, fest->m_VoreigentuemerVorname);
@@ -363,16 +387,16 @@ long ORMIKBBW1FormView::FindFABezeichnung(Finanzamt*& out, const PtString& text)
 }
 
 void ORMIKBBW1FormView::SetzeFA(Finanzamt* fa) {
-  ORMIKBBW1* fest = GetBBW1();
-  if (!fest || !fa) return;
+  ORMIKBBW1* fest = fa ? FeststellungFuerEingabe() : nullptr;
+  if (!fest) return;
   fest->m_Finanzamt = fa->getNamen(0);
   CDataExchange laden(this, FALSE);
   _TDX_Text(&laden, 10091, fest->m_Finanzamt);
 }
 
 void ORMIKBBW1FormView::SetzeWohnsitzFA(Finanzamt* fa) {
-  ORMIKBBW1* fest = GetBBW1();
-  if (!fest || !fa) return;
+  ORMIKBBW1* fest = fa ? FeststellungFuerEingabe() : nullptr;
+  if (!fest) return;
   fest->m_WohnsitzFinanzamtNr = fa->m_FinanzamtsNummer;
   fest->m_WohnsitzFinanzamt = fa->getNamen(0);
   m_SteuerNrMaske = GetSteuerNrFormat(fa);
@@ -450,7 +474,7 @@ void ORMIKBBW1FormView::OnClickWohnsitzFinanzamt() {
 
 void ORMIKBBW1FormView::OnClickedErblasser() {
   ORMIKBBW1Document* doc = GetBBW1Document();
-  ORMIKBBW1* fest = GetBBW1();
+  ORMIKBBW1* fest = FeststellungFuerEingabe();
   if (!doc || !fest) return;
   doc->CopyVoreigentuemerFromORMIKStamm();
   m_SteuerNrMaske = MaskeFuer(fest->m_WohnsitzFinanzamtNr);

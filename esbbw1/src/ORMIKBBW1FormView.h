@@ -57,6 +57,10 @@ class ORMIKBBW1FormView : public ORMIKFormView {
   ORMIKBBW1Document* GetBBW1Document() const;
   // The Feststellungserklärung of the document, null without one.
   ORMIKBBW1* GetBBW1() const;
+  // The Feststellungserklärung a choice of the person goes into, made on demand for a parent without one.
+  ORMIKBBW1* FeststellungFuerEingabe();
+  // A Feststellungserklärung just made on demand takes its defaults, and the page shows them.
+  void Vorbelegt(ORMIKBBW1Document& doc);
   // The acquirer rows the form shows: four until 2006, one from 2007.
   int Erwerberzeilen() const;
   // Shows one acquirer in the items of a row; rows are only loaded and stay read-only.
@@ -71,6 +75,8 @@ class ORMIKBBW1FormView : public ORMIKFormView {
   void ExchangeEltern(CDataExchange* pDX, ORMIKBBW1Document& doc, bool fassung2016);
   // What both editions exchange of the Feststellungserklärung on page 1.
   void ExchangeFeststellungS1(CDataExchange* pDX, ORMIKBBW1& fest);
+  // Page 1 of a parent without a Feststellungserklärung: the tax number takes the mask its first store checks.
+  void ZeigeOhneFeststellung(CDataExchange* pDX);
   // Loads the date of the case into day, month and year (read-only).
   void ZeigeStichtag(CDataExchange* pDX, ORMIKBBW1Document& doc);
   // The mask of the office with that number, the standard mask when none is found.

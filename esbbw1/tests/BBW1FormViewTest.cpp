@@ -3,6 +3,7 @@
 #include "esbbw1/tests/BBW1Fixture.h"
 #include "kvdoc/TDX.h"
 #include "kvpick/PickDialogs.h"
+#include "kvtax/MaskPictEdit.h"
 #include "kvutil/HostStrings.h"
 #include "mfc/UserAgent.h"
 
@@ -332,12 +333,48 @@ TEST_F(BBW1FormViewTest, TypingForAParentWithoutOneMakesItsFeststellungserklaeru
   EXPECT_EQ(St12().m_objBBW1, nullptr) << "nothing typed, nothing made";
 
   doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  // The tax number shows the mask its store checks before there is a Feststellungserklärung to keep it.
+  EXPECT_EQ(Maske(View(doc), 10175), kSteuerNrStandardMaske);
   TypeInto(View(doc), 10093, "Vorbesitzer");
+  TypeInto(View(doc), 10175, "123 456 789 012");
   PressButton(View(doc), 10033);
   ASSERT_NE(St12().m_objBBW1, nullptr);
   EXPECT_EQ(St12().m_objBBW1->m_VoreigentuemerName, "Vorbesitzer");
+  EXPECT_EQ(St12().m_objBBW1->m_Steuernummer, "123 456 789 012");
   EXPECT_EQ(St12().m_objBBW1->m_Aktenzeichen, GetFall().m_Stamm.m_Aktenzeichen);
   GetDesk().Close(doc);
   doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
   EXPECT_EQ(Text(View(doc), 10093), "Vorbesitzer");
+  EXPECT_EQ(Text(View(doc), 10175), "123 456 789 012");
+  GetDesk().Close(doc);
+
+  // An office chosen before there is one goes into the new one with its mask, and what the page held with it.
+  ASSERT_EQ(Haus().m_objBBW1, nullptr);
+  Waehle(&Haus());
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  TypeInto(View(doc), 19628, "EW 7");
+  TypeInto(View(doc), 10165, "2346");
+  ASSERT_NE(Haus().m_objBBW1, nullptr);
+  EXPECT_EQ(Haus().m_objBBW1->m_WohnsitzFinanzamtNr, "2346");
+  EXPECT_EQ(Haus().m_objBBW1->m_EinheitswertAktenzeichen, "EW 7");
+  EXPECT_EQ(Maske(View(doc), 10175), "99/999/99999");
+  GetDesk().Close(doc);
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView), IDNO);
+  EXPECT_EQ(Text(View(doc), 10165), "Finanzamt Neustadt");
+  EXPECT_EQ(Text(View(doc), 19628), "EW 7");
+  GetDesk().Close(doc);
+
+  // The previous owner that a new one takes from the master data is shown at once and kept by the next store.
+  ORMIKSt12& zweite = *GetFall().m_setSt12.At(1);
+  ASSERT_EQ(zweite.m_objBBW1, nullptr);
+  Waehle(&zweite);
+  doc = Oeffne(RUNTIME_CLASS(ORMIKBBW1FormView));
+  TypeInto(View(doc), 19628, "EW 8");
+  PressButton(View(doc), 10033);
+  EXPECT_EQ(Text(View(doc), 10093), GetFall().m_Stamm.m_Name.c_str());
+  TypeInto(View(doc), 19628, "EW 9");
+  PressButton(View(doc), 10033);
+  ASSERT_NE(zweite.m_objBBW1, nullptr);
+  EXPECT_EQ(zweite.m_objBBW1->m_VoreigentuemerName, GetFall().m_Stamm.m_Name);
+  EXPECT_EQ(zweite.m_objBBW1->m_EinheitswertAktenzeichen, "EW 9");
 }

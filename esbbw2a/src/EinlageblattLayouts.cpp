@@ -13,32 +13,36 @@ using Seite = Layoutdatei::Seite;
 
 void Add(Seite& s, ItemKind kind, std::initializer_list<UINT> ids, int layer = 0) { Layoutdatei::Add(s, kind, ids, layer); }
 
+// A row's result is the calculation's: shown, not typed.
 void Sonderfaelle(Seite& s, int rows) {
   for (int row = 1; row <= rows; ++row) {
     const Sonderfallzeile& ids = SonderfallzeileIds(row);
     s.push_back({ids[kNummer], ItemKind::Integer});
     s.push_back({ids[kBezeichnung], ItemKind::Text});
-    for (int i : {kWertA, kWertB, kErgebnis}) s.push_back({ids[static_cast<size_t>(i)], ItemKind::Amount});
+    for (int i : {kWertA, kWertB}) s.push_back({ids[static_cast<size_t>(i)], ItemKind::Amount});
+    s.push_back({ids[kErgebnis], ItemKind::Amount, 0, true});
     s.push_back({ids[kEigennutzung], ItemKind::Text});
   }
 }
 
-// The file number and the building's position are shown, not typed; page 1 exchanges the project year's tax
-// office and tax number with the host, page 2 only shows them.
-void Kopf(Seite& s, bool seite2 = true) {
-  Layoutdatei::Anzeige(s, ItemKind::Text, {16210});
-  if (seite2) Layoutdatei::Anzeige(s, ItemKind::Text, {10091, 10092});
-  Add(s, ItemKind::Text, {10091, 10092});
+// The file number, the tax office and the building's position are shown, not typed. The project year's tax office
+// and tax number reach the items only through the host's exchange message, which a store does not send: what is
+// typed there would be kept nowhere.
+void Kopf(Seite& s) {
+  Layoutdatei::Anzeige(s, ItemKind::Text, {16210, 10091, 10092});
   Layoutdatei::Anzeige(s, ItemKind::Integer, {19762});
   Add(s, ItemKind::Static, {10433});
 }
 
 CNLayoutDecl Alt() {
   Seite s1, s2;
-  Kopf(s1, false);
-  Add(s1, ItemKind::Integer, {22990, 22350, 22355, 22360, 22521, 22522});
+  Kopf(s1);
+  // The area and rent sums are the calculation's.
+  Layoutdatei::Anzeige(s1, ItemKind::Integer, {22360});
+  Layoutdatei::Anzeige(s1, ItemKind::Amount, {22644, 22646, 22648});
+  Add(s1, ItemKind::Integer, {22990, 22350, 22355, 22521, 22522});
   Add(s1, ItemKind::Date, {22260, 22340, 22345, 22347});
-  Add(s1, ItemKind::Amount, {18190, 22644, 22646, 22648, 20608});
+  Add(s1, ItemKind::Amount, {18190, 20608});
   static constexpr ItemKind teil[7] = {ItemKind::Integer, ItemKind::Amount, ItemKind::Integer, ItemKind::Amount,
                                        ItemKind::Integer, ItemKind::Text,   ItemKind::Amount};
   for (int row = 1; row <= AltzeilenAnzahl; ++row) {
@@ -54,19 +58,24 @@ CNLayoutDecl Alt() {
     }
   }
   Kopf(s2);
-  Add(s2, ItemKind::Mark, {22205, 22210, 22215, 22220, 22270, 22275, 22280, 22285, 22290, 22295, 22300, 22305, 22315,
-                           22320, 22325, 22330, 22335, 22523, 22524});
-  Add(s2, ItemKind::Amount, {22265, 22277, 22787, 22789, 22791, 22921, 22923, 22925});
+  // Marks that belong to no field keep nothing: they take no click. The sums are the calculation's.
+  Layoutdatei::Anzeige(s2, ItemKind::Mark, {22205, 22210, 22215, 22220, 22270, 22275, 22280, 22285, 22290, 22295,
+                                            22300, 22305, 22315, 22320, 22325, 22330, 22335});
+  Layoutdatei::Anzeige(s2, ItemKind::Amount, {22787, 22789, 22791, 22921, 22923, 22925});
+  Add(s2, ItemKind::Mark, {22523, 22524});
+  Add(s2, ItemKind::Amount, {22265, 22277});
   Sonderfaelle(s2, 7);
   return {{s1, s2}};
 }
 
 CNLayoutDecl Ab2007() {
   Seite s1, s2;
-  Kopf(s1, false);
-  Add(s1, ItemKind::Integer, {22990, 22521, 22522, 22360});
+  Kopf(s1);
+  Layoutdatei::Anzeige(s1, ItemKind::Integer, {22360});
+  Layoutdatei::Anzeige(s1, ItemKind::Amount, {22644, 22646, 22648});
+  Add(s1, ItemKind::Integer, {22990, 22521, 22522});
   Add(s1, ItemKind::Date, {22260, 22340});
-  Add(s1, ItemKind::Amount, {22350, 20560, 20562, 20564, 20566, 22644, 22646, 22648, 20608});
+  Add(s1, ItemKind::Amount, {22350, 20560, 20562, 20564, 20566, 20608});
   Add(s1, ItemKind::Mark, {20568, 20570});
   for (int row = 1; row <= Zeilen2007Anzahl; ++row) {
     const Zeile2007& ids = Zeile2007Ids(row);
@@ -85,16 +94,19 @@ CNLayoutDecl Ab2007() {
 
 CNLayoutDecl Ab2009(bool jahr, bool ab2016) {
   Seite s1, s2;
-  Kopf(s1, false);
+  Kopf(s1);
+  // The modernisation points and the rent sums are the calculation's.
+  Layoutdatei::Anzeige(s1, ItemKind::Text, {23330});
+  Layoutdatei::Anzeige(s1, ItemKind::Amount, {22646, 22648});
   // The building type's name and, from 2016, the kind marks come from the kind-of-property dialog.
   Layoutdatei::Anzeige(s1, ItemKind::Text, {20622});
   if (ab2016) Layoutdatei::Anzeige(s1, ItemKind::Mark, {22291, 22292, 22293});
-  Add(s1, ItemKind::Text, {10150, 23330});
+  Add(s1, ItemKind::Text, {10150});
   Add(s1, ItemKind::Mark, {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328, 23335, 23336, 20568, 20570,
                            20571});
   Add(s1, ItemKind::Date, {23337});
   s1.push_back({22260, jahr ? ItemKind::Integer : ItemKind::Date});
-  Add(s1, ItemKind::Amount, {20560, 20562, 20559, 20557, 20564, 20566, 22646, 22648});
+  Add(s1, ItemKind::Amount, {20560, 20562, 20559, 20557, 20564, 20566});
   Add(s1, ItemKind::Integer, {22521, 22520, 20558, 22522});
   Add(s1, ItemKind::Button, {11177, 11178});
   static constexpr ItemKind teil[7] = {ItemKind::Integer, ItemKind::Amount, ItemKind::Integer, ItemKind::Amount,

@@ -60,7 +60,6 @@ void ORMIKBBW2a2016FormView::DoDataExchange(CDataExchange* pDX) {
     if (doc->m_AktSeite == 1) ExchangeS1(pDX, doc);
     if (doc->m_AktSeite == 2) ExchangeS2(pDX, doc);
   }
-  if (!pDX->m_bSaveAndValidate) SperreErgebnisse();
   CTSteuerFormView::DoDataExchange(pDX);
 }
 

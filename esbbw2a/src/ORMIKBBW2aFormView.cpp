@@ -37,9 +37,6 @@ namespace {
 constexpr UINT kToolbarId = 10031;
 // The kinds of property whose building class the form asks for.
 constexpr uint32_t kGebaeudeklasseArten[] = {5, 7, 32};
-// The 17 marks of the old page 2 that belong to no field.
-constexpr UINT kAltSeite2Marken[17] = {22205, 22210, 22215, 22220, 22270, 22275, 22280, 22285, 22290,
-                                       22295, 22300, 22305, 22315, 22320, 22325, 22330, 22335};
 constexpr UINT kModernisierung[9] = {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328};
 constexpr int kModernisierungBits[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
@@ -156,19 +153,7 @@ void ORMIKBBW2aFormView::DoDataExchange(CDataExchange* pDX) {
       if (seite2) ExchangeS2(pDX, doc);
     }
   }
-  if (!pDX->m_bSaveAndValidate) SperreErgebnisse();
   CTSteuerFormView::DoDataExchange(pDX);
-}
-
-// Computed and show-only items take no typing: what the calculation owns is never typed over.
-void ORMIKBBW2aFormView::SperreErgebnisse() {
-  static const std::vector<UINT> ids = [] {
-    std::vector<UINT> v = {22644, 22646, 22648, 22787, 22789, 22791, 22921, 22923, 22925, 22360, 23330, 19762};
-    for (int row = 1; row <= EinlageSonderfallzeilenAnzahl; ++row) v.push_back(SonderfallzeileIds(row)[kErgebnis]);
-    return v;
-  }();
-  for (UINT id : ids)
-    if (HasItem(id)) EnableFormItem(id, FALSE);
 }
 
 void ORMIKBBW2aFormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
@@ -257,11 +242,7 @@ void ORMIKBBW2aFormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW2aDocument* doc)
 void ORMIKBBW2aFormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW2aDocument* doc) {
   ORMIKBBW2* b = doc->GetORMIKBBW2();
   if (!b) return;
-  if (!pDX->m_bSaveAndValidate) {
-    ShowFormularHeader(doc);
-    // Marks that belong to no field: disabled, so that nothing ticked there is silently lost.
-    for (UINT id : kAltSeite2Marken) EnableFormItem(id, FALSE);
-  }
+  if (!pDX->m_bSaveAndValidate) ShowFormularHeader(doc);
   _TDX_Betrag(pDX, 22265, b->m_Erbbauzins);
   _TDX_Betrag(pDX, 22277, b->m_Seite3Betrag);
   GeholtesElement<ORMIKGebaeude> haus(b->m_setGebaeude, doc->m_nGebaeudeIndex);
@@ -320,8 +301,9 @@ void ORMIKBBW2aFormView::Exchange2007(CDataExchange* pDX, ORMIKBBW2aDocument* do
   _TDX_Betrag(pDX, 20564, haus->m_StellplatzmieteUeblich);
   _TDX_Betrag(pDX, 20566, haus->m_StellplatzmieteVereinbart);
   ExchangeRaeume(pDX, *haus, Zeilen2007Anzahl, [&](int row, ORMIKRaum& raum) {
-    if (row == 1) {
-      static constexpr UINT marken[3] = {22375, 22377, 22379};
+    // The Ausstattung marks of rows 2 to 8 are written by their clicks; loading shows them as row 1's.
+    if (row <= 8) {
+      const UINT marken[3] = {AusstattungId(row, 0), AusstattungId(row, 1), AusstattungId(row, 2)};
       static constexpr int bits[3] = {0, 4, 8};
       ExchangeBits(pDX, marken, bits, 3, raum.m_ArtDerAusstattung);
     }
@@ -329,7 +311,10 @@ void ORMIKBBW2aFormView::Exchange2007(CDataExchange* pDX, ORMIKBBW2aDocument* do
   });
   ZeigeErgebnis(pDX, 22646, *haus, haus->m_Mietsumme[1]);
   ZeigeErgebnis(pDX, 22648, *haus, haus->m_Mietsumme[2]);
-  if (b->m_Bewertungsverfahren & Bewertungsverfahren::Sachwert) ExchangeRegelherstellungskosten(pDX, *haus);
+  // The standard construction costs are the Sachwertverfahren's: only then does the page exchange them.
+  bool sachwert = (b->m_Bewertungsverfahren & Bewertungsverfahren::Sachwert) != 0;
+  if (!pDX->m_bSaveAndValidate && HasItem(20608)) EnableFormItem(20608, sachwert);
+  if (sachwert) ExchangeRegelherstellungskosten(pDX, *haus);
   if (pDX->m_bSaveAndValidate) Berechnen();
 }
 

@@ -56,6 +56,8 @@ class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   void Exchange2009(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
   void Exchange2009S2(CDataExchange* pDX, ORMIKBBW2aDocument* doc);
   void UeblicheMieteFreigeben(CDataExchange* pDX, UINT id, const ORMIKRaum& raum);
+  // The Ausstattung marks of room row 1 to 8 of the 2007 page: Gut, Mittel, Einfach (i = 0, 1, 2).
+  static UINT AusstattungId(int row, int i);
   void ExchangeS2Raum2007(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum);
   // The building's special-case rows 1 to `rows`, created on demand.
   void ExchangeSonderfaelle(CDataExchange* pDX, ORMIKGebaeude& haus, int rows);
@@ -68,7 +70,6 @@ class ORMIKBBW2aFormView : public ORMIKGrundstueckFormView {
   void UpdateSummenS2();
   void UpdateGebaeude(int row, unsigned idA, unsigned idB, unsigned idResult);
   void UpdateToolbar();
-  void SperreErgebnisse();
 
   // The edition's names: the building type of combo 20622, the sub-type of 20620, the class table of 20621.
   virtual const char* Gebaeudeartname(uint32_t art) const;

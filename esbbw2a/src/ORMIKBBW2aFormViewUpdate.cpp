@@ -27,10 +27,11 @@ constexpr UINT kNotifyBerechnen = 0x0414;
 constexpr UINT kModernisierung[9] = {23320, 23321, 23322, 23323, 23324, 23325, 23326, 23327, 23328};
 // Special-case rows 1 to 7 recalculate; the further rows of the Einlageblatt do not.
 constexpr int kSonderfallBerechnet = 7;
-
-// Room row r (1 to 8) of the Ausstattung marks: Gut, Mittel, Einfach.
-UINT AusstattungId(int row, int i) { return 22375 + 20 * static_cast<UINT>(row - 1) + 2 * static_cast<UINT>(i); }
 }  // namespace
+
+UINT ORMIKBBW2aFormView::AusstattungId(int row, int i) {
+  return 22375 + 20 * static_cast<UINT>(row - 1) + 2 * static_cast<UINT>(i);
+}
 
 const std::map<UINT, ORMIKBBW2aFormView::Aenderung>& ORMIKBBW2aFormView::FeldAenderungen() {
   static const std::map<UINT, Aenderung> table = [] {

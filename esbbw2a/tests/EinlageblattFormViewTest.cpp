@@ -352,7 +352,10 @@ TEST_F(EinlageblattFormViewTest, TheProjectYearIsExchangedOnEvent13OnlyWithTheFl
   view.OnUpdate(nullptr, 1, &laden);
   EXPECT_EQ(view.GetXItemText(10092), jahr.m_Steuernummer.c_str());
   EXPECT_EQ(view.GetXItemText(10091), jahr.m_Finanzamt.c_str());
-  TypeInto(view, 10091, "Finanzamt Neustadt");
+  // The person types neither: a store does not send the message, so what is typed there would be kept nowhere.
+  EXPECT_FALSE(view.FindItem(10091)->IsEnabled());
+  EXPECT_FALSE(view.FindItem(10092)->IsEnabled());
+  view.SetXItemText(10091, "Finanzamt Neustadt");
   CTMsgContextDataExchange speichern(13, true, true);
   view.OnUpdate(nullptr, 1, &speichern);
   EXPECT_EQ(jahr.m_Finanzamt, "Finanzamt Neustadt");

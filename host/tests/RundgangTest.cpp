@@ -127,28 +127,7 @@ struct Offen {
   UINT item;
   const char* grund;
 };
-const Offen kOffen[] = {
-    {"*BBW1_1.RRC", 1, 10175, "the previous owner's tax number typed before the Feststellungserklärung exists is lost"},
-    {"*FEST_1.RRC", 1, 10175, "the previous owner's tax number typed before the Feststellungserklärung exists is lost"},
-    {"*BBW2AD_1.RRC", 1, 10091, "the project year's tax office goes only through the host's exchange message"},
-    {"*BBW2AE_1.RRC", 1, 10091, "the project year's tax office goes only through the host's exchange message"},
-    {"*BBW2AD_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
-    {"*BBW2AE_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
-    {"*BBW2AN_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
-    {"*EINLAGEBLATT_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
-    {"*EINLAGEBLATT12_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
-    {"*EINLAGEBLATT16_1.RRC", 1, 10092, "the project year's tax number goes only through the host's exchange message"},
-    {"*BBW2AD_1.RRC", 2, 0, "page 2 of the old Einlageblatt keeps none of its marks, amounts and rent parts"},
-    {"*BBW2AE_1.RRC", 2, 0, "page 2 of the old Einlageblatt keeps none of its marks, amounts and rent parts"},
-    {"*BBW2AN_1.RRC", 1, 20608, "the standard construction costs are enabled for a building valued by its rents"},
-    {"*BBW2AN_1.RRC", 1, 22399, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-    {"*BBW2AN_1.RRC", 1, 22419, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-    {"*BBW2AN_1.RRC", 1, 22439, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-    {"*BBW2AN_1.RRC", 1, 22459, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-    {"*BBW2AN_1.RRC", 1, 22479, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-    {"*BBW2AN_1.RRC", 1, 22499, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-    {"*BBW2AN_1.RRC", 1, 22519, "the Ausstattung mark Einfach of a row of the 2007 Einlageblatt is lost"},
-};
+const std::vector<Offen> kOffen = {};
 
 const Offen* OffenerBefund(std::string layout, int seite, UINT item) {
   for (char& c : layout) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -269,12 +248,17 @@ class RundgangTest : public ModulFixture {
       }
     return nullptr;
   }
+  // The page as a person turns to it: its page command, registered or the host's "Seite N" button the document
+  // answers (a form may register none, as the old Einlageblatt).
   static void Seite(CTSteuerFormView& view, int seite) {
     const std::vector<UINT>& befehle = view.GetFormularPageCommands();
     if (seite == view.GetPage()) return;
+    UINT seitenknopf = kSeite1Befehl + static_cast<UINT>(seite - 1);
     if (static_cast<size_t>(seite) <= befehle.size()) UserInput::Press(view, befehle[static_cast<size_t>(seite - 1)]);
+    else if (view.HasCommand(seitenknopf)) UserInput::Press(view, seitenknopf);
     else view.SendMessage(CTSteuerFormView::WM_SHOWPAGE, static_cast<WPARAM>(seite), 0);
   }
+  static constexpr UINT kSeite1Befehl = 10902;
 
   // Types and clicks through the page; what every input item shows afterwards.
   std::map<UINT, Anblick> Fuelle(CTSteuerFormView& view, std::vector<std::string>& fehler, const std::string& wo) {

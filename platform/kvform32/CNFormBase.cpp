@@ -114,7 +114,9 @@ std::vector<UINT> CNFormBase::GetItemIds() const {
 BOOL CNFormBase::EnableFormItem(UINT id, BOOL enable) {
   CNItemBase* item = FindItem(id);
   if (!item) return FALSE;
-  item->Enable(enable != FALSE);
+  // An item the layout declares display only stays disabled whatever the form asks: it takes no typing.
+  const CNItemDecl* d = m_pDecl ? Declared(id) : nullptr;
+  item->Enable(enable != FALSE && !(d && d->displayOnly));
   return TRUE;
 }
 

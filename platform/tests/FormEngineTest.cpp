@@ -248,6 +248,24 @@ TEST_F(FormEngineTest, DisabledButtonsAndItemsOfALayerThatIsOffRefuseThePerson) 
   EXPECT_TRUE(UserInput::Type(d, 301, "x", &why)) << why;
 }
 
+TEST_F(FormEngineTest, AnItemTheLayoutDeclaresDisplayOnlyStaysDisabledWhateverTheFormAsks) {
+  CNItemDecl anzeige{101, ItemKind::Amount};
+  anzeige.displayOnly = true;
+  CNLayouts::Declare("*EINGABE.RRC", {{{{100, ItemKind::Text}, anzeige}}});
+  EingabeDialog d;
+  d.CreateHandle();
+  d.betrag = 12.5;
+  d.UpdateData(FALSE);
+  d.EnableFormItem(101, TRUE);
+  d.EnableFormItem(100, FALSE);
+  d.EnableFormItem(100, TRUE);
+  std::string why;
+  EXPECT_FALSE(UserInput::Type(d, 101, "99", &why));
+  EXPECT_EQ(why, "das Feld 101 ist gesperrt");
+  EXPECT_EQ(d.GetXItemText(101), "12,50") << "it still shows what the form puts there";
+  EXPECT_TRUE(UserInput::Type(d, 100, "x", &why)) << "an input item follows the form: " << why;
+}
+
 namespace {
 class ZeilenDialog : public CNDialog {
  public:
