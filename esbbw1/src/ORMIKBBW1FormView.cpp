@@ -13,7 +13,6 @@
 #include "kvclient/TKanzleiStempelKoordinator.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/CTMDIChildWnd.h"
-#include "kvdoc/ProjektVjExchange.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
 #include "kvmaster/FinanzamtQuery.h"
