@@ -38,15 +38,6 @@ class LaFo09Fixture : public ModulFixture {
   }
   ORMIKBBW202009Document& Doc() { return *m_doc; }
 
-  // A column of the record as the case database holds it (Null when the record was never stored).
-  PtValue Gespeichert(const FormularDimensionMapBase& rec, const std::string& column) {
-    const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());
-    if (row)
-      for (const PtColumn& c : row->columns)
-        if (c.name == column) return c.value;
-    return PtValue::Null();
-  }
-
   static void GoTo(CWnd& view, int page) { PressButton(view, static_cast<UINT>(10901 + page)); }
   static std::string Text(CNFormBase& form, UINT id) { return form.GetXItemText(id).str(); }
   static bool Enabled(CNFormBase& form, UINT id) { return form.FindItem(id) && form.FindItem(id)->IsEnabled(); }
