@@ -9,7 +9,7 @@
 #include "mfc/CObject.h"
 
 class FormularDimensionMapBase;
-class PtDate;
+struct PtDate;
 
 class Abhaengigkeiten {
  public:
