@@ -4,6 +4,7 @@
 
 #include "esbbw202009/tests/LaFo09Fixture.h"
 #include "kvdoc/TDX.h"
+#include "mfc/Messages.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
 
@@ -166,4 +167,17 @@ TEST_F(LaFo09FormViewTest, PageOneShowsTheOneLinkedReturnAndNothingOfTwo) {
   EXPECT_TRUE(Mark(*view, 18300));
   for (UINT id : {17012u, 17010u, 15460u, 15459u, 17013u, 17011u, 15463u, 15462u}) EXPECT_FALSE(Mark(*view, id)) << id;
   for (UINT id : {22350u, 15461u, 22390u, 15464u, 22372u, 22392u}) EXPECT_EQ(Text(*view, id), "") << id;
+}
+
+TEST_F(LaFo09FormViewTest, OpeningAndTheHostsRecalculationCalculateTheRecordOnceEach) {
+  Hof().m_FlaecheForst[1] = 1.5;
+  unsigned long vorher = ORMIKBBW202009::Berechnungen();
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  EXPECT_EQ(ORMIKBBW202009::Berechnungen(), vorher + 1);
+  EXPECT_DOUBLE_EQ(Hof().m_SummeFlaecheForst, 9.79);
+  Hof().m_FlaecheForst[1] = 2;
+  view.SendMessage(WM_COMMAND, MAKEWPARAM(0, 1044), 0);
+  EXPECT_EQ(ORMIKBBW202009::Berechnungen(), vorher + 2);
+  EXPECT_DOUBLE_EQ(Hof().m_SummeFlaecheForst, 10.29);
+  EXPECT_FALSE(Doc().IsModified()) << "a calculation is no change of the person's";
 }
