@@ -341,7 +341,10 @@ int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
   return DeleteAt(m_fall, m_fall.m_setBBW202009, position, c);
 }
-int FallModul::StoreBBW202009(ORMIKBBW202009* r) { Log("StoreBBW202009"); return StoreOrFail(r); }
+int FallModul::StoreBBW202009(ORMIKBBW202009* r) {
+  Log("StoreBBW202009");
+  return m_bStoreBBW202009Fails ? -1 : StoreOrFail(r);
+}
 
 int FallModul::NewBV2009(ORMIKBV2009* record) {
   Log("NewBV2009");
@@ -372,7 +375,7 @@ ORMIKBBW2Set* FallModul::GetBBW2Set() { return &m_fall.m_setBBW2; }
 ORMIKBBW20Set* FallModul::GetBBW20Set() { return &m_fall.m_setBBW20; }
 ORMIKBV2009Set* FallModul::GetBV2009Set() { return &m_fall.m_setBV2009; }
 int FallModul::ProviderOperationB() { Log("ProviderOperationB"); return 0; }
-ORMIKBBW202009Set* FallModul::GetBBW202009Set() { return &m_fall.m_setBBW202009; }
+ORMIKBBW202009Set* FallModul::GetBBW202009Set() { return m_bOhneBBW202009Set ? nullptr : &m_fall.m_setBBW202009; }
 ORMIKBBW70Set* FallModul::GetBBW70Set() { return &m_fall.m_setBBW70; }
 StFormularDatum* FallModul::GetFormularDatum() { return &m_fall.m_FormularDatum; }
 

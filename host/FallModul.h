@@ -11,6 +11,10 @@ class FallModul : public ORMIKApp {
   Fall& GetFall() { return m_fall; }
   // Every store operation fails from now on (the case database refuses to write).
   void SetStoreFails(bool fails);
+  // GetBBW202009Set answers null from now on, as a case without the family's records.
+  void SetOhneBBW202009Set(bool ohne) { m_bOhneBBW202009Set = ohne; }
+  // StoreBBW202009 fails from now on and writes nothing; the other stores go on.
+  void SetStoreBBW202009Fails(bool fails) { m_bStoreBBW202009Fails = fails; }
   // The answer of NewBBW2 and NewBBW20 (0 creates the record; anything else refuses).
   void SetNewAnswer(int answer) { m_nNewAnswer = answer; }
 
@@ -80,5 +84,7 @@ class FallModul : public ORMIKApp {
 
  private:
   Fall& m_fall;
+  bool m_bOhneBBW202009Set = false;
+  bool m_bStoreBBW202009Fails = false;
   int m_nNewAnswer = 0;
 };

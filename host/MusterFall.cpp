@@ -242,7 +242,32 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   holzhandel->m_GewinnVerlust = 12000;
   erwerber(holzhandel->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 100, 0, 0);
   Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
-  Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Land- und Forstwirtschaft - Waldstück Muster", "Waldstück Muster");
+  // The farm of the law from 2009 in Oberbayern: fields, grassland, animals and a forest; the house is its Wohnteil.
+  auto* hof = Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Grundbesitzwert - Musterhausen,  Hauptweg 3", "");
+  hof->m_Plz = "12346";
+  hof->m_Ort = "Musterhausen";
+  hof->m_Strasse = "Hauptweg";
+  hof->m_Hausnummer = "3";
+  hof->m_Gemarkung = "Musterhausen";
+  hof->m_Flur = "4";
+  hof->m_Flurstueck = "17/2";
+  hof->m_Bewertungsverfahren = 1;
+  hof->m_Bundesland = 2;
+  hof->m_Regierungsbezirk = 0;
+  hof->m_AnteilZaehler = hof->m_AnteilNenner = 1;
+  hof->m_FlaecheLandwirtschaft[0] = hof->m_FlaecheLandwirtschaft[2] = 42.5;
+  hof->m_FlaecheLandwirtschaft[1] = hof->m_FlaecheLandwirtschaft[3] = 3.25;
+  hof->m_FlaecheKultur[0] = 20;     // Weichweizen und Spelz
+  hof->m_FlaecheKultur[2] = 10.5;   // Roggen
+  hof->m_FlaecheGruenland = 12;
+  hof->m_AnzahlTiere[1] = 30;       // Mastbullen
+  hof->m_AnzahlTiere[17] = 200;     // Legehennen
+  hof->m_FlaecheForst[0] = hof->m_FlaecheForstBesatzkapital[0] = 8.29;
+  hof->m_FlaecheBaumart[2][1][0] = hof->m_FlaecheBaumart[2][1][3] = 5.29;  // Fichte, II., 41 - 60
+  hof->m_FlaecheBaumart[3][0][0] = hof->m_FlaecheBaumart[3][0][5] = 3;     // Kiefer, I. und besser, 81 - 100
+  hof->m_setBBW2Verbindungen.Append(haus);
+  hof->m_HatWohnteil = 1;
+  haus->m_WohnteilZaehler = haus->m_WohnteilNenner = 1;
   Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
   Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
 
@@ -286,7 +311,8 @@ ORMIKBBW20* MusterFall::LandUndForstBis2008(Fall& fall) {
 void MusterFall::Berechnen(Fall& fall) {
   PtBase::Transaction tx(fall.GetBase());
   // Each record as its form computes it, after what it takes values from, with its asset item.
-  for (MapSet* set : std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18})
+  for (MapSet* set :
+       std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18, &fall.m_setBBW202009})
     for (FormularDimensionMapBase* rec : set->Elements()) {
       Abhaengigkeiten::Berechne(*rec, fall.m_Stamm.m_Stichtag);
       FallModul::StoreDeep(rec);

@@ -7,6 +7,8 @@
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "ptdb/PtStringCSet.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "esbbw202009/src/ORMIKBBW202009Document.h"
+#include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "host/Desk.h"
 #include "host/FallModul.h"
 #include "kvform32/CNFormBase.h"
@@ -18,6 +20,7 @@
 #include "mfc/CDocument.h"
 #include "mfc/CView.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW202009.h"
 
 namespace {
 
@@ -152,10 +155,10 @@ bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
     const Form& form = it->second;
     Schritt s{zeile, static_cast<Aktion>(form.aktion), {0, 0, 0}, {}};
     if (s.aktion == Aktion::Open) {
-      // So far the host opens only the Anlage Grundstückswert by its position in the case.
+      // The host opens the Anlage Grundstückswert and the agricultural return from 2009 by their position.
       s.text = wort();
-      if (s.text != "BBW2") {
-        fehler = Zeile(zeile) + ": open kennt nur BBW2, nicht \"" + s.text + "\"";
+      if (s.text != "BBW2" && s.text != "BBW202009") {
+        fehler = Zeile(zeile) + ": open kennt nur BBW2 und BBW202009, nicht \"" + s.text + "\"";
         return false;
       }
     }
@@ -230,6 +233,16 @@ void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
     }
       return;
     case Aktion::Open: {
+      if (s.text == "BBW202009") {
+        ORMIKBBW202009Set* set = m_pModul->GetBBW202009Set();
+        ORMIKBBW202009* rec = set ? set->At(static_cast<long>(s.zahl[0]) - 1) : nullptr;
+        if (!rec)
+          return Fehler("der Fall hat keinen land- und forstw. Grundbesitzwert ab 2009 Nummer " +
+                        std::to_string(s.zahl[0]));
+        m_pModul->m_objAktBBW202009 = rec;
+        m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
+        return;
+      }
       ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(static_cast<long>(s.zahl[0]) - 1);
       if (!rec) return Fehler("der Fall hat keine Anlage Grundstückswert Nummer " + std::to_string(s.zahl[0]));
       m_pModul->m_objAktBBW2 = rec;

@@ -11,7 +11,8 @@ records.def, one statement a line ('#' starts a comment line):
                                      MapBase: no database of its own, lives inside its owner)
   doc TEXT                           the one line that says what the class is
   include HEADER                     an extra header the class declaration needs (<name> for a standard header)
-  field TYPE[N] NAME [NAME...]       fields in record order; N makes each an array of N elements
+  field TYPE[N] NAME [NAME...]       fields in record order; N makes each an array of N elements, several
+                                     ([4][3][11]) an array of several indexes
   method DECLARATION                 a member function declared in the class (defined in its own source file)
   end                                closes the record
   set NAME ELEMENT KIND DOC...       a set header: KIND is MapSet, QRefMapSet, DependMapSet or PtOnDemand (a
@@ -45,7 +46,7 @@ class Record:
         self.mixins = bases[1:]
         self.doc = ""
         self.includes = []
-        self.fields = []  # (cpp type, name, count, kind, header)
+        self.fields = []  # (cpp type, name, extents, kind, header)
         self.methods = []
 
     @property
@@ -72,8 +73,10 @@ def parse(path):
                 cur.includes.append(rest)
             elif word == "field":
                 tspec, *names = rest.split()
-                m = re.fullmatch(r"([\w:]+?)(?:\[(\d+)\])?", tspec)
-                kind, count = m.group(1), int(m.group(2) or 1)
+                m = re.fullmatch(r"([\w:]+?)((?:\[\d+\])*)", tspec)
+                kind, count = m.group(1), [int(n) for n in re.findall(r"\d+", m.group(2))]
+                if len(count) > 3 or 0 in count:
+                    raise ValueError("an array has one to three indexes, each above 0")
                 if kind in SCALARS:
                     cpp, header, fk = SCALARS[kind], None, "value"
                 else:
@@ -125,7 +128,7 @@ def header(r, embeddable, persistent, kinds):
         out += ["  %s;" % m.rstrip(";") for m in r.methods]
     out.append("")
     for cpp, n, count, fk, _ in r.fields:
-        arr = "[%d]" % count if count > 1 else ""
+        arr = "".join("[%d]" % k for k in count) if count != [1] else ""
         init = "" if fk in ("embed", "set") else "{}"
         if fk == "embed" and cpp in persistent:
             init = "{EingebettetIn{this}}"

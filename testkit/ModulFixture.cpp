@@ -44,3 +44,11 @@ void ModulFixture::ExpectBalanced() const {
   EXPECT_EQ(FormularDimensionMapBase::OutstandingPins(), 0) << "a Remember was not released";
   EXPECT_EQ(FormularDimensionMapBase::OverReleases(), 0) << "a Forget without its Remember";
 }
+
+PtValue ModulFixture::Gespeichert(const FormularDimensionMapBase& rec, const std::string& column) {
+  const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());
+  if (row)
+    for (const PtColumn& c : row->columns)
+      if (c.name == column) return c.value;
+  return PtValue::Null();
+}

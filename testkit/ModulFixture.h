@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "host/Fall.h"
 #include "host/Desk.h"
@@ -24,6 +25,8 @@ class ModulFixture : public ::testing::Test {
 
   // Every get was given back and every pin released since the test began.
   void ExpectBalanced() const;
+  // A column of the record as the case database holds it (Null when the record was never stored).
+  PtValue Gespeichert(const FormularDimensionMapBase& rec, const std::string& column);
 
  private:
   bool m_bMuster;

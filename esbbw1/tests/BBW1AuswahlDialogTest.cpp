@@ -69,7 +69,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
                                          "Schreinerei Muster, Musterstadt",
                                          "Holzhandel Muster, Musterstadt",
                                          "Muster Handel KG, ",
-                                         "Forst,  ",
+                                         "Forst, Hauptweg 3",
                                          "Dorf, Feldweg 2",
                                          "Au,  ",
                                          "Musterstadt, Gartenweg 5",

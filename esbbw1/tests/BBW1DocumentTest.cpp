@@ -124,7 +124,7 @@ TEST_F(BBW1DocumentTest, TheTitleNamesTheParentOfEveryKind) {
   oeffne(&St12(), "Schreinerei Muster, Musterstadt");
   oeffne(&St18(), "Muster Holz GmbH, ");
   oeffne(&BV(), "Muster Handel KG, Hafen");
-  oeffne(&Wald(), "Forst,   - ");
+  oeffne(&Wald(), "Forst, Hauptweg 3 - ");
   oeffne(&Vermoegen(), "Übriges Vermögen Musterstadt, Hauptstraße 1 - ");
   EXPECT_EQ(HostLog::With("DocumentNameChanged").size(), 7u);
   EXPECT_EQ(HostLog::With("DocumentNameChanged")[0],
@@ -283,7 +283,7 @@ TEST_F(BBW1DocumentTest, PrintLinesPerSetAndEachLineSetsUpItsOwnFeststellung) {
                                         "LuF - Dorf",
                                         "BV - Schreinerei Muster, Musterstadt",
                                         "BV - Muster Handel KG, Hafen",
-                                        "LuF - Forst, Waldweg ",
+                                        "LuF - Forst, Waldweg 3",
                                         "BBW70 - Übriges Vermögen Musterstadt, Hauptstraße 1"};
   Waehle(&Haus());
   auto* doc = Oeffne<PruefDokument>(RUNTIME_CLASS(LeereBBW1View), IDNO);

@@ -54,15 +54,6 @@ class St18Fixture : public ModulFixture {
   }
   ORMIKSt18Document& Doc() { return *m_doc; }
 
-  // A column of the record as the case database holds it (Null when the record was never stored).
-  PtValue Gespeichert(const FormularDimensionMapBase& rec, const std::string& column) {
-    const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());
-    if (row)
-      for (const PtColumn& c : row->columns)
-        if (c.name == column) return c.value;
-    return PtValue::Null();
-  }
-
   // How many members the set field has as the case database holds it.
   size_t GespeicherteMitglieder(const FormularDimensionMapBase& rec, const std::string& set) {
     const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());

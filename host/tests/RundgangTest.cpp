@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "esbbw202009/src/ORMIKBBW202009Document.h"
+#include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "frame/DispatchZeile.h"
 #include "frame/MenueDispatch.h"
 #include "kvform32/CNFormBase.h"
+#include "records/ORMIKBBW202009.h"
 #include "kvform32/CNLayouts.h"
 #include "kvform32/UserInput.h"
 #include "kvtax/CTSteuerFormView.h"
@@ -235,11 +239,31 @@ class RundgangTest : public ModulFixture {
     ModulFixture::TearDown();
   }
 
-  // The form that the menu row opens on line `zeile` of its selection; null when the selection has no such line.
-  CTSteuerFormView* Oeffne(unsigned long menue, int zeile) {
+  // A road to a form: a menu row, or a form the host opens as its selection would (no row of its own yet).
+  struct Weg {
+    std::string name;
+    std::function<void(RundgangTest&, int zeile)> oeffne;
+  };
+  std::vector<Weg> Wege() {
+    std::vector<Weg> wege;
+    for (unsigned long menue : MenueDispatch::Ids(DispatchZeile::Art::Menue))
+      wege.push_back({"menu " + std::to_string(menue), [menue](RundgangTest& t, int) {
+                        t.GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
+                      }});
+    wege.push_back({"agricultural return from 2009", [](RundgangTest& t, int zeile) {
+                      ORMIKBBW202009Set* set = t.GetModul().GetBBW202009Set();
+                      if (!set || zeile >= set->GetNum()) return;
+                      t.GetModul().m_objAktBBW202009 = set->At(zeile);
+                      t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
+                    }});
+    return wege;
+  }
+
+  // The form that the road opens on line `zeile` of its selection; null when the selection has no such line.
+  CTSteuerFormView* Oeffne(const Weg& weg, int zeile) {
     m_person.NeuerWeg(zeile);
     std::vector<CDocument*> offen = GetDesk().OpenDocuments();
-    GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
+    weg.oeffne(*this, zeile);
     m_person.m_bOeffnen = false;
     for (CDocument* doc : GetDesk().OpenDocuments())
       if (std::find(offen.begin(), offen.end(), doc) == offen.end()) {
@@ -297,20 +321,20 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
   std::set<const Offen*> getroffenOffen;
   std::vector<std::string> fehler;
   for (const Ausgabe& a : kAusgaben) {
-    for (unsigned long menue : MenueDispatch::Ids(DispatchZeile::Art::Menue)) {
+    for (const Weg& weg : Wege()) {
       for (int zeile = 0; zeile < 8; ++zeile) {
         GetFall().m_Stamm.m_Stichtag = a.stichtag;
         GetFall().m_Edition = a.edition;
-        CTSteuerFormView* view = Oeffne(menue, zeile);
+        CTSteuerFormView* view = Oeffne(weg, zeile);
         if (!view) break;
         std::string layout = view->GetLayoutName().str();
         std::string titel = m_doc->GetTitle().str();
         int seiten = view->GetPageCount();
         GetDesk().CloseAll();
         for (int seite = 1; seite <= seiten; ++seite) {
-          std::string wo = std::string(a.name) + " menu " + std::to_string(menue) + " line " + std::to_string(zeile) +
-                           " " + layout + " page " + std::to_string(seite) + " (" + titel + ")";
-          CTSteuerFormView* v = Oeffne(menue, zeile);
+          std::string wo = std::string(a.name) + " " + weg.name + " line " + std::to_string(zeile) + " " + layout +
+                           " page " + std::to_string(seite) + " (" + titel + ")";
+          CTSteuerFormView* v = Oeffne(weg, zeile);
           ASSERT_NE(v, nullptr) << wo;
           Seite(*v, seite);
           std::map<UINT, Anblick> gesehen = Fuelle(*v, fehler, wo);
@@ -322,7 +346,7 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
             fehler.push_back(wo + ": the form did not close after Store");
             GetDesk().DiscardAll();
           }
-          CTSteuerFormView* wieder = Oeffne(menue, zeile);
+          CTSteuerFormView* wieder = Oeffne(weg, zeile);
           ASSERT_NE(wieder, nullptr) << wo << " does not open again";
           Seite(*wieder, seite);
           for (const auto& [id, vorher] : gesehen) {

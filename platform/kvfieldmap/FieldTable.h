@@ -1,5 +1,6 @@
 // The field table of a record class: every persistent field once, with name, type and member.
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -24,6 +25,9 @@ struct FieldDesc {
   void* (*address)(MapBase&);
   // The record class a reference points to or a set holds; null for other fields.
   CRuntimeClass* (*elementClass)() = nullptr;
+  // The extents of an array of several indexes ({4, 3, 11} for double[4][3][11]); all 0 for a single value or an
+  // array of one index.
+  std::array<int, 3> extents{};
 };
 
 class FieldTable {
@@ -108,9 +112,18 @@ FieldDesc MapField(const char* name) {
   using Info = fieldmap_detail::MemberOf<decltype(Member)>;
   using T = typename Info::Type;
   using E = std::remove_all_extents_t<T>;
-  return FieldDesc{name, fieldmap_detail::TypeOf<E>(), static_cast<int>(sizeof(T) / sizeof(E)), sizeof(E),
+  static_assert(std::rank_v<T> <= 3, "a field has at most three indexes");
+  std::array<int, 3> extents{};
+  if constexpr (std::rank_v<T> > 1)
+    extents = {static_cast<int>(std::extent_v<T, 0>), static_cast<int>(std::extent_v<T, 1>),
+               static_cast<int>(std::extent_v<T, 2>)};
+  return FieldDesc{name,
+                   fieldmap_detail::TypeOf<E>(),
+                   static_cast<int>(sizeof(T) / sizeof(E)),
+                   sizeof(E),
                    [](MapBase& b) -> void* { return &(static_cast<typename Info::Class&>(b).*Member); },
-                   fieldmap_detail::ElementClassOf<E>()};
+                   fieldmap_detail::ElementClassOf<E>(),
+                   extents};
 }
 
 // One row of a field table: MAP_FIELD(ORMIKBBW2, m_Ort).

@@ -13,8 +13,18 @@
 #include "ptdb/PtBase.h"
 
 namespace {
+// "m_Ort", "m_Miete[3]", or each index of an array of several ("m_FlaecheBaumart[2][1][3]").
 std::string ElementKey(const FieldDesc& f, int i) {
-  return f.count == 1 ? std::string(f.name) : std::string(f.name) + "[" + std::to_string(i) + "]";
+  if (f.count == 1) return f.name;
+  if (f.extents[0] == 0) return std::string(f.name) + "[" + std::to_string(i) + "]";
+  std::string indexes;
+  for (int k = static_cast<int>(f.extents.size()) - 1; k >= 0; --k) {
+    int extent = f.extents[static_cast<size_t>(k)];
+    if (extent == 0) continue;
+    indexes = "[" + std::to_string(i % extent) + "]" + indexes;
+    i /= extent;
+  }
+  return f.name + indexes;
 }
 }  // namespace
 

@@ -166,6 +166,10 @@ void CNFormBase::SetXItemMark(UINT id, BOOL mark) {
   if (CNItemBase* item = FindItemOfKind(id, ItemKind::Mark)) item->SetMark(mark != FALSE);
 }
 
+void CNFormBase::SetFormItemCheck(UINT id, BOOL check, int) { SetXItemMark(id, check); }
+
+void CNFormBase::SetDlgItemText(UINT id, LPCTSTR text) { SetFormItemText(id, text); }
+
 CListBox CNFormBase::GetListBox(UINT id) {
   CNItemBase* item = FindItemOfKind(id, ItemKind::List);
   return CListBox(item ? &item->GetListData() : nullptr);

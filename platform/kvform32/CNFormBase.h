@@ -51,6 +51,10 @@ class CNFormBase {
   void SetXItemText(UINT id, LPCTSTR text);
   BOOL GetXItemMark(UINT id);
   void SetXItemMark(UINT id, BOOL mark);
+  // The host's plain mark and text writes: the module's own, not a person's entry (`redraw` is the host's and
+  // changes nothing here).
+  void SetFormItemCheck(UINT id, BOOL check, int redraw = -1);
+  void SetDlgItemText(UINT id, LPCTSTR text);
   // The item that has the keyboard focus on the form (0: none).
   void SetItemFocus(UINT id) { m_nFocusId = id; }
   UINT GetFocusItemId() const { return m_nFocusId; }

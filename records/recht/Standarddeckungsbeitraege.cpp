@@ -3,6 +3,7 @@
 
 #include "records/Rechtsstand.h"
 #include "records/recht/Fassung.h"
+#include "records/recht/Regierungsbezirke.h"
 
 namespace {
 template <size_t N>
@@ -90,19 +91,19 @@ constexpr SDBTiereZeile kBayernTiere[] = {
     Tiere(), Tiere(), Tiere(), Tiere(), Tiere(), Tiere(),
 };
 
-constexpr const char* kBadenWuerttemberg[] = {"Stuttgart", "Karlsruhe", "Freiburg", "Tübingen"};
-constexpr const char* kBayern[] = {"Oberbayern",    "Niederbayern", "Oberpfalz", "Oberfranken",
-                                   "Mittelfranken", "Unterfranken", "Schwaben"};
+// The Länder with Regierungsbezirke have the rows of the master data's list; every other Land one row.
+constexpr const char* const (&kBadenWuerttemberg)[4] = kRegierungsbezirkeBadenWuerttemberg;
+constexpr const char* const (&kBayern)[7] = kRegierungsbezirkeBayern;
 constexpr const char* kStadtstaaten[] = {"Stadtstaaten"};
 constexpr const char* kBrandenburg[] = {"Brandenburg"};
-constexpr const char* kHessen[] = {"Darmstadt", "Gießen", "Kassel"};
+constexpr const char* const (&kHessen)[3] = kRegierungsbezirkeHessen;
 constexpr const char* kMecklenburgVorpommern[] = {"Mecklenburg-Vorpommern"};
-constexpr const char* kNiedersachsen[] = {"Braunschweig", "Hannover", "Lüneburg", "Weser-Ems"};
-constexpr const char* kNordrheinWestfalen[] = {"Düsseldorf", "Köln", "Münster", "Detmold", "Arnsberg"};
+constexpr const char* const (&kNiedersachsen)[4] = kRegierungsbezirkeNiedersachsen;
+constexpr const char* const (&kNordrheinWestfalen)[5] = kRegierungsbezirkeNordrheinWestfalen;
 constexpr const char* kRheinlandPfalz[] = {"Rheinland-Pfalz"};
 constexpr const char* kSaarland[] = {"Saarland"};
-constexpr const char* kSachsen[] = {"Chemnitz", "Dresden", "Leipzig"};
-constexpr const char* kSachsenAnhalt[] = {"Dessau", "Halle", "Magdeburg"};
+constexpr const char* const (&kSachsen)[3] = kRegierungsbezirkeSachsen;
+constexpr const char* const (&kSachsenAnhalt)[3] = kRegierungsbezirkeSachsenAnhalt;
 constexpr const char* kSchleswigHolstein[] = {"Schleswig-Holstein"};
 constexpr const char* kThueringen[] = {"Thüringen"};
 

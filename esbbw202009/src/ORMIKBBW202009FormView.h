@@ -1,0 +1,77 @@
+// The eight-page form view of the "Land- und forstw. Grundbesitzwert" from 2009: location, share and answers with
+// the linked real-estate return; landwirtschaftliche Nutzung; forest and animals; the forest's Mindestwert and the
+// Weinbau; gärtnerische Nutzung and Sondernutzungen; sonstige Nutzungen and Nebenbetriebe; the simplified method and
+// the split; the livestock units. Printed, an area shows as hectares, ar and m².
+#pragma once
+#include <cstdint>
+
+#include "frame/ORMIKFormView.h"
+
+class ORMIKBBW2;
+class ORMIKBBW202009;
+class ORMIKBBW202009Document;
+
+class ORMIKBBW202009FormView : public ORMIKFormView {
+  DECLARE_DYNCREATE(ORMIKBBW202009FormView)
+ public:
+  explicit ORMIKBBW202009FormView(const char* layout = nullptr);
+  ~ORMIKBBW202009FormView() override;
+
+  static constexpr const char* kLayout = "*LAFO09_1.RRC";
+
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnInitialUpdate() override;
+  void OnInitialPageUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* pHint) override;
+  void InitFormularInfo() override;
+
+  void ExchangeS1(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS1Finanzamt(CDataExchange*, ORMIKBBW202009Document*) {}
+  void ExchangeS2(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS3(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS4(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS5(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS6(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS7(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void ExchangeS8(CDataExchange* pDX, ORMIKBBW202009Document* doc);
+  void Init() {}
+
+  // The hectare split of an area into whole hectares, ar and m² in three items; printing only, and only for an area
+  // above 0.
+  void Exchange_Flaeche(CDataExchange* pDX, UINT idHa, UINT idAr, UINT idQm, double flaeche);
+  // The same split as one text "ha/ar/m²" in the item, a negative area with its sign once before the hectares; an
+  // area of 0 leaves the item as it is.
+  void Exchange_Flaeche2(CDataExchange* pDX, UINT id, double flaeche);
+  // The values of the one linked real-estate return on page 1; with no or several links the layout's own.
+  void ZeigeVerbundenesGrundstueck(const ORMIKBBW202009& r);
+
+  // The split of an area in m², rounded once: a negative area keeps its sign apart.
+  struct Hektarteilung {
+    bool negativ;
+    int64_t ha, ar, qm;
+  };
+  static Hektarteilung Teile(double flaeche);
+  // Whether the acquirer's share is given: a percentage, or numerator and denominator.
+  static bool AnteilErwerberGegeben(const ORMIKBBW202009& r);
+  // "Land- und forstw. Grundbesitzwert - " + town, street and number + " - ", as the window shows it at opening.
+  static CString Fenstertitel(const ORMIKBBW202009& r);
+  ORMIKBBW202009Document* GetBBW202009Document() const;
+
+ protected:
+  ORMIKBBW202009* GetBBW202009() const;
+  bool Drucken() const;
+  // How an area item takes its field: an amount, or one that keeps the field's typed zero.
+  enum class Art { Betrag, BetragNull };
+  // An area: its item, or, printed, its split into the three items from `split` (0: id + 1).
+  void Flaeche(CDataExchange* pDX, UINT id, double& feld, Art art, UINT split = 0);
+  // An area that, printed, shows its split as text in its own item.
+  void FlaecheText(CDataExchange* pDX, UINT id, double& feld);
+  // A result shown on load.
+  void Ergebnis(CDataExchange* pDX, UINT id, const double& wert);
+  // An area total shown on load, printed also split into the three items after it.
+  void ErgebnisFlaeche(CDataExchange* pDX, UINT id, const double& wert);
+  void ZeigeLinkwert(UINT id, double wert);
+
+  DECLARE_MESSAGE_MAP()
+};

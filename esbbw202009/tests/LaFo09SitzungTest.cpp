@@ -1,0 +1,51 @@
+// A session of `ormik run` over the farm: an entry on each page, stored and closed, is there when the form opens
+// again.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "esbbw202009/tests/LaFo09Fixture.h"
+#include "host/SkriptPerson.h"
+
+namespace {
+using LaFo09SitzungTest = LaFo09Fixture;
+}  // namespace
+
+TEST_F(LaFo09SitzungTest, AnEntryOnEachPageSurvivesStoreAndReopening) {
+  const struct {
+    int seite;
+    UINT id;
+    const char* getippt;
+    const char* gezeigt;
+  } eintraege[] = {{1, 10100, "Neustadt", "Neustadt"}, {2, 15494, "1,5", "1,50"},      {3, 15622, "4", "4,00"},
+                   {4, 15727, "0,5", "0,50"},          {5, 15900, "2", "2,00"},         {6, 14363, "1.000", "1.000,00"},
+                   {7, 16117, "0", "0,00"},            {8, 16159, "7", "7,00"}};
+  std::string skript;
+  for (const auto& e : eintraege) {
+    skript += "open BBW202009 1\n";
+    if (e.seite > 1) skript += "press " + std::to_string(10901 + e.seite) + "\n";
+    skript += "type " + std::to_string(e.id) + " " + e.getippt + "\npress 10033\nclose\n";
+  }
+  SkriptPerson person;
+  std::istringstream in(skript);
+  std::string fehler;
+  ASSERT_TRUE(person.Lesen(in, fehler)) << fehler;
+  {
+    Desk desk(&person);
+    EXPECT_TRUE(person.Spielen(GetModul(), desk, fehler)) << fehler;
+  }
+  for (const auto& e : eintraege) {
+    ORMIKBBW202009FormView& view = Open(&Hof());
+    GoTo(view, e.seite);
+    EXPECT_EQ(Text(view, e.id), e.gezeigt) << "page " << e.seite;
+    GetDesk().CloseAll();
+  }
+  EXPECT_EQ(Gespeichert(Hof(), "m_FlaecheBaumart[0][0][1]"), PtValue::Of(0.5));
+
+  std::istringstream falsch("open BBW202009 2\n");
+  SkriptPerson zweite;
+  ASSERT_TRUE(zweite.Lesen(falsch, fehler)) << fehler;
+  Desk desk(&zweite);
+  EXPECT_FALSE(zweite.Spielen(GetModul(), desk, fehler));
+  EXPECT_EQ(fehler, "Zeile 1: der Fall hat keinen land- und forstw. Grundbesitzwert ab 2009 Nummer 2");
+}
