@@ -10,7 +10,7 @@ class ORMIKBBW20a : public FormularDimensionMapBase {
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
-  PtString m_Tabelle[16]{};
+  PtString m_Tabelle[4][4]{};
   PtString m_Erlaeuterungen[9]{};
   double m_TabelleBetrag[4]{};
 };

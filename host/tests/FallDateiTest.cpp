@@ -178,7 +178,7 @@ TEST(FallDatei, AnOldLawAgriculturalReturnSurvivesWithItsSheetAnnexAndUseRows) {
       }
     hof->m_setEinlageblaetter.Append(blatt);
     auto* annex = NeuerDatensatz<ORMIKBBW20a>(base);
-    annex->m_Tabelle[4 * 2 + 1] = "Riesling";
+    annex->m_Tabelle[2][1] = "Riesling";
     annex->m_TabelleBetrag[1] = 1500;
     annex->m_Erlaeuterungen[8] = "letzte Zeile";
     hof->m_objBBW20a = annex;
@@ -212,7 +212,7 @@ TEST(FallDatei, AnOldLawAgriculturalReturnSurvivesWithItsSheetAnnexAndUseRows) {
     ASSERT_EQ(hof->m_setEinlageblaetter.GetNum(), 1);
     EXPECT_EQ(hof->m_setEinlageblaetter.At(0)->m_setRaum.GetNum(), 8);
     ASSERT_NE(hof->m_objBBW20a, nullptr);
-    EXPECT_EQ(hof->m_objBBW20a->m_Tabelle[4 * 2 + 1], "Riesling");
+    EXPECT_EQ(hof->m_objBBW20a->m_Tabelle[2][1], "Riesling");
     ORMIKNutzungenPacht* acker = hof->m_setNutzungenPacht.At(0);
     EXPECT_TRUE(acker->IsNichtBekannt(&acker->m_AnteilProzent[0]));
     EXPECT_DOUBLE_EQ(acker->m_AnteilProzentZupacht[0], 100);
