@@ -59,26 +59,6 @@ void MusterFall::Stammdaten(StammBase& stamm) {
 void MusterFall::Fuellen(Fall& fall) { Fuellen(fall, Stichtag); }
 
 void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
-  Stamm(fall, stichtag, 2010);
-  Haus(fall, stichtag);
-  Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Land- und Forstwirtschaft - Waldstück Muster", "Waldstück Muster");
-  Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
-  Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
-  Speichern(fall);
-}
-
-void MusterFall::Fuellen2008(Fall& fall) { Fuellen2008(fall, Stichtag2008); }
-
-void MusterFall::Fuellen2008(Fall& fall, const PtDate& stichtag) {
-  Stamm(fall, stichtag, 2008);
-  ORMIKBBW2* haus = Haus(fall, stichtag);
-  Betriebe2008(fall, haus);
-  // The agricultural return of the law until 2008.
-  Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
-  Speichern(fall);
-}
-
-void MusterFall::Stamm(Fall& fall, const PtDate& stichtag, int jahr) {
   ORMIKStamm& s = fall.m_Stamm;
   s.m_Schenkung = 0;
   s.m_Nummer = 4711;
@@ -97,11 +77,11 @@ void MusterFall::Stamm(Fall& fall, const PtDate& stichtag, int jahr) {
   s.m_Kopfzusatz = "Standard";
   s.m_NameErwerber = "Erbe";
   s.m_VornameErwerber = "Eva";
-  fall.m_FormularDatum.m_Datum = PtDate(jahr, 9, 30);
+  fall.m_FormularDatum.m_Datum = PtDate(2010, 9, 30);
   fall.m_Mandant.m_Nummer = static_cast<long>(s.m_Nummer);
   fall.m_Mandant.m_Name = s.m_Name;
   fall.m_Mandant.m_Vorname = s.m_Vorname;
-  fall.m_ProjektVj.m_Jahr = jahr;
+  fall.m_ProjektVj.m_Jahr = 2010;
   fall.m_ProjektVj.m_Steuernummer = s.m_Steuernummer;
   fall.m_ProjektVj.m_Finanzamt = s.m_Finanzamt;
 
@@ -112,9 +92,7 @@ void MusterFall::Stamm(Fall& fall, const PtDate& stichtag, int jahr) {
   erbin->m_Vorname = "Eva";
   erbin->Store(1, 0);
   fall.m_Erwerber.push_back(erbin);
-}
 
-ORMIKBBW2* MusterFall::Haus(Fall& fall, const PtDate& stichtag) {
   auto* haus = Add<ORMIKBBW2>(fall, fall.m_setBBW2, "Grundvermögen - Musterstadt,  Gartenweg 5", "");
   haus->m_Plz = "12345";
   haus->m_Ort = "Musterstadt";
@@ -156,18 +134,12 @@ ORMIKBBW2* MusterFall::Haus(Fall& fall, const PtDate& stichtag) {
   parzelle->m_Grundstuecksflaeche = 640;
   parzelle->m_Bodenrichtwert = 180;
   haus->m_setGrundstueck.Append(parzelle);
-  return haus;
-}
-
-// The business annexes of the law until 2008: the Schreinerei with the house as its Betriebsgrundstück and its
-// Anlage Aufteilung, the Muster Holz GmbH by the Stuttgarter Verfahren, the Holzhandel.
-void MusterFall::Betriebe2008(Fall& fall, ORMIKBBW2* haus) {
-  // The Schreinerei with its balance of 31.12.2007 and what happened up to the Stichtag.
+  // The Schreinerei with its balance of 31.12.2009 and what happened up to the Stichtag.
   auto* schreinerei = Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Schreinerei Muster", "Schreinerei Muster");
   schreinerei->m_Strasse = "Werkstraße 3";
   schreinerei->m_Plz = "12345";
   schreinerei->m_Ort = "Musterstadt";
-  schreinerei->m_Abschlusszeitpunkt = PtDate(2007, 12, 31);
+  schreinerei->m_Abschlusszeitpunkt = PtDate(2009, 12, 31);
   schreinerei->m_FirmenwertStB = 10000;
   schreinerei->m_FirmenwertBewG = 25000;
   schreinerei->m_MaschinenStB = 40000;
@@ -240,7 +212,7 @@ void MusterFall::Betriebe2008(Fall& fall, ORMIKBBW2* haus) {
   struct Verkauf {
     PtDate zeitpunkt;
     double nennwert, kaufpreis;
-  } verkaeufe[] = {{PtDate(2006, 6, 30), 5000, 6000}, {PtDate(2007, 3, 31), 2000, 2620}};
+  } verkaeufe[] = {{PtDate(2008, 6, 30), 5000, 6000}, {PtDate(2009, 3, 31), 2000, 2620}};
   for (const Verkauf& v : verkaeufe) {
     auto* verkauf = new ORMIKVerkauf(fall.GetBase());
     verkauf->m_Zeitpunkt = v.zeitpunkt;
@@ -256,7 +228,7 @@ void MusterFall::Betriebe2008(Fall& fall, ORMIKBBW2* haus) {
   holzhandel->m_Strasse = "Werkstraße 5";
   holzhandel->m_Plz = "12345";
   holzhandel->m_Ort = "Musterstadt";
-  holzhandel->m_Abschlusszeitpunkt = fall.m_Stamm.m_Stichtag;
+  holzhandel->m_Abschlusszeitpunkt = s.m_Stichtag;
   holzhandel->m_EinrichtungInventarStB = 8000;
   holzhandel->m_EinrichtungInventarBewG = 9000;
   holzhandel->m_FertigeErzeugnisseStB = holzhandel->m_FertigeErzeugnisseBewG = 15000;
@@ -265,9 +237,11 @@ void MusterFall::Betriebe2008(Fall& fall, ORMIKBBW2* haus) {
   holzhandel->m_VerbindlichkeitenLuLStB = holzhandel->m_VerbindlichkeitenLuLBewG = 7000;
   holzhandel->m_GewinnVerlust = 12000;
   erwerber(holzhandel->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 100, 0, 0);
-}
+  Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
+  Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Land- und Forstwirtschaft - Waldstück Muster", "Waldstück Muster");
+  Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
+  Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
 
-void MusterFall::Speichern(Fall& fall) {
   // The case holds the sample's records now: the pins this code took as their creator go.
   for (PtObject* obj : fall.GetBase()->LiveObjects())
     if (auto* rec = dynamic_cast<FormularDimensionMapBase*>(obj); rec && rec->GetPinCount() > 0) rec->Forget();
