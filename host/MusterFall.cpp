@@ -17,6 +17,7 @@
 #include "records/ORMIKSt13.h"
 #include "records/Ergebnisfeld.h"
 #include "records/Grundstueckscodes.h"
+#include "records/Rechtsstand.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKVerkauf.h"
@@ -112,7 +113,9 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   haus->m_Grundstuecksart = 2;
   auto* gebaeude = new ORMIKGebaeude(fall.GetBase());
   gebaeude->m_Form2007 = 1;
-  gebaeude->m_Gebaeudeart = 2;  // Mietwohngrundstück, as the kind-of-property dialog types it
+  // Mietwohngrundstück, as the kind-of-property dialog of the forms of the Stichtag's law types it.
+  if (IstRechtAb(stichtag, DatumAb2016)) gebaeude->SetzeGebaeudeart(5, Gebaeudeartentabelle::Ab2016);
+  else gebaeude->SetzeGebaeudeart(2, Gebaeudeartentabelle::Ab2009);
   gebaeude->m_Bezugsfertigkeit = PtDate(1985, 1, 1);
   gebaeude->m_Bruttogrundflaeche = 420;
   gebaeude->m_AnzahlGaragen = 2;

@@ -407,7 +407,11 @@ class BewertungAb2009 {
   std::optional<int> Gesamtnutzungsdauer(uint32_t gebaeudeart) const {
     return Ab2016() ? Gesamtnutzungsdauer2016(gebaeudeart) : Gesamtnutzungsdauer2009(gebaeudeart);
   }
-  std::optional<int> Gesamtnutzungsdauer(const ORMIKGebaeude& g) const { return Gesamtnutzungsdauer(g.m_Gebaeudeart); }
+  // A building's by its type read in the table of the Stichtag's law; not known where that table has no counterpart.
+  std::optional<int> Gesamtnutzungsdauer(const ORMIKGebaeude& g) const {
+    std::optional<Gebaeudeartzeile> z = g.GebaeudeartIn(GebaeudeartentabelleAm(m_stichtag));
+    return z ? Gesamtnutzungsdauer(z->art) : std::nullopt;
+  }
 
   // §§ 184 to 188: m_Ergebnis1 Rohertrag, m_Ergebnis2 Grundstücksreinertrag, m_GebaeudesachwertAblauf
   // Gebäudereinertrag, m_Ergebnis3 Gebäudeertragswert; the Ertragswert itself has no slot.
@@ -453,6 +457,10 @@ class BewertungAb2009 {
     if (Ab2016() && Abbruch(g)) return baujahr > 0 ? std::optional<int>(g.m_DatumAbbruch.year - baujahr) : std::nullopt;
     return Gesamtnutzungsdauer(zeile);
   }
+  std::optional<int> Nutzungsdauer(const ORMIKGebaeude& g) const {
+    if (Ab2016() && Abbruch(g)) return Nutzungsdauer(g, 0, g.m_Bezugsfertigkeit.year);
+    return Gesamtnutzungsdauer(g);
+  }
   static bool Abbruch(const ORMIKGebaeude& g) { return g.m_Abbruchverpflichtung != 0 && !g.m_DatumAbbruch.IsEmpty(); }
 
   Wert Index(bool bekannt, double index) const {
@@ -483,7 +491,7 @@ class BewertungAb2009 {
       t.menge = static_cast<double>(g.m_Bruttogrundflaeche);
       t.index = Index(!g.IsBaupreisindexNichtBekannt(m_stichtag), g.GetBaupreisindex(m_stichtag));
       t.alter = Jahre(g, g.m_Alter);
-      t.gesamtnutzungsdauer = Nutzungsdauer(g, g.m_Gebaeudeart, g.m_Bezugsfertigkeit.year);
+      t.gesamtnutzungsdauer = Nutzungsdauer(g);
       t.abbruchverpflichtung = Abbruch(g);
       Schreibe(g, g.m_Gesamtnutzungsdauer, t.gesamtnutzungsdauer);
       const bool abbruch = t.abbruchverpflichtung;  // `t` does not outlive the garages' emplace_back

@@ -18,6 +18,7 @@ const FieldTable& ORMIKGebaeude::StaticFieldTable() {
                                      MAP_FIELD(ORMIKGebaeude, m_GarageAngabe),
                                      MAP_FIELD(ORMIKGebaeude, m_CarportAngabe),
                                      MAP_FIELD(ORMIKGebaeude, m_Gebaeudeart),
+                                     MAP_FIELD(ORMIKGebaeude, m_GebaeudeartTabelle),
                                      MAP_FIELD(ORMIKGebaeude, m_GebaeudeartDetail),
                                      MAP_FIELD(ORMIKGebaeude, m_Modernisierungen),
                                      MAP_FIELD(ORMIKGebaeude, m_AnzahlGaragen),

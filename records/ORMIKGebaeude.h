@@ -5,6 +5,7 @@
 #include "records/ORMIKRaumSet.h"
 #include "records/ORMIKGebaeudeSonderfallSet.h"
 #include <optional>
+#include "records/Gebaeudeartentabelle.h"
 
 class ORMIKGebaeude : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKGebaeude)
@@ -28,6 +29,8 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   double GetBaupreisindex(const PtDate& stichtag, int code) const;
   bool IsBaupreisindexNichtBekannt(const PtDate& stichtag) const;
   bool IsBaupreisindexNichtBekannt(const PtDate& stichtag, int code) const;
+  std::optional<Gebaeudeartzeile> GebaeudeartIn(Gebaeudeartentabelle tabelle) const;
+  void SetzeGebaeudeart(uint32_t art, Gebaeudeartentabelle tabelle);
 
   int32_t m_Seite2Zahl{};
   int32_t m_AbschlussBauWert{};
@@ -35,6 +38,7 @@ class ORMIKGebaeude : public FormularDimensionMapBase {
   int32_t m_GarageAngabe{};
   int32_t m_CarportAngabe{};
   uint32_t m_Gebaeudeart{};
+  uint32_t m_GebaeudeartTabelle{};
   uint32_t m_GebaeudeartDetail{};
   uint32_t m_Modernisierungen{};
   int32_t m_AnzahlGaragen{};

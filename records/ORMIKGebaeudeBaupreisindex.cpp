@@ -6,7 +6,8 @@ namespace {
 constexpr int kErsteGarage = 28, kLetzteGarage = 32;
 
 std::optional<double> Index(const ORMIKGebaeude& g, const PtDate& stichtag) {
-  std::optional<bool> wohnen = IstWohngebaeude2016(g.m_Gebaeudeart);
+  std::optional<Gebaeudeartzeile> art = g.GebaeudeartIn(Gebaeudeartentabelle::Ab2016);
+  std::optional<bool> wohnen = art ? IstWohngebaeude2016(art->art) : std::nullopt;
   return wohnen ? Baupreisindex(stichtag, *wohnen) : std::nullopt;
 }
 

@@ -107,13 +107,23 @@ int Standardstufe(uint32_t wort) {
 // the areas weigh the cells of Teil II as the law does. Other buildings keep their areas.
 void FlaechenAusDemAusstattungsbogen(ORMIKGebaeude& g, const PtDate& stichtag) {
   const Anlage24TeilIIIFassung* teil3 = Anlage24TeilIIIFassungAm(stichtag);
-  if (!teil3 || g.m_Gebaeudeart < 1 || g.m_Gebaeudeart > 7) return;
+  std::optional<Gebaeudeartzeile> art = g.GebaeudeartIn(Gebaeudeartentabelle::Ab2016);
+  if (!teil3 || !art || art->art < 1 || art->art > 7) return;
   int stufen[9];
   for (int zeile = 0; zeile < 9; ++zeile) stufen[zeile] = Standardstufe(g.m_ArtDerAusstattung[zeile]);
   std::optional<std::array<int, 5>> anteile = StandardstufenAnteile(*teil3, stufen);
   if (!anteile) return;
   int32_t* flaechen[] = {&g.m_Flaeche0, &g.m_Flaeche1, &g.m_Flaeche2, &g.m_Flaeche3, &g.m_Flaeche4};
   for (size_t i = 0; i < 5; ++i) *flaechen[i] = (*anteile)[i];
+}
+
+// The class of Anlage 24 Teil II of the building's type read in the table of that law; empty where the table has no
+// counterpart of it.
+std::string Klasse(const ORMIKGebaeude& g, Gebaeudeartentabelle tabelle) {
+  std::optional<Gebaeudeartzeile> z = g.GebaeudeartIn(tabelle);
+  if (!z) return "";
+  return tabelle == Gebaeudeartentabelle::Ab2016 ? Anlage24Klasse2016(z->art, z->detail)
+                                                 : Anlage24Klasse2009(z->art, z->detail);
 }
 
 }  // namespace
@@ -125,7 +135,7 @@ void FlaechenAusDemAusstattungsbogen(ORMIKGebaeude& g, const PtDate& stichtag) {
 // class 4.11).
 void ORMIKGebaeude::ErmittleRegelherstellungskosten(const PtDate& stichtag) {
   const Anlage24Fassung* fassung = FassungMit(stichtag, Anlage24Aufbau::Baujahrgruppen);
-  const std::string klasse = Anlage24Klasse2009(m_Gebaeudeart, m_GebaeudeartDetail);
+  const std::string klasse = Klasse(*this, Gebaeudeartentabelle::Ab2009);
   const int baujahr = m_Bezugsfertigkeit.year;
   auto zelle = [&](std::optional<Ausstattungsstandard> s) -> Satz {
     if (!fassung || !s) return std::nullopt;
@@ -156,7 +166,7 @@ void ORMIKGebaeude::ErmittleRegelherstellungskosten2016(const PtDate& stichtag) 
   auto zelle = [&](const std::string& klasse, int stufe) -> Satz {
     return fassung ? Anlage24Rhk(*fassung, klasse, stufe) : std::nullopt;
   };
-  const std::string klasse = Anlage24Klasse2016(m_Gebaeudeart, m_GebaeudeartDetail);
+  const std::string klasse = Klasse(*this, Gebaeudeartentabelle::Ab2016);
   double* ausstattung[] = {&m_RegelherstellungskostenAusstattung1, &m_RegelherstellungskostenAusstattung2,
                            &m_RegelherstellungskostenAusstattung3, &m_RegelherstellungskostenAusstattung4,
                            &m_RegelherstellungskostenAusstattung5};

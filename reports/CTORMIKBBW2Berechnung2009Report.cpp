@@ -356,7 +356,8 @@ unsigned char CTORMIKBBW2Berechnung2009Report::Obj_Ertragswertverfahren(RepObj* 
 }
 
 bool CTORMIKBBW2Berechnung2009Report::Gebaeude(const Z& z, ORMIKGebaeude& g, long position) {
-  bool ok = (position < 1 || z.Zeile("Einlageblatt Nr." + Z::Zahl(position))) && Mietzeilen(z, g) &&
+  bool ok = (position < 1 || z.Zeile("Einlageblatt Nr." + Z::Zahl(position))) &&
+            (g.GebaeudeartIn(Tabelle()) || z.Zeile(CString("Gebäudeart ") + OhneEntsprechung(g))) && Mietzeilen(z, g) &&
             z.Zeile("* Anzahl Monate", "12") && z.Summe("Ausgangswert", Z::Betrag(g.GetAvgJahresmiete2007())) &&
             z.Drucke();
   if (ok) m_Z.ertrag.nMietzeile = 0;
@@ -548,16 +549,26 @@ bool CTORMIKBBW2Berechnung2009Report::DruckeTeil(const Z& z, const Sachwertteil&
   return true;
 }
 
+Gebaeudeartentabelle CTORMIKBBW2Berechnung2009Report::Tabelle() const {
+  return m_Fassung.bAb2016 ? Gebaeudeartentabelle::Ab2016 : Gebaeudeartentabelle::Ab2009;
+}
+
+const char* CTORMIKBBW2Berechnung2009Report::OhneEntsprechung(const ORMIKGebaeude& g) const {
+  return ::OhneEntsprechung(static_cast<Gebaeudeartentabelle>(g.m_GebaeudeartTabelle), Tabelle());
+}
+
 // The parts of a building in the order they were valued: the building, then its garage kinds that it has.
 std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung2009Report::Sachwertteile(
     ORMIKGebaeude& g, long position) {
   bool ab2016 = m_Fassung.bAb2016;
-  auto name = [ab2016](uint32_t zeile) -> const char* {
+  auto name = [](bool ab2016, uint32_t zeile) -> const char* {
     return ab2016 ? Gebaeudeart2016(zeile).m_Gebaeudeart : Gebaeudeart2009(zeile).m_Gebaeudeart;
   };
   auto tabelle = [ab2016](uint32_t zeile) -> const char* {
     return ab2016 ? Gebaeudeart2016(zeile).m_Gesamtnutzungsdauer : Gebaeudeart2009(zeile).m_Gesamtnutzungsdauer;
   };
+  // The type as the table of the law names it; without a counterpart there, as its own form names it.
+  const std::optional<Gebaeudeartzeile> art = g.GebaeudeartIn(Tabelle());
   auto jahr = [](int j) { return j > 0 ? Z::Zahl(j) : CString(NichtBekannt); };
   std::vector<Sachwertteil> teile;
   for (const Bewertungsschritte::Sachwertteil& schritt : m_pBBW2->GetSachwertSchritte().gebaeude) {
@@ -566,11 +577,14 @@ std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung
     if (m_Fassung.pBaupreisindex && *m_Fassung.pBaupreisindex == 0.0 && w.teil.index)
       *m_Fassung.pBaupreisindex = *w.teil.index;
     if (schritt.garage == 0) {
-      CString haus = name(g.m_Gebaeudeart);
+      CString haus = art ? name(ab2016, art->art) : name(!ab2016, g.m_Gebaeudeart);
+      CString titel = art ? haus : haus + " (" + OhneEntsprechung(g) + ")";
       // The useful life shown is the table's, as the form prints it; the record's is the one valued with.
-      teile.push_back({haus, "Bezugsfertigkeit des Gebäudes",
+      std::optional<int> gezeigt;
+      if (art) gezeigt = std::atoi(tabelle(art->art));
+      teile.push_back({titel, "Bezugsfertigkeit des Gebäudes",
                        jahr(g.m_Bezugsfertigkeit.IsEmpty() ? 0 : g.m_Bezugsfertigkeit.year),
-                       std::atoi(tabelle(g.m_Gebaeudeart)), &w, Z::Betrag(g, g.m_Bruttogrundflaeche),
+                       gezeigt, &w, Z::Betrag(g, g.m_Bruttogrundflaeche),
                        "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)",
                        "Gebäudesachwert (" + haus + ")",
                        false, w.teil.gesamtnutzungsdauer});
@@ -582,7 +596,7 @@ std::vector<CTORMIKBBW2Berechnung2009Report::Sachwertteil> CTORMIKBBW2Berechnung
     if (schritt.garage == 32) gezeigt = std::atoi(Gebaeudeart2016(32).m_Gesamtnutzungsdauer);
     // The garage kind's BGF in m²; a Stellplatzfläche × 1,55 may have decimals.
     CString anzahl = w.teil.menge ? Z::Dezimal(*w.teil.menge) : CString(NichtBekannt);
-    teile.push_back({name(schritt.garage), text.jahr, jahr(schritt.baujahr), gezeigt, &w, anzahl,
+    teile.push_back({name(ab2016, schritt.garage), text.jahr, jahr(schritt.baujahr), gezeigt, &w, anzahl,
                      "* Bruttogrundfläche in m² (gem. Anlage 24 I. BewG)", text.summe, false,
                      w.teil.gesamtnutzungsdauer});
   }

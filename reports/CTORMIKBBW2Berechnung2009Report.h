@@ -5,6 +5,8 @@
 #include "records/ORMIKBBW2.h"
 #include <vector>
 
+#include "records/Gebaeudeartentabelle.h"
+
 #include "records/bewertung/Sachwert2009.h"
 #include "records/bewertung/Wert.h"
 #include "reports/CTORMIKBBW2BerechnungBasis.h"
@@ -108,6 +110,9 @@ class CTORMIKBBW2Berechnung2009Report : public CTORMIKBBW2BerechnungBasis {
   bool Gebaeude(const Berechnungszeilen& z, ORMIKGebaeude& g, long position);
   bool Mietzeilen(const Berechnungszeilen& z, ORMIKGebaeude& g);
   bool Reinertrag(const Berechnungszeilen& z, bool gewichtet);
+  // The table of building types of the printout's law, and why a building's type is not valued by it.
+  Gebaeudeartentabelle Tabelle() const;
+  const char* OhneEntsprechung(const ORMIKGebaeude& g) const;
   struct Sachwertteil;
   const Sachwert2009::Recht& SachwertRecht() const;
   std::vector<Sachwertteil> Sachwertteile(ORMIKGebaeude& g, long position);

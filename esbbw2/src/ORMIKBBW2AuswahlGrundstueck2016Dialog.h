@@ -17,6 +17,7 @@ class ORMIKBBW2AuswahlGrundstueck2016Dialog : public ORMIKBBW2AuswahlGrundstueck
  protected:
   void init() override;
   uint32_t GebaeudeartFuer(uint32_t grundstuecksart, uint32_t bisher) const override;
+  Gebaeudeartentabelle Tabelle() const override { return Gebaeudeartentabelle::Ab2016; }
   bool IstEinfamiliengruppe(uint32_t code) const override;
 
   DECLARE_MESSAGE_MAP()

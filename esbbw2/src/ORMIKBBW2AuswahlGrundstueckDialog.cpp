@@ -376,7 +376,10 @@ void ORMIKBBW2AuswahlGrundstueckDialog::OnOK() {
     NeuesHauptgebaeude();
     ORMIKGebaeude* haus = nullptr;
     for (long i = 0; m_pBBW2->m_setGebaeude.baseGet(haus, i, MapSet::SeekFromStart) == 0 && haus; ++i) {
-      haus->m_Gebaeudeart = GebaeudeartFuer(m_pBBW2->m_Grundstuecksart, haus->m_Gebaeudeart);
+      // A type the Grundstücksart decides is a row of this dialog's table; a type it keeps keeps its table.
+      uint32_t art = GebaeudeartFuer(m_pBBW2->m_Grundstuecksart, haus->m_Gebaeudeart);
+      if (art != haus->m_Gebaeudeart || GebaeudeartFuer(m_pBBW2->m_Grundstuecksart, 0) != 0)
+        haus->SetzeGebaeudeart(art, Tabelle());
       haus->Store(1, 0);
       m_pBBW2->m_setGebaeude.baseUnget(haus);
     }

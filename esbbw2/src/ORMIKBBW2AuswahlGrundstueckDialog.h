@@ -4,6 +4,7 @@
 #include "frame/ORMIKDialog.h"
 #include "ptdb/PtDate.h"
 #include "ptdb/PtString.h"
+#include "records/Gebaeudeartentabelle.h"
 
 class ORMIKBBW2;
 class ORMIKBBW2Document;
@@ -29,6 +30,8 @@ class ORMIKBBW2AuswahlGrundstueckDialog : public ORMIKDialog {
   virtual void init();
   // The building type of the building-type table that goes with a Grundstücksart.
   virtual uint32_t GebaeudeartFuer(uint32_t grundstuecksart, uint32_t bisher) const;
+  // The table the types of GebaeudeartFuer are rows of.
+  virtual Gebaeudeartentabelle Tabelle() const { return Gebaeudeartentabelle::Ab2009; }
   // The codes that are valued like a one-family house (Vergleichs- or Sachwert only).
   virtual bool IstEinfamiliengruppe(uint32_t code) const;
   // Selection and enabling of the method radios that go with a Grundstücksart.

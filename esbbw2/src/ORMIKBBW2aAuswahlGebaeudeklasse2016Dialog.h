@@ -15,4 +15,5 @@ class ORMIKBBW2aAuswahlGebaeudeklasse2016Dialog : public ORMIKBBW2aAuswahlGebaeu
   uint32_t Versatz() const override { return 7; }
   uint32_t TypenAnzahl() const override;
   const char* TypName(uint32_t row) const override;
+  Gebaeudeartentabelle Tabelle() const override { return Gebaeudeartentabelle::Ab2016; }
 };

@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "frame/grundbesitz/BBW2ItemIds.h"
+#include "esbbw2/src/ORMIKBBW22016Document.h"
+#include "esbbw2/src/ORMIKBBW22016FormView.h"
 #include "esbbw2/tests/BBW2FormViewFixture.h"
+#include "frame/MenueDispatch.h"
 #include "records/ERBVermoegensgegenstand.h"
 
 class BBW2NeuFixture : public BBW2FormViewFixture {
@@ -12,19 +15,24 @@ class BBW2NeuFixture : public BBW2FormViewFixture {
   // The combo indexes of the kind-of-property dialog and its method radios.
   static constexpr int kEinfamilienhaus = 0, kMietwohngrundstueck = 1, kWohnungseigentum = 2, kTeileigentum = 4,
                        kGeschaeftsgrundstueck = 5;
+  // The same in the list of the 2016 forms.
+  static constexpr int kMietwohngrundstueck2016 = 4, kGeschaeftsgrundstueck2016 = 11;
   static constexpr UINT kErtragswert = 22222, kVergleichswert = 22232, kSachwert = 22231;
 
-  // A new property of a case of that Stichtag, made with Neu, its kind and method chosen in its dialog (the methods
-  // open on the dialog's second opening), with `imDialog` typing what else the dialog asks; one parcel as the
-  // land-value sheet leaves it (page 1 only shows parcels).
+  // A new property of a case of that Stichtag, made with Neu in the form of the case's edition as the menu opens
+  // it, its kind and method chosen in its dialog (the methods open on the dialog's second opening; `art` is the
+  // entry of that dialog's list), with `imDialog` typing what else the dialog asks; one parcel as the land-value
+  // sheet leaves it (page 1 only shows parcels).
   ORMIKBBW2FormView& Neu(const PtDate& stichtag, int art, UINT verfahren, int32_t flaeche, double bodenrichtwert,
                          std::function<void(CDialog&)> imDialog = {}) {
     GetFall().m_Stamm.m_Stichtag = stichtag;
     m_neu = nullptr;
     EXPECT_EQ(GetModul().NewBBW2(m_neu), 0);
     GetModul().m_objAktBBW2 = m_neu;
+    const bool ausgabe2016 = MenueDispatch::Ausgabe2016(GetModul());
     m_doc = dynamic_cast<ORMIKBBW2Document*>(
-        GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView)));
+        ausgabe2016 ? GetDesk().Open(RUNTIME_CLASS(ORMIKBBW22016Document), RUNTIME_CLASS(ORMIKBBW22016FormView))
+                    : GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView)));
     auto& view = *dynamic_cast<ORMIKBBW2FormView*>(Desk::FirstView(m_doc));
     // The methods open once the kind is chosen, at the latest on the dialog's next opening.
     auto waehle = [&](CDialog& d) {

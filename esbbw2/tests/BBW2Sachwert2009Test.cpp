@@ -7,6 +7,7 @@
 
 #include "esbbw2/tests/BBW2NeuFixture.h"
 #include "host/DruckTreiber.h"
+#include "records/Rechtsstand.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "testkit/NeuerDatensatz.h"
 
@@ -17,9 +18,11 @@ class BBW2Sachwert2009Test : public BBW2NeuFixture {
   // An Einfamilienhaus of 200 m² BGF at a typed rate of 800 €/m² with one garage of 18 m² BGF (typed beside its
   // count: Anlage 24 prices garages per m² BGF), both completed in `baujahr`, on
   // 500 m² at 200 €/m² (100 000), and a Schwimmbecken (gehoben) of 60 m² completed in `becken`, as the
-  // outdoor-facilities grid leaves it.
+  // outdoor-facilities grid leaves it. From 2016 the house is the freistehendes Einfamilienhaus of the 2016 forms'
+  // types: the "Einfamilien- und Zweifamilienhaus" of the earlier forms has no single counterpart among them.
   ORMIKBBW2FormView& Einfamilienhaus(const PtDate& stichtag, const char* baujahr, int32_t becken) {
     ORMIKBBW2FormView& view = Neu(stichtag, kEinfamilienhaus, kSachwert, 500, 200);
+    if (stichtag >= DatumAb2016) Haupthaus().SetzeGebaeudeart(1, Gebaeudeartentabelle::Ab2016);
     Baujahr(view, baujahr);
     GoTo(view, 2);
     TypeInto(view, 20608, "800");

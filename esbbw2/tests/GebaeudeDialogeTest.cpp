@@ -219,7 +219,7 @@ TEST_F(GebaeudeDialogeTest, Regelherstellungskosten2009ChoicesRecalculateAndCanc
 TEST_F(GebaeudeDialogeTest, Regelherstellungskosten2016ListsByGrundstuecksartAndWritesTheJaNeinWords) {
   SetStichtag(PtDate(2017, 1, 1));
   bbw2->m_Grundstuecksart = 3;
-  haus->m_Gebaeudeart = 6;  // Wohnungseigentum
+  haus->SetzeGebaeudeart(6, Gebaeudeartentabelle::Ab2016);  // Wohnungseigentum of the 2016 forms
   haus->m_GebaeudeartDetail = 0;
   haus->m_Flaeche2 = 80;  // Standardstufe 3
   for (int i = 0; i < 3; ++i) haus->m_Sachwert2016JaNein[i] = 0;

@@ -104,7 +104,9 @@ void ORMIKBBW2aAuswahlDialog::OnNeu() {
   std::vector<int> version;
   ORMIKDocument::GetMatchVersion2016(version);
   auto* neu = new ORMIKGebaeude(m_objApp->GetProjectBase());
-  neu->m_Gebaeudeart = NeuerGebaeudetyp(bbw2->m_Grundstuecksart, neu->m_Gebaeudeart, m_objApp->IsVersionMatch(version) >= 0);
+  const bool fassung2016 = m_objApp->IsVersionMatch(version) >= 0;
+  neu->SetzeGebaeudeart(NeuerGebaeudetyp(bbw2->m_Grundstuecksart, neu->m_Gebaeudeart, fassung2016),
+                        fassung2016 ? Gebaeudeartentabelle::Ab2016 : Gebaeudeartentabelle::Ab2009);
   bbw2->m_setGebaeude.Append(neu);
   // The property holds the new building: the pin as its creator goes.
   neu->Forget();

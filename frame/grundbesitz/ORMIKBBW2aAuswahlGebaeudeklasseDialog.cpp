@@ -33,6 +33,7 @@ ORMIKBBW2aAuswahlGebaeudeklasseDialog::ORMIKBBW2aAuswahlGebaeudeklasseDialog(ORM
     m_objGebaeude->Remember();
     bbw2->m_setGebaeude.baseUnget(e);
     m_nGebaeudeartAlt = m_objGebaeude->m_Gebaeudeart;
+    m_nTabelleAlt = m_objGebaeude->m_GebaeudeartTabelle;
     m_nGebaeudeartDetailAlt = m_objGebaeude->m_GebaeudeartDetail;
   }
 }
@@ -83,7 +84,7 @@ void ORMIKBBW2aAuswahlGebaeudeklasseDialog::OnArtDerBebauungChanged() {
   if (!m_objGebaeude) return;
   int sel = GetComboBox(kArtDerBebauung).GetCurSel();
   if (sel < 1) return;
-  m_objGebaeude->m_Gebaeudeart = static_cast<uint32_t>(sel) + Versatz();
+  m_objGebaeude->SetzeGebaeudeart(static_cast<uint32_t>(sel) + Versatz(), Tabelle());
   FillAndEnableGebaeudearten();
 }
 
@@ -97,7 +98,7 @@ void ORMIKBBW2aAuswahlGebaeudeklasseDialog::DoDataExchange(CDataExchange* pDX) {
     return;
   }
   int sel = GetComboBox(kArtDerBebauung).GetCurSel();
-  if (sel >= 1) m_objGebaeude->m_Gebaeudeart = static_cast<uint32_t>(sel) + Versatz();
+  if (sel >= 1) m_objGebaeude->SetzeGebaeudeart(static_cast<uint32_t>(sel) + Versatz(), Tabelle());
   int detail = untertyp.GetCurSel();
   m_objGebaeude->m_GebaeudeartDetail = detail > 0 ? static_cast<uint32_t>(detail) : 0;
 }
@@ -108,6 +109,7 @@ void ORMIKBBW2aAuswahlGebaeudeklasseDialog::OnOK() { ORMIKDialog::OnOK(); }
 void ORMIKBBW2aAuswahlGebaeudeklasseDialog::OnCancel() {
   if (m_objGebaeude) {
     m_objGebaeude->m_Gebaeudeart = m_nGebaeudeartAlt;
+    m_objGebaeude->m_GebaeudeartTabelle = m_nTabelleAlt;
     m_objGebaeude->m_GebaeudeartDetail = m_nGebaeudeartDetailAlt;
   }
   ORMIKDialog::OnCancel();

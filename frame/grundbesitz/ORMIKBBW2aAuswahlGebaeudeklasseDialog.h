@@ -2,6 +2,7 @@
 #pragma once
 #include "frame/ORMIKDialog.h"
 #include "ptdb/PtString.h"
+#include "records/Gebaeudeartentabelle.h"
 
 class ORMIKBBW2;
 class ORMIKGebaeude;
@@ -27,6 +28,8 @@ class ORMIKBBW2aAuswahlGebaeudeklasseDialog : public ORMIKDialog {
   virtual uint32_t Versatz() const { return 4; }
   virtual uint32_t TypenAnzahl() const;  // rows of the table of building types
   virtual const char* TypName(uint32_t row) const;
+  // The table the offered types are rows of, which the building keeps beside its type.
+  virtual Gebaeudeartentabelle Tabelle() const { return Gebaeudeartentabelle::Ab2009; }
   // Fills combo 20622 with the blank and the offered types and selects the building's type (none for a type
   // that the list does not offer).
   void FillArtDerBebauung();
@@ -38,6 +41,7 @@ class ORMIKBBW2aAuswahlGebaeudeklasseDialog : public ORMIKDialog {
  private:
   // What the building held when the dialog opened; Cancel restores it.
   uint32_t m_nGebaeudeartAlt = 0;
+  uint32_t m_nTabelleAlt = 0;
   uint32_t m_nGebaeudeartDetailAlt = 0;
 
   DECLARE_MESSAGE_MAP()

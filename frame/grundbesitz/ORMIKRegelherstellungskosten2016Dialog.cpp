@@ -110,7 +110,7 @@ void ORMIKRegelherstellungskosten2016Dialog::OnArtDerBebauungChanged() {
   if (!m_pGebaeude) return;
   int sel = GetComboBox(kArtDerBebauung).GetCurSel();
   if (sel < 1) return;
-  m_pGebaeude->m_Gebaeudeart = static_cast<uint32_t>(sel) + (Wohnliste() ? 0 : kVersatz);
+  m_pGebaeude->SetzeGebaeudeart(static_cast<uint32_t>(sel) + (Wohnliste() ? 0 : kVersatz), Tabelle());
   FillAndEnableGebaeudearten();
 }
 
@@ -129,7 +129,7 @@ void ORMIKRegelherstellungskosten2016Dialog::DoDataExchange(CDataExchange* pDX) 
     const bool wohnen = Wohnliste();
     uint32_t versatz = wohnen ? 0 : kVersatz;
     if (sel >= 1 && static_cast<uint32_t>(sel) + versatz < Gebaeudearten2016Zeilen)
-      g.m_Gebaeudeart = static_cast<uint32_t>(sel) + versatz;
+      g.SetzeGebaeudeart(static_cast<uint32_t>(sel) + versatz, Tabelle());
     for (uint32_t& wort : g.m_Sachwert2016JaNein) wort = 0;
     if (wohnen) SetzeSachwertJaNein(g.m_Sachwert2016JaNein, g.m_GebaeudeartDetail);
   }

@@ -16,6 +16,7 @@ class ORMIKRegelherstellungskosten2016Dialog : public ORMIKRegelherstellungskost
  protected:
   void OnArtDerBebauungChanged() override;
   void FillArtDerBebauung() override;
+  Gebaeudeartentabelle Tabelle() const override { return Gebaeudeartentabelle::Ab2016; }
 
  private:
   // The property's Grundstücksart is residential: combo 20622 offers the 2016 rows 0 to 7.

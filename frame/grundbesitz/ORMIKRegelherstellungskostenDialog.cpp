@@ -51,7 +51,7 @@ ORMIKRegelherstellungskostenDialog::~ORMIKRegelherstellungskostenDialog() {
 
 ORMIKRegelherstellungskostenDialog::Eingaben ORMIKRegelherstellungskostenDialog::Lies() const {
   const ORMIKGebaeude& g = *m_pGebaeude;
-  return {g.m_Gebaeudeart, g.m_GebaeudeartDetail, m_pRaum ? m_pRaum->m_ArtDerAusstattung : 0,
+  return {g.m_Gebaeudeart, g.m_GebaeudeartTabelle, g.m_GebaeudeartDetail, m_pRaum ? m_pRaum->m_ArtDerAusstattung : 0,
           g.m_RegelherstellungskostenEingabe, g.m_RegelherstellungskostenTiefgarageEingabe, g.m_RhkEingabe2,
           g.m_RhkEingabe3, g.m_RhkEingabe4};
 }
@@ -59,6 +59,7 @@ ORMIKRegelherstellungskostenDialog::Eingaben ORMIKRegelherstellungskostenDialog:
 void ORMIKRegelherstellungskostenDialog::Schreib(const Eingaben& e) {
   ORMIKGebaeude& g = *m_pGebaeude;
   g.m_Gebaeudeart = e.art;
+  g.m_GebaeudeartTabelle = e.tabelle;
   g.m_GebaeudeartDetail = e.detail;
   if (m_pRaum) m_pRaum->m_ArtDerAusstattung = e.ausstattung;
   g.m_RegelherstellungskostenEingabe = e.rhk;
@@ -162,7 +163,7 @@ void ORMIKRegelherstellungskostenDialog::OnArtDerBebauungChanged() {
   if (!m_pGebaeude) return;
   int sel = GetComboBox(kArtDerBebauung).GetCurSel();
   if (sel < 1) return;
-  m_pGebaeude->m_Gebaeudeart = static_cast<uint32_t>(sel) + kVersatz;
+  m_pGebaeude->SetzeGebaeudeart(static_cast<uint32_t>(sel) + kVersatz, Tabelle());
   FillAndEnableGebaeudearten();
 }
 
@@ -190,7 +191,7 @@ void ORMIKRegelherstellungskostenDialog::DoDataExchange(CDataExchange* pDX) {
   } else {
     int sel = art.GetCurSel();
     if (sel >= 1 && static_cast<uint32_t>(sel) + kVersatz < Gebaeudearten2009Zeilen)
-      g.m_Gebaeudeart = static_cast<uint32_t>(sel) + kVersatz;
+      g.SetzeGebaeudeart(static_cast<uint32_t>(sel) + kVersatz, Tabelle());
     int detail = untertyp.GetCurSel();
     g.m_GebaeudeartDetail = detail > 0 ? static_cast<uint32_t>(detail) : 0;
   }

@@ -5,6 +5,7 @@
 #include "frame/ORMIKDialog.h"
 #include "ptdb/PtDate.h"
 #include "ptdb/PtString.h"
+#include "records/Gebaeudeartentabelle.h"
 
 class MapBase;
 class ORMIKBBW2;
@@ -36,6 +37,8 @@ class ORMIKRegelherstellungskostenDialog : public ORMIKDialog {
   virtual void OnArtDerBebauungChanged();
   // Fills combo 20622 with the types the building may take and selects its type.
   virtual void FillArtDerBebauung();
+  // The table the offered types are rows of, which the building keeps beside its type.
+  virtual Gebaeudeartentabelle Tabelle() const { return Gebaeudeartentabelle::Ab2009; }
 
   // The Stichtag of the case, from the provider's master data.
   PtDate Stichtag();
@@ -52,7 +55,7 @@ class ORMIKRegelherstellungskostenDialog : public ORMIKDialog {
   // What the person can change in the building and its first rent row, as it was when the dialog opened;
   // Cancel restores it.
   struct Eingaben {
-    uint32_t art, detail, ausstattung;
+    uint32_t art, tabelle, detail, ausstattung;
     double rhk, tiefgarage, rhk2, rhk3, rhk4;
   };
   Eingaben Lies() const;
