@@ -19,6 +19,7 @@ class ORMIKBBW2d2016Document;
 class ORMIKSt12Document;
 class ORMIKSt13Document;
 class ORMIKSt18Document;
+class ORMIKBBW20Document;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -112,6 +113,8 @@ class ORMIKApp : public SteuerModul {
   ORMIKSt13Document* GetOpenSt13Document(const ORMIKSt12* owner, const ORMIKSt13* record);
   // The open Anlage Anteilsbewertung of the record; null for a null record.
   ORMIKSt18Document* GetOpenSt18Document(const ORMIKSt18* record);
+  // The open Land- und forstw. Grundbesitzwert of the law until 2008 of the record; null for a null record.
+  ORMIKBBW20Document* GetOpenBBW20Document(const ORMIKBBW20* record);
 
   // Registers the printable pairs of one family with the host's form handler.
   void DruckSetORMIKSt12();
@@ -123,6 +126,7 @@ class ORMIKApp : public SteuerModul {
   void DruckSetORMIKBBW2b();
   void DruckSetORMIKBBW2c2016();
   void DruckSetORMIKBBW2d2016();
+  void DruckSetORMIKBBW20();
 
   // The module object's own operations, with defaults that the concrete class may override.
   virtual bool EnumErwerber(long i, ORMIKErwerber*& out);

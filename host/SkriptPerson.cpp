@@ -7,6 +7,8 @@
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "ptdb/PtStringCSet.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
+#include "esbbw20/src/ORMIKBBW20Document.h"
+#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "host/Desk.h"
 #include "host/FallModul.h"
 #include "kvform32/CNFormBase.h"
@@ -18,6 +20,8 @@
 #include "mfc/CDocument.h"
 #include "mfc/CView.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20Set.h"
 
 namespace {
 
@@ -152,10 +156,11 @@ bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
     const Form& form = it->second;
     Schritt s{zeile, static_cast<Aktion>(form.aktion), {0, 0, 0}, {}};
     if (s.aktion == Aktion::Open) {
-      // So far the host opens only the Anlage Grundstückswert by its position in the case.
+      // The host opens the Anlage Grundstückswert and the agricultural return of the law until 2008 by their
+      // position in the case.
       s.text = wort();
-      if (s.text != "BBW2") {
-        fehler = Zeile(zeile) + ": open kennt nur BBW2, nicht \"" + s.text + "\"";
+      if (s.text != "BBW2" && s.text != "BBW20") {
+        fehler = Zeile(zeile) + ": open kennt nur BBW2 und BBW20, nicht \"" + s.text + "\"";
         return false;
       }
     }
@@ -230,7 +235,17 @@ void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
     }
       return;
     case Aktion::Open: {
-      ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(static_cast<long>(s.zahl[0]) - 1);
+      long position = static_cast<long>(s.zahl[0]) - 1;
+      if (s.text == "BBW20") {
+        ORMIKBBW20* hof = m_pModul->GetBBW20Set()->At(position);
+        if (!hof)
+          return Fehler("der Fall hat keinen Land- und forstw. Grundbesitzwert bis 2008 Nummer " +
+                        std::to_string(s.zahl[0]));
+        m_pModul->m_objAktBBW20 = hof;
+        m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
+        return;
+      }
+      ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(position);
       if (!rec) return Fehler("der Fall hat keine Anlage Grundstückswert Nummer " + std::to_string(s.zahl[0]));
       m_pModul->m_objAktBBW2 = rec;
       m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView));

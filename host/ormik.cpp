@@ -46,9 +46,9 @@ const Befehl kBefehle[] = {
 const char* const kSitzung =
     "Eine Sitzung hat eine Aktion je Zeile (# beginnt eine Bemerkung; Zahlen sind Feld-, Knopf-, Menü- oder\n"
     "Arbeitsnummern):\n"
-    "  menu ID, work ID, open BBW2 N, type ID TEXT, press ID (ein Knopf), click ID (ein Knopf, eine Marke, ein\n"
-    "  Optionsfeld), select ID ZEILE, double ID ZEILE, leave ID, tab ID SEITE, page N (die Seite des Registers,\n"
-    "  ab 1), cell TABELLE ZEILE SPALTE TEXT (ab 1), close, dialog TITEL, answer ok|cancel|yes|no TEXT\n";
+    "  menu ID, work ID, open BBW2 N, open BBW20 N, type ID TEXT, press ID (ein Knopf), click ID (ein Knopf, eine\n"
+    "  Marke, ein Optionsfeld), select ID ZEILE, double ID ZEILE, leave ID, tab ID SEITE, page N (die Seite des\n"
+    "  Registers, ab 1), cell TABELLE ZEILE SPALTE TEXT (ab 1), close, dialog TITEL, answer ok|cancel|yes|no TEXT\n";
 
 std::string Hilfe() {
   std::string text = "Aufruf:\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
+#include "frame/Druckeintrag.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/grundbesitz/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
@@ -112,15 +113,7 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
     m_objBBW2->m_setGebaeude.baseUnget(haus);
   }
 
-  ORMIKErbbaurecht& erbbau = m_objBBW2->m_objErbbaurecht;
-  // The end of the term needs a valuation date to count from.
-  if (erbbau.m_LaufzeitJahre != 0 && erbbau.m_Ende.IsEmpty() && stichtag.IsValid()) {
-    PtDate ende = stichtag.AddYears(static_cast<int>(erbbau.m_LaufzeitJahre & 0xFFFF));
-    if (ende.IsValid()) {
-      erbbau.m_Ende = ende;
-      erbbau.m_LaufzeitJahre = 0;
-    }
-  }
+  LaufzeitAlsEnde(m_objBBW2->m_objErbbaurecht, stichtag);
 
   if (m_objBBW2->m_Vorgabetext.IsEmpty()) m_objBBW2->m_Vorgabetext = m_Stamm.m_Vorgabetext;
   if (!m_objBBW2->m_Vorgabetext.IsEmpty()) gespeichert = m_objBBW2->Store(1, 0) == 0 && gespeichert;
@@ -182,11 +175,7 @@ BOOL ORMIKBBW2Document::GetDocPageInfo(CNPageInfo& info) {
   if (!set) return TRUE;
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
-    if (DrucktInDiesemFall()) {
-      CString entry(rec->m_Ort.str());
-      if (!rec->m_Strasse.IsEmpty()) entry += CString(", ") + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str();
-      info << entry;
-    }
+    if (DrucktInDiesemFall()) info << Lagetext(*rec);
     set->baseUnget(rec);
   }
   return TRUE;

@@ -38,6 +38,7 @@ TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
                                 "ORMIKBBW2b2016Document ORMIKBBW2b2016FormView",
                                 "ORMIKBBW2c2016Document ORMIKBBW2c2016FormView",
                                 "ORMIKBBW2d2016Document ORMIKBBW2d2016FormView",
+                                "ORMIKBBW20Document ORMIKBBW20FormView",
                             }));
   for (const FormularPrintInfo* e : handler.Entries()) {
     EXPECT_STREQ(e->m_pFrame->m_lpszClassName, "CTMDIChildWnd");
@@ -68,6 +69,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
        {"ORMIKBBW2b2009Document ORMIKBBW2b2009FormView", "ORMIKBBW2b2016Document ORMIKBBW2b2016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW2c2016, {"ORMIKBBW2c2016Document ORMIKBBW2c2016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW2d2016, {"ORMIKBBW2d2016Document ORMIKBBW2d2016FormView"}},
+      {&ORMIKApp::DruckSetORMIKBBW20, {"ORMIKBBW20Document ORMIKBBW20FormView"}},
   };
   for (const Fall& f : faelle) {
     size_t vorher = m.GetFormularHandler().Entries().size();

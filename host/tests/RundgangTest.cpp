@@ -2,15 +2,19 @@
 // a valid text into every input item that takes typing, clicks every mark and radio, stores, closes and opens the
 // form again; each item shows what it showed when it was stored. An item that would lose what it took must be
 // display only, and so disabled. A family is in the round trip by registering its menu rows and declaring its
-// layouts; every form layout the module installs must be met.
+// layouts; every form layout the module installs must be met. A form whose menu row is not built yet is met by the
+// road the session's `open` takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "esbbw20/src/ORMIKBBW20Document.h"
+#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DispatchZeile.h"
 #include "frame/MenueDispatch.h"
 #include "kvform32/CNFormBase.h"
@@ -26,7 +30,10 @@
 #include "ptdb/PtDate.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20Set.h"
 #include "records/ORMIKGebaeude.h"
+#include "host/MusterFall.h"
 #include "testkit/ModulFixture.h"
 
 namespace {
@@ -194,10 +201,12 @@ class RundgangTest : public ModulFixture {
   }
 
   // What the sample case lacks for the round trip to meet every form: a further building of the property valued
-  // by its rents (the Einlageblatt), and a property valued by the Sachwertverfahren whose buildings are of each
-  // of the three 2016 Ausstattungsbogen forms (a dwelling, a building that is none, another kind).
+  // by its rents (the Einlageblatt), a property valued by the Sachwertverfahren whose buildings are of each of the
+  // three 2016 Ausstattungsbogen forms (a dwelling, a building that is none, another kind), and an agricultural
+  // return of the law until 2008.
   void Gebaeude() {
     Fall& fall = GetFall();
+    ASSERT_EQ(FallModul::StoreDeep(MusterFall::LandUndForstBis2008(fall)), 0);
     PtBase* base = fall.GetBase();
     auto neuesGebaeude = [base](ORMIKBBW2& haus, uint32_t art) {
       auto* g = new ORMIKGebaeude(base);
@@ -235,11 +244,32 @@ class RundgangTest : public ModulFixture {
     ModulFixture::TearDown();
   }
 
-  // The form that the menu row opens on line `zeile` of its selection; null when the selection has no such line.
-  CTSteuerFormView* Oeffne(unsigned long menue, int zeile) {
+  // A road to forms: a menu row, whose selection chooses line `zeile`, or the session's `open` of record `zeile`.
+  struct Weg {
+    std::string name;
+    std::function<void(RundgangTest&, int zeile)> oeffne;
+  };
+  std::vector<Weg> Wege() {
+    std::vector<Weg> wege;
+    for (unsigned long menue : MenueDispatch::Ids(DispatchZeile::Art::Menue))
+      wege.push_back({"menu " + std::to_string(menue), [menue](RundgangTest& t, int) {
+                        t.GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
+                      }});
+    // Its menu row is not built yet.
+    wege.push_back({"open BBW20", [](RundgangTest& t, int zeile) {
+                      ORMIKBBW20* hof = t.GetModul().GetBBW20Set()->At(zeile);
+                      if (!hof) return;
+                      t.GetModul().m_objAktBBW20 = hof;
+                      t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
+                    }});
+    return wege;
+  }
+
+  // The form that the road opens on line `zeile`; null when the road has no such line.
+  CTSteuerFormView* Oeffne(const Weg& weg, int zeile) {
     m_person.NeuerWeg(zeile);
     std::vector<CDocument*> offen = GetDesk().OpenDocuments();
-    GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
+    weg.oeffne(*this, zeile);
     m_person.m_bOeffnen = false;
     for (CDocument* doc : GetDesk().OpenDocuments())
       if (std::find(offen.begin(), offen.end(), doc) == offen.end()) {
@@ -297,20 +327,20 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
   std::set<const Offen*> getroffenOffen;
   std::vector<std::string> fehler;
   for (const Ausgabe& a : kAusgaben) {
-    for (unsigned long menue : MenueDispatch::Ids(DispatchZeile::Art::Menue)) {
+    for (const Weg& weg : Wege()) {
       for (int zeile = 0; zeile < 8; ++zeile) {
         GetFall().m_Stamm.m_Stichtag = a.stichtag;
         GetFall().m_Edition = a.edition;
-        CTSteuerFormView* view = Oeffne(menue, zeile);
+        CTSteuerFormView* view = Oeffne(weg, zeile);
         if (!view) break;
         std::string layout = view->GetLayoutName().str();
         std::string titel = m_doc->GetTitle().str();
         int seiten = view->GetPageCount();
         GetDesk().CloseAll();
         for (int seite = 1; seite <= seiten; ++seite) {
-          std::string wo = std::string(a.name) + " menu " + std::to_string(menue) + " line " + std::to_string(zeile) +
-                           " " + layout + " page " + std::to_string(seite) + " (" + titel + ")";
-          CTSteuerFormView* v = Oeffne(menue, zeile);
+          std::string wo = std::string(a.name) + " " + weg.name + " line " + std::to_string(zeile) + " " + layout +
+                           " page " + std::to_string(seite) + " (" + titel + ")";
+          CTSteuerFormView* v = Oeffne(weg, zeile);
           ASSERT_NE(v, nullptr) << wo;
           Seite(*v, seite);
           std::map<UINT, Anblick> gesehen = Fuelle(*v, fehler, wo);
@@ -322,7 +352,7 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
             fehler.push_back(wo + ": the form did not close after Store");
             GetDesk().DiscardAll();
           }
-          CTSteuerFormView* wieder = Oeffne(menue, zeile);
+          CTSteuerFormView* wieder = Oeffne(weg, zeile);
           ASSERT_NE(wieder, nullptr) << wo << " does not open again";
           Seite(*wieder, seite);
           for (const auto& [id, vorher] : gesehen) {
@@ -352,7 +382,7 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
                                           << " is mended: take it off the list of open findings (" << o.grund << ")";
   for (const std::string& name : CNLayouts::InstalledNames()) {
     if (CNLayouts::Find(name)->form) {
-      EXPECT_TRUE(getroffen.count(name)) << name << " is not reached from any menu in any edition";
+      EXPECT_TRUE(getroffen.count(name)) << name << " is not reached from any menu or open in any edition";
     }
   }
 }
