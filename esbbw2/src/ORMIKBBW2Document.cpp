@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
+#include "frame/Dokumentname.h"
 #include "frame/Druckeintrag.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/grundbesitz/Grundstueckstitel.h"
@@ -10,7 +11,6 @@
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
 #include "mfc/UserAgent.h"
-#include "plivon/PlivonIntegration.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
@@ -19,7 +19,6 @@
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 #include "records/Rechtsstand.h"
-#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2Document, ORMIKDocument)
 
@@ -144,11 +143,7 @@ void ORMIKBBW2Document::OnStamm() {
   PtString layout = IstRechtAb(m_Stamm.m_Stichtag, DatumAb2009) ? "*GVSTAMM12.RRC" : "*BBWA.RRC";
   CWnd* main = AfxGetMainWnd();
   if (StammDialog(main, layout) != IDOK || !m_objBBW2) return;
-  CString oldTitle = GetTitle();
-  CString newTitle = StammTitel(*m_objBBW2);
-  SetTitle(newTitle);
-  if (KVUTIL::IsEmbedded() && newTitle != oldTitle)
-    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle, newTitle);
+  BenenneDokument(*this, StammTitel(*m_objBBW2));
   m_objBBW2->Store(1, 0);
   if (m_objApp) m_objApp->UpdateOpenViews();
 }
@@ -213,8 +208,4 @@ bool ORMIKBBW2Document::ZeigtDatensatz(const FormularDimensionMapBase* record, l
 }
 
 // A store that failed keeps the document open and modified; the person has been told by OnStoreObject.
-BOOL ORMIKBBW2Document::SaveModified() {
-  if (!IsModified() || !m_objBBW2) return TRUE;
-  AnsichtenAustauschen(this, TRUE);
-  return OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL ORMIKBBW2Document::SaveModified() { return SchliesseMitSpeichern(*this, m_objBBW2); }

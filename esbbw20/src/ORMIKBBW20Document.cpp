@@ -1,7 +1,7 @@
 #include "esbbw20/src/ORMIKBBW20Document.h"
 
 #include "esbbw20/src/ORMIKBBW20AuswahlLaFoDialog.h"
-#include "frame/AnsichtenAustauschen.h"
+#include "frame/Dokumentname.h"
 #include "frame/Druckeintrag.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/ORMIKApp.h"
@@ -9,7 +9,6 @@
 #include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/UserAgent.h"
-#include "plivon/PlivonIntegration.h"
 #include "records/LandUndForstBis2008Listen.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW20Set.h"
@@ -112,12 +111,7 @@ INT_PTR ORMIKBBW20Document::StammDialog(CWnd* parent) {
 
 void ORMIKBBW20Document::OnStamm() {
   if (StammDialog(AfxGetMainWnd()) != IDOK || !m_objBBW20) return;
-  CString newTitle = CString("Anlage Grundbesitzwert - ") + Bebauungstext(m_objBBW20->m_Bebauung);
-  CString oldTitle = GetTitle();
-  SetTitle(newTitle);
-  if (KVUTIL::IsEmbedded() && newTitle.Compare(oldTitle) != 0)
-    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle,
-                                                        newTitle);
+  BenenneDokument(*this, CString("Anlage Grundbesitzwert - ") + Bebauungstext(m_objBBW20->m_Bebauung));
   // The dialog left the document modified: a store that failed is told, and closing stores again.
   if (m_objBBW20->Store(1, 0) != 0) {
     MeldeNichtGespeichert();
@@ -155,11 +149,7 @@ int ORMIKBBW20Document::OnStoreObject() {
 }
 
 // Closing stores a modified form without a question; a store that failed keeps it open and modified.
-BOOL ORMIKBBW20Document::SaveModified() {
-  if (!IsModified() || !m_objBBW20) return TRUE;
-  AnsichtenAustauschen(this, TRUE);
-  return OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL ORMIKBBW20Document::SaveModified() { return SchliesseMitSpeichern(*this, m_objBBW20); }
 
 bool ORMIKBBW20Document::ZeigtDatensatz(const FormularDimensionMapBase* record, long) const {
   return record && record == m_objBBW20;

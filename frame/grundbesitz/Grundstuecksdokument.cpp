@@ -7,6 +7,7 @@
 
 #include "mfc/CString.h"
 
+#include "frame/Dokumentname.h"
 #include "frame/Druckeintrag.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/GeholtesElement.h"
@@ -22,7 +23,6 @@
 #include "records/ORMIKRaum.h"
 #include "records/ORMIKRaumSet.h"
 #include "records/Rechtsstand.h"
-#include "frame/AnsichtenAustauschen.h"
 
 void MeldeGrundstueckNichtGespeichert() { AfxMessageBox(kGrundstueckNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
 
@@ -107,8 +107,4 @@ int SpeichereGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
   return 1;
 }
 
-BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
-  if (!doc.IsModified() || !bbw2) return TRUE;
-  AnsichtenAustauschen(&doc, TRUE);
-  return doc.OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) { return SchliesseMitSpeichern(doc, bbw2); }
