@@ -53,6 +53,8 @@ TEST_F(BBW20DocumentTest, TheStichtagChoosesPageSetTaxOfficeAndRentRowsAndFrom20
     EXPECT_EQ(Doc().GetTitle(), "Land- und forstw. Grundbesitzwert") << "the Wohnteil carries no data yet";
     EXPECT_EQ(Doc().m_Finanzamt.str(), f.finanzamt);
     EXPECT_EQ(Doc().m_Aktenzeichen.str(), f.aktenzeichen);
+    // From 2007 the Feststellungserklärung takes the case's tax office where it has none.
+    EXPECT_EQ(hof->m_objBBW1->m_Finanzamt.str(), f.aktenzeichen == std::string("12/345") ? "" : "Finanzamt Musterstadt");
     EXPECT_FALSE(Doc().IsModified());
     // The rows opening added are in the case database with the record's list of them.
     for (auto* raum : hof->m_objWohnteil.m_setRaum.Elements()) EXPECT_TRUE(raum->IsStored());
@@ -66,7 +68,6 @@ TEST_F(BBW20DocumentTest, TheStichtagChoosesPageSetTaxOfficeAndRentRowsAndFrom20
     EXPECT_EQ(Zeilen(*hof), f.zeilen);
     GetDesk().CloseAll();
   }
-  EXPECT_EQ(Fest().m_Finanzamt, "") << "a Feststellungserklärung the form did not open over keeps its empty tax office";
 }
 
 TEST_F(BBW20DocumentTest, RowsAreAddedWhereTheSetHasThemAndNineOrMoreStayAsTheyAre) {

@@ -50,7 +50,6 @@ class BBW20Fixture : public ModulFixture {
   }
 
   ORMIKBBW20& Hof() { return *m_hof; }
-  ORMIKBBW1& Fest() { return *m_hof->m_objBBW1; }
 
   // Opens the record's form for a case of that Stichtag, as the module does after the selection; null when the
   // document refused to open.
