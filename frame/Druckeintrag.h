@@ -7,16 +7,36 @@
 #include "kvfieldmap/MapSet.h"
 #include "kvform32/CNPageInfo.h"
 
-// One line per record of the set, in set order, named by its m_Bezeichnung.
-template <class Set>
-void DruckeintraegeNachBezeichnung(CNPageInfo& info, Set* set) {
+// One line per record of the set, in set order, named by `name` (record -> text); nothing for a null set.
+template <class Set, class Name>
+void Druckeintraege(CNPageInfo& info, Set* set, Name name) {
   if (!set) return;
   typename Set::Element* rec = nullptr;
   for (int rc = set->baseGet(rec, 0, MapSet::SeekFromStart); rc == 0 && rec;
        rc = set->baseGet(rec, 1, MapSet::SeekRelative)) {
-    info << rec->m_Bezeichnung.c_str();
+    info << name(*rec);
     set->baseUnget(rec);
   }
+}
+
+// One line per record of the set, named by its m_Bezeichnung.
+template <class Set>
+void DruckeintraegeNachBezeichnung(CNPageInfo& info, Set* set) {
+  Druckeintraege(info, set, [](const typename Set::Element& rec) { return rec.m_Bezeichnung.c_str(); });
+}
+
+// "Ort", or "Ort, Straße Nr" when the record has a street: how a piece of land is named in a list.
+template <class Rec>
+CString Lagetext(const Rec& rec) {
+  CString text(rec.m_Ort.str());
+  if (!rec.m_Strasse.IsEmpty()) text += CString(", ") + rec.m_Strasse.c_str() + " " + rec.m_Hausnummer.c_str();
+  return text;
+}
+
+// One line per record of the set, named by its location.
+template <class Set>
+void DruckeintraegeNachLage(CNPageInfo& info, Set* set) {
+  Druckeintraege(info, set, [](const typename Set::Element& rec) { return Lagetext(rec); });
 }
 
 // Sets up page m_nDruckSeite of entry m_nDruckEintrag: the entry's record stands in `record` while `vorbereiten` runs

@@ -20,6 +20,7 @@ class ORMIKBBW202009Document;
 class ORMIKSt12Document;
 class ORMIKSt13Document;
 class ORMIKSt18Document;
+class ORMIKBBW20Document;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -115,6 +116,8 @@ class ORMIKApp : public SteuerModul {
   ORMIKSt18Document* GetOpenSt18Document(const ORMIKSt18* record);
   // The open agricultural return from 2009 of the record; null for a null record.
   ORMIKBBW202009Document* GetOpenBBW202009Document(const ORMIKBBW202009* record);
+  // The open Land- und forstw. Grundbesitzwert of the law until 2008 of the record; null for a null record.
+  ORMIKBBW20Document* GetOpenBBW20Document(const ORMIKBBW20* record);
 
   // Registers the printable pairs of one family with the host's form handler.
   void DruckSetORMIKSt12();
@@ -127,6 +130,7 @@ class ORMIKApp : public SteuerModul {
   void DruckSetORMIKBBW2c2016();
   void DruckSetORMIKBBW2d2016();
   void DruckSetORMIKBBW202009();
+  void DruckSetORMIKBBW20();
 
   // The module object's own operations, with defaults that the concrete class may override.
   virtual bool EnumErwerber(long i, ORMIKErwerber*& out);

@@ -9,6 +9,8 @@
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
+#include "esbbw20/src/ORMIKBBW20Document.h"
+#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "host/Desk.h"
 #include "host/FallModul.h"
 #include "kvform32/CNFormBase.h"
@@ -21,6 +23,8 @@
 #include "mfc/CView.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW202009.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20Set.h"
 
 namespace {
 
@@ -155,10 +159,10 @@ bool SkriptPerson::Lesen(std::istream& in, std::string& fehler) {
     const Form& form = it->second;
     Schritt s{zeile, static_cast<Aktion>(form.aktion), {0, 0, 0}, {}};
     if (s.aktion == Aktion::Open) {
-      // The host opens the Anlage Grundstückswert and the agricultural return from 2009 by their position.
+      // The host opens the Anlage Grundstückswert and the agricultural returns by their position in the case.
       s.text = wort();
-      if (s.text != "BBW2" && s.text != "BBW202009") {
-        fehler = Zeile(zeile) + ": open kennt nur BBW2 und BBW202009, nicht \"" + s.text + "\"";
+      if (s.text != "BBW2" && s.text != "BBW202009" && s.text != "BBW20") {
+        fehler = Zeile(zeile) + ": open kennt nur BBW2, BBW202009 und BBW20, nicht \"" + s.text + "\"";
         return false;
       }
     }
@@ -243,7 +247,17 @@ void SkriptPerson::Ausfuehren(const Schritt& s, CDialog* dialog) {
         m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
         return;
       }
-      ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(static_cast<long>(s.zahl[0]) - 1);
+      long position = static_cast<long>(s.zahl[0]) - 1;
+      if (s.text == "BBW20") {
+        ORMIKBBW20* hof = m_pModul->GetBBW20Set()->At(position);
+        if (!hof)
+          return Fehler("der Fall hat keinen Land- und forstw. Grundbesitzwert bis 2008 Nummer " +
+                        std::to_string(s.zahl[0]));
+        m_pModul->m_objAktBBW20 = hof;
+        m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
+        return;
+      }
+      ORMIKBBW2* rec = m_pModul->GetBBW2Set()->At(position);
       if (!rec) return Fehler("der Fall hat keine Anlage Grundstückswert Nummer " + std::to_string(s.zahl[0]));
       m_pModul->m_objAktBBW2 = rec;
       m_pDesk->Open(RUNTIME_CLASS(ORMIKBBW2Document), RUNTIME_CLASS(ORMIKBBW2FormView));

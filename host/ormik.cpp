@@ -46,9 +46,9 @@ const Befehl kBefehle[] = {
 const char* const kSitzung =
     "Eine Sitzung hat eine Aktion je Zeile (# beginnt eine Bemerkung; Zahlen sind Feld-, Knopf-, Menü- oder\n"
     "Arbeitsnummern):\n"
-    "  menu ID, work ID, open BBW2 N, open BBW202009 N, type ID TEXT, press ID (ein Knopf), click ID (ein Knopf,\n"
-    "  eine Marke, ein Optionsfeld), select ID ZEILE, double ID ZEILE, leave ID, tab ID SEITE, page N (die Seite\n"
-    "  des Registers, ab 1), cell TABELLE ZEILE SPALTE TEXT (ab 1), close, dialog TITEL,\n"
+    "  menu ID, work ID, open BBW2 N, open BBW202009 N, open BBW20 N, type ID TEXT, press ID (ein Knopf), click ID\n"
+    "  (ein Knopf, eine Marke, ein Optionsfeld), select ID ZEILE, double ID ZEILE, leave ID, tab ID SEITE, page N (die\n"
+    "  Seite des Registers, ab 1), cell TABELLE ZEILE SPALTE TEXT (ab 1), close, dialog TITEL,\n"
     "  answer ok|cancel|yes|no TEXT\n";
 
 std::string Hilfe() {

@@ -10,7 +10,7 @@
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
 #include "mfc/UserAgent.h"
-#include "plivon/PlivonIntegration.h"
+#include "frame/Dokumentname.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/Rechtsstand.h"
 #include "frame/AnsichtenAustauschen.h"
@@ -139,10 +139,7 @@ int ORMIKBBW1Document::SetORMIKBBW1() {
     });
   }
   Merken(GetParent());
-  CString oldTitle = GetTitle();
-  SetTitle(title);
-  if (KVUTIL::IsEmbedded() && title != oldTitle)
-    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle, title);
+  BenenneDokument(*this, title);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "frame/GanzzahlBetrag.h"
+#include "frame/grundbesitz/Sonderfalltexte.h"
 #include "frame/ORMIKApp.h"
 #include "kvdoc/TDX.h"
 #include "mfc/CView.h"
@@ -48,8 +49,6 @@ constexpr UINT kGrundstuecksart = 20622;
 constexpr UINT kMonate = 10120;
 constexpr int kMaxMonate = 36;
 
-const char* const kSonderfaelle[] = {"Erbbaurecht", "mit Erbbaurecht belastetes Grundstück",
-                                     "Gebäude auf fremdem Grund und Boden", "Grund und Boden mit fremdem Gebäude"};
 // The eight entries the layout gives the Grundstücksart list, in index order.
 const char* const kGrundstuecksarten[] = {"Ein- und Zweifamilienhaus",
                                           "Mietwohngrundstück",
@@ -131,7 +130,7 @@ void ORMIKBBW2AuswahlGrundstueckDialog::ExchangeCommon(CDataExchange* pDX, bool 
   CComboBox sonderfall = GetComboBox(kSonderfall);
   CComboBox art = GetComboBox(kGrundstuecksart);
   if (!save) {
-    if (sonderfall.GetCount() == 0) FillCombo(kSonderfall, kSonderfaelle, 4);
+    if (sonderfall.GetCount() == 0) FillCombo(kSonderfall, kSonderfalltexte, kSonderfallAnzahl);
     if (art.GetCount() == 0) FillCombo(kGrundstuecksart, kGrundstuecksarten, 8);
     for (int i = 0; i < 4; ++i) {
       SetXItemMark(kKind[i], (r.m_Bebauung & kKindValue[i]) != 0);

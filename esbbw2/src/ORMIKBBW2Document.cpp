@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "esbbw2/src/ORMIKBBW2AuswahlGrundstueckDialog.h"
+#include "frame/Dokumentname.h"
+#include "frame/Druckeintrag.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/grundbesitz/Grundstueckstitel.h"
 #include "frame/ORMIKApp.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
 #include "mfc/UserAgent.h"
-#include "plivon/PlivonIntegration.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
@@ -18,7 +19,6 @@
 #include "records/ORMIKRaum.h"
 #include "records/Rechtsstand.h"
 #include "records/Rechtsstand.h"
-#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW2Document, ORMIKDocument)
 
@@ -112,15 +112,7 @@ BOOL ORMIKBBW2Document::OnNewDocument() {
     m_objBBW2->m_setGebaeude.baseUnget(haus);
   }
 
-  ORMIKErbbaurecht& erbbau = m_objBBW2->m_objErbbaurecht;
-  // The end of the term needs a valuation date to count from.
-  if (erbbau.m_LaufzeitJahre != 0 && erbbau.m_Ende.IsEmpty() && stichtag.IsValid()) {
-    PtDate ende = stichtag.AddYears(static_cast<int>(erbbau.m_LaufzeitJahre & 0xFFFF));
-    if (ende.IsValid()) {
-      erbbau.m_Ende = ende;
-      erbbau.m_LaufzeitJahre = 0;
-    }
-  }
+  LaufzeitAlsEnde(m_objBBW2->m_objErbbaurecht, stichtag);
 
   if (m_objBBW2->m_Vorgabetext.IsEmpty()) m_objBBW2->m_Vorgabetext = m_Stamm.m_Vorgabetext;
   if (!m_objBBW2->m_Vorgabetext.IsEmpty()) gespeichert = m_objBBW2->Store(1, 0) == 0 && gespeichert;
@@ -151,11 +143,7 @@ void ORMIKBBW2Document::OnStamm() {
   PtString layout = IstRechtAb(m_Stamm.m_Stichtag, DatumAb2009) ? "*GVSTAMM12.RRC" : "*BBWA.RRC";
   CWnd* main = AfxGetMainWnd();
   if (StammDialog(main, layout) != IDOK || !m_objBBW2) return;
-  CString oldTitle = GetTitle();
-  CString newTitle = StammTitel(*m_objBBW2);
-  SetTitle(newTitle);
-  if (KVUTIL::IsEmbedded() && newTitle != oldTitle)
-    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle, newTitle);
+  BenenneDokument(*this, StammTitel(*m_objBBW2));
   m_objBBW2->Store(1, 0);
   if (m_objApp) m_objApp->UpdateOpenViews();
 }
@@ -182,11 +170,7 @@ BOOL ORMIKBBW2Document::GetDocPageInfo(CNPageInfo& info) {
   if (!set) return TRUE;
   ORMIKBBW2* rec = nullptr;
   for (long i = 0; set->baseGet(rec, i, MapSet::SeekFromStart) == 0 && rec; ++i) {
-    if (DrucktInDiesemFall()) {
-      CString entry(rec->m_Ort.str());
-      if (!rec->m_Strasse.IsEmpty()) entry += CString(", ") + rec->m_Strasse.c_str() + " " + rec->m_Hausnummer.c_str();
-      info << entry;
-    }
+    if (DrucktInDiesemFall()) info << Lagetext(*rec);
     set->baseUnget(rec);
   }
   return TRUE;
@@ -224,8 +208,4 @@ bool ORMIKBBW2Document::ZeigtDatensatz(const FormularDimensionMapBase* record, l
 }
 
 // A store that failed keeps the document open and modified; the person has been told by OnStoreObject.
-BOOL ORMIKBBW2Document::SaveModified() {
-  if (!IsModified() || !m_objBBW2) return TRUE;
-  AnsichtenAustauschen(this, TRUE);
-  return OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL ORMIKBBW2Document::SaveModified() { return SchliesseMitSpeichern(*this, m_objBBW2); }

@@ -1,6 +1,7 @@
 #include "esst18/src/ORMIKSt18Document.h"
 
 #include "esst18/src/ORMIKSt18StammDialog.h"
+#include "frame/Dokumentname.h"
 #include "frame/Druckeintrag.h"
 #include "frame/betrieb/ErwerberUebernahme.h"
 #include "frame/FinanzamtAktenzeichen.h"
@@ -9,12 +10,10 @@
 #include "kvtax/TaskDebug.h"
 #include "mfc/CView.h"
 #include "mfc/UserAgent.h"
-#include "plivon/PlivonIntegration.h"
 #include "records/Anteilscodes.h"
 #include "records/ORMIKSt18.h"
 #include "records/ORMIKSt18Set.h"
 #include "records/Rechtsstand.h"
-#include "frame/AnsichtenAustauschen.h"
 
 IMPLEMENT_DYNCREATE(ORMIKSt18Document, ORMIKDocument)
 
@@ -89,12 +88,7 @@ INT_PTR ORMIKSt18Document::StammDialog(CWnd* parent) {
 
 void ORMIKSt18Document::OnStamm() {
   if (StammDialog(AfxGetMainWnd()) != IDOK || !m_objSt18) return;
-  CString newTitle = CString("Anlage Anteilsbewertung - ") + Methodentext(m_objSt18->m_ArtDerErmittlung);
-  CString oldTitle = GetTitle();
-  SetTitle(newTitle);
-  if (KVUTIL::IsEmbedded() && newTitle.Compare(oldTitle) != 0)
-    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, oldTitle,
-                                                        newTitle);
+  BenenneDokument(*this, CString("Anlage Anteilsbewertung - ") + Methodentext(m_objSt18->m_ArtDerErmittlung));
   // The dialog wrote into the record: a store that failed leaves the document modified, so closing stores again.
   if (m_objSt18->Store(1, 0) != 0) {
     MeldeNichtGespeichert();
@@ -136,11 +130,7 @@ int ORMIKSt18Document::OnStoreObject() {
 }
 
 // Closing stores a modified form without a question; a store that failed keeps it open and modified.
-BOOL ORMIKSt18Document::SaveModified() {
-  if (!IsModified() || !m_objSt18) return TRUE;
-  AnsichtenAustauschen(this, TRUE);
-  return OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL ORMIKSt18Document::SaveModified() { return SchliesseMitSpeichern(*this, m_objSt18); }
 
 bool ORMIKSt18Document::ZeigtDatensatz(const FormularDimensionMapBase* record, long) const {
   return record && record == m_objSt18;

@@ -3,9 +3,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "mfc/CString.h"
 
+#include "frame/Dokumentname.h"
+#include "frame/Druckeintrag.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/GeholtesElement.h"
 #include "frame/ORMIKApp.h"
@@ -15,10 +18,11 @@
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKErbbaurecht.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
+#include "records/ORMIKRaumSet.h"
 #include "records/Rechtsstand.h"
-#include "frame/AnsichtenAustauschen.h"
 
 void MeldeGrundstueckNichtGespeichert() { AfxMessageBox(kGrundstueckNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
 
@@ -36,14 +40,41 @@ bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2) {
 }
 
 bool ErgaenzeMietzeilen(ORMIKGebaeude& haus, long zeilen, PtBase* base) {
+  return ErgaenzeMietzeilen(haus.m_setRaum, zeilen, base);
+}
+
+bool ErgaenzeMietzeilen(ORMIKRaumSet& raeume, long zeilen, PtBase* base, long vor, long davor) {
   bool gespeichert = true;
-  while (haus.m_setRaum.GetNum() < zeilen) {
+  auto neueZeile = [&] {
     auto* raum = new ORMIKRaum(base);
     gespeichert = raum->Store(1, 0) == 0 && gespeichert;
-    haus.m_setRaum.Append(raum);
+    return raum;
+  };
+  if (davor > 0 && vor >= 0 && vor < raeume.GetNum()) {
+    std::vector<FormularDimensionMapBase*> zeilenNeu = raeume.Elements();
+    std::vector<FormularDimensionMapBase*> neue;
+    for (long i = 0; i < davor; ++i) neue.push_back(neueZeile());
+    zeilenNeu.insert(zeilenNeu.begin() + vor, neue.begin(), neue.end());
+    raeume.AssignElements(std::move(zeilenNeu));
+    // The set holds the rows: the pins as their creator go.
+    for (FormularDimensionMapBase* raum : neue) raum->Forget();
+  }
+  while (raeume.GetNum() < zeilen) {
+    ORMIKRaum* raum = neueZeile();
+    raeume.Append(raum);
     raum->Forget();
   }
   return gespeichert;
+}
+
+bool LaufzeitAlsEnde(ORMIKErbbaurecht& erbbau, const PtDate& stichtag) {
+  if (erbbau.m_LaufzeitJahre == 0 || !erbbau.m_Ende.IsEmpty() || !stichtag.IsValid()) return false;
+  // The term as the record keeps it: a 16-bit year count.
+  PtDate ende = stichtag.AddYears(static_cast<int>(erbbau.m_LaufzeitJahre & 0xFFFF));
+  if (!ende.IsValid()) return false;
+  erbbau.m_Ende = ende;
+  erbbau.m_LaufzeitJahre = 0;
+  return true;
 }
 
 namespace {
@@ -62,8 +93,7 @@ bool DruckzeileNummern(const CString& line, long& nummer, long& gebaeude) {
 }
 
 CString Druckzeile(const ORMIKBBW2& rec, long nummer, long gebaeude) {
-  CString ort(rec.m_Ort.str());
-  if (!rec.m_Strasse.IsEmpty()) ort += CString(", ") + rec.m_Strasse.c_str() + " " + rec.m_Hausnummer.c_str();
+  CString ort = Lagetext(rec);
   CString line;
   line.Format("%s Nr. %ld (%ld/%ld)", ort.GetString(), gebaeude, nummer, gebaeude);
   return line;
@@ -77,8 +107,4 @@ int SpeichereGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
   return 1;
 }
 
-BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
-  if (!doc.IsModified() || !bbw2) return TRUE;
-  AnsichtenAustauschen(&doc, TRUE);
-  return doc.OnStoreObject() == 1 ? TRUE : FALSE;
-}
+BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) { return SchliesseMitSpeichern(doc, bbw2); }

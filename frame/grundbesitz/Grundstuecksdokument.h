@@ -6,8 +6,11 @@ class CString;
 class ORMIKApp;
 class ORMIKBBW2;
 class ORMIKDocument;
+class ORMIKErbbaurecht;
 class ORMIKGebaeude;
+class ORMIKRaumSet;
 class PtBase;
+struct PtDate;
 
 // The one text that tells the person a property could not be stored.
 inline constexpr const char* kGrundstueckNichtGespeichert = "Das Grundstück konnte nicht gespeichert werden.";
@@ -25,6 +28,14 @@ bool SpeichereGrundstueck(ORMIKApp& app, ORMIKBBW2& bbw2);
 // Adds new rent rows to the building until it holds `zeilen`, each stored at once; false when a store failed (the
 // rows are in the building all the same, so that the document's next store writes them).
 bool ErgaenzeMietzeilen(ORMIKGebaeude& haus, long zeilen, PtBase* base);
+// The same for a set of rent rows whose layout grows in the middle: when the set has a row at index `vor`, `davor`
+// new rows go in before it first; then new rows are appended until the set holds `zeilen`.
+bool ErgaenzeMietzeilen(ORMIKRaumSet& raeume, long zeilen, PtBase* base, long vor = 0, long davor = 0);
+
+// A remaining term of the Erbbaurecht typed in years becomes its end: the Stichtag that many years later (29
+// February gives 28 February in a common year). Nothing without a Stichtag or with an end already given; the term
+// is cleared only when a valid end was written. True when it was converted.
+bool LaufzeitAlsEnde(ORMIKErbbaurecht& erbbau, const PtDate& stichtag);
 
 // The property number and building number of a print line "… (n/k)": the numbers right after the last "(" and the
 // last "/"; false for a line without either sign or without digits after it.

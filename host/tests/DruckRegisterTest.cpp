@@ -39,6 +39,7 @@ TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
                                 "ORMIKBBW2c2016Document ORMIKBBW2c2016FormView",
                                 "ORMIKBBW2d2016Document ORMIKBBW2d2016FormView",
                                 "ORMIKBBW202009Document ORMIKBBW202009FormView",
+                                "ORMIKBBW20Document ORMIKBBW20FormView",
                             }));
   for (const FormularPrintInfo* e : handler.Entries()) {
     EXPECT_STREQ(e->m_pFrame->m_lpszClassName, "CTMDIChildWnd");
@@ -70,6 +71,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
       {&ORMIKApp::DruckSetORMIKBBW2c2016, {"ORMIKBBW2c2016Document ORMIKBBW2c2016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW2d2016, {"ORMIKBBW2d2016Document ORMIKBBW2d2016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW202009, {"ORMIKBBW202009Document ORMIKBBW202009FormView"}},
+      {&ORMIKApp::DruckSetORMIKBBW20, {"ORMIKBBW20Document ORMIKBBW20FormView"}},
   };
   for (const Fall& f : faelle) {
     size_t vorher = m.GetFormularHandler().Entries().size();

@@ -190,6 +190,59 @@ TEST(Ormik, TheSamplesOldLawAgriculturalReturnIsInTheCase) {
   EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKNutzungenPacht WHERE m_FlaecheSelbstbewirtschaftet = 24.5"), 1);
 }
 
+// The agricultural return of the law until 2008 in a session: in a case of its law it opens, "Auswahl des
+// Grundbesitzes" stores what the person chose, and the next session finds it chosen; in a case of 2010 the same
+// return is refused with the message that names the return to use, stores nothing, and the session goes on.
+TEST(Ormik, TheOldLawAgriculturalReturnOpensInItsLawAndIsRefusedFrom2009) {
+  ModulLader lader;
+  ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
+  TestFalldatei datei;
+  auto anlegen = [](const std::filesystem::path& path, const PtDate& stichtag) {
+    Fall fall;
+    fall.m_Stamm.m_Stichtag = stichtag;
+    ASSERT_EQ(FallModul::StoreDeep(MusterFall::LandUndForstBis2008(fall)), 0);
+    std::string error;
+    ASSERT_TRUE(fall.Anlegen(path, error)) << error;
+  };
+  anlegen(datei.Path(), PtDate(2008, 3, 15));
+  std::string fall = datei.Path().string();
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " +
+               Skript(datei, "s1.txt",
+                      "open BBW20 1\npress 10441\ndialog Auswahl des Grundbesitzes\nclick 22200\nselect 22205 1\n"
+                      "type 21485 1\ntype 21490 4\npress 1\nclose\n"),
+           &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE m_Bebauung=4096 AND m_AnteilZaehler=1 AND "
+                          "m_AnteilNenner=4 AND \"m_objWohnteil.m_Sonderfall\"=8192"),
+            1);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKRaum"), 9) << "the rent rows of the 2007 layout";
+  // The kind is shown again: the special case takes a choice only for an Anderes Grundstück.
+  RunOrmik("run " + fall + " " +
+               Skript(datei, "s2.txt",
+                      "open BBW20 1\npress 10441\ndialog Auswahl des Grundbesitzes\nselect 22205 2\npress 1\nclose\n"),
+           &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE \"m_objWohnteil.m_Sonderfall\"=16384"), 1);
+  std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(formulare.find("LaFo BBW20: Musterstadt, Feldweg 3, Seite 4\n[LAND_4,4]\n"), std::string::npos) << formulare;
+
+  TestFalldatei datei2010;
+  anlegen(datei2010.Path(), PtDate(2010, 3, 15));
+  std::string abgelehnt =
+      "answer ok Der Land- und forstw. Grundbesitzwert nach dem Recht bis 2008 gilt nicht für den Stichtag "
+      "15.03.2010. Für Stichtage ab dem 01.01.2009 gilt der Land- und forstw. Grundbesitzwert nach dem Recht ab "
+      "2009.\n";
+  RunOrmik("run " + datei2010.Path().string() + " " +
+               Skript(datei, "s3.txt", "open BBW20 1\n" + abgelehnt + "open BBW20 1\n" + abgelehnt),
+           &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_EQ(datei2010.Zaehlen("SELECT count(*) FROM sqlite_master WHERE name='ORMIKRaum'"), 0)
+      << "no rent row was added";
+}
+
 // The forms of a case print from its file, with what a session stored; the demonstration plays the bundled session
 // over a sample case of its own and prints its forms and its calculation, and leaves no file behind.
 TEST(Ormik, PrintsTheFormsOfACaseAndTheDemonstration) {
@@ -239,6 +292,8 @@ TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
        "Ende des Skripts: der Dialog \"Auswahl der Grundstücksart\" ist noch offen"},
       {"open BBW2 1\nanswer yes Wirklich?\n", "Zeile 2: das Meldungsfenster \"Wirklich?\" kam nicht"},
       {"open BBW2 2\n", "Zeile 1: der Fall hat keine Anlage Grundstückswert Nummer 2"},
+      {"open BBW20 2\n", "Zeile 1: der Fall hat keinen Land- und forstw. Grundbesitzwert bis 2008 Nummer 2"},
+      {"open BBW3 1\n", "Zeile 1: open kennt nur BBW2, BBW202009 und BBW20, nicht \"BBW3\""},
       {"type 10100 Neustadt\n", "Zeile 1: kein Formular ist offen"},
       {"open BBW2 1\nanswer vielleicht Frage\n", "Zeile 2: answer erwartet ok, cancel, yes oder no, nicht \"vielleicht\""},
       {"cell 16100 1 x 2\n", "Zeile 1: cell erwartet eine Zahl, nicht \"x\""},

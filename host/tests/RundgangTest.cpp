@@ -2,7 +2,8 @@
 // a valid text into every input item that takes typing, clicks every mark and radio, stores, closes and opens the
 // form again; each item shows what it showed when it was stored. An item that would lose what it took must be
 // display only, and so disabled. A family is in the round trip by registering its menu rows and declaring its
-// layouts; every form layout the module installs must be met.
+// layouts; every form layout the module installs must be met. A form whose menu row is not built yet is met by the
+// road the session's `open` takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
+#include "esbbw20/src/ORMIKBBW20Document.h"
+#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DispatchZeile.h"
 #include "frame/MenueDispatch.h"
 #include "kvform32/CNFormBase.h"
@@ -30,7 +33,10 @@
 #include "ptdb/PtDate.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20Set.h"
 #include "records/ORMIKGebaeude.h"
+#include "host/MusterFall.h"
 #include "testkit/ModulFixture.h"
 
 namespace {
@@ -198,10 +204,12 @@ class RundgangTest : public ModulFixture {
   }
 
   // What the sample case lacks for the round trip to meet every form: a further building of the property valued
-  // by its rents (the Einlageblatt), and a property valued by the Sachwertverfahren whose buildings are of each
-  // of the three 2016 Ausstattungsbogen forms (a dwelling, a building that is none, another kind).
+  // by its rents (the Einlageblatt), a property valued by the Sachwertverfahren whose buildings are of each of the
+  // three 2016 Ausstattungsbogen forms (a dwelling, a building that is none, another kind), and an agricultural
+  // return of the law until 2008.
   void Gebaeude() {
     Fall& fall = GetFall();
+    ASSERT_EQ(FallModul::StoreDeep(MusterFall::LandUndForstBis2008(fall)), 0);
     PtBase* base = fall.GetBase();
     auto neuesGebaeude = [base](ORMIKBBW2& haus, uint32_t art) {
       auto* g = new ORMIKGebaeude(base);
@@ -239,7 +247,7 @@ class RundgangTest : public ModulFixture {
     ModulFixture::TearDown();
   }
 
-  // A road to a form: a menu row, or a form the host opens as its selection would (no row of its own yet).
+  // A road to forms: a menu row, whose selection chooses line `zeile`, or the session's `open` of record `zeile`.
   struct Weg {
     std::string name;
     std::function<void(RundgangTest&, int zeile)> oeffne;
@@ -250,16 +258,23 @@ class RundgangTest : public ModulFixture {
       wege.push_back({"menu " + std::to_string(menue), [menue](RundgangTest& t, int) {
                         t.GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
                       }});
+    // The agricultural returns have no menu row yet: the host opens them as their selections would.
     wege.push_back({"agricultural return from 2009", [](RundgangTest& t, int zeile) {
                       ORMIKBBW202009Set* set = t.GetModul().GetBBW202009Set();
                       if (!set || zeile >= set->GetNum()) return;
                       t.GetModul().m_objAktBBW202009 = set->At(zeile);
                       t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
                     }});
+    wege.push_back({"open BBW20", [](RundgangTest& t, int zeile) {
+                      ORMIKBBW20* hof = t.GetModul().GetBBW20Set()->At(zeile);
+                      if (!hof) return;
+                      t.GetModul().m_objAktBBW20 = hof;
+                      t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
+                    }});
     return wege;
   }
 
-  // The form that the road opens on line `zeile` of its selection; null when the selection has no such line.
+  // The form that the road opens on line `zeile`; null when the road has no such line.
   CTSteuerFormView* Oeffne(const Weg& weg, int zeile) {
     m_person.NeuerWeg(zeile);
     std::vector<CDocument*> offen = GetDesk().OpenDocuments();
@@ -376,7 +391,7 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
                                           << " is mended: take it off the list of open findings (" << o.grund << ")";
   for (const std::string& name : CNLayouts::InstalledNames()) {
     if (CNLayouts::Find(name)->form) {
-      EXPECT_TRUE(getroffen.count(name)) << name << " is not reached from any menu in any edition";
+      EXPECT_TRUE(getroffen.count(name)) << name << " is not reached from any menu or open in any edition";
     }
   }
 }
