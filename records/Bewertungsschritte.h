@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/bewertung/Sachwert2009.h"
+#include "records/bewertung/Wirtschaftsteil2009.h"
 
 class Bewertungsschritte {
  public:
@@ -29,10 +30,15 @@ class Bewertungsschritte {
   const Wert& GetBodenwertGanzeFlaeche() const { return m_BodenwertGanzeFlaeche; }
   void SetBodenwertGanzeFlaeche(Wert wert) { m_BodenwertGanzeFlaeche = wert; }
 
+  // The Wirtschaftsteil of a farm from 2009 with every figure of its valuation; nothing valued until calculated.
+  const Wirtschaftsteil2009::Ergebnisse& GetWirtschaftsteilSchritte() const { return m_Wirtschaftsteil; }
+  void SetWirtschaftsteilSchritte(Wirtschaftsteil2009::Ergebnisse schritte) { m_Wirtschaftsteil = std::move(schritte); }
+
  protected:
   ~Bewertungsschritte() = default;
 
  private:
   Sachwert m_Sachwert;
   Wert m_BodenwertGanzeFlaeche;
+  Wirtschaftsteil2009::Ergebnisse m_Wirtschaftsteil;
 };

@@ -6,8 +6,9 @@
 #include "records/ORMIKAnlagenverzeichnisSet.h"
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include "records/ORMIKBBW2QSet.h"
+#include "records/Bewertungsschritte.h"
 
-class ORMIKBBW202009 : public FormularDimensionMapBase {
+class ORMIKBBW202009 : public FormularDimensionMapBase, public Bewertungsschritte {
   DECLARE_DYNAMIC(ORMIKBBW202009)
  public:
   explicit ORMIKBBW202009(PtBase* base);

@@ -40,12 +40,6 @@
 
 namespace {
 
-// A whole-number result: a value not known leaves 0 and the flag.
-void Schreibe(MapBase& record, int32_t& feld, const std::optional<int>& wert) {
-  feld = wert ? *wert : 0;
-  record.SetNichtBekannt(&feld, !wert);
-}
-
 void SetzeErgebnisseZurueck(ORMIKBBW2& b) {
   for (double* f : {&b.m_ZuschlagEfhZfh, &b.m_Ergebnis1, &b.m_Ergebnis2, &b.m_Ergebnis3, &b.m_Ergebnis4,
                     &b.m_Ergebnis5, &b.m_Vervielfaeltiger, &b.m_Gebaeudewertanteil, &b.m_Steuerbilanzwert,

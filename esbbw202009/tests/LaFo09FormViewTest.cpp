@@ -181,3 +181,26 @@ TEST_F(LaFo09FormViewTest, OpeningAndTheHostsRecalculationCalculateTheRecordOnce
   EXPECT_DOUBLE_EQ(Hof().m_SummeFlaecheForst, 10.29);
   EXPECT_FALSE(Doc().IsModified()) << "a calculation is no change of the person's";
 }
+
+TEST_F(LaFo09FormViewTest, TheRecalculationValuesTheFarmAndTheStoredCaseKeepsItsValuesAndWhatIsNotKnown) {
+  // The sample farm in Oberbayern: Kiefer "I. und besser" 3 ha (26 €/ha); its Fichte "II." becomes 2 ha (75 €/ha).
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  GoTo(view, 3);
+  TypeInto(view, 15690, "2");
+  PressButton(view, 10033);  // the typed area reaches the record; the recalculation as one types is not built yet
+  unsigned long vorher = ORMIKBBW202009::Berechnungen();
+  view.SendMessage(WM_COMMAND, MAKEWPARAM(0, 1044), 0);
+  EXPECT_EQ(ORMIKBBW202009::Berechnungen(), vorher + 1);
+  const double reingewinn = 75 * 2 * 18.6 + 26 * 3 * 18.6;  // 2 790 + 1 450,80
+  EXPECT_DOUBLE_EQ(Hof().m_WerteNutzung[1][0], reingewinn);
+  // Its margins are known, the Betriebsform is not: the landwirtschaftliche Nutzung is "nicht bekannt".
+  EXPECT_DOUBLE_EQ(Hof().m_SummeStandarddeckungsbeitraege, 20 * 598 + 10.5 * 402 + 12 * 421 + 30 * 636 + 2 * 754);
+  EXPECT_TRUE(Hof().IsNichtBekannt(&Hof().m_Betriebsform));
+  EXPECT_TRUE(Hof().IsNichtBekannt(&Hof().m_WerteNutzung[0][0]));
+  PressButton(view, 10033);
+  GetDesk().CloseAll();
+  EXPECT_EQ(Gespeichert(Hof(), "m_WerteNutzung[1][0]"), PtValue::Of(reingewinn));
+  Open(&Hof());
+  EXPECT_DOUBLE_EQ(Hof().m_WerteNutzung[1][0], reingewinn);
+  EXPECT_TRUE(Hof().IsNichtBekannt(&Hof().m_WerteNutzung[0][0]));
+}

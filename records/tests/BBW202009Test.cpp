@@ -82,3 +82,68 @@ TEST(BBW202009, TheRegierungsbezirkIsTheEntryOfTheLandsListAndBlankForALandWitho
     for (size_t i = 0; i < liste.size(); ++i) EXPECT_STREQ(satz->m_Regierungsbezirke[i], liste[i]);
   }
 }
+
+namespace {
+// The result fields of the valuation, each element.
+std::vector<const void*> Ergebnisfelder(const ORMIKBBW202009& r) {
+  std::vector<const void*> f = {&r.m_SummeStandarddeckungsbeitraege, &r.m_DurchschnittlicherStandarddeckungsbeitrag,
+                                &r.m_PachtpreisAnlage14, &r.m_Betriebsform, &r.m_Betriebsgroesse,
+                                &r.m_SummeWirtschaftswerte, &r.m_MindestwertPachtpreis,
+                                &r.m_MindestwertBesatzkapital, &r.m_MindestwertPachtpreisBesatzkapital};
+  for (auto& u : r.m_WerteNutzung)
+    for (const double& w : u) f.push_back(&w);
+  for (const double& w : r.m_WerteAbbauGeringstland) f.push_back(&w);
+  for (const double& w : r.m_MindestwertGartenbauSonder) f.push_back(&w);
+  return f;
+}
+}  // namespace
+
+TEST(BBW202009, BerechnenWritesTheValuationOfTheStichtagAndKeepsItsSteps) {
+  PtBase base;
+  ORMIKBBW202009 r(&base);
+  // Oberbayern: 10 ha Weichweizen (598 €/ha) and 2 ha Fichte "II." (75 €/ha); the Betriebsform is not known here.
+  r.m_Bundesland = 2;
+  r.m_Regierungsbezirk = 0;
+  r.m_FlaecheKultur[0] = 10;
+  r.m_FlaecheLandwirtschaft[0] = r.m_FlaecheLandwirtschaft[2] = 10;
+  r.m_FlaecheForst[0] = 2;
+  r.m_FlaecheBaumart[2][1][0] = 2;
+  r.m_VerbindlichkeitenNutzung[1] = 10000;  // more than the forest's 5,40 × 2 × 18,6 = 200,88
+  r.Berechnen(PtDate(2010, 3, 15));
+  EXPECT_DOUBLE_EQ(r.m_SummeStandarddeckungsbeitraege, 5980.0);
+  EXPECT_DOUBLE_EQ(r.m_DurchschnittlicherStandarddeckungsbeitrag, 598.0);
+  EXPECT_EQ(r.m_Betriebsgroesse, 0);
+  EXPECT_FALSE(r.IsNichtBekannt(&r.m_Betriebsgroesse));
+  EXPECT_TRUE(r.IsNichtBekannt(&r.m_Betriebsform));
+  EXPECT_TRUE(r.IsNichtBekannt(&r.m_PachtpreisAnlage14));
+  for (const double& w : r.m_WerteNutzung[0]) EXPECT_TRUE(r.IsNichtBekannt(&w));
+  EXPECT_TRUE(r.IsNichtBekannt(&r.m_SummeWirtschaftswerte));
+  EXPECT_DOUBLE_EQ(r.m_WerteNutzung[1][0], 2790.0);
+  EXPECT_EQ(r.m_WerteNutzung[1][3], 0.0);
+  EXPECT_FALSE(r.IsNichtBekannt(&r.m_WerteNutzung[1][3]));
+  // The steps are the figures the fields hold.
+  const Wirtschaftsteil2009::Ergebnisse& s = r.GetWirtschaftsteilSchritte();
+  ASSERT_EQ(s.deckungsbeitraege.size(), 1u);
+  EXPECT_EQ(s.deckungsbeitraege[0].satz, 598);
+  EXPECT_EQ(s.nutzungen[1].reingewinn, r.m_WerteNutzung[1][0]);
+  EXPECT_EQ(s.nutzungen[1].pachtpreis, r.m_WerteNutzung[1][1]);
+
+  // A second run gives the same record; a run with less input leaves nothing of the first.
+  std::string einmal = r.EncodeFields();
+  r.Berechnen(PtDate(2010, 3, 15));
+  EXPECT_EQ(r.EncodeFields(), einmal);
+  r.m_FlaecheKultur[0] = 0;
+  r.m_FlaecheLandwirtschaft[0] = r.m_FlaecheLandwirtschaft[2] = 0;
+  r.Berechnen(PtDate(2010, 3, 15));
+  EXPECT_EQ(r.m_SummeStandarddeckungsbeitraege, 0.0);
+  EXPECT_FALSE(r.IsNichtBekannt(&r.m_WerteNutzung[0][0]));
+  EXPECT_DOUBLE_EQ(r.m_SummeWirtschaftswerte, 2790.0);
+
+  // Without a Stichtag no law holds, and every result is not known; before 2009 the same.
+  for (PtDate ohne : {PtDate(), PtDate(2008, 12, 31)}) {
+    r.Berechnen(ohne);
+    for (const void* f : Ergebnisfelder(r)) EXPECT_TRUE(r.IsNichtBekannt(f)) << r.FieldKey(f);
+    EXPECT_EQ(r.m_WerteNutzung[1][0], 0.0);
+    EXPECT_FALSE(r.GetWirtschaftsteilSchritte().bewertet);
+  }
+}
