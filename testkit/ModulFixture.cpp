@@ -52,3 +52,11 @@ PtValue ModulFixture::Gespeichert(const FormularDimensionMapBase& rec, const std
       if (c.name == column) return c.value;
   return PtValue::Null();
 }
+
+size_t ModulFixture::GespeicherteMitglieder(const FormularDimensionMapBase& rec, const std::string& set) {
+  const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());
+  if (row)
+    for (const PtMembers& m : row->sets)
+      if (m.field == set) return m.members.size();
+  return 0;
+}

@@ -27,6 +27,8 @@ class ModulFixture : public ::testing::Test {
   void ExpectBalanced() const;
   // A column of the record as the case database holds it (Null when the record was never stored).
   PtValue Gespeichert(const FormularDimensionMapBase& rec, const std::string& column);
+  // How many members the set field has as the case database holds it.
+  size_t GespeicherteMitglieder(const FormularDimensionMapBase& rec, const std::string& set);
 
  private:
   bool m_bMuster;

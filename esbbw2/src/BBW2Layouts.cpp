@@ -290,7 +290,6 @@ Seite Erbbauzins() {
     Layoutdatei::InstalliereDialog({"*BBWA.RRC"}, Grundstuecksart(false)) &&
     Layoutdatei::InstalliereDialog({"*GVSTAMM12.RRC"}, Grundstuecksart(true)) &&
     Layoutdatei::InstalliereDialog({"*C3_1.RRC"}, Liste(20010, {11200, 11201, 11202})) &&
-    Layoutdatei::InstalliereDialog({"*WP1.RRC"}, Liste(16100, {11201, 11202})) &&
     Layoutdatei::InstalliereDialog({"*PAGES.RRC"}, {{20000, ItemKind::Sheet}, {IDOK, ItemKind::Button}, {IDCANCEL, ItemKind::Button}}) &&
     Layoutdatei::InstalliereDialog({"*bbwd.RRC", "*bbwd_12.RRC"}, Bodenrichtwert()) &&
     Layoutdatei::InstalliereDialog({"*bbwd1.RRC", "*bbwd1_12.RRC"}, Umrechnung()) &&

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "esbbw202009/src/LaFo09ItemIds.h"
+#include "esbbw202009/src/ORMIKAnlagenverzeichnisDialog.h"
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 #include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"
@@ -59,6 +60,8 @@ CString ORMIKBBW202009FormView::Fenstertitel(const ORMIKBBW202009& r) {
 
 BOOL ORMIKBBW202009FormView::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT code = HIWORD(wParam);
+  // The asset registers' buttons open their grid.
+  if (code == 0 && ORMIKAnlagenverzeichnisDialog::AusFormular(*this, LOWORD(wParam))) return TRUE;
   if (ORMIKBBW202009Document* doc = GetBBW202009Document()) {
     if (code == kEnChange) doc->UserModified(1);
     if (code == kNeuBerechnen)

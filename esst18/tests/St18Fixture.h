@@ -54,15 +54,6 @@ class St18Fixture : public ModulFixture {
   }
   ORMIKSt18Document& Doc() { return *m_doc; }
 
-  // How many members the set field has as the case database holds it.
-  size_t GespeicherteMitglieder(const FormularDimensionMapBase& rec, const std::string& set) {
-    const PtRow* row = GetFall().GetBase()->Get(rec.GetObjectId());
-    if (row)
-      for (const PtMembers& m : row->sets)
-        if (m.field == set) return m.members.size();
-    return 0;
-  }
-
   static void GoTo(ORMIKSt18FormView& view, int page) { PressButton(view, static_cast<UINT>(10901 + page)); }
   static std::string Text(CNFormBase& form, UINT id) { return form.GetXItemText(id).str(); }
   static bool Enabled(CNFormBase& form, UINT id) { return form.FindItem(id) && form.FindItem(id)->IsEnabled(); }

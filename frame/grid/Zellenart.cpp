@@ -2,7 +2,7 @@
 
 #include "kvgrid/GridZahl.h"
 
-const ZellenartZeile Zellenarten[8] = {
+const ZellenartZeile Zellenarten[9] = {
     {Zellenart::Text, false, -1, false, 0, {}, 0},
     {Zellenart::Zahl, true, -1, false, 0, {}, 0},
     {Zellenart::Prozent, true, 2, true, GX_IDS_CTRL_CURRENCY, {{51049, "3"}, {51050, "5"}, {kGridZahlMaske, ".,"}}, 0},
@@ -23,6 +23,7 @@ const ZellenartZeile Zellenarten[8] = {
      {{51049, "9"}, {51050, "0"}, {51047, "1"}, {51048, "5"}},
      0},
     {Zellenart::JaNein, true, -1, false, GX_IDS_CTRL_CHECKBOX, {}, RGB(255, 255, 255)},
+    {Zellenart::Waehrung, true, 2, true, GX_IDS_CTRL_CURRENCY, {}, 0},
 };
 
 const ZellenartZeile& ZellenartVon(Zellenart art) {

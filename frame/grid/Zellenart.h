@@ -6,8 +6,9 @@
 #include "kvgrid/CGXGridCore.h"
 
 // Euro: the number settings of an amount in the standard control, unshaded. VerkaufsBetrag: the amount cell without
-// the separator attribute. JaNein: the kit's yes/no cell (value 0 or 1) on white.
-enum class Zellenart { Text, Zahl, Prozent, Betrag, Datum, Euro, VerkaufsBetrag, JaNein };
+// the separator attribute. JaNein: the kit's yes/no cell (value 0 or 1) on white. Waehrung: the amount control alone,
+// shaded, without number attributes (its text reads as an item's amount).
+enum class Zellenart { Text, Zahl, Prozent, Betrag, Datum, Euro, VerkaufsBetrag, JaNein, Waehrung };
 
 struct ZellenAttribut {
   UINT m_Id;
@@ -30,7 +31,7 @@ struct ZellenartZeile {
   COLORREF m_Hintergrund;
 };
 
-extern const ZellenartZeile Zellenarten[8];
+extern const ZellenartZeile Zellenarten[9];
 
 // The row of the kind in the table.
 const ZellenartZeile& ZellenartVon(Zellenart art);

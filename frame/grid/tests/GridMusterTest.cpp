@@ -30,6 +30,7 @@ TEST(Zellenart, EachKindSetsItsControlAttributesAlignmentAndShading) {
       {Zellenart::Betrag, 3, 52545, {{51049, "9"}, {51050, "0"}, {51045, ".,"}, {51047, "1"}, {51048, "5"}}, true,
        RGB(255, 255, 192)},
       {Zellenart::Datum, 1, 52544, {{51038, "3"}, {51039, "dd.MM.yyyy"}, {51044, "1"}}, false, 0},
+      {Zellenart::Waehrung, 2, 52545, {}, true, RGB(255, 255, 128)},
   };
   for (const Case& c : cases) {
     CGXStyle s;

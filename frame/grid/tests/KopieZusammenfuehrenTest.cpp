@@ -47,3 +47,26 @@ TEST(KopieZusammenfuehren, DeleteKeepAndAppendByRecordIdentity) {
     EXPECT_EQ(MapSet::AllOutstandingGets(), 0) << c.name;
   }
 }
+
+// A removed row's record that the database keeps stays in the set, after the rows, until a merge deletes it.
+TEST(KopieZusammenfuehren, ARecordTheDatabaseKeepsStaysListedUntilItsDeleteSucceeds) {
+  PtBase base;
+  std::vector<Zeile*> recs;
+  MapSet satz;
+  for (int i = 0; i < 3; ++i) {
+    recs.push_back(new Zeile(&base));
+    recs.back()->Store(1, 0);
+    satz.Append(recs.back());
+    recs.back()->Forget();
+  }
+  const std::vector<FormularDimensionMapBase*> zeilen{recs[0], recs[2]};
+  base.SetStoreFails(true);
+  ZeilenZusammenfuehren(satz, zeilen);
+  base.SetStoreFails(false);
+  EXPECT_EQ(satz.Elements(), (std::vector<FormularDimensionMapBase*>{recs[0], recs[2], recs[1]}));
+  EXPECT_TRUE(recs[1]->IsStored()) << "the database kept it";
+  ZeilenZusammenfuehren(satz, zeilen);
+  EXPECT_EQ(satz.Elements(), zeilen);
+  EXPECT_TRUE(recs[1]->IsDeleted());
+  EXPECT_FALSE(recs[1]->IsStored());
+}
