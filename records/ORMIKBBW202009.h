@@ -17,6 +17,7 @@ class ORMIKBBW202009 : public FormularDimensionMapBase {
   virtual void Berechnen(const PtDate& stichtag);
   static unsigned long Berechnungen();
   void BerechnenFlaechen();
+  void BerechnenVieheinheiten(const PtDate& stichtag);
   void GetRegierungsbezirk(PtString& out) const;
 
   uint32_t m_Bewertungsverfahren{};

@@ -12,9 +12,10 @@ double Summe(const double (&flaechen)[2]) { return flaechen[0] + flaechen[1]; }
 
 unsigned long ORMIKBBW202009::Berechnungen() { return g_berechnungen; }
 
-void ORMIKBBW202009::Berechnen(const PtDate&) {
+void ORMIKBBW202009::Berechnen(const PtDate& stichtag) {
   ++g_berechnungen;
   BerechnenFlaechen();
+  BerechnenVieheinheiten(stichtag);
 }
 
 void ORMIKBBW202009::BerechnenFlaechen() {
