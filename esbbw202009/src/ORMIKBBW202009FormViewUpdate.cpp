@@ -1,5 +1,6 @@
 // What the 2009 form does besides the exchange: the totals as the person types, the answer pairs, the amount
 // dialogs and the menu.
+#include <climits>
 #include <map>
 
 #include "esbbw202009/src/LaFo09ItemIds.h"
@@ -7,6 +8,7 @@
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "esbbw202009/src/ORMIKMindestwertVerbindlichkeitenDialog.h"
 #include "esbbw202009/src/ORMIKVerkehrswertGutachtenDialog.h"
+#include "kvdoc/TDX.h"
 #include "records/ORMIKBBW202009.h"
 
 using namespace LaFo09ItemIds;
@@ -115,10 +117,15 @@ void ORMIKBBW202009FormView::UpdateSummenS8() {
     for (int k = 0; k <= VieheinheitenSeite8; ++k) ZeigeVieheinheiten(ErgebnisSeite8()[k], *r, r->m_ErgebnisSeite8[k]);
 }
 
-// The values of the last calculation with the split added; the record is not calculated here.
+// The values of the last calculation with the split added; the record is not calculated here. A share typed half
+// (the numerator, the denominator still to come) is not read yet, as the page would refuse it: the values then
+// follow the record's share.
 void ORMIKBBW202009FormView::UpdateAufteilungPersGes() {
+  long long zaehler = 0, nenner = 0;
+  const bool anteil = ParseGanzzahl(GetXItemText(19715), 0, INT32_MAX, zaehler) &&
+                      ParseGanzzahl(GetXItemText(19716), 0, INT32_MAX, nenner) && IstAnteil(zaehler, nenner);
   ORMIKBBW202009* r = GetBBW202009();
-  if (r && !UpdateData(TRUE)) return;
+  if (r && anteil && !UpdateData(TRUE)) return;
   double betriebswohnung = 0, aufteilungBw = 0, wohnteil = 0, aufteilungWt = 0;
   if (r && AnteilErwerberGegeben(*r)) {
     betriebswohnung = r->m_WertBetriebswohnungen + r->m_AufteilungBetriebswohnung;
