@@ -35,7 +35,8 @@ TEST(Vieheinheiten, TheKeysAreTheLawsAndEveryInputOfTheFormStandsForARowOnce) {
   bool genommen[41] = {};
   for (int zeile : kAnlage19ZeileSeite8) EXPECT_FALSE(std::exchange(genommen[zeile], true)) << zeile;
   for (int zeile : kAnlage19ZeileSeite7) {
-    if (zeile != kFlaeche169) EXPECT_FALSE(std::exchange(genommen[zeile], true)) << zeile;
+    if (zeile == kFlaeche169) continue;
+    EXPECT_FALSE(std::exchange(genommen[zeile], true)) << zeile;
   }
 }
 
