@@ -8,11 +8,15 @@
 
 #include "bench/Sitzung.h"
 #include "bench/Verteilung.h"
+#include "esbbw202009/src/ORMIKBBW202009Document.h"
+#include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/grundbesitz/BBW2ItemIds.h"
 #include "kvform32/UserInput.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW202009.h"
+#include "records/ORMIKBBW202009Set.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 
@@ -75,4 +79,42 @@ void BM_Tastendruck(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Tastendruck)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the agricultural return from 2009: an area of page 2 typed and left, page 2 read, the record
+// calculated once (its area totals and livestock units), the two totals shown. The case has 1 or 20 such returns.
+void BM_TastendruckLaFo09(benchmark::State& state) {
+  Sitzung s(true);
+  Fall& fall = s.GetFall();
+  fall.m_Stamm.m_Stichtag = PtDate(2012, 1, 1);
+  while (fall.m_setBBW202009.GetNum() < state.range(0)) {
+    auto* hof = new ORMIKBBW202009(fall.GetBase());
+    fall.m_setBBW202009.Append(hof);
+    hof->Forget();
+  }
+  s.GetModul().m_objAktBBW202009 = fall.m_setBBW202009.At(0);
+  CDocument* doc = s.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
+  CView* view = Desk::FirstView(doc);
+  std::string warum;
+  if (!view || !UserInput::Press(*view, 10903, &warum)) {  // page 2: landwirtschaftliche Nutzung
+    state.SkipWithError(view ? warum.c_str() : "the form did not open");
+    return;
+  }
+  std::vector<double> zeiten;
+  zeiten.reserve(static_cast<size_t>(state.max_iterations));
+  long n = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    bool getippt = UserInput::Type(*view, 15470, n % 2 ? "12,5" : "13", &warum);
+    auto ende = std::chrono::steady_clock::now();
+    if (!getippt) {
+      state.SkipWithError(warum.c_str());
+      break;
+    }
+    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
+    ++n;
+  }
+  MeldeVerteilung(state, std::move(zeiten));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TastendruckLaFo09)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace
