@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Sitzung.h"
@@ -33,6 +35,29 @@ void ErgaenzeMietzeilen(Fall& fall, ORMIKGebaeude& haus) {
   }
 }
 
+// Keystroke n types the text into the item `taste(n)` names and leaves it; each is timed alone.
+template <class Taste>
+void Tippe(benchmark::State& state, CView& view, Taste taste) {
+  std::vector<double> zeiten;
+  zeiten.reserve(static_cast<size_t>(state.max_iterations));
+  std::string warum;
+  long n = 0;
+  for (auto _ : state) {
+    const auto [id, text] = taste(n);
+    auto start = std::chrono::steady_clock::now();
+    bool getippt = UserInput::Type(view, id, text, &warum);
+    auto ende = std::chrono::steady_clock::now();
+    if (!getippt) {
+      state.SkipWithError(warum.c_str());
+      break;
+    }
+    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
+    ++n;
+  }
+  MeldeVerteilung(state, std::move(zeiten));
+  state.SetComplexityN(state.range(0));
+}
+
 void BM_Tastendruck(benchmark::State& state) {
   Sitzung s(true);
   Fall& fall = s.GetFall();
@@ -59,24 +84,10 @@ void BM_Tastendruck(benchmark::State& state) {
     state.SkipWithError(warum.c_str());
     return;
   }
-  std::vector<double> zeiten;
-  zeiten.reserve(static_cast<size_t>(state.max_iterations));
-  long n = 0;
-  for (auto _ : state) {
+  Tippe(state, *view, [](long n) {
     UINT id = BBW2ItemIds::MietzeileIds(static_cast<int>(n % kMietzeilen) + 1)[BBW2ItemIds::kMietAngabeBetrag];
-    const char* text = (n / kMietzeilen) % 2 ? "7,25" : "7,00";
-    auto start = std::chrono::steady_clock::now();
-    bool getippt = UserInput::Type(*view, id, text, &warum);
-    auto ende = std::chrono::steady_clock::now();
-    if (!getippt) {
-      state.SkipWithError(warum.c_str());
-      break;
-    }
-    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
-    ++n;
-  }
-  MeldeVerteilung(state, std::move(zeiten));
-  state.SetComplexityN(state.range(0));
+    return std::pair{id, (n / kMietzeilen) % 2 ? "7,25" : "7,00"};
+  });
 }
 BENCHMARK(BM_Tastendruck)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
@@ -99,22 +110,7 @@ void BM_TastendruckLaFo09(benchmark::State& state) {
     state.SkipWithError(view ? warum.c_str() : "the form did not open");
     return;
   }
-  std::vector<double> zeiten;
-  zeiten.reserve(static_cast<size_t>(state.max_iterations));
-  long n = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    bool getippt = UserInput::Type(*view, 15470, n % 2 ? "12,5" : "13", &warum);
-    auto ende = std::chrono::steady_clock::now();
-    if (!getippt) {
-      state.SkipWithError(warum.c_str());
-      break;
-    }
-    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
-    ++n;
-  }
-  MeldeVerteilung(state, std::move(zeiten));
-  state.SetComplexityN(state.range(0));
+  Tippe(state, *view, [](long n) { return std::pair{UINT{15470}, n % 2 ? "12,5" : "13"}; });
 }
 BENCHMARK(BM_TastendruckLaFo09)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace
