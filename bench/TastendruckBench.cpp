@@ -4,15 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Sitzung.h"
 #include "bench/Verteilung.h"
+#include "esbbw202009/src/ORMIKBBW202009Document.h"
+#include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
 #include "esbbw2/src/ORMIKBBW2FormView.h"
 #include "frame/grundbesitz/BBW2ItemIds.h"
 #include "kvform32/UserInput.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW202009.h"
+#include "records/ORMIKBBW202009Set.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 
@@ -27,6 +33,29 @@ void ErgaenzeMietzeilen(Fall& fall, ORMIKGebaeude& haus) {
     haus.m_setRaum.Append(raum);
     raum->Forget();
   }
+}
+
+// Keystroke n types the text into the item `taste(n)` names and leaves it; each is timed alone.
+template <class Taste>
+void Tippe(benchmark::State& state, CView& view, Taste taste) {
+  std::vector<double> zeiten;
+  zeiten.reserve(static_cast<size_t>(state.max_iterations));
+  std::string warum;
+  long n = 0;
+  for (auto _ : state) {
+    const auto [id, text] = taste(n);
+    auto start = std::chrono::steady_clock::now();
+    bool getippt = UserInput::Type(view, id, text, &warum);
+    auto ende = std::chrono::steady_clock::now();
+    if (!getippt) {
+      state.SkipWithError(warum.c_str());
+      break;
+    }
+    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
+    ++n;
+  }
+  MeldeVerteilung(state, std::move(zeiten));
+  state.SetComplexityN(state.range(0));
 }
 
 void BM_Tastendruck(benchmark::State& state) {
@@ -55,24 +84,33 @@ void BM_Tastendruck(benchmark::State& state) {
     state.SkipWithError(warum.c_str());
     return;
   }
-  std::vector<double> zeiten;
-  zeiten.reserve(static_cast<size_t>(state.max_iterations));
-  long n = 0;
-  for (auto _ : state) {
+  Tippe(state, *view, [](long n) {
     UINT id = BBW2ItemIds::MietzeileIds(static_cast<int>(n % kMietzeilen) + 1)[BBW2ItemIds::kMietAngabeBetrag];
-    const char* text = (n / kMietzeilen) % 2 ? "7,25" : "7,00";
-    auto start = std::chrono::steady_clock::now();
-    bool getippt = UserInput::Type(*view, id, text, &warum);
-    auto ende = std::chrono::steady_clock::now();
-    if (!getippt) {
-      state.SkipWithError(warum.c_str());
-      break;
-    }
-    zeiten.push_back(std::chrono::duration<double, std::micro>(ende - start).count());
-    ++n;
-  }
-  MeldeVerteilung(state, std::move(zeiten));
-  state.SetComplexityN(state.range(0));
+    return std::pair{id, (n / kMietzeilen) % 2 ? "7,25" : "7,00"};
+  });
 }
 BENCHMARK(BM_Tastendruck)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the agricultural return from 2009: an area of page 2 typed and left, page 2 read, the record
+// calculated once (its area totals and livestock units), the two totals shown. The case has 1 or 20 such returns.
+void BM_TastendruckLaFo09(benchmark::State& state) {
+  Sitzung s(true);
+  Fall& fall = s.GetFall();
+  fall.m_Stamm.m_Stichtag = PtDate(2012, 1, 1);
+  while (fall.m_setBBW202009.GetNum() < state.range(0)) {
+    auto* hof = new ORMIKBBW202009(fall.GetBase());
+    fall.m_setBBW202009.Append(hof);
+    hof->Forget();
+  }
+  s.GetModul().m_objAktBBW202009 = fall.m_setBBW202009.At(0);
+  CDocument* doc = s.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
+  CView* view = Desk::FirstView(doc);
+  std::string warum;
+  if (!view || !UserInput::Press(*view, 10903, &warum)) {  // page 2: landwirtschaftliche Nutzung
+    state.SkipWithError(view ? warum.c_str() : "the form did not open");
+    return;
+  }
+  Tippe(state, *view, [](long n) { return std::pair{UINT{15470}, n % 2 ? "12,5" : "13"}; });
+}
+BENCHMARK(BM_TastendruckLaFo09)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -18,6 +18,7 @@ class ORMIKBBW202009 : public FormularDimensionMapBase, public Bewertungsschritt
   virtual void Berechnen(const PtDate& stichtag);
   static unsigned long Berechnungen();
   void BerechnenFlaechen();
+  void BerechnenVieheinheiten(const PtDate& stichtag);
   void GetRegierungsbezirk(PtString& out) const;
 
   uint32_t m_Bewertungsverfahren{};

@@ -88,6 +88,7 @@ unsigned long ORMIKBBW202009::Berechnungen() { return g_berechnungen; }
 void ORMIKBBW202009::Berechnen(const PtDate& stichtag) {
   ++g_berechnungen;
   BerechnenFlaechen();
+  BerechnenVieheinheiten(stichtag);
   W::Ergebnisse e = W::Berechne(Eingaben(*this, stichtag));
   SchreibeErgebnisse(*this, e);
   SetWirtschaftsteilSchritte(std::move(e));

@@ -5,6 +5,9 @@
 
 #include "esbbw202009/src/LaFo09ItemIds.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
+#include "esbbw202009/src/ORMIKBBW202009StammDialog.h"
+#include "esbbw202009/src/ORMIKMindestwertVerbindlichkeitenDialog.h"
+#include "esbbw202009/src/ORMIKVerkehrswertGutachtenDialog.h"
 #include "frame/Layoutdatei.h"
 
 using namespace LaFo09ItemIds;
@@ -142,8 +145,31 @@ Seite Seite8() {
   return s;
 }
 
-[[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere(
-    {ORMIKBBW202009FormView::kLayout},
-    CNLayoutDecl{{Seite1(), Seite2(), Seite3(), Seite4(), Seite5(), Seite6(), Seite7(), Seite8()}});
+// "Auswahl des Grundbesitzes", the same items in the layout of the 2009 and of the 2012 edition.
+Seite Stamm() {
+  Seite s;
+  Ein(s, ItemKind::Amount, {21485, 21490, 22235, 16260, 19627});
+  Ein(s, ItemKind::Mark, {15390, 15391, 15392, 15393, 20820, 20822});
+  Ein(s, ItemKind::Combo, {15394, 15395});
+  Ein(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+Seite Betraege(std::initializer_list<UINT> ids) {
+  Seite s;
+  Ein(s, ItemKind::Amount, ids);
+  Ein(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+[[maybe_unused]] const bool kInstalliert =
+    Layoutdatei::Installiere(
+        {ORMIKBBW202009FormView::kLayout},
+        CNLayoutDecl{{Seite1(), Seite2(), Seite3(), Seite4(), Seite5(), Seite6(), Seite7(), Seite8()}}) &&
+    Layoutdatei::InstalliereDialog({ORMIKBBW202009StammDialog::kLayout}, Stamm()) &&
+    Layoutdatei::InstalliereDialog({ORMIKBBW202009StammDialog::kLayout12}, Stamm()) &&
+    Layoutdatei::InstalliereDialog({ORMIKVerkehrswertGutachtenDialog::kLayout}, Betraege({22980, 15465, 20644})) &&
+    Layoutdatei::InstalliereDialog({ORMIKMindestwertVerbindlichkeitenDialog::kLayout},
+                                   Betraege({16230, 16231, 16232, 16233, 16234, 16235, 16236, 16237}));
 
 }  // namespace

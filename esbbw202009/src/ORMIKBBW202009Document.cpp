@@ -1,5 +1,7 @@
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 
+#include "esbbw202009/src/ORMIKBBW202009StammDialog.h"
+
 #include "frame/AnsichtenAustauschen.h"
 #include "frame/Druckeintrag.h"
 #include "frame/FinanzamtAktenzeichen.h"
@@ -8,6 +10,7 @@
 #include "kvform32/CNDocInfo.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/UserAgent.h"
+#include "plivon/PlivonIntegration.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/ORMIKBBW202009Set.h"
 
@@ -22,6 +25,7 @@ ON_COMMAND(10906, OnSeite5)
 ON_COMMAND(10907, OnSeite6)
 ON_COMMAND(10908, OnSeite7)
 ON_COMMAND(10909, OnSeite8)
+ON_COMMAND(10441, OnStamm)
 END_MESSAGE_MAP()
 
 namespace {
@@ -65,6 +69,19 @@ void ORMIKBBW202009Document::OnSeite5() { OnSeite(5); }
 void ORMIKBBW202009Document::OnSeite6() { OnSeite(6); }
 void ORMIKBBW202009Document::OnSeite7() { OnSeite(7); }
 void ORMIKBBW202009Document::OnSeite8() { OnSeite(8); }
+
+// The title names nothing after the dash; the store is the form's own, so a failing one keeps the form modified and
+// says so.
+void ORMIKBBW202009Document::OnStamm() {
+  ORMIKBBW202009StammDialog dlg(this, AfxGetMainWnd());
+  if (dlg.DoModal() != IDOK || !m_objBBW202009) return;
+  const CString alt = GetTitle();
+  const CString neu(kStammTitel);
+  SetTitle(neu);
+  if (KVUTIL::IsEmbedded() && neu != alt)
+    Tavrel::CLI::PlivonIntegration::DocumentNameChanged(GetCurrentPlivonDocumentInfo().m_DocumentId, alt, neu);
+  OnStoreObject();
+}
 
 BOOL ORMIKBBW202009Document::GetDocInfo(CNDocInfo& info) {
   info << "LaFo BBW20";

@@ -26,6 +26,8 @@ class ORMIKBBW202009Document : public ORMIKDocument {
   virtual void OnSeite6();
   virtual void OnSeite7();
   virtual void OnSeite8();
+  // The master data of the return: on OK the form is retitled and the record stored.
+  virtual void OnStamm();
 
   ORMIKBBW202009* GetORMIKBBW202009() const { return m_objBBW202009; }
   int SetORMIKBBW202009(int unused);
@@ -34,6 +36,7 @@ class ORMIKBBW202009Document : public ORMIKDocument {
 
   static constexpr const char* kFormularKey = "LAFO09";
   static constexpr const char* kTitel = "Land- und forstw. Grundbesitzwert";
+  static constexpr const char* kStammTitel = "Anlage Grundbesitzwert - ";
   // The one text that tells the person the record could not be stored.
   static constexpr const char* kNichtGespeichert =
       "Der Land- und forstw. Grundbesitzwert konnte nicht gespeichert werden.";

@@ -12,6 +12,7 @@
 #include "frame/GeholtesElement.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/TDX.h"
+#include "kvform32/UserInput.h"
 #include "kvutil/MathHelp.h"
 #include "kvutil/StrmFmt.h"
 #include "records/ERBVermoegensgegenstand.h"
@@ -23,6 +24,21 @@ using namespace LaFo09ItemIds;
 IMPLEMENT_DYNCREATE(ORMIKBBW202009FormView, ORMIKFormView)
 
 BEGIN_MESSAGE_MAP(ORMIKBBW202009FormView, ORMIKFormView)
+ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
+ON_BN_CLICKED(11213, OnBtnMindestwertVerbindlichkeiten)
+ON_BN_CLICKED(11217, OnBtnVerkehrswert)
+ON_BN_CLICKED(15453, OnNichtLafonutzungJa)
+ON_BN_CLICKED(15454, OnNichtLafonutzungNein)
+ON_BN_CLICKED(15455, OnFlaechenAndereZweckeJa)
+ON_BN_CLICKED(15456, OnFlaechenAndereZweckeNein)
+ON_BN_CLICKED(14423, OnClickGemeinTierhaltungJa)
+ON_BN_CLICKED(14425, OnClickGemeinTierhaltungNein)
+ON_BN_CLICKED(15714, OnClickUeberbestandJa)
+ON_BN_CLICKED(15713, OnClickUeberbestandNein)
+ON_BN_CLICKED(15849, OnClickForstUeberbestandJa)
+ON_BN_CLICKED(15848, OnClickForstUeberbestandNein)
+ON_BN_CLICKED(15899, OnClickWeinbauUeberbestandJa)
+ON_BN_CLICKED(15898, OnClickWeinbauUeberbestandNein)
 END_MESSAGE_MAP()
 
 namespace {
@@ -158,6 +174,13 @@ void ORMIKBBW202009FormView::FlaecheText(CDataExchange* pDX, UINT id, double& fe
 void ORMIKBBW202009FormView::Ergebnis(CDataExchange* pDX, UINT id, const double& wert) {
   if (pDX->m_bSaveAndValidate) return;
   SetResultItem(static_cast<int>(id), wert);
+  if (CNItemBase* item = FindItem(id)) item->MarkSaved();
+}
+
+void ORMIKBBW202009FormView::ErgebnisVieheinheiten(CDataExchange* pDX, UINT id, const ORMIKBBW202009& r,
+                                                   const double& wert) {
+  if (pDX->m_bSaveAndValidate) return;
+  ZeigeVieheinheiten(id, r, wert);
   if (CNItemBase* item = FindItem(id)) item->MarkSaved();
 }
 
@@ -380,7 +403,7 @@ void ORMIKBBW202009FormView::ExchangeS7(CDataExchange* pDX, ORMIKBBW202009Docume
   ORMIKBBW202009* r = doc->GetORMIKBBW202009();
   if (!r) return;
   for (int k = 0; k < VieheinheitenSeite7; ++k)
-    Ergebnis(pDX, ErgebnisVieheinheitenSeite7()[k], r->m_ErgebnisVieheinheiten[k]);
+    ErgebnisVieheinheiten(pDX, ErgebnisVieheinheitenSeite7()[k], *r, r->m_ErgebnisVieheinheiten[k]);
   if (AnteilErwerberGegeben(*r)) {
     Ergebnis(pDX, 16135, r->m_WertBetriebswohnungen);
     Ergebnis(pDX, 15461, r->m_AufteilungBetriebswohnung);
@@ -409,7 +432,8 @@ void ORMIKBBW202009FormView::ExchangeS7(CDataExchange* pDX, ORMIKBBW202009Docume
 void ORMIKBBW202009FormView::ExchangeS8(CDataExchange* pDX, ORMIKBBW202009Document* doc) {
   ORMIKBBW202009* r = doc->GetORMIKBBW202009();
   if (!r) return;
-  for (int k = 0; k <= VieheinheitenSeite8; ++k) Ergebnis(pDX, ErgebnisSeite8()[k], r->m_ErgebnisSeite8[k]);
+  for (int k = 0; k <= VieheinheitenSeite8; ++k)
+    ErgebnisVieheinheiten(pDX, ErgebnisSeite8()[k], *r, r->m_ErgebnisSeite8[k]);
   for (int k = 0; k < VieheinheitenSeite8; ++k)
     _TDX_Betrag(pDX, EingabeVieheinheitenSeite8()[k], r->m_EingabeVieheinheitenSeite8[k]);
 }

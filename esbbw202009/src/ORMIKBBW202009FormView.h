@@ -25,6 +25,34 @@ class ORMIKBBW202009FormView : public ORMIKFormView {
   void OnInitialPageUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* pHint) override;
   void InitFormularInfo() override;
+  int OnGetMenuTree(TMenuTree& tree, int flag) override;
+
+  // A finished change of an item: the page's totals when the item is one they add up. Always 0.
+  LRESULT OnFieldChanged(WPARAM id, LPARAM unused);
+  void UpdateSummenS2();
+  void UpdateSummenS3();
+  void UpdateSummenS4();
+  void UpdateSummenS5();
+  void UpdateSummenS6();
+  void UpdateSummenS7();
+  void UpdateSummenS8();
+  void UpdateAufteilungPersGes();
+
+  void OnNichtLafonutzungJa();
+  void OnNichtLafonutzungNein();
+  void OnFlaechenAndereZweckeJa();
+  void OnFlaechenAndereZweckeNein();
+  void OnClickGemeinTierhaltungJa();
+  void OnClickGemeinTierhaltungNein();
+  void OnClickUeberbestandJa();
+  void OnClickUeberbestandNein();
+  void OnClickForstUeberbestandJa();
+  void OnClickForstUeberbestandNein();
+  void OnClickWeinbauUeberbestandJa();
+  void OnClickWeinbauUeberbestandNein();
+
+  void OnBtnMindestwertVerbindlichkeiten();
+  void OnBtnVerkehrswert();
 
   void ExchangeS1(CDataExchange* pDX, ORMIKBBW202009Document* doc);
   void ExchangeS1Finanzamt(CDataExchange*, ORMIKBBW202009Document*) {}
@@ -69,9 +97,20 @@ class ORMIKBBW202009FormView : public ORMIKFormView {
   void FlaecheText(CDataExchange* pDX, UINT id, double& feld);
   // A result shown on load.
   void Ergebnis(CDataExchange* pDX, UINT id, const double& wert);
+  // A livestock result shown on load.
+  void ErgebnisVieheinheiten(CDataExchange* pDX, UINT id, const ORMIKBBW202009& r, const double& wert);
   // An area total shown on load, printed also split into the three items after it.
   void ErgebnisFlaeche(CDataExchange* pDX, UINT id, const double& wert);
   void ZeigeLinkwert(UINT id, double wert);
+  // The page into the record and the record calculated once; null when there is no record or the page refused an
+  // entry (its message was shown).
+  ORMIKBBW202009* LiesUndBerechne();
+  // A click on a mark of an answer pair that excludes the other: the answer into the record, the document modified.
+  void KlickJaNein(UINT geklickt);
+  // A click on a mark of the pair of m_FlaechenAndereZwecke, which takes an answer once and disables nothing.
+  void KlickFlaechenAndereZwecke(UINT geklickt, UINT anderes, uint32_t code);
+  // A result of the livestock units, "nicht bekannt" where the law's keys are not.
+  void ZeigeVieheinheiten(UINT id, const ORMIKBBW202009& r, const double& wert);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -49,3 +49,28 @@ TEST_F(LaFo09SitzungTest, AnEntryOnEachPageSurvivesStoreAndReopening) {
   EXPECT_FALSE(zweite.Spielen(GetModul(), desk, fehler));
   EXPECT_EQ(fehler, "Zeile 1: der Fall hat keinen land- und forstw. Grundbesitzwert ab 2009 Nummer 2");
 }
+
+TEST_F(LaFo09SitzungTest, TheMasterDataTakenInASessionShowWhenTheFormOpensAgain) {
+  std::istringstream in(
+      "open BBW202009 1\npress 10441\ndialog Auswahl des Grundbesitzes\nselect 15394 10\nselect 15395 1\n"
+      "click 15393\ntype 19627 5000\npress 1\nclose\n");
+  SkriptPerson person;
+  std::string fehler;
+  ASSERT_TRUE(person.Lesen(in, fehler)) << fehler;
+  {
+    Desk desk(&person);
+    EXPECT_TRUE(person.Spielen(GetModul(), desk, fehler)) << fehler;
+  }
+  EXPECT_EQ(Gespeichert(Hof(), "m_Regierungsbezirk"), PtValue::Of(int64_t{1}));
+  EXPECT_EQ(Gespeichert(Hof(), "m_Einheitswert"), PtValue::Of(5000.0));
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  User().ExpectDialog("Auswahl des Grundbesitzes", [](CDialog& d) {
+    auto& f = dynamic_cast<CNFormBase&>(d);
+    EXPECT_EQ(f.GetComboBox(15394).GetCurSel(), 10);
+    EXPECT_EQ(f.GetComboBox(15395).GetCurSel(), 1) << "Köln";
+    EXPECT_EQ(Text(f, 19627), "5.000,00");
+    PressButton(d, IDCANCEL);
+  });
+  PressButton(view, 10441);
+  User().VerifyDone();
+}

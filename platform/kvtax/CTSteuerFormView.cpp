@@ -38,6 +38,7 @@ LRESULT CTSteuerFormView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CTSteuerAccelFormView::OnInitialUpdate() {
   InitFormularInfo();
+  OnGetMenuTree(m_menu, 0);
   CTSteuerFormView::OnInitialUpdate();
 }
 

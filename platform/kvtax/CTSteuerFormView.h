@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 #include "kvdoc/CTFormView.h"
+#include "kvtax/TMenuItem.h"
 
 class StFormularDatum;
 
@@ -17,7 +18,9 @@ class CTSteuerFormView : public CTFormView {
   void ShowPage(int page);
   // The page commands of the form and the number the host keeps with them.
   virtual void SetFormularInfo(const std::vector<UINT>& pageCommands, int number);
-  virtual int OnGetMenuTree() { return 0; }
+  // The view's menu into the tree; the host asks for it once, when the view opens.
+  virtual int OnGetMenuTree(TMenuTree& /*tree*/, int /*flag*/) { return 0; }
+  const TMenuTree& GetMenuTree() const { return m_menu; }
   virtual UINT Get_ID_CTRL_KANZLEISTEMPEL() { return 0; }
   virtual UINT Get_ID_CTRL_BERATERNR() { return 0; }
 
@@ -37,6 +40,9 @@ class CTSteuerFormView : public CTFormView {
  private:
   std::vector<UINT> m_pageCommands;
   int m_nPages = 0;
+
+ protected:
+  TMenuTree m_menu;
 };
 
 class CTSteuerAccelFormView : public CTSteuerFormView {
