@@ -15,6 +15,7 @@
 // The sample case with its results computed and stored, as its forms store them: printouts print stored results.
 class MusterDruckTest : public ModulFixture {
  protected:
+  MusterDruckTest() : ModulFixture(Muster::Fall2008) {}
   void SetUp() override {
     ModulFixture::SetUp();
     MusterFall::Berechnen(GetFall());
