@@ -90,6 +90,12 @@ void MusterFall::Fuellen2008(Fall& fall, const PtDate& stichtag) {
   Speichern(fall);
 }
 
+void MusterFall::Bis2008Dazu(Fall& fall) {
+  Betriebe2008(fall, fall.m_setBBW2.At(0));
+  LandUndForstBis2008(fall);
+  Speichern(fall);
+}
+
 void MusterFall::Stamm(Fall& fall, const PtDate& stichtag, int jahr) {
   ORMIKStamm& s = fall.m_Stamm;
   s.m_Schenkung = 0;

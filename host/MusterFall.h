@@ -20,6 +20,9 @@ class MusterFall {
   static void Fuellen2008(Fall& fall);
   static void Fuellen2008(Fall& fall, const PtDate& stichtag);
   static constexpr PtDate Stichtag2008{2008, 3, 15};
+  // Adds the annexes of the law until 2008 to a sample case filled already, its house as their Betriebsgrundstück,
+  // and stores it: a case with the records of both laws, for what lists every family.
+  static void Bis2008Dazu(Fall& fall);
   // Computes and stores the results of the case's properties, Anlagen Betriebsvermögen and Anlagen
   // Anteilsbewertung as their forms do, each after what it takes values from.
   static void Berechnen(Fall& fall);

@@ -13,8 +13,9 @@
 
 class ModulFixture : public ::testing::Test {
  protected:
-  // Which case a test begins with: none, the sample case of 15.03.2010 or that of the law until 2008.
-  enum class Muster { Keiner, Fall2010, Fall2008 };
+  // Which case a test begins with: none, the sample case of 15.03.2010, that of the law until 2008, or the first
+  // with the annexes of the second beside (for what lists every family).
+  enum class Muster { Keiner, Fall2010, Fall2008, BeideRechte };
   // A fresh case: the sample case when `muster` is true, otherwise an empty one.
   explicit ModulFixture(bool muster = true) : m_Muster(muster ? Muster::Fall2010 : Muster::Keiner) {}
   explicit ModulFixture(Muster muster) : m_Muster(muster) {}

@@ -118,7 +118,7 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   TestFalldatei datei;
   {
     Fall fall;
-    MusterFall::Fuellen(fall);
+    MusterFall::Fuellen2008(fall);
     MusterFall::Berechnen(fall);
     ORMIKSt18* s = fall.m_setSt18.At(0);
     s->m_objBetriebsvermoegen.Set(fall.m_setSt12.At(0));
@@ -294,7 +294,7 @@ TEST(FallDatei, ADamagedFileIsRefusedWithItsReasonAndLeftAsItWas) {
       {"Element einer anderen Art",
        "UPDATE set_members SET member=(SELECT id FROM objects WHERE class='FallDatensatz')"
        " WHERE member=(SELECT min(id) FROM objects WHERE class='ORMIKRaum')",
-       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 33 der Art "
+       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 15 der Art "
        "FallDatensatz, wo einer der Art ORMIKRaum stehen muss (Zeile id 4)."},
       {"Art geändert", "UPDATE objects SET class='ORMIKRaum' WHERE class='ORMIKGrundstueck'",
        "ist beschädigt: dem Datensatz id 8 fehlt seine Zeile in der Tabelle ORMIKRaum."},
