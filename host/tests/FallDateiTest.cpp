@@ -136,14 +136,14 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   EXPECT_DOUBLE_EQ(s->m_objWj[1].m_Verlustabzug, 1234.5);
   EXPECT_DOUBLE_EQ(s->m_objWj[2].m_Betriebsergebnis, 120000);
   ASSERT_EQ(s->m_setVerkaeufe.GetNum(), 2);
-  EXPECT_EQ(s->m_setVerkaeufe.At(1)->m_Zeitpunkt, PtDate(2009, 3, 31));
+  EXPECT_EQ(s->m_setVerkaeufe.At(1)->m_Zeitpunkt, PtDate(2007, 3, 31));
   EXPECT_DOUBLE_EQ(s->m_setVerkaeufe.At(1)->m_GemeinerWert, 131);
   ASSERT_EQ(s->m_setErwerber.GetNum(), 2);
   EXPECT_EQ(s->m_setErwerber.At(1)->m_OhneEinfluss, 1);
   EXPECT_TRUE(s->IsNichtBekannt(&s->m_AbschlagGeringeErtraege));
   ASSERT_TRUE(s->m_objBetriebsvermoegen.Holds());
   EXPECT_EQ(s->m_objBetriebsvermoegen.At(0), fall.m_setSt12.At(0));
-  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 411448);
+  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 331500);  // 326 000 + 5 500, the Wert des Betriebsvermögens of the sample of 2008
 }
 
 // An agricultural return of the law until 2008 filled on its pages, with a sheet and its annex Sondernutzungen,
