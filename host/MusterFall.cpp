@@ -72,6 +72,31 @@ void MusterFall::Stammdaten(StammBase& stamm) {
 void MusterFall::Fuellen(Fall& fall) { Fuellen(fall, Stichtag); }
 
 void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
+  Stamm(fall, stichtag, 2010);
+  ORMIKBBW2* haus = Haus(fall, stichtag);
+  Hof2009(fall, haus);
+  Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
+  Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
+  Speichern(fall);
+}
+
+void MusterFall::Fuellen2008(Fall& fall) { Fuellen2008(fall, Stichtag2008); }
+
+void MusterFall::Fuellen2008(Fall& fall, const PtDate& stichtag) {
+  Stamm(fall, stichtag, 2008);
+  ORMIKBBW2* haus = Haus(fall, stichtag);
+  Betriebe2008(fall, haus);
+  LandUndForstBis2008(fall);
+  Speichern(fall);
+}
+
+void MusterFall::Bis2008Dazu(Fall& fall) {
+  Betriebe2008(fall, fall.m_setBBW2.At(0));
+  LandUndForstBis2008(fall);
+  Speichern(fall);
+}
+
+void MusterFall::Stamm(Fall& fall, const PtDate& stichtag, int jahr) {
   ORMIKStamm& s = fall.m_Stamm;
   s.m_Schenkung = 0;
   s.m_Nummer = 4711;
@@ -90,11 +115,11 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   s.m_Kopfzusatz = "Standard";
   s.m_NameErwerber = "Erbe";
   s.m_VornameErwerber = "Eva";
-  fall.m_FormularDatum.m_Datum = PtDate(2010, 9, 30);
+  fall.m_FormularDatum.m_Datum = PtDate(jahr, 9, 30);
   fall.m_Mandant.m_Nummer = static_cast<long>(s.m_Nummer);
   fall.m_Mandant.m_Name = s.m_Name;
   fall.m_Mandant.m_Vorname = s.m_Vorname;
-  fall.m_ProjektVj.m_Jahr = 2010;
+  fall.m_ProjektVj.m_Jahr = jahr;
   fall.m_ProjektVj.m_Steuernummer = s.m_Steuernummer;
   fall.m_ProjektVj.m_Finanzamt = s.m_Finanzamt;
 
@@ -105,7 +130,9 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   erbin->m_Vorname = "Eva";
   erbin->Store(1, 0);
   fall.m_Erwerber.push_back(erbin);
+}
 
+ORMIKBBW2* MusterFall::Haus(Fall& fall, const PtDate& stichtag) {
   auto* haus = Add<ORMIKBBW2>(fall, fall.m_setBBW2, "Grundvermögen - Musterstadt,  Gartenweg 5", "");
   Lage(*haus, "Gartenweg", "5", "3", "117/2");
   haus->m_Bebauung = 16;
@@ -141,12 +168,47 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   parzelle->m_Grundstuecksflaeche = 640;
   parzelle->m_Bodenrichtwert = 180;
   haus->m_setGrundstueck.Append(parzelle);
-  // The Schreinerei with its balance of 31.12.2009 and what happened up to the Stichtag.
+  return haus;
+}
+
+void MusterFall::Hof2009(Fall& fall, ORMIKBBW2* haus) {
+  // The farm of the law from 2009 in Oberbayern: fields, grassland, animals and a forest; the house is its Wohnteil.
+  auto* hof = Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Grundbesitzwert - Musterhausen,  Hauptweg 3", "");
+  hof->m_Plz = "12346";
+  hof->m_Ort = "Musterhausen";
+  hof->m_Strasse = "Hauptweg";
+  hof->m_Hausnummer = "3";
+  hof->m_Gemarkung = "Musterhausen";
+  hof->m_Flur = "4";
+  hof->m_Flurstueck = "17/2";
+  hof->m_Bewertungsverfahren = 1;
+  hof->m_Bundesland = 2;
+  hof->m_Regierungsbezirk = 0;
+  hof->m_AnteilZaehler = hof->m_AnteilNenner = 1;
+  hof->m_FlaecheLandwirtschaft[0] = hof->m_FlaecheLandwirtschaft[2] = 42.5;
+  hof->m_FlaecheLandwirtschaft[1] = hof->m_FlaecheLandwirtschaft[3] = 3.25;
+  hof->m_FlaecheKultur[0] = 20;     // Weichweizen und Spelz
+  hof->m_FlaecheKultur[2] = 10.5;   // Roggen
+  hof->m_FlaecheGruenland = 12;
+  hof->m_AnzahlTiere[1] = 30;       // Mastbullen
+  hof->m_AnzahlTiere[17] = 200;     // Legehennen
+  hof->m_FlaecheForst[0] = hof->m_FlaecheForstBesatzkapital[0] = 8.29;
+  hof->m_FlaecheBaumart[2][1][0] = hof->m_FlaecheBaumart[2][1][3] = 5.29;  // Fichte, II., 41 - 60
+  hof->m_FlaecheBaumart[3][0][0] = hof->m_FlaecheBaumart[3][0][5] = 3;     // Kiefer, I. und besser, 81 - 100
+  hof->m_setBBW2Verbindungen.Append(haus);
+  hof->m_HatWohnteil = 1;
+  haus->m_WohnteilZaehler = haus->m_WohnteilNenner = 1;
+}
+
+// The business annexes of the law until 2008: the Schreinerei with the house as its Betriebsgrundstück and its
+// Anlage Aufteilung, the Muster Holz GmbH by the Stuttgarter Verfahren, the Holzhandel.
+void MusterFall::Betriebe2008(Fall& fall, ORMIKBBW2* haus) {
+  // The Schreinerei with its balance of 31.12.2007 and what happened up to the Stichtag.
   auto* schreinerei = Add<ORMIKSt12>(fall, fall.m_setSt12, "Betriebsvermögen - Schreinerei Muster", "Schreinerei Muster");
   schreinerei->m_Strasse = "Werkstraße 3";
   schreinerei->m_Plz = "12345";
   schreinerei->m_Ort = "Musterstadt";
-  schreinerei->m_Abschlusszeitpunkt = PtDate(2009, 12, 31);
+  schreinerei->m_Abschlusszeitpunkt = PtDate(2007, 12, 31);
   schreinerei->m_FirmenwertStB = 10000;
   schreinerei->m_FirmenwertBewG = 25000;
   schreinerei->m_MaschinenStB = 40000;
@@ -219,7 +281,7 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   struct Verkauf {
     PtDate zeitpunkt;
     double nennwert, kaufpreis;
-  } verkaeufe[] = {{PtDate(2008, 6, 30), 5000, 6000}, {PtDate(2009, 3, 31), 2000, 2620}};
+  } verkaeufe[] = {{PtDate(2006, 6, 30), 5000, 6000}, {PtDate(2007, 3, 31), 2000, 2620}};
   for (const Verkauf& v : verkaeufe) {
     auto* verkauf = new ORMIKVerkauf(fall.GetBase());
     verkauf->m_Zeitpunkt = v.zeitpunkt;
@@ -235,7 +297,7 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   holzhandel->m_Strasse = "Werkstraße 5";
   holzhandel->m_Plz = "12345";
   holzhandel->m_Ort = "Musterstadt";
-  holzhandel->m_Abschlusszeitpunkt = s.m_Stichtag;
+  holzhandel->m_Abschlusszeitpunkt = fall.m_Stamm.m_Stichtag;
   holzhandel->m_EinrichtungInventarStB = 8000;
   holzhandel->m_EinrichtungInventarBewG = 9000;
   holzhandel->m_FertigeErzeugnisseStB = holzhandel->m_FertigeErzeugnisseBewG = 15000;
@@ -244,36 +306,9 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   holzhandel->m_VerbindlichkeitenLuLStB = holzhandel->m_VerbindlichkeitenLuLBewG = 7000;
   holzhandel->m_GewinnVerlust = 12000;
   erwerber(holzhandel->m_setErwerber, "Erbe", "Eva", "12345 Musterstadt", 100, 0, 0);
-  Add<ORMIKBBW20>(fall, fall.m_setBBW20, "Land- und Forstwirtschaft - Hof Muster", "Hof Muster");
-  // The farm of the law from 2009 in Oberbayern: fields, grassland, animals and a forest; the house is its Wohnteil.
-  auto* hof = Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Grundbesitzwert - Musterhausen,  Hauptweg 3", "");
-  hof->m_Plz = "12346";
-  hof->m_Ort = "Musterhausen";
-  hof->m_Strasse = "Hauptweg";
-  hof->m_Hausnummer = "3";
-  hof->m_Gemarkung = "Musterhausen";
-  hof->m_Flur = "4";
-  hof->m_Flurstueck = "17/2";
-  hof->m_Bewertungsverfahren = 1;
-  hof->m_Bundesland = 2;
-  hof->m_Regierungsbezirk = 0;
-  hof->m_AnteilZaehler = hof->m_AnteilNenner = 1;
-  hof->m_FlaecheLandwirtschaft[0] = hof->m_FlaecheLandwirtschaft[2] = 42.5;
-  hof->m_FlaecheLandwirtschaft[1] = hof->m_FlaecheLandwirtschaft[3] = 3.25;
-  hof->m_FlaecheKultur[0] = 20;     // Weichweizen und Spelz
-  hof->m_FlaecheKultur[2] = 10.5;   // Roggen
-  hof->m_FlaecheGruenland = 12;
-  hof->m_AnzahlTiere[1] = 30;       // Mastbullen
-  hof->m_AnzahlTiere[17] = 200;     // Legehennen
-  hof->m_FlaecheForst[0] = hof->m_FlaecheForstBesatzkapital[0] = 8.29;
-  hof->m_FlaecheBaumart[2][1][0] = hof->m_FlaecheBaumart[2][1][3] = 5.29;  // Fichte, II., 41 - 60
-  hof->m_FlaecheBaumart[3][0][0] = hof->m_FlaecheBaumart[3][0][5] = 3;     // Kiefer, I. und besser, 81 - 100
-  hof->m_setBBW2Verbindungen.Append(haus);
-  hof->m_HatWohnteil = 1;
-  haus->m_WohnteilZaehler = haus->m_WohnteilNenner = 1;
-  Add<ORMIKBV2009>(fall, fall.m_setBV2009, "Betriebsvermögen - Muster Handel KG", "Muster Handel KG");
-  Add<ORMIKBBW70>(fall, fall.m_setBBW70, "Vermögen und Schulden", "Übriges Vermögen");
+}
 
+void MusterFall::Speichern(Fall& fall) {
   // The case holds the sample's records now: the pins this code took as their creator go.
   for (PtObject* obj : fall.GetBase()->LiveObjects())
     if (auto* rec = dynamic_cast<FormularDimensionMapBase*>(obj); rec && rec->GetPinCount() > 0) rec->Forget();

@@ -16,6 +16,7 @@
 #include "host/Mustersitzung.h"
 #include "host/SkriptPerson.h"
 #include "records/ORMIKBBW2.h"
+#include "records/Rechtsstand.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ struct Befehl {
 const Befehl kBefehle[] = {
     {"--version", "ormik --version", "die Dateiversion des Moduls"},
     {"--help", "ormik --help", "diese Hilfe"},
-    {"new", "ormik new FALL [--stichtag TT.MM.JJJJ] [--ausgabe 2009|2012|2016] [--muster]",
+    {"new", "ormik new FALL [--stichtag TT.MM.JJJJ] [--ausgabe 2009|2012|2016] [--muster [2008]]",
      "legt die Falldatei FALL an: mit ihrem Stichtag und der Ausgabe ihrer Formulare (ohne --ausgabe die\n"
      "neueste, deren Recht am Stichtag gilt), mit --muster mit den Daten des Musterfalls (ohne --stichtag an\n"
-     "seinem Stichtag 15.03.2010); ein Fall ohne Stichtag bewertet nichts"},
+     "seinem Stichtag 15.03.2010), mit --muster 2008 mit denen des Musterfalls des Rechts bis 2008 (ohne\n"
+     "--stichtag am 15.03.2008, mit einem Stichtag bis 31.12.2008); ein Fall ohne Stichtag bewertet nichts"},
     {"case", "ormik case [FALL]", "Stammdaten, Stichtag, Ausgabe und Datensätze des Falls (ohne FALL: der Musterfall)"},
     {"run", "ormik run FALL SKRIPT", "spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert"},
     {"print", "ormik print FALL [REPORT [N]]",
@@ -188,10 +190,12 @@ int Neu(int argc, char** argv) {
   const char* stichtagText = nullptr;
   const char* ausgabeText = nullptr;
   bool muster = false;
+  bool bis2008 = false;
   for (int i = 2; i < argc; ++i) {
     std::string wort = argv[i];
     if (wort == "--muster" && !muster) {
       muster = true;
+      if (i + 1 < argc && std::string(argv[i + 1]) == "2008") bis2008 = true, ++i;
     } else if ((wort == "--stichtag" && !stichtagText) || (wort == "--ausgabe" && !ausgabeText)) {
       if (i + 1 == argc) return Falsch("new", "nach " + wort + " fehlt " + (wort == "--stichtag" ? "TT.MM.JJJJ" : "die Ausgabe"));
       (wort == "--stichtag" ? stichtagText : ausgabeText) = argv[++i];
@@ -202,16 +206,20 @@ int Neu(int argc, char** argv) {
     }
   }
   if (!path) return Falsch("new", "FALL fehlt");
-  PtDate stichtag = muster ? MusterFall::Stichtag : PtDate();
+  PtDate stichtag = !muster ? PtDate() : bis2008 ? MusterFall::Stichtag2008 : MusterFall::Stichtag;
   if (stichtagText && !Datum(stichtagText, stichtag))
     return Falsch("new", "\"" + std::string(stichtagText) + "\" ist kein Stichtag der Form TT.MM.JJJJ");
+  // Its annexes do not hold from 2009.
+  if (bis2008 && (stichtag.IsEmpty() || !(stichtag < DatumAb2009)))
+    return Falsch("new", "der Musterfall des Rechts bis 2008 braucht einen Stichtag bis 31.12.2008");
   std::vector<int> edition = Ausgabe::ZumStichtag(stichtag);
   if (ausgabeText && !Ausgabe::VonName(ausgabeText, edition))
     return Falsch("new", "\"" + std::string(ausgabeText) + "\" ist keine Ausgabe; es gibt " + Ausgabe::Namen());
   if (std::string passt = Ausgabe::Passt(edition, stichtag); !passt.empty()) return Falsch("new", passt);
 
   Fall fall;
-  if (muster) MusterFall::Fuellen(fall, stichtag);
+  if (bis2008) MusterFall::Fuellen2008(fall, stichtag);
+  else if (muster) MusterFall::Fuellen(fall, stichtag);
   fall.m_Stamm.m_Stichtag = stichtag;
   fall.m_Edition = edition;
   std::string error;
@@ -219,7 +227,7 @@ int Neu(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::printf("Falldatei %s angelegt%s.\n", path, muster ? " mit dem Musterfall" : "");
+  std::printf("Falldatei %s angelegt%s.\n", path, !muster ? "" : bis2008 ? " mit dem Musterfall des Rechts bis 2008" : " mit dem Musterfall");
   if (stichtag.IsEmpty())
     std::fprintf(stderr, "Der Fall hat keinen Stichtag: er bewertet nichts (ormik new FALL --stichtag TT.MM.JJJJ).\n");
   return 0;

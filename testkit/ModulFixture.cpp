@@ -15,7 +15,9 @@ void ModulFixture::SetUp() {
   ModulLader lader;
   ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
   m_fall = std::make_unique<Fall>();
-  if (m_bMuster) MusterFall::Fuellen(*m_fall);
+  if (m_Muster == Muster::Fall2010 || m_Muster == Muster::BeideRechte) MusterFall::Fuellen(*m_fall);
+  if (m_Muster == Muster::BeideRechte) MusterFall::Bis2008Dazu(*m_fall);
+  if (m_Muster == Muster::Fall2008) MusterFall::Fuellen2008(*m_fall);
   m_modul = std::make_unique<FallModul>(*m_fall);
   m_desk = std::make_unique<Desk>(&m_user);
   AfxClearShownMessageBoxes();

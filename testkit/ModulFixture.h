@@ -13,8 +13,12 @@
 
 class ModulFixture : public ::testing::Test {
  protected:
+  // Which case a test begins with: none, the sample case of 15.03.2010, that of the law until 2008, or the first
+  // with the annexes of the second beside (for what lists every family).
+  enum class Muster { Keiner, Fall2010, Fall2008, BeideRechte };
   // A fresh case: the sample case when `muster` is true, otherwise an empty one.
-  explicit ModulFixture(bool muster = true) : m_bMuster(muster) {}
+  explicit ModulFixture(bool muster = true) : m_Muster(muster ? Muster::Fall2010 : Muster::Keiner) {}
+  explicit ModulFixture(Muster muster) : m_Muster(muster) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -31,7 +35,7 @@ class ModulFixture : public ::testing::Test {
   size_t GespeicherteMitglieder(const FormularDimensionMapBase& rec, const std::string& set);
 
  private:
-  bool m_bMuster;
+  Muster m_Muster;
   std::unique_ptr<Fall> m_fall;
   std::unique_ptr<FallModul> m_modul;
   ScriptedUser m_user;

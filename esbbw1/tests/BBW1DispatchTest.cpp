@@ -42,7 +42,7 @@ class BBW1DispatchTest : public BBW1Fixture {
 TEST_F(BBW1DispatchTest, TheReferenceDateDecidesWhichParentsAreOffered) {
   SetStichtag(PtDate{2006, 12, 31});
   std::vector<std::string> alt = Menue("", IDCANCEL);
-  EXPECT_EQ(alt, (std::vector<std::string>{",  ", "Musterstadt, Gartenweg 5"}))
+  EXPECT_EQ(alt, (std::vector<std::string>{"Musterstadt, Feldweg 3", "Musterstadt, Gartenweg 5"}))
       << "only the property and the old-law farm";
   SetStichtag(PtDate{});
   std::vector<std::string> neu = Menue("", IDCANCEL);

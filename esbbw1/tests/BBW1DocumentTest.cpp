@@ -280,7 +280,7 @@ TEST_F(BBW1DocumentTest, PrintLinesPerSetAndEachLineSetsUpItsOwnFeststellung) {
   Vermoegen().m_Strasse = "Hauptstraße 1";
   const std::vector<std::string> neu = {"BBW2 - Musterstadt, Gartenweg 5",
                                         "BBW2 - Neustadt",
-                                        "LuF - Dorf",
+                                        "LuF - Dorf, Feldweg 3",
                                         "BV - Schreinerei Muster, Musterstadt",
                                         "BV - Muster Handel KG, Hafen",
                                         "LuF - Forst, Waldweg 3",

@@ -24,6 +24,8 @@ inline constexpr const char* kUebernahmeFrage =
 
 class BBW1Fixture : public ModulFixture {
  protected:
+  // The selection lists the parent returns of every kind: a case with the records of both laws.
+  BBW1Fixture() : ModulFixture(Muster::BeideRechte) {}
   static std::vector<int> Edition2012() { return {3, 7, 91, 0}; }
   static std::vector<int> Edition2009() { return {3, 1, 0, 0}; }
   static std::vector<int> Edition2016() { return {3, 11, 0, 0}; }

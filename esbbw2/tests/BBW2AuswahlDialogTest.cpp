@@ -45,7 +45,7 @@ TEST_F(BBW2AuswahlTest, ModesListTheirPropertiesAndHideManagement) {
     bool manage;
   } cases[] = {
       {1, {"Musterstadt, Gartenweg 5", "Neustadt, Bahnhofstraße 2", "Altdorf,  "}, true},
-      {0, {"Altdorf,  "}, false},  // the sample's house is the Schreinerei's Betriebsgrundstück
+      {0, {"Musterstadt, Gartenweg 5", "Altdorf,  "}, false},  // the second is a Betriebsgrundstück
       {-1, {"Musterstadt, Gartenweg 5", "Neustadt, Bahnhofstraße 2", "Altdorf,  "}, false},
   };
   for (const Case& c : cases) {
@@ -168,7 +168,7 @@ TEST_F(BBW2AuswahlTest, DoubleClickActsAsOKAndKeepsAnExistingFeststellung) {
   zweites->m_objBBW1 = fest;
   ORMIKBBW2* chosen = nullptr;
   EXPECT_EQ(Run(
-                0, [](CDialog& d) { SelectRow(d, 20010, 0, true); }, &chosen),
+                0, [](CDialog& d) { SelectRow(d, 20010, 1, true); }, &chosen),
             IDOK);
   EXPECT_EQ(chosen, zweites);
   EXPECT_EQ(chosen->m_objBBW1, fest);

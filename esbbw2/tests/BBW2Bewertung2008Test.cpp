@@ -14,6 +14,7 @@ namespace {
 
 class BBW2Bewertung2008Test : public BBW2FormViewFixture {
  protected:
+  BBW2Bewertung2008Test() : BBW2FormViewFixture(Muster::Fall2008) {}
   void SetUp() override {
     BBW2FormViewFixture::SetUp();
     // The sample property's garages stay out of these cases.

@@ -16,6 +16,7 @@
 
 class BBW2FormViewFixture : public ModulFixture {
  protected:
+  explicit BBW2FormViewFixture(Muster muster = Muster::Fall2010) : ModulFixture(muster) {}
   // The case versions: the 2012 forms match the sample case's edition, the 2009 forms an older one.
   static std::vector<int> Edition2012() { return {3, 7, 91, 0}; }
   static std::vector<int> Edition2009() { return {3, 1, 0, 0}; }

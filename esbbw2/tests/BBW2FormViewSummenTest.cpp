@@ -52,9 +52,8 @@ TEST_F(BBW2FormViewSummenTest, TheAreaSumFollowsEveryChangeBeyondTheIntegerRange
 }
 
 TEST_F(BBW2FormViewSummenTest, TheAssetItemIsRecalculatedBeforeItIsStored) {
-  // A property of its own: the sample's Anlage Betriebsvermögen no longer holds it.
-  GetFall().m_setSt12.At(0)->m_setInlBetriebsgrundstuecke.RemoveAll();
-  Haus().m_Betriebsgrundstueck = 0;
+  // A property of its own: the sample of 2010 has no Anlage Betriebsvermögen that holds it.
+  ASSERT_EQ(Haus().m_Betriebsgrundstueck, 0);
   Haus().m_Bebauung = 1;
   Haus().m_AnsatzVerkehrswert = 1;
   Haus().m_AnteilZaehler = 1;

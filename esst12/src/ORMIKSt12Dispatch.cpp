@@ -6,6 +6,7 @@
 #include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
+#include "frame/betrieb/AnlageBis2008.h"
 #include "frame/ORMIKApp.h"
 
 ORMIKSt12Document* ORMIKApp::GetOpenSt12Document(const ORMIKSt12* record) {
@@ -23,6 +24,7 @@ const DispatchZeile kAnlageBetriebsvermoegen{
     DispatchZeile::Art::Menue,
     30221,
     [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
+      if (AnlageBis2008::Verweigert(app, AnlageBis2008::Anlage::Betriebsvermoegen)) return IDCANCEL;
       ORMIKSt12AuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetSt12Set(), true, nullptr);
       INT_PTR rc = dlg.DoModal();
       if (rc == IDOK) app.m_objAktSt12 = dlg.GetORMIKSt12();

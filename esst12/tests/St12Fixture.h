@@ -10,6 +10,8 @@
 
 class St12Fixture : public ModulFixture {
  protected:
+  // The annexes of the law until 2008 live in the sample case of that law.
+  St12Fixture() : ModulFixture(Muster::Fall2008) {}
   static constexpr PtDate kAlt{2006, 12, 31};
   static constexpr PtDate kNeu{2007, 1, 1};
 

@@ -146,7 +146,7 @@ TEST_F(St12FormViewTest, AcquirerRowsBefore2007) {
 TEST_F(St12FormViewTest, PageOneShowsTheCaseAndTakesWhatIsTyped) {
   ORMIKSt12FormView& view = Open(&Schreinerei());
   // Without a Feststellungserklärung the new form keeps its (empty) office and file number.
-  EXPECT_EQ(Texte(view, {19210, 10091, 16210, 20948}), (std::vector<std::string>{"Muster, Max", "", "", "15.03.2010"}));
+  EXPECT_EQ(Texte(view, {19210, 10091, 16210, 20948}), (std::vector<std::string>{"Muster, Max", "", "", "15.03.2008"}));
   EXPECT_TRUE(view.GetXItemMark(13205));
   EXPECT_FALSE(view.GetXItemMark(13210));
   EXPECT_EQ(view.GetXItemText(10093), "Schreinerei Muster");

@@ -13,6 +13,8 @@
 
 class ZuordnungFixture : public ModulFixture {
  protected:
+  // The annexes of the law until 2008 live in the sample case of that law.
+  ZuordnungFixture() : ModulFixture(Muster::Fall2008) {}
   static constexpr const char* kFrage = "Wollen sie die Verbindung wirklich trennen?";
 
   ORMIKSt12* Betrieb() { return GetFall().m_setSt12.At(0); }

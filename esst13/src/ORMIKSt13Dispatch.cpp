@@ -6,6 +6,7 @@
 #include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
+#include "frame/betrieb/AnlageBis2008.h"
 #include "frame/ORMIKApp.h"
 #include "records/ORMIKSt12.h"
 
@@ -24,6 +25,7 @@ const DispatchZeile kAnlageAufteilung{
     DispatchZeile::Art::Menue,
     30231,
     [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
+      if (AnlageBis2008::Verweigert(app, AnlageBis2008::Anlage::Aufteilung)) return IDCANCEL;
       ORMIKSt13AuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetSt12Set(), false);
       INT_PTR rc = dlg.DoModal();
       if (rc == IDOK) {

@@ -61,7 +61,7 @@ TEST_F(St13DocumentTest, StoringHandsTheOwnerToTheProviderAndStoresOwnerAndAnlag
   EXPECT_EQ(Schreinerei().m_Bezeichnung, "Schreinerei Muster KG");
   EXPECT_DOUBLE_EQ(Aufteilung().m_GewinnverteilungZaehler, 2);
   // The asset item carries the share as stored: a quarter of the remaining value now.
-  EXPECT_DOUBLE_EQ(Schreinerei().m_setVermoegensgegenstand.At(0)->m_Wert, 5000 - 4000 + 31750 + 339548 * 2 / 2);
+  EXPECT_DOUBLE_EQ(Schreinerei().m_setVermoegensgegenstand.At(0)->m_Wert, 5000 - 4000 + 31750 + 259500 * 2 / 2);
 }
 
 TEST_F(St13DocumentTest, AFailedStoreIsToldAndTheFormStaysOpenAndModified) {

@@ -18,6 +18,8 @@
 
 class St13Fixture : public ModulFixture {
  protected:
+  // The annexes of the law until 2008 live in the sample case of that law.
+  St13Fixture() : ModulFixture(Muster::Fall2008) {}
   void SetUp() override {
     ModulFixture::SetUp();
     MusterFall::Berechnen(GetFall());

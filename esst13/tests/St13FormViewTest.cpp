@@ -54,7 +54,7 @@ TEST_F(St13FormViewTest, TheWorkingPageFollowsStichtagAndBalanceDate) {
     EXPECT_EQ(Aktiv(view, 21542), f.ab2007 && !f.differ) << f.name;
     for (UINT id : {21485u, 21490u, 10093u, 10092u, 10165u}) EXPECT_TRUE(Aktiv(view, id)) << f.name << " " << id;
     for (UINT id : kAngezeigtS1) EXPECT_FALSE(Aktiv(view, id)) << f.name << " page 1, " << id;
-    EXPECT_EQ(Text(view, 21540), f.differ ? "" : "203.524,00") << f.name;
+    EXPECT_EQ(Text(view, 21540), f.differ ? "" : "163.500,00") << f.name;
     // The carried-forward capital accounts are computed exactly when the dates differ, on opening and on leaving.
     EXPECT_DOUBLE_EQ(Aufteilung().m_SummeAbgeleiteteKapitalkonten, f.differ ? 65500 : 0) << f.name;
     TypeInto(view, 21485, "1");
@@ -65,7 +65,7 @@ TEST_F(St13FormViewTest, TheWorkingPageFollowsStichtagAndBalanceDate) {
     EXPECT_EQ(Aktiv(view, 21543), f.ab2007 && f.differ) << f.name;
     for (UINT id : kAngezeigtS2) EXPECT_FALSE(Aktiv(view, id)) << f.name << " page 2, " << id;
     EXPECT_EQ(Text(view, 21512), f.differ ? "60.000,00" : "") << f.name;
-    EXPECT_EQ(Text(view, 21540), f.differ ? "202.524,00" : "") << f.name;
+    EXPECT_EQ(Text(view, 21540), f.differ ? "162.500,00" : "") << f.name;
     GetDesk().DiscardAll();
   }
 }
@@ -77,8 +77,8 @@ TEST_F(St13FormViewTest, LeavingAnInputRecalculatesTheAnlageAndTheOwnersPage4) {
   TypeInto(view, 21512, "70.000");
   EXPECT_DOUBLE_EQ(Aufteilung().m_SummeKapitalkonten, 70000);
   EXPECT_EQ(Text(view, 21565), "75.500,00");
-  // 5 000 - 4 000 + 31 750 + (406 048 - 5 000 + 4 000 - 75 500) / 2: the Zwischenwert holds the linked house
-  EXPECT_EQ(Text(view, 21540), "197.524,00");
+  // 5 000 - 4 000 + 31 750 + (326 000 - 5 000 + 4 000 - 75 500) / 2: the Zwischenwert holds the linked house
+  EXPECT_EQ(Text(view, 21540), "157.500,00");
   EXPECT_DOUBLE_EQ(Schreinerei().m_KorrGewinnVerlust, 72000) << "the owner's page 4 recalculated";
   EXPECT_TRUE(Doc().IsModified());
   GetDesk().DiscardAll();
@@ -87,7 +87,7 @@ TEST_F(St13FormViewTest, LeavingAnInputRecalculatesTheAnlageAndTheOwnersPage4) {
   // With equal dates the Ansätze of page 1 enter the share at once.
   ORMIKSt13FormView& gleich = Oeffne(PtDate(2009, 12, 31), PtDate(2009, 12, 31));
   TypeInto(gleich, 21520, "6.000");
-  EXPECT_EQ(Text(gleich, 21540), "204.524,00");
+  EXPECT_EQ(Text(gleich, 21540), "164.500,00");
 }
 
 // Leaving an input calculates the Anlage once and the owner's page 4 once, on either page, and the page then shows

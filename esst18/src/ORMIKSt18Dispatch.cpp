@@ -6,6 +6,7 @@
 #include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
+#include "frame/betrieb/AnlageBis2008.h"
 #include "frame/ORMIKApp.h"
 
 ORMIKSt18Document* ORMIKApp::GetOpenSt18Document(const ORMIKSt18* record) {
@@ -23,6 +24,7 @@ const DispatchZeile kAnlageAnteilsbewertung{
     DispatchZeile::Art::Menue,
     30241,
     [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
+      if (AnlageBis2008::Verweigert(app, AnlageBis2008::Anlage::Anteilsbewertung)) return IDCANCEL;
       ORMIKSt18AuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetSt18Set(), true, nullptr);
       INT_PTR rc = dlg.DoModal();
       if (rc == IDOK) app.m_objAktSt18 = dlg.GetORMIKSt18();

@@ -155,7 +155,8 @@ TEST_F(St18AuswahlTest, LoeschenAsksThenDeletesThatLineAndTheNextLineGivesTheFor
 TEST_F(St18AuswahlTest, DeletingARecordClosesItsOpenFormWithoutStoringAndADoubleClickChooses) {
   ORMIKSt18* zweite = AddSt18("Zweite AG");
   zweite->m_setErwerber.Append(NeuerDatensatz<ORMIKErwerber>(GetFall().GetBase()));
-  ORMIKSt18FormView& view = Open(&Holz());
+  // The sample's Stichtag: the menu opens the annex of the law until 2008.
+  ORMIKSt18FormView& view = Open(&Holz(), PtDate(2008, 3, 15));
   TypeInto(view, 10093, "Nicht mehr");
   uint64_t vorher = GetFall().GetBase()->StoreCount();
   Menue(IDCANCEL, 0, [&](CDialog& d) {

@@ -16,6 +16,8 @@
 
 class St18Fixture : public ModulFixture {
  protected:
+  // The annexes of the law until 2008 live in the sample case of that law.
+  St18Fixture() : ModulFixture(Muster::Fall2008) {}
   static constexpr const char* kUebernahme =
       "Möchten Sie die Erwerber aus dem Mantelbogen übernehmen?\nDen Anteil am Erwerb können Sie gegebenenfalls "
       "abändern.";

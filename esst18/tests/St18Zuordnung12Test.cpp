@@ -22,6 +22,8 @@ constexpr const char* kWarnung =
 
 class St18Zuordnung12Test : public ModulFixture {
  protected:
+  // The annexes of the law until 2008 live in the sample case of that law.
+  St18Zuordnung12Test() : ModulFixture(Muster::Fall2008) {}
   ORMIKSt12* Schreinerei() { return GetFall().m_setSt12.At(0); }
   ORMIKSt18* Holz() { return GetFall().m_setSt18.At(0); }
   static CNFormBase& Form(CDialog& d) { return dynamic_cast<CNFormBase&>(d); }

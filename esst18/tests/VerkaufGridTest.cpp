@@ -62,7 +62,7 @@ TEST_F(VerkaufGridTest, TheSalesAndTheMeanRowAsThePersonSeesThem) {
     int breiten[] = {20, 88, 100, 100, 92};  // percent of the 400 points the grid is wide
     for (ROWCOL c = 0; c <= 4; ++c) EXPECT_EQ(g.GetColWidth(c), breiten[c]) << c;
     ASSERT_EQ(g.GetRowCount(), 3u);
-    EXPECT_EQ(Zelle(d, 1, 1), "30.6.2008");
+    EXPECT_EQ(Zelle(d, 1, 1), "30.6.2006");
     EXPECT_EQ(Zelle(d, 1, 2), "5000");
     EXPECT_EQ(Zelle(d, 1, 3), "6000");
     EXPECT_EQ(Zelle(d, 1, 4), "120");
@@ -202,7 +202,7 @@ TEST_F(VerkaufGridTest, TypedDatesAsTheyAreStored) {
     }
     User().ExpectMessageBox(kErwartetDatum, IDOK);
     TypeIntoCell(d, kGrid, 1, 1, "32.13.5");
-    EXPECT_EQ(Zelle(d, 1, 1), "30.6.2008") << "the cell shows the sale's date again";
+    EXPECT_EQ(Zelle(d, 1, 1), "30.6.2006") << "the cell shows the sale's date again";
     PressButton(d, 11201);
     const ROWCOL neu = static_cast<ROWCOL>(3 + std::size(faelle));
     User().ExpectMessageBox(kErwartetDatum, IDOK);
@@ -215,7 +215,7 @@ TEST_F(VerkaufGridTest, TypedDatesAsTheyAreStored) {
   });
   ASSERT_EQ(Holz().m_setVerkaeufe.GetNum(), 3 + static_cast<long>(std::size(faelle)));
   EXPECT_TRUE(Verkauf(2 + static_cast<long>(std::size(faelle))).m_Zeitpunkt.IsEmpty());
-  EXPECT_EQ(Verkauf(0).m_Zeitpunkt, PtDate(2008, 6, 30));
+  EXPECT_EQ(Verkauf(0).m_Zeitpunkt, PtDate(2006, 6, 30));
   EXPECT_DOUBLE_EQ(Verkauf(1).m_Kaufpreis, 2620);
   for (size_t i = 0; i < std::size(faelle); ++i)
     EXPECT_EQ(Verkauf(static_cast<long>(2 + i)).m_Zeitpunkt, faelle[i].datum) << faelle[i].text;

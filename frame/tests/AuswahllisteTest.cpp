@@ -127,6 +127,7 @@ std::vector<std::string> Zeilen(CDialog& d) {
 
 class AuswahllisteTest : public ModulFixture, public ::testing::WithParamInterface<Familie> {
  protected:
+  AuswahllisteTest() : ModulFixture(Muster::Fall2008) {}
   void SetUp() override {
     ModulFixture::SetUp();
     if (GetParam().nochEiner) GetParam().nochEiner(GetModul());

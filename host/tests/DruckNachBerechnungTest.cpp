@@ -24,8 +24,10 @@ size_t Anzahl(const std::string& text, const std::string& teil) {
 }
 }  // namespace
 
+// The business annexes live in the sample case of the law until 2008.
 class DruckNachBerechnungTest : public ModulFixture {
  protected:
+  DruckNachBerechnungTest() : ModulFixture(Muster::Fall2008) {}
   const DruckAuftrag& Drucke(const char* report) {
     const DruckAuftrag* a = m_treiber.DruckeAusFall(report, GetFall(), CTKDXProtokollInfo("Druck", ""));
     EXPECT_NE(a, nullptr) << report;
@@ -43,7 +45,7 @@ TEST_F(DruckNachBerechnungTest, ACaseWithoutResultsPrintsTheFiguresOfItsInputs) 
   ORMIKSt18& holz = *GetFall().m_setSt18.At(0);
   for (const char* report :
        {"CTORMIKSt12Anlage2Report", "CTORMIKSt12AnlagenReport", "CTORMIKSt13Anlage2Report", "CTORMIKSt18Anlage2Report",
-        "CTORMIKSt18VerkaeufeReport", "CTORMIKSt18ErwerberReport", "CTORMIKBBW2Berechnung2009Report",
+        "CTORMIKSt18VerkaeufeReport", "CTORMIKSt18ErwerberReport", "CTORMIKBBW2BerechnungReport",
         "CTORMIKBBW1ErwerberReport"}) {
     SCOPED_TRACE(report);
     std::string berechnet = Drucke(report).text;
@@ -65,7 +67,7 @@ TEST_F(DruckNachBerechnungTest, ACaseWithoutResultsPrintsTheFiguresOfItsInputs) 
 TEST_F(DruckNachBerechnungTest, AChangedAnlageBetriebsvermoegenStoredOnceReachesItsAufteilungAndTheAssetItem) {
   ORMIKSt12& schreinerei = *GetFall().m_setSt12.At(0);
   ERBVermoegensgegenstand& posten = *schreinerei.m_setVermoegensgegenstand.At(0);
-  ASSERT_DOUBLE_EQ(posten.m_Wert, 202524);
+  ASSERT_DOUBLE_EQ(posten.m_Wert, 162500);
   schreinerei.m_FluessigeMittelBewG += 10000;
   schreinerei.Berechnen(GetFall().m_Stamm.m_Stichtag);
   ASSERT_EQ(FallModul::StoreDeep(&schreinerei), 0);
@@ -75,13 +77,14 @@ TEST_F(DruckNachBerechnungTest, AChangedAnlageBetriebsvermoegenStoredOnceReaches
   aufteilung.m_BetriebsvermoegenPersG = aufteilung.m_WertAnteil = posten.m_Wert = 0;
   aufteilung.Revert();
   posten.Revert();
-  EXPECT_DOUBLE_EQ(aufteilung.m_BetriebsvermoegenPersG, 416048);
-  EXPECT_DOUBLE_EQ(aufteilung.m_WertAnteil, 207524);
-  EXPECT_DOUBLE_EQ(posten.m_Wert, 207524);
+  // 326 000 + 10 000; 32 750 + (336 000 - 5 000 + 4 000 - 65 500) / 2.
+  EXPECT_DOUBLE_EQ(aufteilung.m_BetriebsvermoegenPersG, 336000);
+  EXPECT_DOUBLE_EQ(aufteilung.m_WertAnteil, 167500);
+  EXPECT_DOUBLE_EQ(posten.m_Wert, 167500);
   const std::string text = Drucke("CTORMIKSt13Anlage2Report").text;
-  EXPECT_NE(text.find("416.048"), std::string::npos) << text;
-  EXPECT_NE(text.find("207.524"), std::string::npos) << text;
-  EXPECT_EQ(text.find("406.048"), std::string::npos) << text;
+  EXPECT_NE(text.find("336.000"), std::string::npos) << text;
+  EXPECT_NE(text.find("167.500"), std::string::npos) << text;
+  EXPECT_EQ(text.find("326.000"), std::string::npos) << text;
 }
 
 // A property linked into an Anlage Betriebsvermögen counts once: inside that Anlage; its own asset item marks the

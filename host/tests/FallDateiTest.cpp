@@ -118,7 +118,7 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   TestFalldatei datei;
   {
     Fall fall;
-    MusterFall::Fuellen(fall);
+    MusterFall::Fuellen2008(fall);
     MusterFall::Berechnen(fall);
     ORMIKSt18* s = fall.m_setSt18.At(0);
     s->m_objBetriebsvermoegen.Set(fall.m_setSt12.At(0));
@@ -136,14 +136,14 @@ TEST(FallDatei, AnAnlageAnteilsbewertungSurvivesWithYearsSalesAndReference) {
   EXPECT_DOUBLE_EQ(s->m_objWj[1].m_Verlustabzug, 1234.5);
   EXPECT_DOUBLE_EQ(s->m_objWj[2].m_Betriebsergebnis, 120000);
   ASSERT_EQ(s->m_setVerkaeufe.GetNum(), 2);
-  EXPECT_EQ(s->m_setVerkaeufe.At(1)->m_Zeitpunkt, PtDate(2009, 3, 31));
+  EXPECT_EQ(s->m_setVerkaeufe.At(1)->m_Zeitpunkt, PtDate(2007, 3, 31));
   EXPECT_DOUBLE_EQ(s->m_setVerkaeufe.At(1)->m_GemeinerWert, 131);
   ASSERT_EQ(s->m_setErwerber.GetNum(), 2);
   EXPECT_EQ(s->m_setErwerber.At(1)->m_OhneEinfluss, 1);
   EXPECT_TRUE(s->IsNichtBekannt(&s->m_AbschlagGeringeErtraege));
   ASSERT_TRUE(s->m_objBetriebsvermoegen.Holds());
   EXPECT_EQ(s->m_objBetriebsvermoegen.At(0), fall.m_setSt12.At(0));
-  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 411448);
+  EXPECT_DOUBLE_EQ(s->m_WertBetriebsvermoegen, 331500);  // 326 000 + 5 500, the Wert des Betriebsvermögens of the sample of 2008
 }
 
 // An agricultural return of the law until 2008 filled on its pages, with a sheet and its annex Sondernutzungen,
@@ -294,7 +294,7 @@ TEST(FallDatei, ADamagedFileIsRefusedWithItsReasonAndLeftAsItWas) {
       {"Element einer anderen Art",
        "UPDATE set_members SET member=(SELECT id FROM objects WHERE class='FallDatensatz')"
        " WHERE member=(SELECT min(id) FROM objects WHERE class='ORMIKRaum')",
-       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 33 der Art "
+       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 15 der Art "
        "FallDatensatz, wo einer der Art ORMIKRaum stehen muss (Zeile id 4)."},
       {"Art geändert", "UPDATE objects SET class='ORMIKRaum' WHERE class='ORMIKGrundstueck'",
        "ist beschädigt: dem Datensatz id 8 fehlt seine Zeile in der Tabelle ORMIKRaum."},

@@ -20,7 +20,13 @@
 namespace {
 class FallModulTest : public ModulFixture {
  protected:
+  explicit FallModulTest(Muster muster = Muster::Fall2010) : ModulFixture(muster) {}
   ORMIKApp& App() { return GetModul(); }
+};
+// The Anlagen Betriebsvermögen live in the sample case of the law until 2008.
+class FallModulBis2008Test : public FallModulTest {
+ protected:
+  FallModulBis2008Test() : FallModulTest(Muster::Fall2008) {}
 };
 class LeererFallTest : public ModulFixture {
  protected:
@@ -103,7 +109,7 @@ TEST_F(FallModulTest, DeletingAFurtherBuildingRemovesItWithItsRows) {
   EXPECT_EQ(haus->m_setGebaeude.GetNum(), gebaeude - 1) << "the property was stored without it";
 }
 
-TEST_F(FallModulTest, DeleteRemovesTheRecordAtThePosition) {
+TEST_F(FallModulBis2008Test, DeleteRemovesTheRecordAtThePosition) {
   ORMIKSt12* zweiter = nullptr;
   App().NewSt12(zweiter);
   ASSERT_EQ(App().GetSt12Set()->GetNum(), 3);
@@ -246,7 +252,7 @@ TEST_F(LeererFallTest, ConnectingAPropertyMarksItAsBetriebsgrundstueckUntilNoAnn
   EXPECT_EQ(HostLog::With("Provider ConnectBBW2").size(), 4u);
 }
 
-TEST_F(FallModulTest, DeletingAnAnlageAufteilungRemovesItWithItsRowsAndStoresTheOwner) {
+TEST_F(FallModulBis2008Test, DeletingAnAnlageAufteilungRemovesItWithItsRowsAndStoresTheOwner) {
   PtBase& base = *GetFall().GetBase();
   ORMIKSt12* betrieb = App().GetSt12Set()->At(0);
   auto* aufteilung = NeuerDatensatz<ORMIKSt13>(&base);

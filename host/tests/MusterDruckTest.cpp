@@ -15,15 +15,22 @@
 // The sample case with its results computed and stored, as its forms store them: printouts print stored results.
 class MusterDruckTest : public ModulFixture {
  protected:
+  explicit MusterDruckTest(Muster muster = Muster::Fall2010) : ModulFixture(muster) {}
   void SetUp() override {
     ModulFixture::SetUp();
     MusterFall::Berechnen(GetFall());
   }
 };
+// The business annexes print over the sample case of the law until 2008.
+class MusterDruckBis2008Test : public MusterDruckTest {
+ protected:
+  MusterDruckBis2008Test() : MusterDruckTest(Muster::Fall2008) {}
+};
 
-// Besitzposten 154 000 and the linked house of 322 048 less Schuldposten 70 000; 74 days of 36 000 over 360 are
-// 7 400, less the Entnahmen of 2 000.
-TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
+// Besitzposten 154 000 and the linked house of 242 000 (by § 146 BewG: 1 825 a month × 12 × 12,5 = 273 750, less
+// 11,5 % for 23 years since 1985, 242 269, above the Mindestwert of 92 160 and rounded down to 500 euros) less
+// Schuldposten 70 000; 75 days of 36 000 over 360 are 7 500, less the Entnahmen of 2 000.
+TEST_F(MusterDruckBis2008Test, TheSampleCasesAnlageBetriebsvermoegen) {
   DruckTreiber treiber;
   const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKSt12Anlage2Report", GetFall(),
                                                 CTKDXProtokollInfo("Anlage Betriebsvermögen", ""));
@@ -31,16 +38,16 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
   ASSERT_TRUE(a->ok) << a->text;
   ASSERT_EQ(a->seiten.size(), 3u) << a->text;
   for (const char* zeile : {"Anlage Betriebsvermögen - Schreinerei Muster\n",
-                            "Summe der Besitzposten (Rohbetriebsvermögen)  476.048\n"})
+                            "Summe der Besitzposten (Rohbetriebsvermögen)  396.000\n"})
     EXPECT_NE(a->seiten[0].find(zeile), std::string::npos) << zeile << a->seiten[0];
-  EXPECT_NE(a->seiten[1].find("Zwischenwert für das Betriebsvermögen  406.048\n"), std::string::npos) << a->seiten[1];
-  for (const char* zeile : {"Hinzu- und Abrechnungen für den Zeitraum 31.12.2009 - 15.03.2010\n",
-                            "36.000  74 Tage  360 Tage  7.400\n", "Summe der Hinzu- und Abrechnungen  5.400\n",
-                            "Wert des Betriebsvermögens  411.448\n"})
+  EXPECT_NE(a->seiten[1].find("Zwischenwert für das Betriebsvermögen  326.000\n"), std::string::npos) << a->seiten[1];
+  for (const char* zeile : {"Hinzu- und Abrechnungen für den Zeitraum 31.12.2007 - 15.03.2008\n",
+                            "36.000  75 Tage  360 Tage  7.500\n", "Summe der Hinzu- und Abrechnungen  5.500\n",
+                            "Wert des Betriebsvermögens  331.500\n"})
     EXPECT_NE(a->seiten[2].find(zeile), std::string::npos) << zeile << a->seiten[2];
   // With its Anlage Aufteilung the asset item carries the value of the deceased's share into the main return:
-  // 5 000 - 4 000 + (30 000 + 3 750 - 2 000) + (406 048 - 5 000 + 4 000 - 65 500) / 2.
-  EXPECT_DOUBLE_EQ(GetFall().m_setSt12.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 202524);
+  // 5 000 - 4 000 + (30 000 + 3 750 - 2 000) + (326 000 - 5 000 + 4 000 - 65 500) / 2.
+  EXPECT_DOUBLE_EQ(GetFall().m_setSt12.At(0)->m_setVermoegensgegenstand.At(0)->m_Wert, 162500);
 
   EXPECT_EQ(treiber.DruckeAusFall("CTORMIKUnbekanntReport", GetFall(), CTKDXProtokollInfo("", "")), nullptr);
 }
@@ -48,7 +55,7 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageBetriebsvermoegen) {
 // The Holzhandel's balance is drawn up on the Stichtag: its printout ends with the Zwischenwert as the Wert, without
 // Hinzu- und Abrechnungen, though a Gewinn is typed. The house linked into the Schreinerei counts once, on its line
 // and in its sums, also when the case is computed again, and never in the Holzhandel.
-TEST_F(MusterDruckTest, TheSecondAnlageHasNoPeriodAndTheLinkedHouseCountsOnce) {
+TEST_F(MusterDruckBis2008Test, TheSecondAnlageHasNoPeriodAndTheLinkedHouseCountsOnce) {
   MusterFall::Berechnen(GetFall());
   ORMIKSt12* schreinerei = GetFall().m_setSt12.At(0);
   ORMIKSt12* holzhandel = GetFall().m_setSt12.At(1);
@@ -109,7 +116,7 @@ TEST_F(MusterDruckTest, TheSampleCasesPropertyPrintouts) {
 
 // The Muster Holz GmbH: Vermögen 440 000, Betriebsergebnisse 60 000, 90 000 and 120 000 (112 000 + 14 000 − 6 000),
 // gemeiner Wert 679; its participation of 25 000 is worth 169 750.
-TEST_F(MusterDruckTest, TheSampleCasesAnlageAnteilsbewertungWithItsSalesAndAcquirers) {
+TEST_F(MusterDruckBis2008Test, TheSampleCasesAnlageAnteilsbewertungWithItsSalesAndAcquirers) {
   DruckTreiber treiber;
   const CTKDXProtokollInfo info("Anlage Anteilsbewertung", "");
   const DruckAuftrag* a = treiber.DruckeAusFall("CTORMIKSt18Anlage2Report", GetFall(), info);
@@ -120,7 +127,7 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageAnteilsbewertungWithItsSalesAndAcqui
   EXPECT_TRUE(hat(a->seiten[0], "Ermittlung des gemeinen Werts der Anteile an der Kapitalgesellschaft\nMuster Holz GmbH\n"
                                 "Wertermittlung nach dem Stuttgarter Verfahren (R 96 ff. ErbStR)\nAllgemeines\n"));
   EXPECT_TRUE(hat(a->seiten[0], "\nVermögenswert\n"));
-  EXPECT_TRUE(hat(a->seiten[1], "\n2007  2008  2009\n"));
+  EXPECT_TRUE(hat(a->seiten[1], "\n2005  2006  2007\n"));
   EXPECT_TRUE(hat(a->seiten[1], "Zwischensumme  60.000  90.000  126.000\n"));
   EXPECT_TRUE(hat(a->seiten[1], "Betriebsergebnis  60.000  90.000  120.000\n"));
   EXPECT_TRUE(hat(a->seiten[1], "100.000 * 100  100.000  100,00 %\n")) << a->seiten[1];
@@ -129,8 +136,8 @@ TEST_F(MusterDruckTest, TheSampleCasesAnlageAnteilsbewertungWithItsSalesAndAcqui
 
   const DruckAuftrag* v = treiber.DruckeAusFall("CTORMIKSt18VerkaeufeReport", GetFall(), info);
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(hat(v->seiten[0], "Anlage Anteilsbewertung - Muster Holz GmbH\n30.06.2008  5.000  6.000  120,00\n"
-                                "31.03.2009  2.000  2.620  131,00\n"))
+  EXPECT_TRUE(hat(v->seiten[0], "Anlage Anteilsbewertung - Muster Holz GmbH\n30.06.2006  5.000  6.000  120,00\n"
+                                "31.03.2007  2.000  2.620  131,00\n"))
       << v->seiten[0];
   const DruckAuftrag* e = treiber.DruckeAusFall("CTORMIKSt18ErwerberReport", GetFall(), info);
   ASSERT_NE(e, nullptr);
@@ -163,7 +170,7 @@ TEST_F(MusterDruckTest, TheSampleCasesCalculationFrom2009) {
 
 // The sample's Anlage Aufteilung of the Schreinerei prints the record's values; the driver's pins balance. A case
 // without an Anlage Aufteilung has nothing to print.
-TEST_F(MusterDruckTest, TheSampleCasesAnlageAufteilung) {
+TEST_F(MusterDruckBis2008Test, TheSampleCasesAnlageAufteilung) {
   DruckTreiber treiber;
   const CTKDXProtokollInfo info("Anlage Aufteilung", "");
   ORMIKSt12* schreinerei = GetFall().m_setSt12.At(0);

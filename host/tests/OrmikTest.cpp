@@ -117,13 +117,29 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Grundbesitzwert <> 0"), 1)
       << "the sample case is stored with the results of its inputs";
-  // The property counts inside the Anlage Betriebsvermögen that links it: its own item marks that and carries 0.
-  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_ImBetriebsvermoegen = 1 AND "
-                          "m_Wert = 0"), 1);
-  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKSt12 WHERE m_SummeInlBetriebsgrundstuecke <> 0"), 1);
+  // The sample of the law until 2008: the property counts inside the Anlage Betriebsvermögen that links it, its own
+  // item marks that and carries 0; the Anlage prints.
+  TestFalldatei alt;
+  std::string bis2008 = alt.Path().string();
+  EXPECT_EQ(RunOrmik("new " + bis2008 + " --muster 2008", &status),
+            "Falldatei " + bis2008 + " angelegt mit dem Musterfall des Rechts bis 2008.\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(RunOrmik("case " + bis2008).find("Stichtag: 15.03.2008"), std::string::npos);
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_ImBetriebsvermoegen = 1 AND "
+                        "m_Wert = 0"), 1);
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKSt12 WHERE m_SummeInlBetriebsgrundstuecke <> 0"), 1);
+  std::string err;
+  std::string druck = RunOrmik("print " + bis2008 + " CTORMIKSt12Anlage2Report", &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(druck.find("Anlage Betriebsvermögen - Schreinerei Muster\n"), std::string::npos) << druck;
+  // Its annexes do not hold from 2009: such a Stichtag is refused, and no file made.
+  std::string spaeter = alt.Beside("spaeter.ormik").string();
+  RunOrmik("new " + spaeter + " --muster 2008 --stichtag 01.01.2009", &status, &err);
+  EXPECT_EQ(status >> 8, 2);
+  EXPECT_NE(err.find("braucht einen Stichtag bis 31.12.2008"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(spaeter));
   std::string muster = RunOrmik("case");
   EXPECT_EQ(RunOrmik("case " + fall, &status), muster) << "the file holds the whole sample case";
-  std::string err;
   RunOrmik("new " + fall, &status, &err);
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("gibt es schon."), std::string::npos) << err;
@@ -148,13 +164,10 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW2 WHERE m_Hausnummer='5a'"), 1);
 
   // The sample case holds no results: what prints was computed and stored by the session.
-  std::string druck = RunOrmik("print " + fall + " CTORMIKBBW2Berechnung2009Report", &status, &err);
+  druck = RunOrmik("print " + fall + " CTORMIKBBW2Berechnung2009Report", &status, &err);
   EXPECT_EQ(status, 0) << err;
   for (const char* zeile : {", Gartenweg 5a\n", "\nGrundbesitzwert, gerundet  322.048\n"})
     EXPECT_NE(druck.find(zeile), std::string::npos) << zeile << druck;
-  druck = RunOrmik("print " + fall + " CTORMIKSt12Anlage2Report", &status, &err);
-  EXPECT_EQ(status, 0) << err;
-  EXPECT_NE(druck.find("Anlage Betriebsvermögen - Schreinerei Muster\n"), std::string::npos) << druck;
   RunOrmik("print " + fall + " CTORMIKUnbekanntReport", &status, &err);
   EXPECT_NE(status, 0);
   EXPECT_EQ(status >> 8, 2);
@@ -446,11 +459,12 @@ TEST(Ormik, ACaseOnItsStichtagAndEditionReachesTheFormsAndThePrintoutOfItsLaw) {
 namespace {
 // A case file made as the host makes one, with what `change` does to the sample case first.
 template <class Change>
-void MusterDatei(const TestFalldatei& datei, Change change) {
+void MusterDatei(const TestFalldatei& datei, Change change, bool bis2008 = false) {
   ModulLader lader;
   ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
   Fall fall;
-  MusterFall::Fuellen(fall);
+  if (bis2008) MusterFall::Fuellen2008(fall);
+  else MusterFall::Fuellen(fall);
   change(fall);
   std::string error;
   ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
@@ -472,12 +486,17 @@ TEST(Ormik, EveryPrintoutIsHeadedByItsTitleAndPrintsTheRecordAsked) {
     FallModul::StoreDeep(zweites);
     fall.Speichern();
   });
+  // The business annexes of the law until 2008 print over the sample of that law.
+  TestFalldatei alt;
+  MusterDatei(alt, [](Fall&) {}, true);
   std::string fall = datei.Path().string();
   int status = -1;
   std::string err;
   for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke()) {
-    if (!DruckTreiber::Rechtsfehler(a.klasse, MusterFall::Stichtag).empty()) continue;
-    std::string druck = RunOrmik("print " + fall + " " + a.klasse, &status, &err);
+    bool annex = std::string(a.klasse).rfind("CTORMIKSt1", 0) == 0;
+    const PtDate& stichtag = annex ? MusterFall::Stichtag2008 : MusterFall::Stichtag;
+    if (!DruckTreiber::Rechtsfehler(a.klasse, stichtag).empty()) continue;
+    std::string druck = RunOrmik("print " + (annex ? alt.Path().string() : fall) + " " + a.klasse, &status, &err);
     EXPECT_EQ(status, 0) << a.klasse << err;
     EXPECT_EQ(druck.substr(0, druck.find('\n', druck.find('\n') + 1) + 1),
               "---------------------------------------- Seite 1\n" + std::string(a.titel) + "\n")
@@ -488,7 +507,7 @@ TEST(Ormik, EveryPrintoutIsHeadedByItsTitleAndPrintsTheRecordAsked) {
   EXPECT_NE(zweites.find("Grundbesitzbewertung für das Grundstück\n54321 Beispielstadt, Ringstraße 7\n"),
             std::string::npos)
       << zweites;
-  std::string holzhandel = RunOrmik("print " + fall + " CTORMIKSt12Anlage2Report 2", &status, &err);
+  std::string holzhandel = RunOrmik("print " + alt.Path().string() + " CTORMIKSt12Anlage2Report 2", &status, &err);
   EXPECT_EQ(status, 0) << err;
   EXPECT_NE(holzhandel.find("Anlage Betriebsvermögen - Holzhandel Muster\n"), std::string::npos) << holzhandel;
   std::string liste = RunOrmik("print " + fall, &status);
@@ -504,7 +523,8 @@ TEST(Ormik, EveryPrintoutIsHeadedByItsTitleAndPrintsTheRecordAsked) {
 // A case without a Stichtag values nothing: its printouts of a value say "nicht bekannt" and why, by no law.
 TEST(Ormik, ACaseWithoutAStichtagValuesNothing) {
   TestFalldatei datei;
-  MusterDatei(datei, [](Fall& fall) { fall.m_Stamm.m_Stichtag = PtDate(); });
+  // The sample of the law until 2008, for its Anlage Betriebsvermögen.
+  MusterDatei(datei, [](Fall& fall) { fall.m_Stamm.m_Stichtag = PtDate(); }, true);
   std::string fall = datei.Path().string();
   int status = -1;
   std::string err;

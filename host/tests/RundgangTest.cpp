@@ -197,6 +197,8 @@ std::string Zeige(const Anblick& a) {
 
 class RundgangTest : public ModulFixture {
  protected:
+  // Every form the menu opens: the families of both laws in one case.
+  RundgangTest() : ModulFixture(Muster::BeideRechte) {}
   void SetUp() override {
     ModulFixture::SetUp();
     Gebaeude();
