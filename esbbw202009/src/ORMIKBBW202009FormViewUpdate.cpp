@@ -218,6 +218,7 @@ void ORMIKBBW202009FormView::CallBetriebswohnung_Wohnteil(bool betriebswohnung) 
   if (!r) return;
   ORMIKBBW202009ZuordnungBBW2Dialog dlg(r, &r->m_setBBW2Verbindungen, this, betriebswohnung);
   const INT_PTR rc = dlg.DoModal();
+  if (dlg.IsGeaendert()) doc->SetModifiedFlag(TRUE);
   if ((rc == IDOK || dlg.IsGeaendert()) && AnteilErwerberGegeben(*r)) r->Berechnen(doc->m_Stamm.m_Stichtag);
   SetXItemMark(15457, r->m_HatBetriebswohnung == 1);
   SetXItemMark(15458, r->m_HatBetriebswohnung == 0);
