@@ -215,3 +215,15 @@ TEST_F(LaFo09VerbindungenTest, MarksAcrossFamiliesAndADeletedReturn) {
   EXPECT_EQ(Hof().m_setBBW2Verbindungen.GetNum(), 0);
   EXPECT_EQ(GespeicherteMitglieder(Hof(), "m_setBBW2Verbindungen"), 0u);
 }
+
+// The sample's link survives opening and OK of the dialog unchanged, also through the case file.
+TEST_F(LaFo09VerbindungenTest, TheSampleLinkSurvivesOkAndTheCaseFile) {
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  Verbindungen(view, 11216, [](CDialog& d) { PressButton(d, IDOK); });
+  EXPECT_FALSE(Doc().IsModified());
+  ASSERT_EQ(GespeicherteMitglieder(Hof(), "m_setBBW2Verbindungen"), 1u);
+  EXPECT_EQ(Gespeichert(Hof(), "m_HatWohnteil"), PtValue::Of(int64_t{1}));
+  EXPECT_EQ(Gespeichert(Hof(), "m_HatBetriebswohnung"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(Haus(), "m_WohnteilNenner"), PtValue::Of(int64_t{1}));
+  EXPECT_TRUE(Mark(view, 18300));
+}
