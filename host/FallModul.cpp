@@ -160,12 +160,17 @@ int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClas
 
 int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDeep(rec) : -1; }
 
-// The link sets of the case that hold the property: the real estate of each Anlage Betriebsvermögen.
+// The link sets of the case that hold the property: the real estate of each Anlage Betriebsvermögen and the
+// Betriebswohnungen and Wohnteil of each agricultural return from 2009.
 int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
   int holding = 0;
   for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
     const ORMIKSt12* owner = fall.m_setSt12.At(i);
     if (owner && owner->m_setInlBetriebsgrundstuecke.IndexOf(property) >= 0) ++holding;
+  }
+  for (long i = 0; i < fall.m_setBBW202009.GetNum(); ++i) {
+    const ORMIKBBW202009* hof = fall.m_setBBW202009.At(i);
+    if (hof && hof->m_setBBW2Verbindungen.IndexOf(property) >= 0) ++holding;
   }
   return holding;
 }

@@ -1,5 +1,6 @@
 #include "records/Abhaengigkeiten.h"
 #include "records/ERBVermoegensgegenstand.h"
+#include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/Ergebnisfeld.h"
 #include "records/bewertung/Wirtschaftsteil2009.h"
@@ -116,7 +117,15 @@ void ORMIKBBW202009::GetRegierungsbezirk(PtString& out) const {
 namespace {
 void Teile(ORMIKBBW202009& r, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(r.m_setVermoegensgegenstand); }
 
+// It takes the values of its Betriebswohnungen and its Wohnteil.
+Abhaengigkeiten::Records Quellen(ORMIKBBW202009& r) {
+  Abhaengigkeiten::Records q;
+  for (long i = 0; i < r.m_setBBW2Verbindungen.GetNum(); ++i)
+    if (ORMIKBBW2* b = r.m_setBBW2Verbindungen.At(i)) q.push_back(b);
+  return q;
+}
+
 // The return's asset item follows it; no other record takes a value from it.
 const bool g_registriert = Abhaengigkeiten::Registriere<ORMIKBBW202009>(
-    [](ORMIKBBW202009& r, const PtDate& stichtag) { r.Berechnen(stichtag); }, &Teile, nullptr, nullptr);
+    [](ORMIKBBW202009& r, const PtDate& stichtag) { r.Berechnen(stichtag); }, &Teile, &Quellen, nullptr);
 }  // namespace

@@ -11,6 +11,7 @@
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKAussenAnlagen.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW202009.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKGebaeudeSonderfall.h"
 #include "records/ORMIKGrundstueck.h"
@@ -697,7 +698,7 @@ using Records = Abhaengigkeiten::Records;
 void Teile(ORMIKBBW2& b, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(b.m_setVermoegensgegenstand); }
 
 // The Anlagen Betriebsvermögen that hold it as a Betriebsgrundstück.
-Records Abhaengige(ORMIKBBW2& b) {
+Records BetriebsvermoegenMit(ORMIKBBW2& b) {
   Records r;
   for (const MapSet* set : MapSet::Halter(&b)) {
     auto* st12 = dynamic_cast<ORMIKSt12*>(const_cast<MapBase*>(set->Eigner()));
@@ -706,10 +707,20 @@ Records Abhaengige(ORMIKBBW2& b) {
   return r;
 }
 
+// Those and the agricultural returns from 2009 that hold it as Betriebswohnung or Wohnteil.
+Records Abhaengige(ORMIKBBW2& b) {
+  Records r = BetriebsvermoegenMit(b);
+  for (const MapSet* set : MapSet::Halter(&b)) {
+    auto* hof = dynamic_cast<ORMIKBBW202009*>(const_cast<MapBase*>(set->Eigner()));
+    if (hof && set == &hof->m_setBBW2Verbindungen) r.push_back(hof);
+  }
+  return r;
+}
+
 }  // namespace
 
 // Linked into an Anlage Betriebsvermögen as its Betriebsgrundstück: that Anlage carries the value.
-bool ORMIKBBW2::IsImBetriebsvermoegen() const { return !Abhaengige(const_cast<ORMIKBBW2&>(*this)).empty(); }
+bool ORMIKBBW2::IsImBetriebsvermoegen() const { return !BetriebsvermoegenMit(const_cast<ORMIKBBW2&>(*this)).empty(); }
 
 namespace {
 const bool g_registriert = Abhaengigkeiten::Registriere<ORMIKBBW2>(

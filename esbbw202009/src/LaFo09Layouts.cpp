@@ -6,6 +6,7 @@
 #include "esbbw202009/src/LaFo09ItemIds.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "esbbw202009/src/ORMIKBBW202009StammDialog.h"
+#include "esbbw202009/src/ORMIKBBW202009ZuordnungBBW2Dialog.h"
 #include "esbbw202009/src/ORMIKMindestwertVerbindlichkeitenDialog.h"
 #include "esbbw202009/src/ORMIKVerkehrswertGutachtenDialog.h"
 #include "frame/Layoutdatei.h"
@@ -155,6 +156,17 @@ Seite Stamm() {
   return s;
 }
 
+// The links to real-estate returns with the twelve entries of the selected one.
+Seite Verbindungen() {
+  Seite s;
+  Ein(s, ItemKind::List, 20010);
+  Ein(s, ItemKind::Amount, {19691, 19692, 22350, 15461, 19703, 19704, 22390, 15464});
+  Ein(s, ItemKind::Mark, {17010, 17011});
+  Ein(s, ItemKind::Text, {22372, 22392});
+  Ein(s, ItemKind::Button, {11201, 11202, IDOK, IDCANCEL});
+  return s;
+}
+
 Seite Betraege(std::initializer_list<UINT> ids) {
   Seite s;
   Ein(s, ItemKind::Amount, ids);
@@ -167,6 +179,7 @@ Seite Betraege(std::initializer_list<UINT> ids) {
         {ORMIKBBW202009FormView::kLayout},
         CNLayoutDecl{{Seite1(), Seite2(), Seite3(), Seite4(), Seite5(), Seite6(), Seite7(), Seite8()}}) &&
     Layoutdatei::InstalliereDialog({ORMIKBBW202009StammDialog::kLayout}, Stamm()) &&
+    Layoutdatei::InstalliereDialog({ORMIKBBW202009ZuordnungBBW2Dialog::kLayout}, Verbindungen()) &&
     Layoutdatei::InstalliereDialog({ORMIKBBW202009StammDialog::kLayout12}, Stamm()) &&
     Layoutdatei::InstalliereDialog({ORMIKVerkehrswertGutachtenDialog::kLayout}, Betraege({22980, 15465, 20644})) &&
     Layoutdatei::InstalliereDialog({ORMIKMindestwertVerbindlichkeitenDialog::kLayout},

@@ -27,6 +27,8 @@ BEGIN_MESSAGE_MAP(ORMIKBBW202009FormView, ORMIKFormView)
 ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
 ON_BN_CLICKED(11213, OnBtnMindestwertVerbindlichkeiten)
 ON_BN_CLICKED(11217, OnBtnVerkehrswert)
+ON_BN_CLICKED(11215, OnBtnBetriebswohnung)
+ON_BN_CLICKED(11216, OnBtnWohnteil)
 ON_BN_CLICKED(15453, OnNichtLafonutzungJa)
 ON_BN_CLICKED(15454, OnNichtLafonutzungNein)
 ON_BN_CLICKED(15455, OnFlaechenAndereZweckeJa)
@@ -193,11 +195,10 @@ void ORMIKBBW202009FormView::ErgebnisFlaeche(CDataExchange* pDX, UINT id, const 
 
 void ORMIKBBW202009FormView::ZeigeLinkwert(UINT id, double wert) { SetFormItemValue(id, wert, -1); }
 
-void ORMIKBBW202009FormView::ZeigeVerbundenesGrundstueck(const ORMIKBBW202009& r) {
+bool ORMIKBBW202009FormView::ZeigeVerbundenesGrundstueck(const ORMIKBBW202009& r) {
   auto& links = const_cast<ORMIKBBW202009&>(r).m_setBBW2Verbindungen;
-  if (links.GetNum() != 1) return;
-  GeholtesElement<ORMIKBBW2> b(links, 0);
-  if (!b) return;
+  GeholtesElement<ORMIKBBW2> b(links, links.GetNum() == 1 ? 0 : -1);
+  if (!b) return false;
   const bool bw = r.m_HatBetriebswohnung != 0, wt = r.m_HatWohnteil != 0;
   SetFormItemCheck(17012, bw && b->m_BetriebswohnungKennzeichen == 0, -1);
   SetFormItemCheck(17010, bw && b->m_BetriebswohnungKennzeichen != 0, -1);
@@ -213,6 +214,14 @@ void ORMIKBBW202009FormView::ZeigeVerbundenesGrundstueck(const ORMIKBBW202009& r
   ZeigeLinkwert(22390, wt ? b->m_WohnteilBetrag : 0);
   ZeigeLinkwert(15464, wt ? b->m_WohnteilWert : 0);
   SetFormItemText(22392, wt ? b->m_WohnteilText.c_str() : "");
+  return true;
+}
+
+void ORMIKBBW202009FormView::LoescheVerbundenesGrundstueck() {
+  for (UINT id : {17012u, 17010u, 15460u, 15459u, 17013u, 17011u, 15463u, 15462u}) SetFormItemCheck(id, false, -1);
+  for (UINT id : {22350u, 15461u, 22390u, 15464u}) ZeigeLinkwert(id, 0);
+  SetFormItemText(22372, "");
+  SetFormItemText(22392, "");
 }
 
 void ORMIKBBW202009FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW202009Document* doc) {

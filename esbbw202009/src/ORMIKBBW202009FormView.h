@@ -53,6 +53,10 @@ class ORMIKBBW202009FormView : public ORMIKFormView {
 
   void OnBtnMindestwertVerbindlichkeiten();
   void OnBtnVerkehrswert();
+  void OnBtnBetriebswohnung();
+  void OnBtnWohnteil();
+  // The links to real-estate returns; a return linked now takes the share of the role given.
+  void CallBetriebswohnung_Wohnteil(bool betriebswohnung);
 
   void ExchangeS1(CDataExchange* pDX, ORMIKBBW202009Document* doc);
   void ExchangeS1Finanzamt(CDataExchange*, ORMIKBBW202009Document*) {}
@@ -71,8 +75,10 @@ class ORMIKBBW202009FormView : public ORMIKFormView {
   // The same split as one text "ha/ar/m²" in the item, a negative area with its sign once before the hectares; an
   // area of 0 leaves the item as it is.
   void Exchange_Flaeche2(CDataExchange* pDX, UINT id, double flaeche);
-  // The values of the one linked real-estate return on page 1; with no or several links the layout's own.
-  void ZeigeVerbundenesGrundstueck(const ORMIKBBW202009& r);
+  // The values of the one linked real-estate return on page 1; with no or several links the layout's own (false).
+  bool ZeigeVerbundenesGrundstueck(const ORMIKBBW202009& r);
+  // The items of the linked return's values emptied.
+  void LoescheVerbundenesGrundstueck();
 
   // The split of an area in m², rounded once: a negative area keeps its sign apart.
   struct Hektarteilung {

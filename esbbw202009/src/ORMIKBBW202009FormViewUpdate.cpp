@@ -6,6 +6,7 @@
 #include "esbbw202009/src/LaFo09ItemIds.h"
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
+#include "esbbw202009/src/ORMIKBBW202009ZuordnungBBW2Dialog.h"
 #include "esbbw202009/src/ORMIKMindestwertVerbindlichkeitenDialog.h"
 #include "esbbw202009/src/ORMIKVerkehrswertGutachtenDialog.h"
 #include "kvdoc/TDX.h"
@@ -205,6 +206,25 @@ void ORMIKBBW202009FormView::OnBtnVerkehrswert() {
   const bool nachweis = r->m_VerkehrswertGutachten1 > 0.0 || r->m_NachgewiesenerGemeinerWert > 0.0;
   SetXItemMark(22970, nachweis);
   SetXItemMark(22975, !nachweis);
+}
+
+void ORMIKBBW202009FormView::OnBtnBetriebswohnung() { CallBetriebswohnung_Wohnteil(true); }
+void ORMIKBBW202009FormView::OnBtnWohnteil() { CallBetriebswohnung_Wohnteil(false); }
+
+// A link made or removed stands also after Cancel, so the form follows it then as after OK.
+void ORMIKBBW202009FormView::CallBetriebswohnung_Wohnteil(bool betriebswohnung) {
+  ORMIKBBW202009Document* doc = GetBBW202009Document();
+  ORMIKBBW202009* r = GetBBW202009();
+  if (!r) return;
+  ORMIKBBW202009ZuordnungBBW2Dialog dlg(r, &r->m_setBBW2Verbindungen, this, betriebswohnung);
+  const INT_PTR rc = dlg.DoModal();
+  if (dlg.IsGeaendert()) doc->SetModifiedFlag(TRUE);
+  if ((rc == IDOK || dlg.IsGeaendert()) && AnteilErwerberGegeben(*r)) r->Berechnen(doc->m_Stamm.m_Stichtag);
+  SetXItemMark(15457, r->m_HatBetriebswohnung == 1);
+  SetXItemMark(15458, r->m_HatBetriebswohnung == 0);
+  SetXItemMark(18300, r->m_HatWohnteil == 1);
+  SetXItemMark(18310, r->m_HatWohnteil == 0);
+  if (!ZeigeVerbundenesGrundstueck(*r)) LoescheVerbundenesGrundstueck();
 }
 
 int ORMIKBBW202009FormView::OnGetMenuTree(TMenuTree& tree, int flag) {

@@ -6,6 +6,8 @@
 
 #include "esbbw202009/tests/LaFo09Fixture.h"
 #include "host/SkriptPerson.h"
+#include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW2Set.h"
 
 namespace {
 using LaFo09SitzungTest = LaFo09Fixture;
@@ -73,4 +75,33 @@ TEST_F(LaFo09SitzungTest, TheMasterDataTakenInASessionShowWhenTheFormOpensAgain)
   });
   PressButton(view, 10441);
   User().VerifyDone();
+}
+
+// The Wohnteil linked anew in a session: the sample's house unlinked, another return chosen in "Auswahl des
+// Grundstücks"; reopened, page 1 shows it as the one Wohnteil.
+TEST_F(LaFo09SitzungTest, AWohnteilLinkedInASessionShowsWhenTheFormOpensAgain) {
+  auto* dorf = NeuerDatensatz<ORMIKBBW2>(GetFall().GetBase());
+  dorf->m_Ort = "Altdorf";
+  dorf->Store(1, 0);
+  GetFall().m_setBBW2.Append(dorf);
+  GetFall().Speichern();
+  std::istringstream in(
+      "open BBW202009 1\npress 11216\ndialog Verbindungen zu Anlagen Grundstückswert\npress 11202\n"
+      "answer yes Wollen sie die Verbindung wirklich trennen?\npress 11201\ndialog Auswahl des Grundstücks\n"
+      "select 20010 1\npress 11200\ntype 22392 Altenteil\npress 1\npress 10033\nclose\n");
+  SkriptPerson person;
+  std::string fehler;
+  ASSERT_TRUE(person.Lesen(in, fehler)) << fehler;
+  {
+    Desk desk(&person);
+    EXPECT_TRUE(person.Spielen(GetModul(), desk, fehler)) << fehler;
+  }
+  ASSERT_EQ(Hof().m_setBBW2Verbindungen.GetNum(), 1);
+  EXPECT_EQ(Hof().m_setBBW2Verbindungen.At(0), dorf);
+  EXPECT_EQ(GespeicherteMitglieder(Hof(), "m_setBBW2Verbindungen"), 1u);
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  EXPECT_TRUE(Mark(view, 18300));
+  EXPECT_TRUE(Mark(view, 15458));
+  EXPECT_TRUE(Mark(view, 17013));
+  EXPECT_EQ(Text(view, 22392), "Altenteil");
 }

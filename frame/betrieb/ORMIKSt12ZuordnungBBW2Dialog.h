@@ -2,6 +2,8 @@
 #pragma once
 #include "frame/betrieb/ORMIKSt12ZuordnungDialog.h"
 
+class ORMIKSt12;
+
 class ORMIKSt12ZuordnungBBW2Dialog : public ORMIKSt12ZuordnungDialog {
   DECLARE_DYNCREATE(ORMIKSt12ZuordnungBBW2Dialog)
  public:

@@ -5,7 +5,7 @@
 #include "frame/betrieb/ZuordnungAbbruch.h"
 #include "kvform32/CNDocument.h"
 #include "mfc/UserAgent.h"
-#include "records/ORMIKSt12.h"
+#include "kvfieldmap/MapSet.h"
 
 namespace {
 constexpr UINT kListe = 20010;
@@ -22,14 +22,15 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-ORMIKSt12ZuordnungDialog::ORMIKSt12ZuordnungDialog(const St12Zuordnungsart& art, ORMIKSt12* owner,
-                                                   FormularDimensionMapBase* halter, MapSet* set, CWnd* parent)
-    : ORMIKDialog("*ERB12ZGV.RRC", parent), m_objSt12(owner), m_art(art), m_pHalter(halter), m_pSatz(set) {}
+ORMIKSt12ZuordnungDialog::ORMIKSt12ZuordnungDialog(const St12Zuordnungsart& art, FormularDimensionMapBase* owner,
+                                                   FormularDimensionMapBase* halter, MapSet* set, CWnd* parent,
+                                                   const char* layout)
+    : ORMIKDialog(layout, parent), m_pEigner(owner), m_pSatz(set), m_art(art), m_pHalter(halter) {}
 
 ORMIKSt12ZuordnungDialog::~ORMIKSt12ZuordnungDialog() = default;
 
 BOOL ORMIKSt12ZuordnungDialog::OnInitDialog() {
-  if (!m_objSt12 || !m_pSatz) {
+  if (!m_pEigner || !m_pSatz) {
     EndDialog(3);
     return FALSE;
   }
@@ -56,14 +57,18 @@ void ORMIKSt12ZuordnungDialog::InitListbox() {
 void ORMIKSt12ZuordnungDialog::OnConnect() {
   if (!m_objApp) return;
   FormularDimensionMapBase* gewaehlt = nullptr;
-  if (m_art.auswahl(this, *m_objApp, *m_objSt12, gewaehlt) != IDOK) return;
-  if (!gewaehlt || m_pSatz->IndexOf(gewaehlt) >= 0) {
-    // Nothing chosen, or an annex the owner already holds: nothing is linked twice.
-    if (m_art.fuellenOhneWahl) InitListbox();
+  if (m_art.auswahl(this, *m_objApp, *m_pEigner, gewaehlt) != IDOK) return;
+  const int schon = gewaehlt ? m_pSatz->IndexOf(gewaehlt) : -1;
+  if (!gewaehlt || schon >= 0) {
+    // Nothing chosen, or a record the owner already holds: nothing is linked twice; the held one is shown.
+    if (m_art.fuellenOhneWahl) {
+      InitListbox();
+      if (schon >= 0) GetListBox(kListe).SetCurSel(schon);
+    }
     return;
   }
   CString ersteZeile, anlage;
-  if (m_art.zyklus && m_art.zyklus(*m_objSt12, *gewaehlt, ersteZeile, anlage)) {
+  if (m_art.zyklus && m_art.zyklus(*m_pEigner, *gewaehlt, ersteZeile, anlage)) {
     ZeigeZuordnungAbbruch(this, ersteZeile, anlage, m_art.art);
     return;
   }
@@ -72,6 +77,7 @@ void ORMIKSt12ZuordnungDialog::OnConnect() {
 }
 
 void ORMIKSt12ZuordnungDialog::Verbinde(FormularDimensionMapBase& gewaehlt) {
+  VorVerbinden(gewaehlt);
   if (m_art.flag) *m_art.flag(gewaehlt) = 1;
   m_art.verbunden(*m_objApp, gewaehlt);
   m_pSatz->Append(&gewaehlt);
@@ -84,10 +90,13 @@ void ORMIKSt12ZuordnungDialog::OnDisconnect() {
   int sel = list.GetCurSel();
   if (sel < 0) return;
   if (AfxMessageBox("Wollen sie die Verbindung wirklich trennen?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  list.DeleteString(sel);
-  list.SetCurSel(sel - 1);
+  // A link that cannot be fetched stays, with its line.
   FormularDimensionMapBase* element = nullptr;
-  if (m_pSatz->baseGet(element, sel, MapSet::SeekFromStart) == 0 && element) Trenne(*element, sel);
+  if (m_pSatz->baseGet(element, sel, MapSet::SeekFromStart) != 0 || !element) return;
+  list.DeleteString(sel);
+  const int rest = list.GetCount();
+  list.SetCurSel(m_art.gleichePositionNachTrennen ? (sel < rest ? sel : rest - 1) : sel - 1);
+  Trenne(*element, sel);
   if (list.GetCount() == 0) EnableFormItem(kTrennen, FALSE);
 }
 
@@ -96,6 +105,7 @@ void ORMIKSt12ZuordnungDialog::Trenne(FormularDimensionMapBase& element, int pos
   if (m_art.flag && m_art.flagVorTrennmeldung) *m_art.flag(element) = 0;
   if (m_objApp) m_art.getrennt(*m_objApp, element);
   // By its position: a fetch by the provider meanwhile must not move what is removed.
+  if (m_art.loesen) m_art.loesen(element);
   m_pSatz->RemoveAt(position);
   if (m_art.flag && !m_art.flagVorTrennmeldung) *m_art.flag(element) = 0;
   m_bGeaendert = true;
@@ -106,9 +116,9 @@ void ORMIKSt12ZuordnungDialog::Trenne(FormularDimensionMapBase& element, int pos
 // The changed set is stored with the record that holds it; a holder of its own is stored with the owner, whose
 // reference to it may be new.
 void ORMIKSt12ZuordnungDialog::Speichere(FormularDimensionMapBase& element) {
-  FormularDimensionMapBase* halter = m_pHalter ? m_pHalter : m_objSt12;
-  if (GeaenderteVerbindungSpeichern(GetDocument(), halter, &element) == 0 && halter != m_objSt12)
-    GeaendertenSatzSpeichern(GetDocument(), m_objSt12);
+  FormularDimensionMapBase* halter = m_pHalter ? m_pHalter : m_pEigner;
+  if (GeaenderteVerbindungSpeichern(GetDocument(), halter, &element) == 0 && halter != m_pEigner)
+    GeaendertenSatzSpeichern(GetDocument(), m_pEigner);
 }
 
 void ORMIKSt12ZuordnungDialog::OnOK() { ORMIKDialog::OnOK(); }

@@ -3,6 +3,7 @@
 #pragma once
 #include "frame/betrieb/ORMIKSt12ZuordnungDialog.h"
 
+class ORMIKSt12;
 class ORMIKSt12QSet;
 
 class ORMIKSt12ZuordnungSt12Dialog : public ORMIKSt12ZuordnungDialog {

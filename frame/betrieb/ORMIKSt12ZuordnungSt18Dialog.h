@@ -3,6 +3,7 @@
 #pragma once
 #include "frame/betrieb/ORMIKSt12ZuordnungDialog.h"
 
+class ORMIKSt12;
 class ORMIKSt18QSet;
 
 class ORMIKSt12ZuordnungSt18Dialog : public ORMIKSt12ZuordnungDialog {

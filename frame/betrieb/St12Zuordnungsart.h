@@ -1,4 +1,5 @@
-// What differs between the link dialogs of the Anlage Betriebsvermögen: one row per kind of linked annex.
+// What differs between the link dialogs of the Anlage Betriebsvermögen and of the other owners of links: one row per
+// kind of linked record.
 #pragma once
 #include <cstdint>
 
@@ -8,7 +9,6 @@
 class CWnd;
 class FormularDimensionMapBase;
 class ORMIKApp;
-class ORMIKSt12;
 
 struct St12Zuordnungsart {
   const char* titel;
@@ -18,10 +18,10 @@ struct St12Zuordnungsart {
   bool fuellenOhneWahl;
   CString (*eintrag)(FormularDimensionMapBase& element);
   // Runs the selection of the kind; the dialog's result and the chosen record (null when none).
-  INT_PTR (*auswahl)(CWnd* dialog, ORMIKApp& app, ORMIKSt12& owner, FormularDimensionMapBase*& gewaehlt);
+  INT_PTR (*auswahl)(CWnd* dialog, ORMIKApp& app, FormularDimensionMapBase& owner, FormularDimensionMapBase*& gewaehlt);
   // The cycle test (null: none): true when linking the chosen annex would make one part of itself; then the first
   // line of the refusal and the Anlage Betriebsvermögen its last line names.
-  bool (*zyklus)(ORMIKSt12& owner, FormularDimensionMapBase& gewaehlt, CString& ersteZeile, CString& anlage);
+  bool (*zyklus)(FormularDimensionMapBase& owner, FormularDimensionMapBase& gewaehlt, CString& ersteZeile, CString& anlage);
   // The kind text of the refusal.
   const char* art;
   // The link flag of the linked record (null: the kind sets none).
@@ -31,7 +31,18 @@ struct St12Zuordnungsart {
   int (*getrennt)(ORMIKApp& app, FormularDimensionMapBase& element);
   // On unlinking the flag is cleared before the provider hears of it; otherwise after the element left the set.
   bool flagVorTrennmeldung;
+  // What the linked record carries only for this link, cleared once the link is gone (null: nothing).
+  void (*loesen)(FormularDimensionMapBase& element) = nullptr;
+  // After unlinking the line at the same position is selected (the last when the removed one was last); otherwise
+  // the one before it.
+  bool gleichePositionNachTrennen = false;
 };
+
+// The pieces of the property row that the rows of other owners of property links share.
+CString EintragBBW2(FormularDimensionMapBase& e);
+INT_PTR AuswahlBBW2(CWnd* dialog, ORMIKApp& app, FormularDimensionMapBase& owner, FormularDimensionMapBase*& gewaehlt);
+int VerbundenBBW2(ORMIKApp& app, FormularDimensionMapBase& e);
+int GetrenntBBW2(ORMIKApp& app, FormularDimensionMapBase& e);
 
 extern const St12Zuordnungsart kZuordnungBBW2;
 extern const St12Zuordnungsart kZuordnungSt12;

@@ -10,51 +10,40 @@
 
 namespace {
 
-ORMIKBBW2& Grundstueck(FormularDimensionMapBase& e) { return static_cast<ORMIKBBW2&>(e); }
 ORMIKSt12& Betrieb(FormularDimensionMapBase& e) { return static_cast<ORMIKSt12&>(e); }
 ORMIKSt18& Anteil(FormularDimensionMapBase& e) { return static_cast<ORMIKSt18&>(e); }
 
-CString EintragBBW2(FormularDimensionMapBase& e) {
-  ORMIKBBW2& b = Grundstueck(e);
-  CString text(b.m_Ort.str());
-  if (!b.m_Strasse.IsEmpty()) text += CString(", ") + b.m_Strasse.c_str() + " " + b.m_Hausnummer.c_str();
-  return text;
-}
 CString EintragSt12(FormularDimensionMapBase& e) { return Betrieb(e).m_Bezeichnung.str(); }
 CString EintragSt18(FormularDimensionMapBase& e) { return Anteil(e).m_Bezeichnung.str(); }
 
-INT_PTR AuswahlBBW2(CWnd* dialog, ORMIKApp& app, ORMIKSt12&, FormularDimensionMapBase*& gewaehlt) {
-  ORMIKBBW2* bbw2 = nullptr;
-  INT_PTR rc = Zuordnungsauswahl::BBW2("*ERB12AW.RRC", dialog, app.GetBBW2Set(), bbw2);
-  gewaehlt = bbw2;
-  return rc;
-}
-INT_PTR AuswahlSt12(CWnd*, ORMIKApp& app, ORMIKSt12& owner, FormularDimensionMapBase*& gewaehlt) {
+INT_PTR AuswahlSt12(CWnd*, ORMIKApp& app, FormularDimensionMapBase& owner, FormularDimensionMapBase*& gewaehlt) {
   ORMIKSt12* st12 = nullptr;
-  INT_PTR rc = Zuordnungsauswahl::St12(AfxGetMainWnd(), app.GetSt12Set(), &owner, st12);
+  INT_PTR rc = Zuordnungsauswahl::St12(AfxGetMainWnd(), app.GetSt12Set(), &Betrieb(owner), st12);
   gewaehlt = st12;
   return rc;
 }
-INT_PTR AuswahlSt18(CWnd*, ORMIKApp& app, ORMIKSt12& owner, FormularDimensionMapBase*& gewaehlt) {
+INT_PTR AuswahlSt18(CWnd*, ORMIKApp& app, FormularDimensionMapBase& owner, FormularDimensionMapBase*& gewaehlt) {
   ORMIKSt18* st18 = nullptr;
-  INT_PTR rc = Zuordnungsauswahl::St18(AfxGetMainWnd(), app.GetSt18Set(), &owner, st18);
+  INT_PTR rc = Zuordnungsauswahl::St18(AfxGetMainWnd(), app.GetSt18Set(), &Betrieb(owner), st18);
   gewaehlt = st18;
   return rc;
 }
 
 // The chosen annex would hold the owner, and so itself.
-bool ZyklusSt12(ORMIKSt12& owner, FormularDimensionMapBase& gewaehlt, CString& ersteZeile, CString& anlage) {
-  if (Betrieb(gewaehlt).SearchFor(&owner, nullptr) == 0) return false;
-  ersteZeile = CString("Die Anlage Betriebsvermögen '") + owner.m_Bezeichnung.c_str() + "'";
+bool ZyklusSt12(FormularDimensionMapBase& owner, FormularDimensionMapBase& gewaehlt, CString& ersteZeile,
+                CString& anlage) {
+  if (Betrieb(gewaehlt).SearchFor(&Betrieb(owner), nullptr) == 0) return false;
+  ersteZeile = CString("Die Anlage Betriebsvermögen '") + Betrieb(owner).m_Bezeichnung.c_str() + "'";
   anlage = Betrieb(gewaehlt).m_Bezeichnung.str();
   return true;
 }
 // The share takes its value from an Anlage Betriebsvermögen that holds the owner.
-bool ZyklusSt18(ORMIKSt12& owner, FormularDimensionMapBase& gewaehlt, CString& ersteZeile, CString& anlage) {
+bool ZyklusSt18(FormularDimensionMapBase& owner, FormularDimensionMapBase& gewaehlt, CString& ersteZeile,
+                CString& anlage) {
   ORMIKSt18& anteil = Anteil(gewaehlt);
   ORMIKSt12* quelle = nullptr;
   if (anteil.m_objBetriebsvermoegen.baseGet(quelle, 0, MapSet::SeekFromStart) != 0 || !quelle) return false;
-  bool zyklus = quelle->SearchFor(&owner, nullptr) != 0;
+  bool zyklus = quelle->SearchFor(&Betrieb(owner), nullptr) != 0;
   if (zyklus) {
     ersteZeile = CString("Die Anlage Anteilsbewertung '") + anteil.m_Bezeichnung.c_str() + "'";
     anlage = quelle->m_Bezeichnung.str();
@@ -66,13 +55,26 @@ bool ZyklusSt18(ORMIKSt12& owner, FormularDimensionMapBase& gewaehlt, CString& e
 uint16_t* FlagSt12(FormularDimensionMapBase& e) { return &Betrieb(e).m_TeilEinerBeteiligung; }
 uint16_t* FlagSt18(FormularDimensionMapBase& e) { return &Anteil(e).m_TeilEinesAnteils; }
 
-int VerbundenBBW2(ORMIKApp& app, FormularDimensionMapBase& e) { return app.ConnectBBW2(&Grundstueck(e)); }
-int GetrenntBBW2(ORMIKApp& app, FormularDimensionMapBase& e) { return app.DisconnectBBW2(&Grundstueck(e)); }
 int VerbundenSt12(ORMIKApp& app, FormularDimensionMapBase& e) { return app.ConnectSt12(&Betrieb(e)); }
 int GetrenntSt12(ORMIKApp& app, FormularDimensionMapBase& e) { return app.DisconnectSt12(&Betrieb(e)); }
 int GeaendertSt18(ORMIKApp& app, FormularDimensionMapBase& e) { return app.ZuordnungChangedSt18(&Anteil(e)); }
 
 }  // namespace
+
+CString EintragBBW2(FormularDimensionMapBase& e) {
+  ORMIKBBW2& b = static_cast<ORMIKBBW2&>(e);
+  CString text(b.m_Ort.str());
+  if (!b.m_Strasse.IsEmpty()) text += CString(", ") + b.m_Strasse.c_str() + " " + b.m_Hausnummer.c_str();
+  return text;
+}
+INT_PTR AuswahlBBW2(CWnd* dialog, ORMIKApp& app, FormularDimensionMapBase&, FormularDimensionMapBase*& gewaehlt) {
+  ORMIKBBW2* bbw2 = nullptr;
+  INT_PTR rc = Zuordnungsauswahl::BBW2("*ERB12AW.RRC", dialog, app.GetBBW2Set(), bbw2);
+  gewaehlt = bbw2;
+  return rc;
+}
+int VerbundenBBW2(ORMIKApp& app, FormularDimensionMapBase& e) { return app.ConnectBBW2(&static_cast<ORMIKBBW2&>(e)); }
+int GetrenntBBW2(ORMIKApp& app, FormularDimensionMapBase& e) { return app.DisconnectBBW2(&static_cast<ORMIKBBW2&>(e)); }
 
 constinit const St12Zuordnungsart kZuordnungBBW2{.titel = "Verbindungen zu Anlagen Grundstückswert",
                                                  .trennenNachFuellen = true,
