@@ -15,8 +15,6 @@
 
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
-#include "esbbw20/src/ORMIKBBW20Document.h"
-#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DispatchZeile.h"
 #include "frame/MenueDispatch.h"
 #include "kvform32/CNFormBase.h"
@@ -34,7 +32,6 @@
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
-#include "records/ORMIKBBW20Set.h"
 #include "records/ORMIKGebaeude.h"
 #include "host/MusterFall.h"
 #include "testkit/ModulFixture.h"
@@ -260,18 +257,12 @@ class RundgangTest : public ModulFixture {
       wege.push_back({"menu " + std::to_string(menue), [menue](RundgangTest& t, int) {
                         t.GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
                       }});
-    // The agricultural returns have no menu row yet: the host opens them as their selections would.
+    // The agricultural return from 2009 has no row yet: the host opens it as its selection would.
     wege.push_back({"agricultural return from 2009", [](RundgangTest& t, int zeile) {
                       ORMIKBBW202009Set* set = t.GetModul().GetBBW202009Set();
                       if (!set || zeile >= set->GetNum()) return;
                       t.GetModul().m_objAktBBW202009 = set->At(zeile);
                       t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
-                    }});
-    wege.push_back({"open BBW20", [](RundgangTest& t, int zeile) {
-                      ORMIKBBW20* hof = t.GetModul().GetBBW20Set()->At(zeile);
-                      if (!hof) return;
-                      t.GetModul().m_objAktBBW20 = hof;
-                      t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
                     }});
     return wege;
   }
