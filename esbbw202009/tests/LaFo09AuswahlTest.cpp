@@ -42,9 +42,11 @@ class LaFo09AuswahlTest : public LaFo09Fixture {
   }
   static std::string Zeile(CDialog& d, ROWCOL row) { return Grid(d).GetValueRowCol(row, 1).str(); }
   static bool Frei(CDialog& d, UINT id) { return dynamic_cast<CNFormBase&>(d).FindItem(id)->IsEnabled(); }
-  void Loesche(CDialog& d, ROWCOL row, int antwort) {
+  // `danach`: the message the case shows after the question, answered with OK.
+  void Loesche(CDialog& d, ROWCOL row, int antwort, const char* danach = nullptr) {
     SelectGridRow(d, 20010, row);
     User().ExpectMessageBox(Loeschfrage(31220, Zeile(d, row).c_str()).str(), antwort);
+    if (danach) User().ExpectMessageBox(danach, IDOK);
     PressButton(d, 11202);
   }
   int Work() { return GetModul().HandleWorkId(nullptr, nullptr, 1047, m_leer); }
@@ -67,6 +69,10 @@ TEST_F(LaFo09AuswahlTest, BothLawsAreListedOldFirstAndEachRowDeletesThroughItsLa
     EXPECT_EQ(Zeile(d, 3), Hof().m_Ort.str() + ", " + Hof().m_Strasse.str() + " " + Hof().m_Hausnummer.str());
     Loesche(d, 3, IDNO);
     EXPECT_EQ(Grid(d).GetRowCount(), 3u) << "No keeps the row";
+    GetModul().SetStoreFails(true);
+    Loesche(d, 3, IDYES, "Der Datensatz konnte nicht gelöscht werden.");
+    GetModul().SetStoreFails(false);
+    EXPECT_EQ(Grid(d).GetRowCount(), 3u) << "a return the case could not delete is still listed";
     Loesche(d, 3, IDYES);
     Loesche(d, 1, IDYES);
     EXPECT_EQ(Grid(d).GetRowCount(), 1u);
@@ -80,7 +86,7 @@ TEST_F(LaFo09AuswahlTest, BothLawsAreListedOldFirstAndEachRowDeletesThroughItsLa
   });
   EXPECT_EQ(Work(), 0);
   User().VerifyDone();
-  EXPECT_EQ(HostLog::With("Provider DeleteBBW202009 0 ORMIKBBW202009Document").size(), 1u);
+  EXPECT_EQ(HostLog::With("Provider DeleteBBW202009 0 ORMIKBBW202009Document").size(), 2u);
   EXPECT_EQ(HostLog::With("Provider DeleteBBW20 0 ORMIKBBW20Document").size(), 1u);
   EXPECT_EQ(GetFall().m_setBBW202009.GetNum(), 0);
   EXPECT_EQ(GetModul().m_objAktBBW20, altheim);
@@ -125,6 +131,7 @@ TEST_F(LaFo09AuswahlTest, TheChosenFormOfEitherLawOpensOnceAndNothingOpensWithou
   User().ExpectDialog(kTitel, [](CDialog& d) { PressButton(d, IDCANCEL); });
   EXPECT_EQ(Work(), 0);
   EXPECT_TRUE(Docs().empty());
+  EXPECT_EQ(HostLog::With("NotifyAllDocs 15").size(), 1u) << "Cancel lets the open forms refresh";
   for (int mal = 0; mal < 2; ++mal) {
     User().ExpectDialog(kTitel, [](CDialog& d) { SelectGridRow(d, 20010, 2, true); });
     Work();
