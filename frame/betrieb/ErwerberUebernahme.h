@@ -7,6 +7,9 @@ class FormularDimensionMapBase;
 class ORMIKApp;
 class ORMIKErwerberSet;
 
+// Every acquirer the module object delivers, stored, appended to the set and released; how many came.
+int ErwerberAnhaengen(ORMIKApp* app, ORMIKErwerberSet& erwerber);
+
 // Asks "Möchten Sie die Erwerber aus dem Mantelbogen übernehmen? ..."; on Yes takes over every acquirer of the
 // main return. When at least one came, the owner is stored (1, 0) and the document marked modified (a failed
 // store is told to the person). Returns how many acquirers were taken over, 0 after No.

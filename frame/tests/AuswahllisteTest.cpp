@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
 #include "esst12/src/ORMIKSt12AuswahlDialog.h"
 #include "esst13/src/ORMIKSt13AuswahlDialog.h"
 #include "esst18/src/ORMIKSt18AuswahlDialog.h"
@@ -14,6 +15,8 @@
 #include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
 #include "kvform32/CNFormBase.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20Set.h"
 #include "records/ORMIKBBW2Set.h"
 #include "records/ORMIKSt12.h"
 #include "records/ORMIKSt12Set.h"
@@ -57,6 +60,19 @@ const std::vector<Familie>& Familien() {
          ORMIKBBW2* rec = nullptr;
          m.NewBBW2(rec);
          rec->m_Ort = "Zweitort";
+         rec->Store(1, 0);
+       }},
+      {"BBW20", "Auswahl des land- und forstw. Grundbesitzwerts", 31220,
+       [](FallModul& m, bool verwalten) -> std::unique_ptr<CDialog> {
+         return std::make_unique<ORMIKBBW20AuswahlDialog>("*ERB12AW.RRC", AfxGetMainWnd(), m.GetBBW20Set(),
+                                                          verwalten);
+       },
+       [](CDialog& d) -> void* { return dynamic_cast<ORMIKBBW20AuswahlDialog&>(d).GetORMIKBBW20(); },
+       [](FallModul& m) { return Alle(m.GetBBW20Set()); },
+       [](FallModul& m) {
+         ORMIKBBW20* rec = nullptr;
+         m.NewBBW20(rec);
+         rec->m_Ort = "Zweitdorf";
          rec->Store(1, 0);
        }},
       {"St12", "Auswahl Anlage Betriebsvermögen", 31215,

@@ -269,6 +269,7 @@ TEST(Ormik, PrintsTheFormsOfACaseAndTheDemonstration) {
   std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
   EXPECT_EQ(status, 0) << err;
   for (const char* zeile : {"Grundstück BBW2: Musterstadt, Gartenweg 5a, Seite 1\n[GRUND12_1,1]\n", "\n  10099  5a\n",
+                            "\n  19628  EW 123/456\n",
                             "Feststellungserklärung: BV - Muster Handel KG, Seite 2\n[FESTSTELLUNGSERKLAERUNG12_2,2]\n"})
     EXPECT_NE(formulare.find(zeile), std::string::npos) << zeile << formulare;
   RunOrmik("print-forms " + datei.Beside("fehlt.ormik").string(), &status, &err);
@@ -280,9 +281,29 @@ TEST(Ormik, PrintsTheFormsOfACaseAndTheDemonstration) {
   std::string demo = RunOrmik("demo", &status, &err, "TMPDIR=" + tmp.string());
   EXPECT_EQ(status, 0) << err;
   for (const char* zeile : {"Sitzung Mustersitzung über ", "\n[GRUND12_1,1]\n", "\n  10099  5a\n",
-                            "\nGrundbesitzwert, gerundet  322.048\n"})
+                            "\n  19628  EW 123/456\n", "\nGrundbesitzwert, gerundet  322.048\n"})
     EXPECT_NE(demo.find(zeile), std::string::npos) << zeile << demo;
   EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the temporary case goes with the demonstration";
+}
+
+// The sample of the law until 2008: the session opens its agricultural return through the menu's selection, enters
+// the share in "Auswahl des Grundbesitzes", stores and closes; the file holds the share, and the form prints.
+TEST(Ormik, ASessionOverTheSampleOf2008OpensTheAgriculturalReturnThroughItsSelection) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  RunOrmik("new " + fall + " --muster 2008");
+  std::string skript = Skript(datei, "sitzung2008.txt",
+                              "menu 30256\ndialog Auswahl des land- und forstw. Grundbesitzwerts\nselect 20010 0\n"
+                              "press 11200\npress 10441\ndialog Auswahl des Grundbesitzes\ntype 21485 1\n"
+                              "type 21490 2\npress 1\npress 10033\nclose\n");
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " + skript, &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE m_AnteilZaehler = 1 AND m_AnteilNenner = 2"), 1);
+  std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
+  EXPECT_NE(formulare.find("LaFo BBW20: Musterstadt, Feldweg 3, Seite 1\n[LAND_1,1]\n"), std::string::npos)
+      << formulare;
 }
 
 TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
@@ -529,7 +550,12 @@ TEST(Ormik, ACaseWithoutAStichtagValuesNothing) {
   int status = -1;
   std::string err;
   EXPECT_NE(RunOrmik("case " + fall).find("Stichtag: keiner (der Fall bewertet nichts)\n"), std::string::npos);
-  RunOrmik("run " + fall + " " SOURCE_DIR "/host/Mustersitzung.txt", &status, &err);
+  // The sample of 2008 has no agricultural return from 2009: the bundled session's part over the property.
+  std::ifstream muster(SOURCE_DIR "/host/Mustersitzung.txt");
+  std::string sitzung((std::istreambuf_iterator<char>(muster)), std::istreambuf_iterator<char>());
+  ASSERT_NE(sitzung.find("work 1047\n"), std::string::npos);
+  std::string skript = Skript(datei, "grundstueck.txt", sitzung.substr(0, sitzung.find("work 1047\n")));
+  RunOrmik("run " + fall + " " + skript, &status, &err);
   ASSERT_EQ(status, 0) << err;
   for (const char* report : {"CTORMIKBBW2Berechnung2016Report", "CTORMIKBBW2BerechnungReport", "CTORMIKSt12Anlage2Report"}) {
     std::string druck = RunOrmik("print " + fall + " " + report, &status, &err);

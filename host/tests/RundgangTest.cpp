@@ -1,9 +1,8 @@
-// The round trip over every form the module opens from its menu, in every edition: on each page the person types
-// a valid text into every input item that takes typing, clicks every mark and radio, stores, closes and opens the
-// form again; each item shows what it showed when it was stored. An item that would lose what it took must be
-// display only, and so disabled. A family is in the round trip by registering its menu rows and declaring its
-// layouts; every form layout the module installs must be met. A form whose menu row is not built yet is met by the
-// road the session's `open` takes.
+// The round trip over every form the module opens from its menu and work ids, in every edition: on each page the
+// person types a valid text into every input item that takes typing, clicks every mark and radio, stores, closes and
+// opens the form again; each item shows what it showed when it was stored. An item that would lose what it took must be
+// display only, and so disabled. A family is in the round trip by registering its menu and work-id rows and declaring
+// its layouts; every form layout the module installs must be met.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,16 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "esbbw202009/src/ORMIKBBW202009Document.h"
-#include "esbbw202009/src/ORMIKBBW202009FormView.h"
-#include "esbbw20/src/ORMIKBBW20Document.h"
-#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DispatchZeile.h"
 #include "frame/MenueDispatch.h"
 #include "kvform32/CNFormBase.h"
-#include "records/ORMIKBBW202009.h"
 #include "kvform32/CNLayouts.h"
 #include "kvform32/UserInput.h"
+#include "kvgrid/CGXGridCore.h"
 #include "kvtax/CTSteuerFormView.h"
 #include "mfc/CDialog.h"
 #include "mfc/CDocument.h"
@@ -31,10 +26,10 @@
 #include "mfc/Messages.h"
 #include "mfc/UserAgent.h"
 #include "ptdb/PtDate.h"
+#include "ptdb/PtStringCSet.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
-#include "records/ORMIKBBW20Set.h"
 #include "records/ORMIKGebaeude.h"
 #include "host/MusterFall.h"
 #include "testkit/ModulFixture.h"
@@ -98,7 +93,18 @@ class Person : public UserAgent {
       UserInput::Press(dialog, IDCANCEL);
       return;
     }
-    if (form->HasItem(20010) && form->FindItem(20010)->GetKind() == ItemKind::List) {
+    // A grid in place of the list: its rows count from 1.
+    auto* grid = form->HasItem(20010) ? dynamic_cast<CGXGridCore*>(form->FindItem(20010)->GetLinkedWnd()) : nullptr;
+    if (grid) {
+      int zeile = m_bErsteListe ? m_nZeile : 0;
+      m_bErsteListe = false;
+      if (static_cast<ROWCOL>(zeile) >= grid->GetRowCount()) {
+        m_bZeileFehlt = true;
+        UserInput::Press(dialog, IDCANCEL);
+        return;
+      }
+      UserInput::SelectGridRow(dialog, 20010, static_cast<unsigned long>(zeile) + 1, false);
+    } else if (form->HasItem(20010) && form->FindItem(20010)->GetKind() == ItemKind::List) {
       CListBox liste = form->GetListBox(20010);
       // The first list of the road chooses the record; a list after it (a building of the property) its first line.
       int zeile = m_bErsteListe ? m_nZeile : 0;
@@ -260,19 +266,11 @@ class RundgangTest : public ModulFixture {
       wege.push_back({"menu " + std::to_string(menue), [menue](RundgangTest& t, int) {
                         t.GetModul().HandleMainMenu(nullptr, nullptr, static_cast<UINT>(menue));
                       }});
-    // The agricultural returns have no menu row yet: the host opens them as their selections would.
-    wege.push_back({"agricultural return from 2009", [](RundgangTest& t, int zeile) {
-                      ORMIKBBW202009Set* set = t.GetModul().GetBBW202009Set();
-                      if (!set || zeile >= set->GetNum()) return;
-                      t.GetModul().m_objAktBBW202009 = set->At(zeile);
-                      t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW202009Document), RUNTIME_CLASS(ORMIKBBW202009FormView));
-                    }});
-    wege.push_back({"open BBW20", [](RundgangTest& t, int zeile) {
-                      ORMIKBBW20* hof = t.GetModul().GetBBW20Set()->At(zeile);
-                      if (!hof) return;
-                      t.GetModul().m_objAktBBW20 = hof;
-                      t.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
-                    }});
+    for (unsigned long work : MenueDispatch::Ids(DispatchZeile::Art::WorkId))
+      wege.push_back({"work " + std::to_string(work), [work](RundgangTest& t, int) {
+                        PtStringCSet argumente;
+                        t.GetModul().HandleWorkId(nullptr, nullptr, work, argumente);
+                      }});
     return wege;
   }
 
