@@ -18,6 +18,9 @@ class ORMIKDialog : public CTSteuerDialog {
 
  protected:
   ORMIKApp* GetORMIKApp() const { return m_objApp; }
+  // Document message 15 to every open document of the module, so that the open forms show again what the dialog
+  // changed in the case.
+  void MeldeAllenDokumenten();
 
   ORMIKApp* m_objApp;
 };

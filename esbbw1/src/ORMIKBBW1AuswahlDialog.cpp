@@ -1,7 +1,6 @@
 #include "esbbw1/src/ORMIKBBW1AuswahlDialog.h"
 
 #include "esbbw1/src/Feststellungseltern.h"
-#include "kvdoc/CTDocMsg.h"
 
 using namespace Feststellungseltern;
 
@@ -181,7 +180,6 @@ void ORMIKBBW1AuswahlDialog::OnOK() {
 #undef ORMIK_BBW1_BLOECKE
 
 void ORMIKBBW1AuswahlDialog::OnClose() {
-  CTDocMsg msg(15, nullptr, 1);
-  if (m_objApp) m_objApp->NotifyAllDocs(&msg);
+  MeldeAllenDokumenten();
   ORMIKDialog::OnCancel();
 }

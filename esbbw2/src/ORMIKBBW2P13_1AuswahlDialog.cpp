@@ -1,7 +1,6 @@
 #include "esbbw2/src/ORMIKBBW2P13_1AuswahlDialog.h"
 
 #include "frame/ORMIKApp.h"
-#include "kvdoc/CTDocMsg.h"
 #include "mfc/CWinThread.h"
 #include "records/ORMIKBBW2.h"
 
@@ -21,6 +20,5 @@ ORMIKBBW2* ORMIKBBW2P13_1AuswahlDialog::WaehleUnmarkiert() {
 
 // The open forms show the marks again.
 void ORMIKBBW2P13_1AuswahlDialog::VorAbbruch() {
-  CTDocMsg msg(15, nullptr, 1);
-  if (m_objApp) m_objApp->NotifyAllDocs(&msg);
+  MeldeAllenDokumenten();
 }

@@ -2,7 +2,6 @@
 
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "frame/ORMIKApp.h"
-#include "kvdoc/CTDocMsg.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW20Set.h"
 
@@ -49,8 +48,7 @@ void ORMIKBBW20AuswahlDialog::OnOK() {
 
 void ORMIKBBW20AuswahlDialog::OnClose() {
   // Open forms show what Neu and Löschen changed.
-  CTDocMsg msg(15, nullptr, 1);
-  if (m_objApp) m_objApp->NotifyAllDocs(&msg);
+  MeldeAllenDokumenten();
   ORMIKDialog::OnCancel();
 }
 

@@ -9,7 +9,6 @@
 #include "frame/betrieb/ErwerberUebernahme.h"
 #include "frame/grid/GridDaten.h"
 #include "frame/grid/GridImItem.h"
-#include "kvdoc/CTDocMsg.h"
 #include "mfc/Messages.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKBBW20.h"
@@ -119,8 +118,7 @@ void ORMIKBBW202009AuswahlDialog::OnOK() {
 
 void ORMIKBBW202009AuswahlDialog::OnClose() {
   // Open forms show what Neu and Löschen changed.
-  CTDocMsg msg(15, nullptr, 1);
-  if (m_objApp) m_objApp->NotifyAllDocs(&msg);
+  MeldeAllenDokumenten();
   ORMIKDialog::OnCancel();
 }
 

@@ -2,7 +2,6 @@
 
 #include "esst18/src/ORMIKSt18Document.h"
 #include "frame/ORMIKApp.h"
-#include "kvdoc/CTDocMsg.h"
 #include "kvdoc/TDX.h"
 #include "records/Anteilscodes.h"
 #include "records/ORMIKSt18.h"
@@ -68,6 +67,5 @@ void ORMIKSt18StammDialog::OnOK() {
   if (!HasEnded()) return;  // an item refused what was typed; the dialog stays open
   if (m_objSt18) m_objSt18->Berechnen();
   // Without a document the message reaches the documents that are open.
-  CTDocMsg msg(15, nullptr, 1);
-  if (m_objApp) m_objApp->NotifyAllDocs(&msg);
+  MeldeAllenDokumenten();
 }

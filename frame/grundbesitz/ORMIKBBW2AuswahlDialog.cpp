@@ -1,7 +1,6 @@
 #include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
 
 #include "frame/ORMIKApp.h"
-#include "kvdoc/CTDocMsg.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
@@ -76,7 +75,6 @@ void ORMIKBBW2AuswahlDialog::OnDelete() {
 }
 
 void ORMIKBBW2AuswahlDialog::OnClose() {
-  CTDocMsg msg(15, nullptr, 1);
-  if (m_objApp) m_objApp->NotifyAllDocs(&msg);
+  MeldeAllenDokumenten();
   ORMIKDialog::OnCancel();
 }
