@@ -368,8 +368,7 @@ void ORMIKBBW20FormView::OnAbschlussBau(int teil, UINT id) {
   ORMIKBBW20* r = GetBBW20();
   if (!r) return;
   ORMIKBBW20b& w = r->m_objWohnteil;
-  const bool ab2009 = !ORMIKBBW20::Rechtsdatum(GetBBW20Document()->m_Stamm.m_Stichtag);
-  PtString layout = ab2009 ? "*BBWE_1.RRC" : "*BBWE.RRC";
+  PtString layout = ORMIKAbschlussBauDialog::LayoutFuer(GetBBW20Document()->m_Stamm.m_Stichtag);
   ORMIKAbschlussBauDialog dlg(this, &w.m_AbschlussBau[teil], &w.m_AbschlussBauWert[teil], &w.m_DatumAbschlussBau[teil],
                               layout);
   dlg.DoModal();
