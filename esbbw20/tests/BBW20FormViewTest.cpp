@@ -5,8 +5,12 @@
 #include "esbbw20/src/BBW20Mietzeilen.h"
 #include "esbbw20/tests/BBW20Fixture.h"
 #include <limits>
+#include <sstream>
 
+#include "host/SkriptPerson.h"
 #include "kvdoc/TDX.h"
+#include "kvutil/HostStrings.h"
+#include "records/ORMIKNutzungenPacht.h"
 #include "records/ORMIKBBW20a.h"
 
 namespace {
@@ -273,5 +277,46 @@ TEST_F(BBW20FormViewTest, AbschlussDerBaumassnahmeOpensInTheLayoutOfTheLawAndSho
     EXPECT_EQ(layout, f.layout);
     EXPECT_EQ(Text(*view, 22340), "01.06.2004");
     GetDesk().DiscardAll();
+  }
+}
+
+TEST_F(BBW20FormViewTest, ASessionTypesARentAndAnswersAndBothAreThereWhenTheFormOpensAgain) {
+  std::istringstream in("open BBW20 1\ntype 22572 6,00\npress 10904\nclick 18332\npress 10033\nclose\n");
+  SkriptPerson person;
+  std::string fehler;
+  ASSERT_TRUE(person.Lesen(in, fehler)) << fehler;
+  {
+    Desk desk(&person);
+    EXPECT_TRUE(person.Spielen(GetModul(), desk, fehler)) << fehler;
+  }
+  EXPECT_EQ(Gespeichert(Hof(), "m_SondernutzungHopfen"), PtValue::Of(int64_t{1}));
+  ORMIKBBW20FormView* view = Open(&Hof());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Text(*view, 22572), "6,00");
+  Seite(*view, 3);
+  EXPECT_TRUE(view->GetXItemMark(18332));
+  EXPECT_NE(Hof().m_objBBW20a, nullptr);
+}
+
+TEST_F(BBW20FormViewTest, PageFourShowsTheLeaseLineOnlyWithLeasedAreasAndMarksFromAValueOrATypedZero) {
+  for (bool gepachtet : {true, false}) {
+    for (auto* e : Hof().m_setNutzungenPacht.Elements()) {
+      static_cast<ORMIKNutzungenPacht*>(e)->m_FlaecheZupacht = 0;
+      static_cast<ORMIKNutzungenPacht*>(e)->m_FlaecheVerpachtet = 0;
+    }
+    if (gepachtet) Hof().m_setNutzungenPacht.At(0)->m_FlaecheZupacht = 6;
+    ORMIKBBW20FormView* view = Open(&Hof());
+    Seite(*view, 4);
+    EXPECT_EQ(Text(*view, 14794), gepachtet ? GetHostString(31222).str() : "");
+    TypeInto(*view, 14369, "0");
+    TypeInto(*view, 14373, "12");
+    PressButton(*view, 10033);
+    GetDesk().CloseAll();
+    view = Open(&Hof());
+    Seite(*view, 4);
+    EXPECT_TRUE(view->GetXItemMark(14367)) << "a typed zero";
+    EXPECT_TRUE(view->GetXItemMark(14371)) << "a value";
+    EXPECT_FALSE(view->GetXItemMark(14363));
+    GetDesk().CloseAll();
   }
 }
