@@ -299,7 +299,10 @@ void ORMIKBBW20FormView::UpdateMiete2007(int row, UINT zahl, UINT betrag, UINT e
     _TDX_Long(&dx, zahl, raum->m_AngabeZahl);
     _TDX_Betrag(&dx, betrag, raum->m_objMietermittlung[0].m_AngabeBetrag);
     if (dx.m_bFailed) return;
-    SetResultItem(static_cast<int>(ergebnis), raum->m_AngabeZahl * raum->m_objMietermittlung[0].m_AngabeBetrag);
+    ORMIKMietermittlung& teil = raum->m_objMietermittlung[0];
+    // The row's rent is the product; the item only shows it, so the row keeps it here for its sums.
+    teil.m_UeblicheMiete = raum->m_AngabeZahl * teil.m_AngabeBetrag;
+    SetResultItem(static_cast<int>(ergebnis), teil.m_UeblicheMiete);
   }
   Berechnen();
 }

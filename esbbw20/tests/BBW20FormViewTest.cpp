@@ -23,12 +23,19 @@ TEST_F(BBW20FormViewTest, ARentTypedOnPageOneSurvivesStoreAndReopening) {
   ORMIKBBW20FormView* view = Open(&Hof());
   ASSERT_NE(view, nullptr);
   TypeInto(*view, 10100, "Musterdorf");
+  TypeInto(*view, 22451, "80");
+  TypeInto(*view, 22587, "6,5");
+  EXPECT_EQ(Text(*view, 22591), "520,00000");
   Seite(*view, 3);
   ClickOn(*view, 18332);
   PressButton(*view, 10033);
   GetDesk().CloseAll();
   EXPECT_TRUE(GetDesk().OpenDocuments().empty());
   EXPECT_EQ(Hof().m_Ort.str(), "Musterdorf");
+  view = Open(&Hof());
+  EXPECT_EQ(Text(*view, 22591), "520,00") << "the row's rent is kept";
+  EXPECT_EQ(Text(*view, 22587), "6,50");
+  EXPECT_EQ(Text(*view, 22646), "520,00") << "and added up in the page's sum";
 }
 
 TEST_F(BBW20FormViewTest, TheStichtagChoosesLayoutRentRowsAndWhereTheLandValueShows) {
