@@ -3,6 +3,7 @@
 #include "esbbw20/src/BBW20Mietzeilen.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "frame/ExchangeJaNein.h"
+#include "frame/GanzzahlBetrag.h"
 #include "kvdoc/CTDocMsg.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
@@ -308,8 +309,7 @@ void ORMIKBBW20FormView::ExchangeS3(CDataExchange* pDX, ORMIKBBW20Document* doc)
   _TDX_Mark(pDX, 10012, e.m_Entschaedigung, 16u);
   _TDX_Mark(pDX, 10013, e.m_Entschaedigung, 1u);
   _TDX_Datum(pDX, 20572, e.m_Ende);
-  _TDX_Integer(pDX, 21485, e.m_AnteilZaehler);
-  _TDX_Integer(pDX, 21490, e.m_AnteilNenner);
+  TDX_Anteil(pDX, 21485, 21490, e.m_AnteilZaehler, e.m_AnteilNenner);
   _TDX_Prozent(pDX, 10015, e.m_AnteilProzent);
   ExchangeJaNein(pDX, 22945, 22950, w.m_Zivilschutz);
   static constexpr UINT kNutzung[] = {22955, 22960, 22965};
