@@ -327,3 +327,33 @@ TEST_F(BBW20FormViewTest, PageFourShowsTheLeaseLineOnlyWithLeasedAreasAndMarksFr
     GetDesk().CloseAll();
   }
 }
+
+TEST_F(BBW20FormViewTest, TheExclusiveMarkGroupsOfPageThreeWriteTheirCodes) {
+  Hof().m_objErbbaurecht.m_Entschaedigung = 1;
+  Hof().m_objErbbaurecht.m_AnteilProzent = 25;
+  ORMIKBBW20FormView* view = Open(&Hof());
+  Seite(*view, 3);
+  ClickOn(*view, 22205);
+  ClickOn(*view, 22215);
+  EXPECT_FALSE(view->GetXItemMark(22205));
+  EXPECT_EQ(Hof().m_objWohnteil.m_Sonderfall, 16384u);
+  ClickOn(*view, 22215);
+  EXPECT_EQ(Hof().m_objWohnteil.m_Sonderfall, 0u) << "unticked";
+  ClickOn(*view, 10012);  // kein Entschädigungsanspruch
+  EXPECT_EQ(Hof().m_objErbbaurecht.m_Entschaedigung, 16u);
+  EXPECT_FALSE(view->GetXItemMark(10013));
+  EXPECT_EQ(Text(*view, 10015), "");
+  for (UINT id : {10015u, 21485u, 21490u}) EXPECT_FALSE(view->FindItem(id)->IsEnabled()) << id;
+  ClickOn(*view, 10013);
+  EXPECT_EQ(Hof().m_objErbbaurecht.m_Entschaedigung, 1u);
+  for (UINT id : {10015u, 21485u, 21490u}) EXPECT_TRUE(view->FindItem(id)->IsEnabled()) << id;
+  ClickOn(*view, 22275);  // Erbbaurecht Nein
+  EXPECT_EQ(Hof().m_objErbbaurecht.m_ErbbaurechtJaNein, 16u);
+  PressButton(*view, 10033);
+  GetDesk().CloseAll();
+  view = Open(&Hof());
+  Seite(*view, 3);
+  EXPECT_TRUE(view->GetXItemMark(10013));
+  EXPECT_TRUE(view->GetXItemMark(22275));
+  EXPECT_EQ(Text(*view, 10015), "") << "the percentage emptied with kein Anspruch reached the record on storing";
+}
