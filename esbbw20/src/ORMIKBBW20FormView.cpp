@@ -25,7 +25,6 @@ bool BodenrichtwertGegeben(const ORMIKBBW20b& w, int teil) {
 }
 
 constexpr uint32_t kInBebauung = 256;
-constexpr UINT kHopfenJa = 18332;
 
 }  // namespace
 
