@@ -10,6 +10,8 @@
 
 #include "bench/Sitzung.h"
 #include "bench/Verteilung.h"
+#include "esbbw20/src/ORMIKBBW20Document.h"
+#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "esbbw202009/src/ORMIKBBW202009Document.h"
 #include "esbbw202009/src/ORMIKBBW202009FormView.h"
 #include "esbbw2/src/ORMIKBBW2Document.h"
@@ -17,8 +19,10 @@
 #include "frame/grundbesitz/BBW2ItemIds.h"
 #include "kvform32/UserInput.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/ORMIKBBW202009Set.h"
+#include "records/ORMIKBBW20Set.h"
 #include "records/ORMIKGebaeude.h"
 #include "records/ORMIKRaum.h"
 
@@ -113,4 +117,29 @@ void BM_TastendruckLaFo09(benchmark::State& state) {
   Tippe(state, *view, [](long n) { return std::pair{UINT{15470}, n % 2 ? "12,5" : "13"}; });
 }
 BENCHMARK(BM_TastendruckLaFo09)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the agricultural return until 2008: the rent amount of a row of page 1 typed and left, the row's
+// rent shown and the record calculated once. The case has 1 or 20 such returns, each with the nine rent rows of 2007.
+void BM_TastendruckBBW20(benchmark::State& state) {
+  Sitzung s(true);
+  Fall& fall = s.GetFall();
+  fall.m_Stamm.m_Stichtag = PtDate(2008, 3, 15);
+  while (fall.m_setBBW20.GetNum() < state.range(0)) {
+    auto* hof = new ORMIKBBW20(fall.GetBase());
+    fall.m_setBBW20.Append(hof);
+    hof->Forget();
+  }
+  s.GetModul().m_objAktBBW20 = fall.m_setBBW20.At(0);
+  CDocument* doc = s.GetDesk().Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
+  CView* view = Desk::FirstView(doc);
+  if (!view) {
+    state.SkipWithError("the form did not open");
+    return;
+  }
+  // The amounts of rent rows 0 to 4 of page 1.
+  Tippe(state, *view, [](long n) {
+    return std::pair{UINT{22572} + 15 * static_cast<UINT>(n % 5), (n / 5) % 2 ? "6,25" : "6,00"};
+  });
+}
+BENCHMARK(BM_TastendruckBBW20)->Arg(1)->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace

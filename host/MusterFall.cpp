@@ -80,19 +80,54 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
   Speichern(fall);
 }
 
+namespace {
+
+// The farmhouse of the sample until 2008: two flats of the Wohnteil and one Betriebswohnung in the nine rent rows of
+// the layout from 2007, with the answers of both parts.
+void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
+  struct Zeile {
+    const char* lage;
+    int32_t flaeche;
+    double miete;
+  } zeilen[] = {{"EG", 95, 5.5}, {"OG", 70, 5.0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0},
+                {"DG", 45, 4.5}, {"", 0, 0},      {"", 0, 0}, {"", 0, 0}};
+  ORMIKBBW20b& w = hof.m_objWohnteil;
+  for (const Zeile& z : zeilen) {
+    auto* raum = new ORMIKRaum(base);
+    raum->m_Angabe1Text = z.lage;
+    raum->m_AngabeZahl = z.flaeche;
+    raum->m_objMietermittlung[0].m_AngabeBetrag = z.miete;
+    w.m_setRaum.Append(raum);
+  }
+  for (int teil = 0; teil < 2; ++teil) {
+    w.m_RaeumlicheVerbindung[teil] = 1;
+    w.m_BaulicheVerbindung[teil] = 1;
+    w.m_Wohnzwecke[teil] = 1;
+    w.m_MehrAls2Wohnungen[teil] = 16;
+  }
+  w.m_Bezugsfertigkeit[0] = PtDate(1965, 5, 1);
+  w.m_Bezugsfertigkeit[1] = PtDate(1978, 9, 1);
+  hof.m_SondernutzungHopfen = 16;
+  hof.m_SondernutzungSpargel = 16;
+  hof.m_SondernutzungWeinbau = 16;
+  hof.m_SondernutzungGaertnerei = 16;
+}
+
+}  // namespace
+
 void MusterFall::Fuellen2008(Fall& fall) { Fuellen2008(fall, Stichtag2008); }
 
 void MusterFall::Fuellen2008(Fall& fall, const PtDate& stichtag) {
   Stamm(fall, stichtag, 2008);
   ORMIKBBW2* haus = Haus(fall, stichtag);
   Betriebe2008(fall, haus);
-  LandUndForstBis2008(fall);
+  WohnteilBis2008(*LandUndForstBis2008(fall), fall.GetBase());
   Speichern(fall);
 }
 
 void MusterFall::Bis2008Dazu(Fall& fall) {
   Betriebe2008(fall, fall.m_setBBW2.At(0));
-  LandUndForstBis2008(fall);
+  WohnteilBis2008(*LandUndForstBis2008(fall), fall.GetBase());
   Speichern(fall);
 }
 
