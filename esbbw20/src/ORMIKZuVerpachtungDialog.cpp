@@ -89,7 +89,9 @@ void ORMIKZuVerpachtungDialog::InitCombobox() {
     for (auto* e : m_objBBW20->m_setNutzungenPacht.Elements()) {
       const auto* row = static_cast<const ORMIKNutzungenPacht*>(e);
       if (!HatPachtflaechen(*row)) continue;
-      std::string text = NutzungsartText(row->m_Nutzungsart);
+      // A code outside the table is no use: its row shows the dash of nothing chosen, not the first use.
+      const bool bekannt = row->m_Nutzungsart >= 0 && row->m_Nutzungsart < NutzungsartenAnzahl;
+      std::string text = bekannt ? NutzungsartText(row->m_Nutzungsart) : Weinbaugebiet(0);
       if (IstWeinbau(row->m_Nutzungsart)) {
         // The first region up to and including the first Flaschenwein row, the second up to and including the
         // next one, none after it.

@@ -43,10 +43,12 @@ class BBW20ZuVerpachtungTest : public BBW20Fixture {
 TEST_F(BBW20ZuVerpachtungTest, OnlyLeasedUsesAreListedWithTheRegionsOfTheirBlock) {
   Hof().m_Weinbaugebiet = 1;
   Hof().m_Weinbaugebiet2 = 2;
+  Zeile(1).m_Nutzungsart = 99;
+  Zeile(1).m_FlaecheVerpachtet = 1;
   for (long i : {3, 4, 5, 6}) Zeile(i).m_FlaecheVerpachtet = 1;
   Zeile(6).m_FlaecheZupacht = -1;
   Pacht([&](CDialog& d) {
-    EXPECT_EQ(Eintraege(d), (std::vector<std::string>{"Landwirtschaftliche Nutzung", "Weinbau Traubenerzeugung Ahr",
+    EXPECT_EQ(Eintraege(d), (std::vector<std::string>{"Landwirtschaftliche Nutzung", "-", "Weinbau Traubenerzeugung Ahr",
                                                         "Weinbau Fasswein Ahr", "Weinbau Flaschenwein Ahr",
                                                         "Weinbau Traubenerzeugung Baden"}));
     EXPECT_TRUE(Enabled(d, 11202));
@@ -54,14 +56,14 @@ TEST_F(BBW20ZuVerpachtungTest, OnlyLeasedUsesAreListedWithTheRegionsOfTheirBlock
     for (UINT id : {14760, 14762, 14785, 14787}) EXPECT_TRUE(Enabled(d, id)) << id;
     for (UINT id : {14763, 14765, 14790, 14792}) EXPECT_FALSE(Enabled(d, id)) << id;
     // A Zupacht of -1 is a leased area for the list but opens no leased-in item.
-    SelectRow(d, 10009, 4);
+    SelectRow(d, 10009, 5);
     for (UINT id : {14760, 14762, 14785, 14787}) EXPECT_FALSE(Enabled(d, id)) << id;
     for (UINT id : {14763, 14765, 14790, 14792}) EXPECT_TRUE(Enabled(d, id)) << id;
     PressButton(d, IDCANCEL);
   });
   // Each listed row was recalculated before it showed, the unlisted ones were not.
-  for (long i : {0, 3, 4, 5, 6}) EXPECT_TRUE(Zeile(i).IsNichtBekannt(&Zeile(i).m_AnteilProzent[0])) << i;
-  for (long i : {1, 2, 7, 8}) EXPECT_FALSE(Zeile(i).IsNichtBekannt(&Zeile(i).m_AnteilProzent[0])) << i;
+  for (long i : {0, 1, 3, 4, 5, 6}) EXPECT_TRUE(Zeile(i).IsNichtBekannt(&Zeile(i).m_AnteilProzent[0])) << i;
+  for (long i : {2, 7, 8}) EXPECT_FALSE(Zeile(i).IsNichtBekannt(&Zeile(i).m_AnteilProzent[0])) << i;
   ExpectBalanced();
 }
 
