@@ -5,6 +5,7 @@
 #include "esbbw20/src/BBW20Mietzeilen.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
+#include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
 #include "frame/grundbesitz/ORMIKAbschlussBauDialog.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
@@ -18,6 +19,7 @@ ON_COMMAND(23266, OnZurFeststellung)
 ON_COMMAND(10521, Init)
 ON_COMMAND(11170, OnAbschlussBau1)
 ON_COMMAND(11172, OnAbschlussBau2)
+ON_COMMAND(14437, OnClickZuVerpachtung)
 ON_COMMAND(18422, OnInBebauungWohnteil)
 ON_COMMAND(18423, OnInBebauungBetriebsteil)
 ON_CONTROL(EN_KILLFOCUS, 22240, UpdateFertigstellungsgrad)
@@ -376,6 +378,16 @@ void ORMIKBBW20FormView::OnAbschlussBau(int teil, UINT id) {
                               layout);
   dlg.DoModal();
   SetResultItem(static_cast<int>(id), w.m_DatumAbschlussBau[teil]);
+}
+
+void ORMIKBBW20FormView::OnClickZuVerpachtung() {
+  ORMIKBBW20Document* doc = GetBBW20Document();
+  ORMIKBBW20* r = GetBBW20();
+  if (!doc || !r || !UpdateData(TRUE)) return;
+  ORMIKZuVerpachtungDialog dlg(r, this);
+  if (dlg.DoModal() != IDOK) return;
+  doc->UserModified(1);
+  UpdateData(FALSE);
 }
 
 void ORMIKBBW20FormView::OnZurFeststellung() {
