@@ -9,6 +9,7 @@
 
 #include "frame/ORMIKApp.h"
 #include "frame/ORMIKDocument.h"
+#include "kvdoc/CTDocMsg.h"
 #include "kvdoc/ProjektVjExchange.h"
 #include "kvdoc/TDX.h"
 #include "kvfieldmap/MapBase.h"
@@ -175,4 +176,16 @@ void ORMIKFormView::ExchangeProjektVj(CDataExchange* pDX, ORMIKDocument* doc) {
   if (!jahr) return;
   TDX_ProjektVj(pDX, *jahr, 10092, 10091,
                 m_MaskeSteuernummer.IsEmpty() ? CString(kSteuerNrStandardMaske) : m_MaskeSteuernummer);
+}
+
+void ORMIKFormView::FolgeDokumentmeldung(CView* sender, LPARAM hint, CObject* pHint, int aktSeite) {
+  auto* msg = dynamic_cast<CTDocMsg*>(pHint);
+  if (hint && msg && aktSeite >= 0) {
+    if (msg->m_nEvent == 3 && aktSeite == 1) {
+      UpdateData(FALSE);
+      return;
+    }
+    if ((msg->m_nEvent == 3 || msg->m_nEvent == 13) && dynamic_cast<CTMsgContextDataExchange*>(pHint)) return;
+  }
+  CView::OnUpdate(sender, hint, pHint);
 }

@@ -46,6 +46,9 @@ class ORMIKFormView : public CTSteuerAccelFormView {
 
  protected:
   ORMIKApp* GetORMIKApp() const { return m_objApp; }
+  // A document message as the forms with a master-data page 1 take it: event 3 reloads page 1 when it is current
+  // (`aktSeite`, -1 without a document), the host's data exchange (3, 13) goes no further, the rest to the base.
+  void FolgeDokumentmeldung(CView* sender, LPARAM hint, CObject* pHint, int aktSeite);
 
   ORMIKApp* m_objApp;
   CString m_MaskeSteuernummer;

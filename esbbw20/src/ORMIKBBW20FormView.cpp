@@ -68,16 +68,8 @@ void ORMIKBBW20FormView::OnInitialUpdate() {
 void ORMIKBBW20FormView::InitFormularInfo() { SetFormularInfo({10902, 10903, 10904, 10905}, 4); }
 
 void ORMIKBBW20FormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
-  auto* msg = dynamic_cast<CTDocMsg*>(pHint);
   ORMIKBBW20Document* doc = GetBBW20Document();
-  if (hint && msg && doc) {
-    if (msg->m_nEvent == 3 && doc->m_AktSeite == 1) {
-      UpdateData(FALSE);
-      return;
-    }
-    if ((msg->m_nEvent == 3 || msg->m_nEvent == 13) && dynamic_cast<CTMsgContextDataExchange*>(pHint)) return;
-  }
-  CView::OnUpdate(sender, hint, pHint);
+  FolgeDokumentmeldung(sender, hint, pHint, doc ? doc->m_AktSeite : -1);
 }
 
 void ORMIKBBW20FormView::DoDataExchange(CDataExchange* pDX) {
