@@ -4,8 +4,8 @@
 #include "esbbw2/src/ORMIKBodenrichtwertPage1.h"
 #include "esbbw2/src/ORMIKBodenrichtwertPage2.h"
 #include "esbbw2/src/ORMIKBodenrichtwertPage4.h"
+#include "frame/Eigenschaftsblatt.h"
 #include "frame/ORMIKApp.h"
-#include "kvform32/CNItemBase.h"
 #include "kvform32/CNPropertySheet.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
@@ -27,11 +27,11 @@ ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog(ORMIKGrundstueck* grundstue
 }
 
 ORMIKBodenrichtwertDialog::~ORMIKBodenrichtwertDialog() {
+  m_pSheet.reset();
   for (CNPropertyPage*& seite : m_apSeiten) {
     delete seite;
     seite = nullptr;
   }
-  delete m_pSheet;
 }
 
 ORMIKBBW2Document* ORMIKBodenrichtwertDialog::BBW2Dokument() const {
@@ -45,18 +45,11 @@ PtDate ORMIKBodenrichtwertDialog::Stichtag() const {
 
 int ORMIKBodenrichtwertDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
                                           DWORD style) {
-  if (id != kSheet) return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
-  if (parent) rect.OffsetRect(-parent->GetScrollPos(SB_HORZ), -parent->GetScrollPos(SB_VERT));
-  delete m_pSheet;
-  m_pSheet = new CNPropertySheet("", this, -1);
-  if (!m_pSheet->CreateItem(nullptr, rect, parent, id, style)) {
-    delete m_pSheet;
-    m_pSheet = nullptr;
-    return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
+  if (id == kSheet) {
+    m_pSheet = Eigenschaftsblatt::ImItem(this, item, rect, parent, id, style);
+    if (m_pSheet) return 1;
   }
-  m_pSheet->MoveWindow(rect);
-  if (item) item->LinkWnd(m_pSheet);
-  return 1;
+  return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
 }
 
 BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
@@ -89,18 +82,7 @@ BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
 }
 
 void ORMIKBodenrichtwertDialog::DoDataExchange(CDataExchange* pDX) {
-  if (!m_pSheet) return;
-  if (pDX->m_bSaveAndValidate) {
-    if (CNPropertyPage* aktiv = m_pSheet->GetActivePage(); aktiv && !aktiv->UpdateData(TRUE)) pDX->Fail();
-    return;
-  }
-  if (!m_apSeiten[0]) return;
-  // Every page stays reachable: the tabs are enabled, the first page shown.
-  CNTabCtrl* tabs = m_pSheet->GetTabControl();
-  tabs->SetEnableTab(0, 1);
-  m_pSheet->SetActivePage(0, 1);
-  for (int i = 0; i < m_nSeiten; ++i) tabs->SetEnableTab(i, 1);
-  m_apSeiten[0]->UpdateData(FALSE);
+  if (!Eigenschaftsblatt::Austauschen(m_pSheet.get(), m_nSeiten, pDX)) pDX->Fail();
 }
 
 void ORMIKBodenrichtwertDialog::OnOK() {

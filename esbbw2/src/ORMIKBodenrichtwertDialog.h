@@ -1,6 +1,8 @@
 // "Angaben zum Grund und Boden": one land parcel in a property sheet of three pages (Bodenrichtwert,
 // Geschoßflächenzahl, Berechnung). On OK the data library recalculates the parcel under the case's valuation date.
 #pragma once
+#include <memory>
+
 #include "frame/ORMIKDialog.h"
 #include "ptdb/PtDate.h"
 
@@ -21,7 +23,7 @@ class ORMIKBodenrichtwertDialog : public ORMIKDialog {
   void OnOK() override;
   int UpdateDocViews(int save);
 
-  CNPropertySheet* GetSheet() const { return m_pSheet; }
+  CNPropertySheet* GetSheet() const { return m_pSheet.get(); }
   CNPropertyPage* GetSeite(int i) const { return i >= 0 && i < 3 ? m_apSeiten[i] : nullptr; }
   // The document the sheet was opened from, when it is an Anlage Grundstückswert.
   ORMIKBBW2Document* BBW2Dokument() const;
@@ -36,7 +38,7 @@ class ORMIKBodenrichtwertDialog : public ORMIKDialog {
  private:
   ORMIKGrundstueck* m_pGrundstueck = nullptr;
   int32_t m_nSeiten = 3;
-  CNPropertySheet* m_pSheet = nullptr;
+  std::unique_ptr<CNPropertySheet> m_pSheet;
   CNPropertyPage* m_apSeiten[3] = {nullptr, nullptr, nullptr};
 
   DECLARE_MESSAGE_MAP()
