@@ -4,7 +4,6 @@
 #include "esbbw2/src/ORMIKBodenrichtwertPage1.h"
 #include "esbbw2/src/ORMIKBodenrichtwertPage2.h"
 #include "esbbw2/src/ORMIKBodenrichtwertPage4.h"
-#include "frame/Eigenschaftsblatt.h"
 #include "frame/ORMIKApp.h"
 #include "kvform32/CNPropertySheet.h"
 #include "mfc/CView.h"
@@ -13,21 +12,21 @@
 #include "records/Rechtsstand.h"
 #include "frame/AnsichtenAustauschen.h"
 
-IMPLEMENT_DYNCREATE(ORMIKBodenrichtwertDialog, ORMIKDialog)
+IMPLEMENT_DYNCREATE(ORMIKBodenrichtwertDialog, ORMIKBlattDialog)
 
-BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertDialog, ORMIKDialog)
+BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertDialog, ORMIKBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog() : ORMIKDialog("*PAGES.RRC", nullptr) {}
+ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog() : ORMIKBlattDialog("*PAGES.RRC", nullptr, 3) {}
 
 ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog(ORMIKGrundstueck* grundstueck, CNDialog* parent)
-    : ORMIKDialog("*PAGES.RRC", parent), m_pGrundstueck(grundstueck) {
+    : ORMIKBlattDialog("*PAGES.RRC", parent, 3), m_pGrundstueck(grundstueck) {
   if (parent) SetDocument(parent->GetDocument());
 }
 
 ORMIKBodenrichtwertDialog::~ORMIKBodenrichtwertDialog() {
-  m_pSheet.reset();
+  BlattSchliessen();
   for (CNPropertyPage*& seite : m_apSeiten) {
     delete seite;
     seite = nullptr;
@@ -43,19 +42,10 @@ PtDate ORMIKBodenrichtwertDialog::Stichtag() const {
   return doc ? doc->m_Stamm.m_Stichtag : PtDate();
 }
 
-int ORMIKBodenrichtwertDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
-                                          DWORD style) {
-  if (id == kSheet) {
-    m_pSheet = Eigenschaftsblatt::ImItem(this, item, rect, parent, id, style);
-    if (m_pSheet) return 1;
-  }
-  return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
-}
-
 BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
   ORMIKBBW2Document* doc = BBW2Dokument();
   if (doc) UpdateDocViews(TRUE);
-  ORMIKDialog::OnInitDialog();
+  ORMIKBlattDialog::OnInitDialog();
   FindItemOfKind(kSheet, ItemKind::Sheet);
   SendMessage(DM_SETDEFID, IDOK, 0);
   SetWindowText("Angaben zum Grund und Boden");
@@ -81,12 +71,8 @@ BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
   return FALSE;
 }
 
-void ORMIKBodenrichtwertDialog::DoDataExchange(CDataExchange* pDX) {
-  if (!Eigenschaftsblatt::Austauschen(m_pSheet.get(), m_nSeiten, pDX)) pDX->Fail();
-}
-
 void ORMIKBodenrichtwertDialog::OnOK() {
-  ORMIKDialog::OnOK();
+  ORMIKBlattDialog::OnOK();
   if (HasEnded() && m_pGrundstueck) m_pGrundstueck->Berechnen(Stichtag());
 }
 
