@@ -5,6 +5,7 @@
 #include "esbbw20/src/BBW20Mietzeilen.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
+#include "esbbw20/src/ORMIKBodenrichtwertDialog20.h"
 #include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
 #include "frame/grundbesitz/ORMIKAbschlussBauDialog.h"
 #include "kvdoc/TDX.h"
@@ -19,6 +20,8 @@ ON_COMMAND(23266, OnZurFeststellung)
 ON_COMMAND(10521, Init)
 ON_COMMAND(11170, OnAbschlussBau1)
 ON_COMMAND(11172, OnAbschlussBau2)
+ON_COMMAND(11165, OnBodenrichtwert1)
+ON_COMMAND(11167, OnBodenrichtwert2)
 ON_COMMAND(14437, OnClickZuVerpachtung)
 ON_COMMAND(18422, OnInBebauungWohnteil)
 ON_COMMAND(18423, OnInBebauungBetriebsteil)
@@ -387,6 +390,17 @@ void ORMIKBBW20FormView::OnClickZuVerpachtung() {
   ORMIKZuVerpachtungDialog dlg(r, this);
   if (dlg.DoModal() != IDOK) return;
   doc->UserModified(1);
+  UpdateData(FALSE);
+}
+
+void ORMIKBBW20FormView::OnBodenrichtwert(int teil) {
+  ORMIKBBW20Document* doc = GetBBW20Document();
+  ORMIKBBW20* r = GetBBW20();
+  if (!doc || !r || !UpdateData(TRUE)) return;
+  ORMIKBodenrichtwertDialog20 dlg(&r->m_objWohnteil, teil, this);
+  if (dlg.DoModal() != IDOK) return;
+  doc->UserModified(1);
+  Berechnen();
   UpdateData(FALSE);
 }
 
