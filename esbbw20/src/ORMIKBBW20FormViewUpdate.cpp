@@ -5,7 +5,7 @@
 #include "esbbw20/src/BBW20Mietzeilen.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
-#include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
+#include "frame/grundbesitz/ORMIKZuVerpachtungDialog.h"
 #include "frame/grundbesitz/ORMIKAbschlussBauDialog.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"

@@ -1,4 +1,4 @@
-#include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
+#include "frame/grundbesitz/ORMIKZuVerpachtungDialog.h"
 
 #include <iterator>
 
