@@ -397,13 +397,7 @@ void ORMIKBBW20FormView::OnAbschlussBau(int teil, UINT id) {
 }
 
 void ORMIKBBW20FormView::OnClickZuVerpachtung() {
-  ORMIKBBW20Document* doc = GetBBW20Document();
-  ORMIKBBW20* r = GetBBW20();
-  if (!doc || !r || !UpdateData(TRUE)) return;
-  ORMIKZuVerpachtungDialog dlg(r, this);
-  if (dlg.DoModal() != IDOK) return;
-  doc->UserModified(1);
-  UpdateData(FALSE);
+  ORMIKZuVerpachtungDialog::AusFormular(*this, GetBBW20Document(), GetBBW20());
 }
 
 void ORMIKBBW20FormView::OnZurFeststellung() {

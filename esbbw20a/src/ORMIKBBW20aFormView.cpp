@@ -178,11 +178,5 @@ void ORMIKBBW20aFormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW20aDocument* do
 }
 
 void ORMIKBBW20aFormView::OnClickZuVerpachtung() {
-  ORMIKBBW20aDocument* doc = GetBBW20aDocument();
-  ORMIKBBW20* r = GetBBW20();
-  if (!doc || !r || !UpdateData(TRUE)) return;
-  ORMIKZuVerpachtungDialog dlg(r, this);
-  if (dlg.DoModal() != IDOK) return;
-  doc->UserModified(1);
-  UpdateData(FALSE);
+  ORMIKZuVerpachtungDialog::AusFormular(*this, GetBBW20aDocument(), GetBBW20());
 }
