@@ -39,16 +39,15 @@ void DruckeintraegeNachLage(CNPageInfo& info, Set* set) {
   Druckeintraege(info, set, [](const typename Set::Element& rec) { return Lagetext(rec); });
 }
 
-// Sets up page m_nDruckSeite of entry m_nDruckEintrag: the entry's record stands in `record` while `vorbereiten` runs
-// and the page "<formKey>_<'0' + page>,<page>" is changed to; then `record` holds what it held before. FALSE for an
-// entry beyond the set.
+// Sets up page m_nDruckSeite of the record at set index `index`: the record stands in `record` while `vorbereiten`
+// runs and the page "<formKey>_<'0' + page>,<page>" is changed to; then `record` holds what it held before. FALSE for
+// an index outside the set.
 template <class Set, class Vorbereiten>
 BOOL DruckseiteEinrichten(ORMIKDocument& doc, Set* set, typename Set::Element*& record, const CString& formKey,
-                          Vorbereiten vorbereiten) {
+                          long index, Vorbereiten vorbereiten) {
   typename Set::Element* kept = record;
   typename Set::Element* rec = nullptr;
-  if (!set || doc.m_nDruckEintrag < 0 || set->baseGet(rec, doc.m_nDruckEintrag, MapSet::SeekFromStart) != 0 || !rec)
-    return FALSE;
+  if (!set || index < 0 || set->baseGet(rec, index, MapSet::SeekFromStart) != 0 || !rec) return FALSE;
   record = rec;
   vorbereiten();
   int page = doc.m_nDruckSeite + 1;
@@ -58,4 +57,11 @@ BOOL DruckseiteEinrichten(ORMIKDocument& doc, Set* set, typename Set::Element*& 
   set->baseUnget(rec);
   record = kept;
   return TRUE;
+}
+
+// The same for the record of entry m_nDruckEintrag, where every record of the set is one entry.
+template <class Set, class Vorbereiten>
+BOOL DruckseiteEinrichten(ORMIKDocument& doc, Set* set, typename Set::Element*& record, const CString& formKey,
+                          Vorbereiten vorbereiten) {
+  return DruckseiteEinrichten(doc, set, record, formKey, doc.m_nDruckEintrag, vorbereiten);
 }

@@ -17,6 +17,7 @@
 #include "records/ORMIKSt13.h"
 #include "records/Ergebnisfeld.h"
 #include "records/Grundstueckscodes.h"
+#include "records/LandUndForstBis2008Listen.h"
 #include "records/Rechtsstand.h"
 #include "records/ORMIKVermoegensgegenstand.h"
 #include "records/ORMIKSt18.h"
@@ -107,10 +108,10 @@ void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
   }
   w.m_Bezugsfertigkeit[0] = PtDate(1965, 5, 1);
   w.m_Bezugsfertigkeit[1] = PtDate(1978, 9, 1);
-  hof.m_SondernutzungHopfen = 16;
   hof.m_SondernutzungSpargel = 16;
   hof.m_SondernutzungWeinbau = 16;
   hof.m_SondernutzungGaertnerei = 16;
+  MusterFall::HopfenJa(hof);
 }
 
 }  // namespace
@@ -379,6 +380,19 @@ ORMIKBBW20* MusterFall::LandUndForstBis2008(Fall& fall) {
   posten->Forget();
   hof->Forget();
   return hof;
+}
+
+void MusterFall::HopfenJa(ORMIKBBW20& hof) {
+  hof.m_SondernutzungHopfen = 1;
+  for (auto* el : hof.m_setNutzungenPacht.Elements())
+    if (auto* n = static_cast<ORMIKNutzungenPacht*>(el); n->m_Nutzungsart == Nutzungsart::Hopfen)
+      n->m_FlaecheSelbstbewirtschaftet = 1.5;
+  if (hof.m_objBBW20a) return;
+  auto* anlage = new ORMIKBBW20a(hof.GetBase());
+  anlage->m_Erlaeuterungen[0] = "Hopfengarten am Feldweg, seit 1998 bewirtschaftet";
+  hof.m_objBBW20a = anlage;
+  // The return holds it: the pin as its creator goes.
+  anlage->Forget();
 }
 
 void MusterFall::Berechnen(Fall& fall) {

@@ -29,6 +29,9 @@ class MusterFall {
   // Adds the sample's agricultural return of the law until 2008 to the case: its location, kind of property and use
   // rows, the fields farmed and leased in; stored with the case's records.
   static ORMIKBBW20* LandUndForstBis2008(Fall& fall);
+  // The return answers Hopfen Ja, with the hop garden's area and, unless it has one, the annex of its
+  // Sondernutzungen.
+  static void HopfenJa(ORMIKBBW20& hof);
   // The host's master data beside every case: tax offices, the sample's client, the firm stamp.
   static void Stammdaten(StammBase& stamm);
 

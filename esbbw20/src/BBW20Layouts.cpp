@@ -130,20 +130,6 @@ Seite Grundbesitz() {
   return s;
 }
 
-// "Angaben zur Zu- und Verpachtung": per Wirtschaftsgut the marks and shares leased in, then leased out.
-Seite ZuVerpachtung() {
-  Seite s;
-  Layoutdatei::Add(s, ItemKind::Combo, {10009});
-  Layoutdatei::Add(s, ItemKind::Button, {11202, IDOK, IDCANCEL});
-  for (UINT erstes : {14760u, 14767u, 14776u, 14785u}) {
-    // The leased-out block follows three ids on, or five from the second Wirtschaftsgut on.
-    const UINT aus = erstes == 14760 ? erstes + 3 : erstes + 5;
-    Layoutdatei::Add(s, ItemKind::Mark, {erstes, aus});
-    Layoutdatei::Add(s, ItemKind::Percent, {erstes + 1, erstes + 2, aus + 1, aus + 2});
-  }
-  return s;
-}
-
 // Page "Bodenrichtwert" of "Angaben zum Grund und Boden"; the sheet and its other pages are those of the real-estate
 // returns. Item 18472 is open only for a land value the person determined, which these forms do not take.
 Seite Bodenrichtwert() {
@@ -156,7 +142,6 @@ Seite Bodenrichtwert() {
 [[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere({"*BBW20_1.RRC"}, Formular(false)) &&
                                            Layoutdatei::Installiere({"*LAND_1.RRC"}, Formular(true)) &&
                                            Layoutdatei::InstalliereDialog({"*BBWALA.RRC"}, Grundbesitz()) &&
-                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung()) &&
                                            Layoutdatei::InstalliereDialog({"*bbwdla.RRC"}, Bodenrichtwert());
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "frame/ORMIKApp.h"
 #include "frame/Vermoegensposten.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/UserAgent.h"
 #include "records/LandUndForstBis2008Listen.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW20Set.h"
-#include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW20Document, ORMIKDocument)
 
@@ -46,10 +46,7 @@ ORMIKBBW20Document::~ORMIKBBW20Document() { TaskDebugOut(kTraceQuelle, 72, "~ORM
 
 const char* ORMIKBBW20Document::Bebauungstext(uint32_t bebauung) { return LandUndForstBebauung(bebauung); }
 
-std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) {
-  return std::string("Der ") + kTitel + " nach dem Recht bis 2008 gilt nicht für den Stichtag " + stichtag.ToString() +
-         ". Für Stichtage ab dem " + DatumAb2009.ToString() + " gilt der " + kTitel + " nach dem Recht ab 2009.";
-}
+std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) { return LandUndForstBis2008::Abgelehnt(stichtag); }
 
 CString ORMIKBBW20Document::GetFormularKey() const {
   return ORMIKBBW20::IstRechtAb2007(m_Stamm.m_Stichtag) ? "LAND" : "BBW20";

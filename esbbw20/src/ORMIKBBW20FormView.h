@@ -7,6 +7,7 @@
 #include "frame/grundbesitz/ORMIKGrundstueckFormView.h"
 
 class ORMIKBBW20;
+class ORMIKBBW20a;
 class ORMIKBBW20Document;
 class ORMIKMietermittlung;
 class ORMIKRaum;
@@ -83,6 +84,8 @@ class ORMIKBBW20FormView : public ORMIKGrundstueckFormView {
   void Antwortfreigabe(UINT ja, UINT nein);
   // The rows of the rent table from `von` to `bis`, each shown also before it exists.
   void ExchangeMietzeilen(CDataExchange* pDX, int von, int bis);
+  // The open form of the annex closes, after storing what was typed into it.
+  void SchliesseAnlage(const ORMIKBBW20a& anlage);
   // The page's parts of m_objWohnteil recalculated and its three sums shown.
   void ZeigeSummen(int teil, UINT s1, UINT s2, UINT s3);
 

@@ -6,7 +6,9 @@
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "esbbw20/src/ORMIKBodenrichtwertDialog20.h"
-#include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
+#include "frame/grundbesitz/ORMIKZuVerpachtungDialog.h"
+#include "frame/MenueDispatch.h"
+#include "frame/ORMIKApp.h"
 #include "frame/grundbesitz/ORMIKAbschlussBauDialog.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
@@ -174,6 +176,7 @@ void ORMIKBBW20FormView::OnBBW20aChange() {
     anlage->Forget();
     r->m_objBBW20a = anlage;
   } else if (alleNein && r->m_objBBW20a) {
+    SchliesseAnlage(*r->m_objBBW20a);
     r->m_objBBW20a->Delete();
     r->m_objBBW20a = nullptr;
   } else {
@@ -181,6 +184,19 @@ void ORMIKBBW20FormView::OnBBW20aChange() {
   }
   // No stored record may point at an annex that is gone.
   SetGeaendert(*r);
+}
+
+void ORMIKBBW20FormView::SchliesseAnlage(const ORMIKBBW20a& anlage) {
+  ORMIKApp* app = GetORMIKApp();
+  if (!app) return;
+  // Its form goes before the annex does; what was typed there (the return's own rows too) is stored first.
+  CDocument* offen = MenueDispatch::SucheOffen(*app, {"ORMIKBBW20aDocument"}, [&anlage](CDocument& d) {
+    auto* form = dynamic_cast<ORMIKDocument*>(&d);
+    return form && form->ZeigtDatensatz(&anlage, -1);
+  });
+  if (!offen) return;
+  offen->SaveModified();
+  offen->OnCloseDocument();
 }
 
 void ORMIKBBW20FormView::OnClickSonderfall(UINT id) {
@@ -384,13 +400,7 @@ void ORMIKBBW20FormView::OnAbschlussBau(int teil, UINT id) {
 }
 
 void ORMIKBBW20FormView::OnClickZuVerpachtung() {
-  ORMIKBBW20Document* doc = GetBBW20Document();
-  ORMIKBBW20* r = GetBBW20();
-  if (!doc || !r || !UpdateData(TRUE)) return;
-  ORMIKZuVerpachtungDialog dlg(r, this);
-  if (dlg.DoModal() != IDOK) return;
-  doc->UserModified(1);
-  UpdateData(FALSE);
+  ORMIKZuVerpachtungDialog::AusFormular(*this, GetBBW20Document(), GetBBW20());
 }
 
 void ORMIKBBW20FormView::OnBodenrichtwert(int teil) {

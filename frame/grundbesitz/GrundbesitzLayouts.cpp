@@ -1,6 +1,6 @@
 // The layouts of the dialogs that the real-estate families share: building class, Regelherstellungskosten,
-// completion of the building, the Basiswert, and the sheet "Angaben zum Grund und Boden" with the pages its parcel
-// and farm-dwelling forms have in common.
+// completion of the building, the Basiswert, the sheet "Angaben zum Grund und Boden" with the pages its parcel
+// and farm-dwelling forms have in common, and the lease shares of the agricultural forms until 2008.
 #include "frame/Layoutdatei.h"
 #include "mfc/Messages.h"
 
@@ -81,6 +81,20 @@ Seite Berechnung() {
   return s;
 }
 
+// "Angaben zur Zu- und Verpachtung": per Wirtschaftsgut the marks and shares leased in, then leased out.
+Seite ZuVerpachtung() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Combo, {10009});
+  Layoutdatei::Add(s, ItemKind::Button, {11202, IDOK, IDCANCEL});
+  for (UINT erstes : {14760u, 14767u, 14776u, 14785u}) {
+    // The leased-out block follows three ids on, or five from the second Wirtschaftsgut on.
+    const UINT aus = erstes == 14760 ? erstes + 3 : erstes + 5;
+    Layoutdatei::Add(s, ItemKind::Mark, {erstes, aus});
+    Layoutdatei::Add(s, ItemKind::Percent, {erstes + 1, erstes + 2, aus + 1, aus + 2});
+  }
+  return s;
+}
+
 [[maybe_unused]] const bool kInstalliert =
     Layoutdatei::InstalliereDialog({"*PAGES.RRC"}, Blatt()) &&
     Layoutdatei::InstalliereDialog({"*bbwd1.RRC", "*bbwd1_12.RRC"}, Umrechnung()) &&
@@ -89,6 +103,7 @@ Seite Berechnung() {
     Layoutdatei::InstalliereDialog({"*BBWRHK.RRC", "*BBWRHK_2012.RRC"}, Regelherstellungskosten()) &&
     Layoutdatei::InstalliereDialog({"*BBWRHK_2016.RRC"}, Regelherstellungskosten2016()) &&
     Layoutdatei::InstalliereDialog({"*BBWE.RRC", "*BBWE_1.RRC"}, AbschlussBau()) &&
-    Layoutdatei::InstalliereDialog({"*BV_BASISWERT12.RRC"}, Basiswert());
+    Layoutdatei::InstalliereDialog({"*BV_BASISWERT12.RRC"}, Basiswert()) &&
+    Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung());
 
 }  // namespace

@@ -88,6 +88,8 @@ bool ZahlNach(const CString& text, char zeichen, long& zahl) {
 }
 }  // namespace
 
+bool DruckzeileNummer(const CString& line, long& nummer) { return ZahlNach(line, '(', nummer); }
+
 bool DruckzeileNummern(const CString& line, long& nummer, long& gebaeude) {
   return ZahlNach(line, '(', nummer) && ZahlNach(line, '/', gebaeude);
 }

@@ -40,6 +40,8 @@ bool LaufzeitAlsEnde(ORMIKErbbaurecht& erbbau, const PtDate& stichtag);
 // The property number and building number of a print line "… (n/k)": the numbers right after the last "(" and the
 // last "/"; false for a line without either sign or without digits after it.
 bool DruckzeileNummern(const CString& line, long& nummer, long& gebaeude);
+// The number right after the last "(" of a print line "… (n)"; false without that sign or without digits after it.
+bool DruckzeileNummer(const CString& line, long& nummer);
 // The print line of building `gebaeude` of property `nummer`: "Ort[, Straße Nr] Nr. gebaeude (nummer/gebaeude)".
 CString Druckzeile(const ORMIKBBW2& bbw2, long nummer, long gebaeude);
 

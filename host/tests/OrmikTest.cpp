@@ -331,6 +331,43 @@ TEST(Ormik, ASessionOverTheSampleOf2008OpensTheAgriculturalReturnThroughItsSelec
       << formulare;
 }
 
+// The Sondernutzungen of the sample of 2008: chosen from its menu row, an area and an explanation typed, stored and
+// found again when the form opens anew; the annex prints. A case of 2010 is told that the form does not hold.
+TEST(Ormik, ASessionOverTheSampleOf2008KeepsWhatWasTypedIntoTheSondernutzungen) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  RunOrmik("new " + fall + " --muster 2008");
+  const std::string waehlen = "menu 30258\ndialog Auswahl Anlage Sondernutzungen\nselect 20010 0\npress 11200\n";
+  std::string skript = Skript(datei, "sondernutzungen.txt",
+                              waehlen + "type 14439 2,25\npress 10903\ntype 14758 Letzte Zeile\npress 10033\nclose\n" +
+                                  waehlen + "press 10903\ntype 14757 Vorletzte Zeile\nclose\n");
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " + skript, &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKNutzungenPacht WHERE m_Nutzungsart = 1 AND "
+                          "m_FlaecheSelbstbewirtschaftet = 2.25"),
+            1);
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW20a WHERE \"m_Erlaeuterungen[8]\" = 'Letzte Zeile' AND "
+                          "\"m_Erlaeuterungen[7]\" = 'Vorletzte Zeile'"),
+            1);
+  std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
+  EXPECT_NE(formulare.find("LaFo BBW20a Sondernutzungen: Musterstadt, Feldweg 3 (1), Seite 2\n[BBW20AN_2,2]\n"),
+            std::string::npos)
+      << formulare;
+  EXPECT_NE(formulare.find("  14758  Letzte Zeile\n"), std::string::npos) << formulare;
+
+  TestFalldatei spaeter("fall2010.ormik");
+  std::string fall2010 = spaeter.Path().string();
+  RunOrmik("new " + fall2010 + " --muster");
+  std::string abgelehnt = Skript(spaeter, "abgelehnt.txt",
+                                 "menu 30258\nanswer ok Der Land- und forstw. Grundbesitzwert nach dem Recht bis 2008 "
+                                 "gilt nicht für den Stichtag 15.03.2010. Für Stichtage ab dem 01.01.2009 gilt der "
+                                 "Land- und forstw. Grundbesitzwert nach dem Recht ab 2009.\n");
+  RunOrmik("run " + fall2010 + " " + abgelehnt, &status, &err);
+  EXPECT_EQ(status, 0) << err;
+}
+
 TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
   TestFalldatei datei;
   std::string fall = datei.Path().string();

@@ -249,6 +249,15 @@ class RundgangTest : public ModulFixture {
     ASSERT_EQ(FallModul::StoreDeep(sachwert), 0);
     tx.Commit();
   }
+  // The walk through page 3 of the agricultural return until 2008 answers each Sondernutzung last with Nein, which
+  // deletes its annex: before each road the farms answer Hopfen Ja again, so that the annex has its return.
+  void HopfenJa() {
+    for (auto* el : GetFall().m_setBBW20.Elements()) {
+      auto* hof = static_cast<ORMIKBBW20*>(el);
+      MusterFall::HopfenJa(*hof);
+      ASSERT_EQ(FallModul::StoreDeep(hof), 0);
+    }
+  }
   void TearDown() override {
     GetDesk().DiscardAll();
     AfxSetUserAgent(m_vorher);
@@ -337,6 +346,7 @@ TEST_F(RundgangTest, EveryInputItemOfEveryFormShowsAfterStoreAndReopeningWhatItT
   std::vector<std::string> fehler;
   for (const Ausgabe& a : kAusgaben) {
     for (const Weg& weg : Wege()) {
+      HopfenJa();
       for (int zeile = 0; zeile < 8; ++zeile) {
         GetFall().m_Stamm.m_Stichtag = a.stichtag;
         GetFall().m_Edition = a.edition;

@@ -1,7 +1,8 @@
-#include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
+#include "frame/grundbesitz/ORMIKZuVerpachtungDialog.h"
 
 #include <iterator>
 
+#include "frame/ORMIKDocument.h"
 #include "frame/ORMIKFormView.h"
 #include "kvdoc/TDX.h"
 #include "mfc/Messages.h"
@@ -47,6 +48,14 @@ ORMIKZuVerpachtungDialog::ORMIKZuVerpachtungDialog() = default;
 ORMIKZuVerpachtungDialog::ORMIKZuVerpachtungDialog(ORMIKBBW20* record, CWnd* parent)
     : ORMIKDialog("*BBW20_h.RRC", parent), m_objBBW20(record) {
   SetDocument(nullptr);
+}
+
+void ORMIKZuVerpachtungDialog::AusFormular(CView& form, ORMIKDocument* doc, ORMIKBBW20* record) {
+  if (!doc || !record || !form.UpdateData(TRUE)) return;
+  ORMIKZuVerpachtungDialog dlg(record, &form);
+  if (dlg.DoModal() != IDOK) return;
+  doc->UserModified(1);
+  form.UpdateData(FALSE);
 }
 
 // The current row goes back to the record's set unpinned, however the dialog ended.

@@ -4,13 +4,19 @@
 #include "frame/ORMIKDialog.h"
 #include "records/ORMIKNutzungenPachtDSet.h"
 
+class CView;
 class ORMIKBBW20;
+class ORMIKDocument;
 class ORMIKNutzungenPacht;
 
 class ORMIKZuVerpachtungDialog : public ORMIKDialog {
   DECLARE_DYNCREATE(ORMIKZuVerpachtungDialog)
  public:
   ORMIKZuVerpachtungDialog(ORMIKBBW20* record, CWnd* parent);
+  // The command of a form over the record: the form's items go into the record, the dialog runs over it, and after
+  // OK the document is modified and the form shows the rows again. Nothing without a document or record, or while
+  // an item refuses what was typed.
+  static void AusFormular(CView& form, ORMIKDocument* doc, ORMIKBBW20* record);
   ~ORMIKZuVerpachtungDialog() override;
 
   void DoDataExchange(CDataExchange* pDX) override;
