@@ -1,11 +1,12 @@
 // The road from the host's menu to the Land- und forstw. Grundbesitzwert of the law until 2008 (menu id 30256), the
 // finder of its open form and its place in the print registry.
-#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW20AuswahlDialog.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
+#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
 #include "frame/ORMIKApp.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKBBW20.h"
@@ -25,9 +26,7 @@ namespace {
 bool Verweigert(ORMIKApp& app) {
   ORMIKStamm stamm;
   app.GetFallDaten(stamm);
-  if (stamm.m_Stichtag.IsEmpty() || ORMIKBBW20::Rechtsdatum(stamm.m_Stichtag)) return false;
-  AfxMessageBox(ORMIKBBW20Document::Abgelehnt(stamm.m_Stichtag).c_str(), MB_OK | MB_ICONEXCLAMATION);
-  return true;
+  return LandUndForstBis2008Verweigert(stamm.m_Stichtag);
 }
 
 const DispatchZeile kLandUndForstBis2008{

@@ -5,8 +5,8 @@
 #include "frame/Druckeintrag.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/ORMIKApp.h"
-#include "frame/Vermoegensposten.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/UserAgent.h"
 #include "records/LandUndForstBis2008Listen.h"
@@ -34,7 +34,6 @@ constexpr long kMietzeilen2007 = 9;
 constexpr long kErsteBetriebswohnungAlt = 3;
 constexpr long kNeueWohnteilzeilen = 2;
 
-void MeldeNichtGespeichert() { AfxMessageBox(ORMIKBBW20Document::kNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
 }  // namespace
 
 ORMIKBBW20Document::ORMIKBBW20Document() : m_objBBW20(nullptr) {
@@ -46,10 +45,7 @@ ORMIKBBW20Document::~ORMIKBBW20Document() { TaskDebugOut(kTraceQuelle, 72, "~ORM
 
 const char* ORMIKBBW20Document::Bebauungstext(uint32_t bebauung) { return LandUndForstBebauung(bebauung); }
 
-std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) {
-  return std::string("Der ") + kTitel + " nach dem Recht bis 2008 gilt nicht für den Stichtag " + stichtag.ToString() +
-         ". Für Stichtage ab dem " + DatumAb2009.ToString() + " gilt der " + kTitel + " nach dem Recht ab 2009.";
-}
+std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) { return LandUndForstBis2008Abgelehnt(stichtag); }
 
 CString ORMIKBBW20Document::GetFormularKey() const {
   return ORMIKBBW20::IstRechtAb2007(m_Stamm.m_Stichtag) ? "LAND" : "BBW20";
@@ -75,10 +71,7 @@ BOOL ORMIKBBW20Document::OnNewDocument() {
   if (m_Modus == 1) return TRUE;
   const PtDate& stichtag = m_Stamm.m_Stichtag;
   // A Stichtag of the law from 2009 ends the opening before the record is touched.
-  if (!stichtag.IsEmpty() && !ORMIKBBW20::Rechtsdatum(stichtag)) {
-    AfxMessageBox(Abgelehnt(stichtag).c_str(), MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
-  }
+  if (LandUndForstBis2008Verweigert(stichtag)) return FALSE;
   SetORMIKBBW20(0);
   UpdateFinanzamtAktenzeichen();
   bool gespeichert = true;
@@ -92,7 +85,7 @@ BOOL ORMIKBBW20Document::OnNewDocument() {
   BOOL result = ORMIKDocument::OnNewDocument();
   // What opening added and could not store is told; the document stays modified, so its next store writes it.
   if (!gespeichert) {
-    MeldeNichtGespeichert();
+    MeldeLandUndForstBis2008NichtGespeichert();
     SetModifiedFlag(TRUE);
   }
   return result;
@@ -114,7 +107,7 @@ void ORMIKBBW20Document::OnStamm() {
   BenenneDokument(*this, CString("Anlage Grundbesitzwert - ") + Bebauungstext(m_objBBW20->m_Bebauung));
   // The dialog left the document modified: a store that failed is told, and closing stores again.
   if (m_objBBW20->Store(1, 0) != 0) {
-    MeldeNichtGespeichert();
+    MeldeLandUndForstBis2008NichtGespeichert();
     SetModifiedFlag(TRUE);
   }
 }
@@ -137,15 +130,7 @@ BOOL ORMIKBBW20Document::PrtSetupPage(int) {
 
 int ORMIKBBW20Document::OnStoreObject() {
   TaskDebugOut(kTraceQuelle, 200, "ORMIKBBW20Document::OnStoreObject");
-  if (!m_objBBW20 || !m_objApp) return 0;
-  // The provider stores the record with its asset item in one transaction. A store that failed keeps the document
-  // modified and leaves the asset item alone; the person is told.
-  if (m_objApp->StoreBBW20(m_objBBW20) != 0 || !BerechneVermoegensposten(m_objBBW20->m_setVermoegensgegenstand)) {
-    MeldeNichtGespeichert();
-    return 0;
-  }
-  SetModifiedFlag(FALSE);
-  return 1;
+  return SpeichereLandUndForstBis2008(*this, m_objBBW20);
 }
 
 // Closing stores a modified form without a question; a store that failed keeps it open and modified.
