@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "kvdoc/TDX.h"
+#include "kvfieldmap/MapBase.h"
 #include "kvform32/CNFormBase.h"
 #include "mfc/CWnd.h"
 
@@ -58,6 +59,19 @@ void TDX_BetragNichtNegativ(CDataExchange* pDX, UINT id, double& value) {
     return;
   }
   value = typed;
+}
+
+void TDX_BetragNichtNegativ(CDataExchange* pDX, UINT id, double& value, MapBase& record) {
+  CNItemBase* item = Item(pDX, id);
+  if (!item) return;
+  const double vorher = value;
+  const bool nullVorher = record.GetGetippteNullFlag(&value);
+  _TDX_BetragNullMap(pDX, id, value, record);
+  if (!pDX->m_bSaveAndValidate || value >= 0.0) return;
+  value = vorher;
+  record.SetGetippteNullFlag(&value, nullVorher);
+  RefuseInput(pDX, *item, kErwartetBetragNichtNegativ,
+              vorher == 0.0 && !nullVorher ? CString() : FormatBetrag(vorher, 2));
 }
 
 void TDX_Anteil(CDataExchange* pDX, UINT zaehlerId, UINT nennerId, int32_t& zaehler, int32_t& nenner) {

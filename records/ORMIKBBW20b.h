@@ -4,6 +4,7 @@
 #include "kvfieldmap/FormularDimensionMapBase.h"
 #include "records/ORMIKErbbaurecht.h"
 #include "records/ORMIKRaumSet.h"
+#include "records/bewertung/Wert.h"
 
 class ORMIKBBW20b : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKBBW20b)
@@ -16,6 +17,10 @@ class ORMIKBBW20b : public FormularDimensionMapBase {
 
   virtual void Berechnen(const PtDate& stichtag, uint32_t bebauung, uint32_t sonderfall);
   void MietzeilenDesTeils(int teil, const PtDate& stichtag, long& von, long& bis) const;
+  void BerechnenKorrektur();
+  Wert KorrigierterBodenrichtwert(int teil) const;
+  double Bodenwertflaeche(int teil) const;
+  Wert WertAusBodenrichtwert(int teil) const;
 
   uint32_t m_Belegt{};
   int32_t m_Angabe1Zahl[2]{};

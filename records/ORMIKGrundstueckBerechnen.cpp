@@ -1,35 +1,29 @@
-#include "kvutil/CTBetrag.h"
+#include "records/Ergebnisfeld.h"
 #include "records/ORMIKGrundstueck.h"
 #include "records/bewertung/Bodenwert.h"
+#include "records/bewertung/BodenwertAusRichtwert.h"
 
 namespace {
-constexpr uint32_t KorrekturGfz = 1;
-constexpr uint32_t KorrekturGroesse = 2;
-constexpr uint32_t KorrekturSelbstermittelt = 4;
+using Regel = BodenwertAusRichtwert;
 }  // namespace
 
-// The Bodenrichtwert after the correction in force: by the conversion coefficients rounded down to whole cents, by
-// the size factor unrounded (a factor of 0 is none entered), else as it is. Not known where the coefficients are not
-// known or the reference parcel's coefficient is 0.
+// The Bodenrichtwert after the correction in force; the coefficients count only where the person entered them.
 Wert ORMIKGrundstueck::KorrigierterBodenrichtwert() const {
-  const double r = m_Bodenrichtwert;
-  if (m_Wertkorrektur == KorrekturGfz) {
-    if (m_Umrechnungskoeffizienten == 0 || IsNichtBekannt(&m_UmrechnungskoeffizientBewertung) ||
-        IsNichtBekannt(&m_UmrechnungskoeffizientRichtwert) || m_UmrechnungskoeffizientRichtwert == 0.0)
-      return std::nullopt;
-    return Falls(true, [&] {
-      return AbrundenAufEuro(m_UmrechnungskoeffizientBewertung * r / m_UmrechnungskoeffizientRichtwert * 100.0) /
-             100.0;
-    });
+  const bool eingegeben = m_Umrechnungskoeffizienten != 0;
+  Regel::Eingaben e;
+  e.bodenrichtwert = m_Bodenrichtwert;
+  e.korrektur = m_Wertkorrektur;
+  if (eingegeben) {
+    e.koeffizientBewertung = LiesWert(*this, m_UmrechnungskoeffizientBewertung);
+    e.koeffizientRichtwert = LiesWert(*this, m_UmrechnungskoeffizientRichtwert);
   }
-  if (m_Wertkorrektur == KorrekturGroesse && m_KorrekturGroesse != 0.0) return Bekannt(m_KorrekturGroesse * r);
-  return Bekannt(r);
+  e.korrekturGroesse = m_KorrekturGroesse;
+  return Regel::Korrigiert(e);
 }
 
 // The land value from the Bodenrichtwert: the whole area × the corrected value, rounded down to whole euros.
 Wert ORMIKGrundstueck::WertAusBodenrichtwert() const {
-  Wert k = KorrigierterBodenrichtwert();
-  return Falls(k.has_value(), [&] { return AbrundenAufEuro(static_cast<double>(m_Grundstuecksflaeche) * *k); });
+  return Regel::Bodenwert(KorrigierterBodenrichtwert(), static_cast<double>(m_Grundstuecksflaeche));
 }
 
 // Fills m_WertGrundUndBoden (the land value from the Bodenrichtwert; the self-determined value with correction 4)
@@ -42,15 +36,14 @@ unsigned short ORMIKGrundstueck::Berechnen(const PtDate& stichtag, bool sonderfa
                     &m_Bodenwert})
     SetNichtBekannt(f, false);
 
-  if (m_Wertkorrektur == KorrekturSelbstermittelt) {
+  if (m_Wertkorrektur == Regel::KorrekturSelbstermittelt) {
     m_WertGrundUndBoden = m_SelbstermittelterBodenwert;
     m_Bodenwert = m_SelbstermittelterBodenwert;
     return 0;
   }
-  if (m_Wertkorrektur == KorrekturGfz && m_Umrechnungskoeffizienten == 0) {
-    for (double* f : {&m_UmrechnungskoeffizientBewertung, &m_UmrechnungskoeffizientRichtwert})
-      SetNichtBekannt(f, true);
-    m_UmrechnungskoeffizientBewertung = m_UmrechnungskoeffizientRichtwert = 0.0;
+  if (m_Wertkorrektur == Regel::KorrekturGfz && m_Umrechnungskoeffizienten == 0) {
+    Schreibe(*this, m_UmrechnungskoeffizientBewertung, Regel::KoeffizientAusGfz(m_GfzBewertungsgrundstueck));
+    Schreibe(*this, m_UmrechnungskoeffizientRichtwert, Regel::KoeffizientAusGfz(m_GfzRichtwertgrundstueck));
   }
   Wert wert = WertAusBodenrichtwert();
   if (!wert) {

@@ -255,26 +255,12 @@ Seite Liste(UINT liste, std::initializer_list<UINT> knoepfe) {
   return s;
 }
 
-// The land-value sheet: its tab item and its pages, Bodenrichtwert, Umrechnung and the result page.
+// Page "Bodenrichtwert" of the land-value sheet; the sheet and its other pages are those of frame/grundbesitz.
 Seite Bodenrichtwert() {
   Seite s;
   Add(s, ItemKind::Amount, {18470, 18180, 18182, 18472});
   Add(s, ItemKind::Percent, {18456});
   Add(s, ItemKind::Radio, {18482, 18484, 18486, 18488});
-  return s;
-}
-
-Seite Umrechnung() {
-  Seite s;
-  Add(s, ItemKind::Mark, {18430, 18432});
-  Add(s, ItemKind::Amount, {18434, 18436});
-  Add(s, ItemKind::Percent, {18452, 18454});
-  return s;
-}
-
-Seite Bodenwert() {
-  Seite s;
-  Add(s, ItemKind::Static, {18470, 18190, 18452, 18454, 18456, 18476, 18478, 18480, 18474, 18180});
   return s;
 }
 
@@ -290,10 +276,7 @@ Seite Erbbauzins() {
     Layoutdatei::InstalliereDialog({"*BBWA.RRC"}, Grundstuecksart(false)) &&
     Layoutdatei::InstalliereDialog({"*GVSTAMM12.RRC"}, Grundstuecksart(true)) &&
     Layoutdatei::InstalliereDialog({"*C3_1.RRC"}, Liste(20010, {11200, 11201, 11202})) &&
-    Layoutdatei::InstalliereDialog({"*PAGES.RRC"}, {{20000, ItemKind::Sheet}, {IDOK, ItemKind::Button}, {IDCANCEL, ItemKind::Button}}) &&
     Layoutdatei::InstalliereDialog({"*bbwd.RRC", "*bbwd_12.RRC"}, Bodenrichtwert()) &&
-    Layoutdatei::InstalliereDialog({"*bbwd1.RRC", "*bbwd1_12.RRC"}, Umrechnung()) &&
-    Layoutdatei::InstalliereDialog({"*bbwd3.RRC", "*bbwd3a.RRC"}, Bodenwert()) &&
     Layoutdatei::InstalliereDialog({"*ERBBAU.RRC"}, Erbbauzins());
 
 }  // namespace

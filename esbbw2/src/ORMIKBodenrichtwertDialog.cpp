@@ -5,7 +5,6 @@
 #include "esbbw2/src/ORMIKBodenrichtwertPage2.h"
 #include "esbbw2/src/ORMIKBodenrichtwertPage4.h"
 #include "frame/ORMIKApp.h"
-#include "kvform32/CNItemBase.h"
 #include "kvform32/CNPropertySheet.h"
 #include "mfc/CView.h"
 #include "mfc/Messages.h"
@@ -13,25 +12,25 @@
 #include "records/Rechtsstand.h"
 #include "frame/AnsichtenAustauschen.h"
 
-IMPLEMENT_DYNCREATE(ORMIKBodenrichtwertDialog, ORMIKDialog)
+IMPLEMENT_DYNCREATE(ORMIKBodenrichtwertDialog, ORMIKBlattDialog)
 
-BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertDialog, ORMIKDialog)
+BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertDialog, ORMIKBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog() : ORMIKDialog("*PAGES.RRC", nullptr) {}
+ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog() : ORMIKBlattDialog("*PAGES.RRC", nullptr, 3) {}
 
 ORMIKBodenrichtwertDialog::ORMIKBodenrichtwertDialog(ORMIKGrundstueck* grundstueck, CNDialog* parent)
-    : ORMIKDialog("*PAGES.RRC", parent), m_pGrundstueck(grundstueck) {
+    : ORMIKBlattDialog("*PAGES.RRC", parent, 3), m_pGrundstueck(grundstueck) {
   if (parent) SetDocument(parent->GetDocument());
 }
 
 ORMIKBodenrichtwertDialog::~ORMIKBodenrichtwertDialog() {
+  BlattSchliessen();
   for (CNPropertyPage*& seite : m_apSeiten) {
     delete seite;
     seite = nullptr;
   }
-  delete m_pSheet;
 }
 
 ORMIKBBW2Document* ORMIKBodenrichtwertDialog::BBW2Dokument() const {
@@ -43,26 +42,10 @@ PtDate ORMIKBodenrichtwertDialog::Stichtag() const {
   return doc ? doc->m_Stamm.m_Stichtag : PtDate();
 }
 
-int ORMIKBodenrichtwertDialog::CreateItem(CNItemBase* item, const char* name, CRect rect, CWnd* parent, UINT id,
-                                          DWORD style) {
-  if (id != kSheet) return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
-  if (parent) rect.OffsetRect(-parent->GetScrollPos(SB_HORZ), -parent->GetScrollPos(SB_VERT));
-  delete m_pSheet;
-  m_pSheet = new CNPropertySheet("", this, -1);
-  if (!m_pSheet->CreateItem(nullptr, rect, parent, id, style)) {
-    delete m_pSheet;
-    m_pSheet = nullptr;
-    return ORMIKDialog::CreateItem(item, name, rect, parent, id, style);
-  }
-  m_pSheet->MoveWindow(rect);
-  if (item) item->LinkWnd(m_pSheet);
-  return 1;
-}
-
 BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
   ORMIKBBW2Document* doc = BBW2Dokument();
   if (doc) UpdateDocViews(TRUE);
-  ORMIKDialog::OnInitDialog();
+  ORMIKBlattDialog::OnInitDialog();
   FindItemOfKind(kSheet, ItemKind::Sheet);
   SendMessage(DM_SETDEFID, IDOK, 0);
   SetWindowText("Angaben zum Grund und Boden");
@@ -88,23 +71,8 @@ BOOL ORMIKBodenrichtwertDialog::OnInitDialog() {
   return FALSE;
 }
 
-void ORMIKBodenrichtwertDialog::DoDataExchange(CDataExchange* pDX) {
-  if (!m_pSheet) return;
-  if (pDX->m_bSaveAndValidate) {
-    if (CNPropertyPage* aktiv = m_pSheet->GetActivePage(); aktiv && !aktiv->UpdateData(TRUE)) pDX->Fail();
-    return;
-  }
-  if (!m_apSeiten[0]) return;
-  // Every page stays reachable: the tabs are enabled, the first page shown.
-  CNTabCtrl* tabs = m_pSheet->GetTabControl();
-  tabs->SetEnableTab(0, 1);
-  m_pSheet->SetActivePage(0, 1);
-  for (int i = 0; i < m_nSeiten; ++i) tabs->SetEnableTab(i, 1);
-  m_apSeiten[0]->UpdateData(FALSE);
-}
-
 void ORMIKBodenrichtwertDialog::OnOK() {
-  ORMIKDialog::OnOK();
+  ORMIKBlattDialog::OnOK();
   if (HasEnded() && m_pGrundstueck) m_pGrundstueck->Berechnen(Stichtag());
 }
 

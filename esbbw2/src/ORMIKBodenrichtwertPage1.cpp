@@ -11,7 +11,7 @@ constexpr UINT kKorrekturGroesse = 18456;
 constexpr UINT kOhne = 18482, kGfz = 18484, kGroesse = 18486, kSonstige = 18488;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertPage1, CNPropertyPage)
+BEGIN_MESSAGE_MAP(ORMIKBodenrichtwertPage1, Bodenrichtwertseite)
 ON_BN_CLICKED(kOhne, OnKorrektur)
 ON_BN_CLICKED(kGfz, OnKorrektur)
 ON_BN_CLICKED(kGroesse, OnGroesseKorrektur)
@@ -19,11 +19,7 @@ ON_BN_CLICKED(kSonstige, OnSonstKorrektur)
 END_MESSAGE_MAP()
 
 ORMIKBodenrichtwertPage1::ORMIKBodenrichtwertPage1(const char* layout, CWnd* parent, ORMIKGrundstueck* grundstueck)
-    : CNPropertyPage(layout, parent), m_pGrundstueck(grundstueck) {
-  SetCaption("Bodenrichtwert");
-}
-
-CWnd* ORMIKBodenrichtwertPage1::GetView() const { return GetParent() ? GetParent()->GetParent() : nullptr; }
+    : Bodenrichtwertseite(layout, parent, "Bodenrichtwert"), m_pGrundstueck(grundstueck) {}
 
 BOOL ORMIKBodenrichtwertPage1::OnInitDialog() {
   BOOL result = CNPropertyPage::OnInitDialog();

@@ -1,18 +1,15 @@
 // Page "Bodenrichtwert" of the land-value sheet: Bodenrichtwert, areas and the kind of value correction.
 #pragma once
-#include "kvform32/CNPropertyPage.h"
+#include "frame/grundbesitz/Bodenrichtwertseite.h"
 
 class ORMIKGrundstueck;
 
-class ORMIKBodenrichtwertPage1 : public CNPropertyPage {
+class ORMIKBodenrichtwertPage1 : public Bodenrichtwertseite {
  public:
   ORMIKBodenrichtwertPage1(const char* layout, CWnd* parent, ORMIKGrundstueck* grundstueck);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  int OnValidateDone() override { return 1; }
-  // The sheet's dialog.
-  CWnd* GetView() const;
 
   void OnKorrektur();
   void OnGroesseKorrektur();

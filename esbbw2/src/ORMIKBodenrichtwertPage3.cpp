@@ -3,11 +3,7 @@
 #include "kvdoc/TDX.h"
 
 ORMIKBodenrichtwertPage3::ORMIKBodenrichtwertPage3(const char* layout, CWnd* parent, ORMIKGrundstueck* grundstueck)
-    : CNPropertyPage(layout, parent), m_pGrundstueck(grundstueck) {
-  SetCaption("Korrekturen");
-}
-
-CWnd* ORMIKBodenrichtwertPage3::GetView() const { return GetParent() ? GetParent()->GetParent() : nullptr; }
+    : Bodenrichtwertseite(layout, parent, "Korrekturen"), m_pGrundstueck(grundstueck) {}
 
 void ORMIKBodenrichtwertPage3::DoDataExchange(CDataExchange* pDX) {
   if (!m_pGrundstueck) return;

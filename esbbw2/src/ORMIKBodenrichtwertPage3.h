@@ -2,18 +2,16 @@
 // its items, so the page keeps them itself.
 #pragma once
 #include <cstdint>
-#include "kvform32/CNPropertyPage.h"
+#include "frame/grundbesitz/Bodenrichtwertseite.h"
 #include "ptdb/PtString.h"
 
 class ORMIKGrundstueck;
 
-class ORMIKBodenrichtwertPage3 : public CNPropertyPage {
+class ORMIKBodenrichtwertPage3 : public Bodenrichtwertseite {
  public:
   ORMIKBodenrichtwertPage3(const char* layout, CWnd* parent, ORMIKGrundstueck* grundstueck);
 
   void DoDataExchange(CDataExchange* pDX) override;
-  int OnValidateDone() override { return 1; }
-  CWnd* GetView() const;
 
   int32_t m_Zahlen[5] = {0, 0, 0, 0, 0};
   double m_Prozente[6] = {0, 0, 0, 0, 0, 0};

@@ -1,22 +1,16 @@
-// Page "Berechnung" of the land-value sheet: the corrected Bodenrichtwert and the land value, as the data library
-// computes them; the page never saves.
+// Page "Berechnung" of a parcel's land-value sheet: its corrected Bodenrichtwert and land value.
 #pragma once
-#include "kvform32/CNPropertyPage.h"
-#include "records/bewertung/Wert.h"
+#include "frame/grundbesitz/BodenrichtwertBerechnungsseite.h"
 
 class ORMIKGrundstueck;
 
-class ORMIKBodenrichtwertPage4 : public CNPropertyPage {
+class ORMIKBodenrichtwertPage4 : public BodenrichtwertBerechnungsseite {
  public:
   ORMIKBodenrichtwertPage4(const char* layout, CWnd* parent, ORMIKGrundstueck* grundstueck);
 
-  BOOL OnSetActive() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  int OnValidateDone() override { return 1; }
-  CWnd* GetView() const;
+ protected:
+  bool Berechne(Berechnung& b) const override;
 
  private:
-  void Zeige(UINT id, const Wert& wert);
-
   ORMIKGrundstueck* m_pGrundstueck;
 };

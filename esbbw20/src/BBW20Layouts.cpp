@@ -16,9 +16,11 @@ void Aus(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) { Layoutdatei
 
 void Mietzeilen(Seite& s, bool neu, int von, int bis) { Mietzeilenlayout(s, neu, von, bis, Wohnung2007, kSeite1Bis2007); }
 
+// The Wohnteil's land data, entered in "Angaben zum Grund und Boden".
 void Bodenwert(Seite& s) {
   Aus(s, ItemKind::Mark, {18470, 18474});
   Aus(s, ItemKind::Amount, {22370, 18180, 14500});
+  Ein(s, ItemKind::Button, {11165});
 }
 
 Seite Seite1(bool neu) {
@@ -56,7 +58,7 @@ Seite Seite2(bool neu) {
   }
   Ein(s, ItemKind::Mark, {17011, 17013, 17015, 17017, 18302, 18312, 18322, 18331, 18422, 18423});
   Ein(s, ItemKind::Integer, {17003, 17005});
-  Ein(s, ItemKind::Button, {11172});
+  Ein(s, ItemKind::Button, {11172, 11167});
   if (!neu) Bodenwert(s);
   return s;
 }
@@ -117,9 +119,19 @@ Seite ZuVerpachtung() {
   return s;
 }
 
+// Page "Bodenrichtwert" of "Angaben zum Grund und Boden"; the sheet and its other pages are those of the real-estate
+// returns. Item 18472 is open only for a land value the person determined, which these forms do not take.
+Seite Bodenrichtwert() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Amount, {18470, 18180, 22350, 18472});
+  Layoutdatei::Add(s, ItemKind::Radio, {18482, 18484, 18486});
+  return s;
+}
+
 [[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere({"*BBW20_1.RRC"}, Formular(false)) &&
                                            Layoutdatei::Installiere({"*LAND_1.RRC"}, Formular(true)) &&
                                            Layoutdatei::InstalliereDialog({"*BBWALA.RRC"}, Grundbesitz()) &&
-                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung());
+                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung()) &&
+                                           Layoutdatei::InstalliereDialog({"*bbwdla.RRC"}, Bodenrichtwert());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
+#include "esbbw20/src/ORMIKBodenrichtwertDialog20.h"
 #include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
@@ -17,6 +18,8 @@ ON_COMMAND(23266, OnZurFeststellung)
 ON_COMMAND(10521, Init)
 ON_COMMAND(11170, OnAbschlussBau1)
 ON_COMMAND(11172, OnAbschlussBau2)
+ON_COMMAND(11165, OnBodenrichtwert1)
+ON_COMMAND(11167, OnBodenrichtwert2)
 ON_COMMAND(14437, OnClickZuVerpachtung)
 ON_COMMAND(18422, OnInBebauungWohnteil)
 ON_COMMAND(18423, OnInBebauungBetriebsteil)
@@ -182,6 +185,17 @@ void ORMIKBBW20FormView::OnClickZuVerpachtung() {
   ORMIKZuVerpachtungDialog dlg(r, this);
   if (dlg.DoModal() != IDOK) return;
   doc->UserModified(1);
+  UpdateData(FALSE);
+}
+
+void ORMIKBBW20FormView::OnBodenrichtwert(int teil) {
+  ORMIKBBW20Document* doc = GetBBW20Document();
+  ORMIKBBW20* r = GetBBW20();
+  if (!doc || !r || !UpdateData(TRUE)) return;
+  ORMIKBodenrichtwertDialog20 dlg(&r->m_objWohnteil, teil, this);
+  if (dlg.DoModal() != IDOK) return;
+  doc->UserModified(1);
+  Berechnen();
   UpdateData(FALSE);
 }
 

@@ -67,6 +67,19 @@ TEST_F(BBW20ZuVerpachtungTest, OnlyLeasedUsesAreListedWithTheRegionsOfTheirBlock
   ExpectBalanced();
 }
 
+// A Weinbaugebiet outside its table (-1 from an empty combo, or a number past its end) reads as nothing chosen.
+TEST_F(BBW20ZuVerpachtungTest, ARegionOutsideItsTableShowsTheDash) {
+  Hof().m_Weinbaugebiet = -1;
+  Hof().m_Weinbaugebiet2 = 99;
+  for (long i : {3, 6}) Zeile(i).m_FlaecheVerpachtet = 1;
+  Pacht([&](CDialog& d) {
+    EXPECT_EQ(Eintraege(d), (std::vector<std::string>{"Landwirtschaftliche Nutzung", "Weinbau Traubenerzeugung -",
+                                                        "Weinbau Traubenerzeugung -"}));
+    PressButton(d, IDCANCEL);
+  });
+  ExpectBalanced();
+}
+
 TEST_F(BBW20ZuVerpachtungTest, AnUnknownStandardShareReadsNichtBekanntAndATypedOneCountsAfterOk) {
   Pacht([&](CDialog& d) {
     EXPECT_EQ(Form(d).GetXItemText(14761).str(), ORMIKFormView::kNichtBekannt);

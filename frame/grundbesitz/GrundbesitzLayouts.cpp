@@ -1,5 +1,6 @@
 // The layouts of the dialogs that the real-estate families share: building class, Regelherstellungskosten,
-// completion of the building and the Basiswert.
+// completion of the building, the Basiswert, and the sheet "Angaben zum Grund und Boden" with the pages its parcel
+// and farm-dwelling forms have in common.
 #include "frame/Layoutdatei.h"
 #include "mfc/Messages.h"
 
@@ -55,7 +56,35 @@ Seite Basiswert() {
   return s;
 }
 
+// The land-value sheet: the property sheet in item 20000.
+Seite Blatt() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Sheet, {20000});
+  Layoutdatei::Add(s, ItemKind::Button, {IDOK, IDCANCEL});
+  return s;
+}
+
+// Page "Geschoßflächenzahl": the coefficients entered or derived from the Geschossflächenzahlen, and the size factor
+// the farm dwellings keep here.
+Seite Umrechnung() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Mark, {18430, 18432});
+  Layoutdatei::Add(s, ItemKind::Amount, {18434, 18436});
+  Layoutdatei::Add(s, ItemKind::Percent, {18452, 18454, 18456});
+  return s;
+}
+
+// Page "Berechnung": shown only.
+Seite Berechnung() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Static, {18470, 18190, 18452, 18454, 18456, 18476, 18478, 18480, 18474, 18180});
+  return s;
+}
+
 [[maybe_unused]] const bool kInstalliert =
+    Layoutdatei::InstalliereDialog({"*PAGES.RRC"}, Blatt()) &&
+    Layoutdatei::InstalliereDialog({"*bbwd1.RRC", "*bbwd1_12.RRC"}, Umrechnung()) &&
+    Layoutdatei::InstalliereDialog({"*bbwd3.RRC", "*bbwd3a.RRC"}, Berechnung()) &&
     Layoutdatei::InstalliereDialog({"*BBWGEBKL.RRC"}, Gebaeudeklasse()) &&
     Layoutdatei::InstalliereDialog({"*BBWRHK.RRC", "*BBWRHK_2012.RRC"}, Regelherstellungskosten()) &&
     Layoutdatei::InstalliereDialog({"*BBWRHK_2016.RRC"}, Regelherstellungskosten2016()) &&

@@ -256,6 +256,31 @@ TEST(Ormik, TheOldLawAgriculturalReturnOpensInItsLawAndIsRefusedFrom2009) {
       << "no rent row was added";
 }
 
+// "Angaben zum Grund und Boden" of the Wohnteil in a session over the sample of 2008: the pages the person turns to
+// take the Bodenrichtwert and the areas, OK and Store bring them into the case file, and the form shows them; the
+// sheet opens again on them.
+TEST(Ormik, ASessionEntersTheLandDataOfTheOldLawWohnteil) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  RunOrmik("new " + fall + " --muster 2008");
+  const std::string blatt = "open BBW20 1\npress 11165\ndialog Angaben zum Grund und Boden\n";
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " +
+               Skript(datei, "s1.txt",
+                      blatt + "page 1\ntype 18470 100\ntype 18180 3000\ntype 22350 500\npage 3\npress 1\n"
+                              "press 10033\nclose\n"),
+           &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE \"m_objWohnteil.m_Bodenrichtwert[0]\"=100 AND "
+                          "\"m_objWohnteil.m_Grundstuecksflaeche[0]\"=3000 AND \"m_objWohnteil.m_BebauteFlaeche[0]\"=500"),
+            1);
+  RunOrmik("run " + fall + " " + Skript(datei, "s2.txt", blatt + "page 3\npage 2\npress 2\nclose\n"), &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
+  EXPECT_NE(formulare.find("  18180  3.000,00\n  14500  100,00\n"), std::string::npos) << formulare;
+}
+
 // The forms of a case print from its file, with what a session stored; the demonstration plays the bundled session
 // over a sample case of its own and prints its forms and its calculation, and leaves no file behind.
 TEST(Ormik, PrintsTheFormsOfACaseAndTheDemonstration) {

@@ -1,9 +1,14 @@
 #include "records/bewertung/Wohnteil2009.h"
 
-Wert Wohnteil2009::Bodenwert(const Wert& bodenwert, double bebauteFlaeche, double grundstuecksflaeche) {
+double Wohnteil2009::Flaeche(double grundstuecksflaeche, double bebauteFlaeche) {
   double hoechstens = kHoechstensBebauteFlaeche * bebauteFlaeche;
-  if (!bodenwert || bebauteFlaeche <= 0.0 || grundstuecksflaeche <= hoechstens) return bodenwert;
-  return Bekannt(*bodenwert * hoechstens / grundstuecksflaeche);
+  return bebauteFlaeche <= 0.0 || grundstuecksflaeche <= hoechstens ? grundstuecksflaeche : hoechstens;
+}
+
+Wert Wohnteil2009::Bodenwert(const Wert& bodenwert, double bebauteFlaeche, double grundstuecksflaeche) {
+  double flaeche = Flaeche(grundstuecksflaeche, bebauteFlaeche);
+  if (!bodenwert || flaeche >= grundstuecksflaeche) return bodenwert;
+  return Bekannt(*bodenwert * flaeche / grundstuecksflaeche);
 }
 
 Wert Wohnteil2009::Ermaessigt(const Wert& wert) {

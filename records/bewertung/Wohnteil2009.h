@@ -12,6 +12,8 @@ class Wohnteil2009 {
   static constexpr double kHoechstensBebauteFlaeche = 5.0;  // § 167 Abs. 2
   static constexpr double kErmaessigungProzent = 15.0;      // § 167 Abs. 3
 
+  // The land area that counts: at most five times the built-up area; the whole land where no built-up area is given.
+  static double Flaeche(double grundstuecksflaeche, double bebauteFlaeche);
   // The land's value for at most five times the built-up area: the whole land's value in the proportion of that
   // area where the land is larger; the whole land's value where no built-up area is given.
   static Wert Bodenwert(const Wert& bodenwert, double bebauteFlaeche, double grundstuecksflaeche);
