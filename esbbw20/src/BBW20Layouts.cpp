@@ -119,19 +119,9 @@ Seite ZuVerpachtung() {
   return s;
 }
 
-// Page "Bodenrichtwert" of "Angaben zum Grund und Boden"; the sheet and its other pages are those of the real-estate
-// returns. Item 18472 is open only for a land value the person determined, which these forms do not take.
-Seite Bodenrichtwert() {
-  Seite s;
-  Layoutdatei::Add(s, ItemKind::Amount, {18470, 18180, 22350, 18472});
-  Layoutdatei::Add(s, ItemKind::Radio, {18482, 18484, 18486});
-  return s;
-}
-
 [[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere({"*BBW20_1.RRC"}, Formular(false)) &&
                                            Layoutdatei::Installiere({"*LAND_1.RRC"}, Formular(true)) &&
                                            Layoutdatei::InstalliereDialog({"*BBWALA.RRC"}, Grundbesitz()) &&
-                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung()) &&
-                                           Layoutdatei::InstalliereDialog({"*bbwdla.RRC"}, Bodenrichtwert());
+                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung());
 
 }  // namespace

@@ -38,11 +38,6 @@ class ORMIKBBW20FormView : public ORMIKLaFoGrundstueckFormView {
   void OnAbschlussBau1() { OnAbschlussBau(0, 22340); }
   void OnAbschlussBau2() { OnAbschlussBau(1, 17022); }
   void OnZurFeststellung();
-  // "Angaben zum Grund und Boden" of the part (0 Wohnteil, 1 Betriebswohnungen) of m_objWohnteil; after OK the
-  // record is recalculated and the page shows the part's land data again.
-  void OnBodenrichtwert(int teil);
-  void OnBodenrichtwert1() { OnBodenrichtwert(0); }
-  void OnBodenrichtwert2() { OnBodenrichtwert(1); }
   // "Angaben zur Zu- und Verpachtung" on the record; after OK the form shows the rows' shares again.
   void OnClickZuVerpachtung();
   void Init() {}

@@ -4,7 +4,6 @@
 
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
-#include "esbbw20/src/ORMIKBodenrichtwertDialog20.h"
 #include "esbbw20/src/ORMIKZuVerpachtungDialog.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
@@ -185,17 +184,6 @@ void ORMIKBBW20FormView::OnClickZuVerpachtung() {
   ORMIKZuVerpachtungDialog dlg(r, this);
   if (dlg.DoModal() != IDOK) return;
   doc->UserModified(1);
-  UpdateData(FALSE);
-}
-
-void ORMIKBBW20FormView::OnBodenrichtwert(int teil) {
-  ORMIKBBW20Document* doc = GetBBW20Document();
-  ORMIKBBW20* r = GetBBW20();
-  if (!doc || !r || !UpdateData(TRUE)) return;
-  ORMIKBodenrichtwertDialog20 dlg(&r->m_objWohnteil, teil, this);
-  if (dlg.DoModal() != IDOK) return;
-  doc->UserModified(1);
-  Berechnen();
   UpdateData(FALSE);
 }
 

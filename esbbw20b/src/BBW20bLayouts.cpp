@@ -33,7 +33,7 @@ Seite Seite1(bool neu) {
   if (neu) Ein(s, ItemKind::Text, {17019});
   Mietzeilenlayout(s, neu, 0, neu ? kSeite1Einlageblatt2007 : kSeite1BisAlt, Einlageblatt2007,
                    kSeite1Einlageblatt2007);
-  Ein(s, ItemKind::Button, {11170, 11172});
+  Ein(s, ItemKind::Button, {11170, 11172, 11165});
   return s;
 }
 
@@ -53,6 +53,7 @@ Seite Seite2(bool neu) {
   Ein(s, ItemKind::Integer, {21485, 21490, 22260, 22262});
   Ein(s, ItemKind::Percent, {10015});
   Ein(s, ItemKind::Amount, {22980, 22240, 22242, 22245, 22247, 22250, 22252, 22265});
+  Ein(s, ItemKind::Button, {11167});
   Mietzeilenlayout(s, neu, neu ? kSeite1Einlageblatt2007 : kSeite1BisAlt, neu ? kZeilenEinlageblatt2007 : kZeilenAlt,
                    Einlageblatt2007, kSeite1Einlageblatt2007);
   return s;

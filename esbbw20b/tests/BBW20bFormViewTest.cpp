@@ -5,6 +5,9 @@
 
 #include "esbbw20b/tests/BBW20bFixture.h"
 #include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwertDialog20.h"
+#include "kvform32/CNPropertyPage.h"
+#include "kvform32/CNPropertySheet.h"
 
 namespace {
 
@@ -229,4 +232,36 @@ TEST_F(BBW20bFormViewTest, AFailedStoreIsToldKeepsTheSheetModifiedAndOpenAndLeav
   EXPECT_EQ(HostLog::With("Provider StoreBBW20").size(), 1u);
   EXPECT_EQ(Gespeichert(*Blatt(Hof(), 1), "m_Angabe1Text[0]"), PtValue::Of(std::string("Altenteil")));
   User().VerifyDone();
+}
+
+TEST_F(BBW20bFormViewTest, TheLandValueOfEachPartIsEnteredInItsSheetAndShownAfterOk) {
+  ORMIKBBW20b* blatt = NeuesBlatt(Hof());
+  ORMIKBBW20bFormView* view = Open(&Hof(), 1);
+  struct Fall {
+    int seite;
+    UINT knopf;
+    const char* richtwert;
+    UINT gezeigt, flaeche;
+  } faelle[] = {{1, 11165, "100", 14500, 18180}, {2, 11167, "80", 14501, 18210}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.knopf);
+    Seite(*view, f.seite);
+    unsigned long vorher = ORMIKBBW20::Berechnungen();
+    User().ExpectDialog("Angaben zum Grund und Boden", [&f](CDialog& d) {
+      CNPropertyPage& seite = *dynamic_cast<ORMIKBodenrichtwertDialog20&>(d).GetSheet()->GetActivePage();
+      TypeInto(seite, 18470, f.richtwert);
+      TypeInto(seite, 18180, "3000");
+      PressButton(d, IDOK);
+    });
+    PressButton(*view, f.knopf);
+    EXPECT_EQ(ORMIKBBW20::Berechnungen(), vorher + 1);
+    EXPECT_EQ(Text(*view, f.gezeigt), std::string(f.richtwert) + ",00");
+    EXPECT_EQ(Text(*view, f.flaeche), "3.000,00");
+  }
+  EXPECT_EQ(blatt->m_Bodenrichtwert[0], 100.0);
+  EXPECT_EQ(blatt->m_Bodenrichtwert[1], 80.0);
+  EXPECT_EQ(Hof().m_objWohnteil.m_Bodenrichtwert[0], 0.0) << "the return's own Wohnteil is another";
+  EXPECT_TRUE(Doc().IsModified());
+  User().VerifyDone();
+  GetDesk().CloseAll();
 }

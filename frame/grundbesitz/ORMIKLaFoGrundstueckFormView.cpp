@@ -3,6 +3,7 @@
 #include "frame/ExchangeJaNein.h"
 #include "frame/ORMIKDocument.h"
 #include "frame/grundbesitz/ORMIKAbschlussBauDialog.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwertDialog20.h"
 #include "kvdoc/TDX.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKRaum.h"
@@ -256,6 +257,17 @@ void ORMIKLaFoGrundstueckFormView::OnAbschlussBau(int teil, UINT id) {
                               &w->m_DatumAbschlussBau[teil], layout);
   dlg.DoModal();
   SetResultItem(static_cast<int>(id), w->m_DatumAbschlussBau[teil]);
+}
+
+void ORMIKLaFoGrundstueckFormView::OnBodenrichtwert(int teil) {
+  ORMIKDocument* doc = GetORMIKDocument();
+  ORMIKBBW20b* w = GetGrundstueck();
+  if (!doc || !GetBBW20() || !w || !UpdateData(TRUE)) return;
+  ORMIKBodenrichtwertDialog20 dlg(w, teil, this);
+  if (dlg.DoModal() != IDOK) return;
+  doc->UserModified(1);
+  Berechnen();
+  UpdateData(FALSE);
 }
 
 // ---------------------------------------------------------------- field changes and sums

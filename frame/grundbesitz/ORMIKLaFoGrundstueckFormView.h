@@ -33,6 +33,11 @@ class ORMIKLaFoGrundstueckFormView : public ORMIKGrundstueckFormView {
   void OnClickErbbaurechtJaNein(UINT id);
   void OnClickEntschaedigung(UINT id);
   void OnAbschlussBau(int teil, UINT id);
+  // "Angaben zum Grund und Boden" of the part (0 Wohnteil, 1 Betriebswohnungen) of the Grundstück; after OK the
+  // return is recalculated and the page shows the part's land data again.
+  void OnBodenrichtwert(int teil);
+  void OnBodenrichtwert1() { OnBodenrichtwert(0); }
+  void OnBodenrichtwert2() { OnBodenrichtwert(1); }
 
   // The rent product of a row of the 2007 layout, then the return recalculated; until 2006 the sums of page 1.
   void UpdateMiete2007(int row, UINT zahl, UINT betrag, UINT ergebnis);
