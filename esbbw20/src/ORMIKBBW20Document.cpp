@@ -83,11 +83,7 @@ BOOL ORMIKBBW20Document::OnNewDocument() {
     LaufzeitAlsEnde(m_objBBW20->m_objErbbaurecht, stichtag);
   }
   BOOL result = ORMIKDocument::OnNewDocument();
-  // What opening added and could not store is told; the document stays modified, so its next store writes it.
-  if (!gespeichert) {
-    MeldeLandUndForstBis2008NichtGespeichert();
-    SetModifiedFlag(TRUE);
-  }
+  NachOeffnen(*this, gespeichert);
   return result;
 }
 

@@ -35,12 +35,9 @@ class ORMIKBBW20FormView : public ORMIKLaFoGrundstueckFormView {
   void OnBBW20aChange();
   void OnInBebauungWohnteil();
   void OnInBebauungBetriebsteil();
-  void OnAbschlussBau1() { OnAbschlussBau(0, 22340); }
-  void OnAbschlussBau2() { OnAbschlussBau(1, 17022); }
   void OnZurFeststellung();
   // "Angaben zur Zu- und Verpachtung" on the record; after OK the form shows the rows' shares again.
   void OnClickZuVerpachtung();
-  void Init() {}
 
   // A finished change of an item. Always 0.
   LRESULT OnFieldChanged(WPARAM id, LPARAM unused);

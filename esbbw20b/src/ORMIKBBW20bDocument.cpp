@@ -85,11 +85,7 @@ BOOL ORMIKBBW20bDocument::OnNewDocument() {
     }
   }
   BOOL result = ORMIKDocument::OnNewDocument();
-  // What opening added and could not store is told; the document stays modified, so its next store writes it.
-  if (!gespeichert) {
-    MeldeLandUndForstBis2008NichtGespeichert();
-    SetModifiedFlag(TRUE);
-  }
+  NachOeffnen(*this, gespeichert);
   return result;
 }
 

@@ -7,7 +7,6 @@
 #include "frame/GanzzahlBetrag.h"
 #include "frame/GeholtesElement.h"
 #include "frame/grundbesitz/Grundstueckstitel.h"
-#include "kvdoc/CTDocMsg.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/UserInput.h"
 #include "records/ORMIKBBW20.h"
@@ -19,17 +18,8 @@ IMPLEMENT_DYNCREATE(ORMIKBBW20bFormView, ORMIKLaFoGrundstueckFormView)
 
 BEGIN_MESSAGE_MAP(ORMIKBBW20bFormView, ORMIKLaFoGrundstueckFormView)
 ON_MESSAGE(UserInput::WM_FIELDCHANGED, OnFieldChanged)
-ON_COMMAND(10521, Init)
-ON_COMMAND(11170, OnAbschlussBau1)
-ON_COMMAND(11172, OnAbschlussBau2)
-ON_COMMAND(11165, OnBodenrichtwert1)
-ON_COMMAND(11167, OnBodenrichtwert2)
 ON_COMMAND(18422, OnInBebauungWohnteil)
 ON_COMMAND(18423, OnInBebauungBetriebswohnungen)
-ON_CONTROL(EN_KILLFOCUS, 22240, UpdateFertigstellungsgrad)
-ON_CONTROL(EN_KILLFOCUS, 22242, UpdateFertigstellungsgrad)
-ON_CONTROL(EN_KILLFOCUS, 22245, UpdateFertigstellungsgrad)
-ON_CONTROL(EN_KILLFOCUS, 22247, UpdateFertigstellungsgrad)
 END_MESSAGE_MAP()
 
 namespace {
@@ -112,20 +102,7 @@ void ORMIKBBW20bFormView::OnInitialUpdate() {
 void ORMIKBBW20bFormView::InitFormularInfo() { SetFormularInfo({10902, 10903}, 2); }
 
 void ORMIKBBW20bFormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
-  auto* msg = dynamic_cast<CTDocMsg*>(pHint);
-  ORMIKBBW20bDocument* doc = GetBBW20bDocument();
-  if (hint && msg && doc && (msg->m_nEvent == 3 || msg->m_nEvent == 13)) {
-    if (msg->m_nEvent == 3 && doc->m_AktSeite == 1) UpdateData(FALSE);
-    if (auto* dx = dynamic_cast<CTMsgContextDataExchange*>(pHint)) {
-      if (dx->m_bExchange) {
-        CDataExchange exchange(this, dx->m_bSaveAndValidate ? TRUE : FALSE);
-        ExchangeProjektVj(&exchange, doc);
-      }
-      return;
-    }
-    if (msg->m_nEvent == 3) return;
-  }
-  CView::OnUpdate(sender, hint, pHint);
+  FolgeDokumentmeldungMitProjektVj(sender, hint, pHint, GetBBW20bDocument());
 }
 
 void ORMIKBBW20bFormView::DoDataExchange(CDataExchange* pDX) {

@@ -28,9 +28,6 @@ class ORMIKBBW20bFormView : public ORMIKLaFoGrundstueckFormView {
   void UpdateSummenS2();
   void OnInBebauungWohnteil();
   void OnInBebauungBetriebswohnungen();
-  void OnAbschlussBau1() { OnAbschlussBau(0, 22340); }
-  void OnAbschlussBau2() { OnAbschlussBau(1, 17022); }
-  void Init() {}
 
   // The sheet of the document's number is pinned, the one shown before released; none without it.
   void HoleEinlageblatt();

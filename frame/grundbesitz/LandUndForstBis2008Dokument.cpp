@@ -15,6 +15,12 @@ void MeldeLandUndForstBis2008NichtGespeichert() {
   AfxMessageBox(kLandUndForstBis2008NichtGespeichert, MB_OK | MB_ICONEXCLAMATION);
 }
 
+void NachOeffnen(ORMIKDocument& doc, bool gespeichert) {
+  if (gespeichert) return;
+  MeldeLandUndForstBis2008NichtGespeichert();
+  doc.SetModifiedFlag(TRUE);
+}
+
 std::string LandUndForstBis2008Abgelehnt(const PtDate& stichtag) {
   return std::string("Der ") + kTitel + " nach dem Recht bis 2008 gilt nicht für den Stichtag " + stichtag.ToString() +
          ". Für Stichtage ab dem " + DatumAb2009.ToString() + " gilt der " + kTitel + " nach dem Recht ab 2009.";

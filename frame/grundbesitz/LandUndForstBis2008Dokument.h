@@ -11,6 +11,9 @@ struct PtDate;
 inline constexpr const char* kLandUndForstBis2008NichtGespeichert =
     "Der Land- und forstw. Grundbesitzwert konnte nicht gespeichert werden.";
 void MeldeLandUndForstBis2008NichtGespeichert();
+// After opening: what opening added and could not store is told, and the document stays modified, so that its next
+// store writes it.
+void NachOeffnen(ORMIKDocument& doc, bool gespeichert);
 
 // Why the return of the law until 2008 does not open for a Stichtag from 2009, naming the return to use.
 std::string LandUndForstBis2008Abgelehnt(const PtDate& stichtag);

@@ -12,6 +12,19 @@ using namespace BBW20Mietzeilen;
 
 IMPLEMENT_DYNAMIC(ORMIKLaFoGrundstueckFormView, ORMIKGrundstueckFormView)
 
+// What both forms have alike: the dialogs of each part and the completion degree computed when an amount is left.
+BEGIN_MESSAGE_MAP(ORMIKLaFoGrundstueckFormView, ORMIKGrundstueckFormView)
+ON_COMMAND(10521, Init)
+ON_COMMAND(11170, OnAbschlussBau1)
+ON_COMMAND(11172, OnAbschlussBau2)
+ON_COMMAND(11165, OnBodenrichtwert1)
+ON_COMMAND(11167, OnBodenrichtwert2)
+ON_CONTROL(EN_KILLFOCUS, 22240, UpdateFertigstellungsgrad)
+ON_CONTROL(EN_KILLFOCUS, 22242, UpdateFertigstellungsgrad)
+ON_CONTROL(EN_KILLFOCUS, 22245, UpdateFertigstellungsgrad)
+ON_CONTROL(EN_KILLFOCUS, 22247, UpdateFertigstellungsgrad)
+END_MESSAGE_MAP()
+
 namespace {
 
 // What a click on an answer of the Grundstück does beyond writing it.

@@ -33,6 +33,9 @@ class ORMIKLaFoGrundstueckFormView : public ORMIKGrundstueckFormView {
   void OnClickErbbaurechtJaNein(UINT id);
   void OnClickEntschaedigung(UINT id);
   void OnAbschlussBau(int teil, UINT id);
+  void OnAbschlussBau1() { OnAbschlussBau(0, 22340); }
+  void OnAbschlussBau2() { OnAbschlussBau(1, 17022); }
+  void Init() {}
   // "Angaben zum Grund und Boden" of the part (0 Wohnteil, 1 Betriebswohnungen) of the Grundstück; after OK the
   // return is recalculated and the page shows the part's land data again.
   void OnBodenrichtwert(int teil);
@@ -78,4 +81,6 @@ class ORMIKLaFoGrundstueckFormView : public ORMIKGrundstueckFormView {
   void OnInBebauung(UINT mark, uint32_t bit, std::initializer_list<UINT> block, std::initializer_list<UINT> leer);
   // The Grundstück's kind of land and special case, as every recalculation of it takes them from the return.
   void BerechneGrundstueck();
+
+  DECLARE_MESSAGE_MAP()
 };
