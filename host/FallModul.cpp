@@ -331,7 +331,8 @@ int FallModul::NewBBW20(ORMIKBBW20*& selection) {
 }
 int FallModul::DeleteBBW20(long position, CRuntimeClass* c) {
   Log("DeleteBBW20 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW20, position, c);
+  // Every form of the return goes with it: its annexes' forms too, whatever class the caller names.
+  return DeleteAt(m_fall, m_fall.m_setBBW20, position, nullptr);
 }
 int FallModul::StoreBBW20(ORMIKBBW20* r) { Log("StoreBBW20"); return StoreOrFail(r); }
 // Einlageblatt `sheet` (from 0) goes with its rent rows and the return no longer holds it, both in one transaction;

@@ -6,9 +6,8 @@
 #include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
-#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 #include "frame/ORMIKApp.h"
-#include "mfc/UserAgent.h"
 #include "records/ORMIKBBW20.h"
 
 ORMIKBBW20Document* ORMIKApp::GetOpenBBW20Document(const ORMIKBBW20* record) {
@@ -22,18 +21,11 @@ ORMIKBBW20Document* ORMIKApp::GetOpenBBW20Document(const ORMIKBBW20* record) {
 
 namespace {
 
-// A case of the law from 2009 has no return of the law until 2008 to list: the person is told which form holds.
-bool Verweigert(ORMIKApp& app) {
-  ORMIKStamm stamm;
-  app.GetFallDaten(stamm);
-  return LandUndForstBis2008Verweigert(stamm.m_Stichtag);
-}
-
 const DispatchZeile kLandUndForstBis2008{
     DispatchZeile::Art::Menue,
     30256,
     [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
-      if (Verweigert(app)) return IDCANCEL;
+      if (LandUndForstBis2008::Verweigert(app)) return IDCANCEL;
       ORMIKBBW20AuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetBBW20Set(), true);
       INT_PTR rc = dlg.DoModal();
       if (rc == IDOK) app.m_objAktBBW20 = dlg.GetORMIKBBW20();

@@ -5,14 +5,14 @@
 #include "frame/Druckeintrag.h"
 #include "frame/FinanzamtAktenzeichen.h"
 #include "frame/ORMIKApp.h"
+#include "frame/Vermoegensposten.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
-#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/UserAgent.h"
 #include "records/LandUndForstBis2008Listen.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW20Set.h"
-#include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW20Document, ORMIKDocument)
 
@@ -34,6 +34,7 @@ constexpr long kMietzeilen2007 = 9;
 constexpr long kErsteBetriebswohnungAlt = 3;
 constexpr long kNeueWohnteilzeilen = 2;
 
+void MeldeNichtGespeichert() { AfxMessageBox(ORMIKBBW20Document::kNichtGespeichert, MB_OK | MB_ICONEXCLAMATION); }
 }  // namespace
 
 ORMIKBBW20Document::ORMIKBBW20Document() : m_objBBW20(nullptr) {
@@ -45,7 +46,7 @@ ORMIKBBW20Document::~ORMIKBBW20Document() { TaskDebugOut(kTraceQuelle, 72, "~ORM
 
 const char* ORMIKBBW20Document::Bebauungstext(uint32_t bebauung) { return LandUndForstBebauung(bebauung); }
 
-std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) { return LandUndForstBis2008Abgelehnt(stichtag); }
+std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) { return LandUndForstBis2008::Abgelehnt(stichtag); }
 
 CString ORMIKBBW20Document::GetFormularKey() const {
   return ORMIKBBW20::IstRechtAb2007(m_Stamm.m_Stichtag) ? "LAND" : "BBW20";
@@ -71,7 +72,10 @@ BOOL ORMIKBBW20Document::OnNewDocument() {
   if (m_Modus == 1) return TRUE;
   const PtDate& stichtag = m_Stamm.m_Stichtag;
   // A Stichtag of the law from 2009 ends the opening before the record is touched.
-  if (LandUndForstBis2008Verweigert(stichtag)) return FALSE;
+  if (!stichtag.IsEmpty() && !ORMIKBBW20::Rechtsdatum(stichtag)) {
+    AfxMessageBox(Abgelehnt(stichtag).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
   SetORMIKBBW20(0);
   UpdateFinanzamtAktenzeichen();
   bool gespeichert = true;
@@ -103,7 +107,7 @@ void ORMIKBBW20Document::OnStamm() {
   BenenneDokument(*this, CString("Anlage Grundbesitzwert - ") + Bebauungstext(m_objBBW20->m_Bebauung));
   // The dialog left the document modified: a store that failed is told, and closing stores again.
   if (m_objBBW20->Store(1, 0) != 0) {
-    MeldeLandUndForstBis2008NichtGespeichert();
+    MeldeNichtGespeichert();
     SetModifiedFlag(TRUE);
   }
 }

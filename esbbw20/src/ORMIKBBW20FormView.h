@@ -42,7 +42,7 @@ class ORMIKBBW20FormView : public ORMIKLaFoGrundstueckFormView {
   // A finished change of an item. Always 0.
   LRESULT OnFieldChanged(WPARAM id, LPARAM unused);
   void UpdateSummenS1() override;
-  void UpdateSummenS2();
+  void UpdateSummenS2() override;
 
   // "Land- und forstw. Grundbesitzwert - " + location + " - " + the kind of property, as the window shows a record
   // that carries data.

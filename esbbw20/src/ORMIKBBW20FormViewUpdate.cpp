@@ -48,12 +48,6 @@ const JaNeinPaar kJaNein[] = {
 };
 #undef EIGEN
 
-bool In(UINT id, std::initializer_list<UINT> ids) {
-  for (UINT i : ids)
-    if (i == id) return true;
-  return false;
-}
-
 }  // namespace
 
 BOOL ORMIKBBW20FormView::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -61,18 +55,7 @@ BOOL ORMIKBBW20FormView::OnCommand(WPARAM wParam, LPARAM lParam) {
   ORMIKBBW20Document* doc = GetBBW20Document();
   if (doc && code == kEnChange) doc->UserModified(1);
   if (doc && code == kNeuBerechnen) Berechnen();
-  if (code == 0 && !OnClickJaNein(id)) {
-    if (In(id, {22205, 22210, 22215, 22220}))
-      OnClickSonderfall(id);
-    else if (id >= 22375 && id <= 22459 && (id - 22375) % 20 <= 4 && (id - 22375) % 2 == 0)
-      OnClickArtDerAusstattung(id);
-    else if (In(id, {22955, 22960, 22965}))
-      OnClickNutzung(id);
-    else if (id == 22270 || id == 22275)
-      OnClickErbbaurechtJaNein(id);
-    else if (id == 10012 || id == 10013)
-      OnClickEntschaedigung(id);
-  }
+  if (code == 0 && !OnClickJaNein(id)) OnClickMarkengruppe(id);
   return CTSteuerFormView::OnCommand(wParam, lParam);
 }
 
@@ -145,14 +128,8 @@ void ORMIKBBW20FormView::OnInBebauungBetriebsteil() {
 LRESULT ORMIKBBW20FormView::OnFieldChanged(WPARAM wParam, LPARAM) {
   const UINT id = static_cast<UINT>(wParam);
   ErstelleAufAbruf(id);
-  if (AenderungMietzeile(id)) {
-    // the row's product and the recalculation
-  } else if (In(id, {22531, 22546, 22561, 22576, 22676, 22691, 22706, 22806, 22821, 22836})) {
-    UpdateSummenS1();
-  } else if (In(id, {22527, 22542, 22672, 22687, 22802, 22817})) {
-    UpdateSummenS2();
-  } else if (In(id, {10015, 21485, 21490})) {
-    UpdateErbbaurechtanteil();
+  if (AenderungGrundstueck(id)) {
+    // the Grundstück's rows, sums or Erbbaurecht share
   } else if (id >= 14365 && id <= 14417 && (id - 14365) % 4 == 0) {
     SetXItemMark(id - 2, !GetXItemText(id).IsEmpty());
   }

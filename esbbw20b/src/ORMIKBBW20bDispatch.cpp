@@ -7,7 +7,7 @@
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
 #include "frame/ORMIKApp.h"
-#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 
 ORMIKBBW20bDocument* ORMIKApp::GetOpenBBW20bDocument(const ORMIKBBW20* record, int number) {
   // Number 0 is no sheet.
@@ -25,9 +25,7 @@ const DispatchZeile kEinlageblattBis2008{
     DispatchZeile::Art::Menue,
     30260,
     [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
-      ORMIKStamm stamm;
-      app.GetFallDaten(stamm);
-      if (LandUndForstBis2008Verweigert(stamm.m_Stichtag)) return IDCANCEL;
+      if (LandUndForstBis2008::Verweigert(app)) return IDCANCEL;
       ORMIKBBW20bAuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetBBW20Set());
       INT_PTR rc = dlg.DoModal();
       if (rc == IDOK) {

@@ -9,6 +9,7 @@
 #include "frame/GeholtesElement.h"
 #include "frame/ORMIKApp.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 #include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
 #include "kvform32/CNDocInfo.h"
 #include "kvform32/CNPageInfo.h"
@@ -71,7 +72,8 @@ bool ORMIKBBW20bDocument::ZeigtDatensatz(const FormularDimensionMapBase* record,
 BOOL ORMIKBBW20bDocument::OnNewDocument() {
   if (m_Modus == 1) return TRUE;
   const PtDate& stichtag = m_Stamm.m_Stichtag;
-  if (LandUndForstBis2008Verweigert(stichtag)) return FALSE;
+  // A case of the law from 2009 opens no sheet.
+  if (m_objApp && LandUndForstBis2008::Verweigert(*m_objApp)) return FALSE;
   SetORMIKBBW20(0);
   UpdateFinanzamtAktenzeichen();
   bool gespeichert = true;

@@ -45,12 +45,6 @@ constexpr UINT kBlockBetrieb[] = {22242, 22247, 22252, 22262};
 constexpr UINT kNutzung[] = {22955, 22960, 22965};
 constexpr uint32_t kNein = 16;
 
-bool In(UINT id, std::initializer_list<UINT> ids) {
-  for (UINT i : ids)
-    if (i == id) return true;
-  return false;
-}
-
 }  // namespace
 
 ORMIKBBW20bFormView::ORMIKBBW20bFormView(const char* layout)
@@ -263,20 +257,8 @@ BOOL ORMIKBBW20bFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
   ORMIKBBW20bDocument* doc = GetBBW20bDocument();
   if (doc && code == kEnChange) doc->UserModified(1);
   if (doc && code == kNeuBerechnen) Berechnen();
-  if (code == 0) {
-    if (OnClickJaNeinGrundstueck(id))
-      OnClickWohnzwecke(id);
-    else if (In(id, {22205, 22210, 22215, 22220}))
-      OnClickSonderfall(id);
-    else if (id >= 22375 && id <= 22459 && (id - 22375) % 20 <= 4 && (id - 22375) % 2 == 0)
-      OnClickArtDerAusstattung(id);
-    else if (In(id, {22955, 22960, 22965}))
-      OnClickNutzung(id);
-    else if (id == 22270 || id == 22275)
-      OnClickErbbaurechtJaNein(id);
-    else if (id == 10012 || id == 10013)
-      OnClickEntschaedigung(id);
-  }
+  if (code == 0 && OnClickJaNeinGrundstueck(id)) OnClickWohnzwecke(id);
+  else if (code == 0) OnClickMarkengruppe(id);
   return CTSteuerFormView::OnCommand(wParam, lParam);
 }
 
@@ -303,15 +285,7 @@ void ORMIKBBW20bFormView::OnInBebauungBetriebswohnungen() {
 LRESULT ORMIKBBW20bFormView::OnFieldChanged(WPARAM wParam, LPARAM) {
   const UINT id = static_cast<UINT>(wParam);
   ErstelleAufAbruf(id);
-  if (AenderungMietzeile(id)) {
-    // the row's product and the recalculation
-  } else if (In(id, {22531, 22546, 22561, 22576, 22676, 22691, 22706, 22806, 22821, 22836})) {
-    UpdateSummenS1();
-  } else if (In(id, {22527, 22542, 22672, 22687, 22802, 22817})) {
-    UpdateSummenS2();
-  } else if (In(id, {10015, 21485, 21490})) {
-    UpdateErbbaurechtanteil();
-  }
+  AenderungGrundstueck(id);
   BeendeFeldAenderung();
   return 0;
 }

@@ -25,7 +25,7 @@ class ORMIKBBW20bFormView : public ORMIKLaFoGrundstueckFormView {
   // A finished change of an item. Always 0.
   LRESULT OnFieldChanged(WPARAM id, LPARAM unused);
   void UpdateSummenS1() override;
-  void UpdateSummenS2();
+  void UpdateSummenS2() override;
   void OnInBebauungWohnteil();
   void OnInBebauungBetriebswohnungen();
 

@@ -7,7 +7,7 @@
 
 #include "esbbw20b/tests/BBW20bFixture.h"
 #include "frame/Loeschfrage.h"
-#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 
 namespace {
 
@@ -104,6 +104,17 @@ TEST_F(BBW20bAuswahlTest, DeletingAnOpenSheetClosesItsFormAndOkWithoutANewChoice
   User().VerifyDone();
 }
 
+TEST_F(BBW20bAuswahlTest, DeletingTheReturnClosesTheFormsOfItsSheets) {
+  NeuesBlatt(Hof());
+  ORMIKBBW20* zweiter = NeuerHof("Zweitdorf");
+  NeuesBlatt(*zweiter);
+  ASSERT_NE(Open(&Hof(), 1), nullptr);
+  ASSERT_NE(Open(zweiter, 1), nullptr);
+  EXPECT_EQ(GetModul().DeleteBBW20(0, CRuntimeClass::FromName("ORMIKBBW20Document")), 0);
+  ASSERT_EQ(Docs().size(), 1u) << "the sheet of the deleted return closes";
+  EXPECT_EQ(Offen()->GetORMIKBBW20(), zweiter);
+}
+
 TEST_F(BBW20bAuswahlTest, NeuAppendsASheetToTheChosenReturnAndCancelOrNoReturnAddNothing) {
   ORMIKBBW20* zweiter = NeuerHof("Zweitdorf");
   NeuesBlatt(*zweiter);
@@ -154,7 +165,7 @@ TEST_F(BBW20bAuswahlTest, TheMenuActivatesTheOpenSheetOfTheSameNumberAndRefusesA
   GetDesk().CloseAll();
 
   GetFall().m_Stamm.m_Stichtag = PtDate(2009, 1, 1);
-  User().ExpectMessageBox(LandUndForstBis2008Abgelehnt(PtDate(2009, 1, 1)), IDOK);
+  User().ExpectMessageBox(LandUndForstBis2008::Abgelehnt(PtDate(2009, 1, 1)), IDOK);
   EXPECT_EQ(GetModul().HandleMainMenu(nullptr, nullptr, 30260), 0);
   EXPECT_TRUE(Docs().empty());
   User().VerifyDone();

@@ -5,11 +5,6 @@
 #include "frame/Vermoegensposten.h"
 #include "mfc/UserAgent.h"
 #include "records/ORMIKBBW20.h"
-#include "records/Rechtsstand.h"
-
-namespace {
-constexpr const char* kTitel = "Land- und forstw. Grundbesitzwert";
-}  // namespace
 
 void MeldeLandUndForstBis2008NichtGespeichert() {
   AfxMessageBox(kLandUndForstBis2008NichtGespeichert, MB_OK | MB_ICONEXCLAMATION);
@@ -19,17 +14,6 @@ void NachOeffnen(ORMIKDocument& doc, bool gespeichert) {
   if (gespeichert) return;
   MeldeLandUndForstBis2008NichtGespeichert();
   doc.SetModifiedFlag(TRUE);
-}
-
-std::string LandUndForstBis2008Abgelehnt(const PtDate& stichtag) {
-  return std::string("Der ") + kTitel + " nach dem Recht bis 2008 gilt nicht für den Stichtag " + stichtag.ToString() +
-         ". Für Stichtage ab dem " + DatumAb2009.ToString() + " gilt der " + kTitel + " nach dem Recht ab 2009.";
-}
-
-bool LandUndForstBis2008Verweigert(const PtDate& stichtag) {
-  if (stichtag.IsEmpty() || ORMIKBBW20::Rechtsdatum(stichtag)) return false;
-  AfxMessageBox(LandUndForstBis2008Abgelehnt(stichtag).c_str(), MB_OK | MB_ICONEXCLAMATION);
-  return true;
 }
 
 int SpeichereLandUndForstBis2008(ORMIKDocument& doc, ORMIKBBW20* r) {

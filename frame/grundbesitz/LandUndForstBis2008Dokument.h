@@ -1,11 +1,8 @@
-// What the forms of an agricultural return of the law until 2008 do alike as documents: they refuse a Stichtag of
-// the law from 2009, and they store the whole return with its asset item.
+// What the forms of an agricultural return of the law until 2008 do alike as documents: they store the whole return
+// with its asset item, and tell a store that failed.
 #pragma once
-#include <string>
-
 class ORMIKBBW20;
 class ORMIKDocument;
-struct PtDate;
 
 // The one text that tells the person the return could not be stored.
 inline constexpr const char* kLandUndForstBis2008NichtGespeichert =
@@ -14,11 +11,6 @@ void MeldeLandUndForstBis2008NichtGespeichert();
 // After opening: what opening added and could not store is told, and the document stays modified, so that its next
 // store writes it.
 void NachOeffnen(ORMIKDocument& doc, bool gespeichert);
-
-// Why the return of the law until 2008 does not open for a Stichtag from 2009, naming the return to use.
-std::string LandUndForstBis2008Abgelehnt(const PtDate& stichtag);
-// A Stichtag of the law from 2009 (not an empty one) is refused: the person is told why; true then.
-bool LandUndForstBis2008Verweigert(const PtDate& stichtag);
 
 // OnStoreObject of a form of the return: the provider stores the return, then its asset item is recalculated and
 // stored, and the document is unmodified; 1 then. 0 without a return or app, or when a store failed (the person

@@ -1,5 +1,7 @@
 #include "frame/grundbesitz/ORMIKLaFoGrundstueckFormView.h"
 
+#include <algorithm>
+
 #include "frame/ExchangeJaNein.h"
 #include "frame/ORMIKDocument.h"
 #include "frame/grundbesitz/ORMIKAbschlussBauDialog.h"
@@ -193,6 +195,23 @@ bool ORMIKLaFoGrundstueckFormView::OnClickJaNeinGrundstueck(UINT id) {
   return false;
 }
 
+bool ORMIKLaFoGrundstueckFormView::OnClickMarkengruppe(UINT id) {
+  auto in = [id](std::initializer_list<UINT> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  if (in({22205, 22210, 22215, 22220}))
+    OnClickSonderfall(id);
+  else if (id >= 22375 && id <= 22459 && (id - 22375) % 20 <= 4 && (id - 22375) % 2 == 0)
+    OnClickArtDerAusstattung(id);
+  else if (in({22955, 22960, 22965}))
+    OnClickNutzung(id);
+  else if (id == 22270 || id == 22275)
+    OnClickErbbaurechtJaNein(id);
+  else if (id == 10012 || id == 10013)
+    OnClickEntschaedigung(id);
+  else
+    return false;
+  return true;
+}
+
 void ORMIKLaFoGrundstueckFormView::OnClickSonderfall(UINT id) {
   const bool an = GetXItemMark(id);
   uint32_t wert = 0;
@@ -294,6 +313,20 @@ bool ORMIKLaFoGrundstueckFormView::AenderungMietzeile(UINT id) {
     }
   }
   return false;
+}
+
+bool ORMIKLaFoGrundstueckFormView::AenderungGrundstueck(UINT id) {
+  auto in = [id](std::initializer_list<UINT> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  if (AenderungMietzeile(id)) return true;
+  if (in({22531, 22546, 22561, 22576, 22676, 22691, 22706, 22806, 22821, 22836}))
+    UpdateSummenS1();
+  else if (in({22527, 22542, 22672, 22687, 22802, 22817}))
+    UpdateSummenS2();
+  else if (in({10015, 21485, 21490}))
+    UpdateErbbaurechtanteil();
+  else
+    return false;
+  return true;
 }
 
 void ORMIKLaFoGrundstueckFormView::UpdateMiete2007(int row, UINT zahl, UINT betrag, UINT ergebnis) {

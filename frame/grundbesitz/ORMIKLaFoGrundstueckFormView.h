@@ -27,6 +27,9 @@ class ORMIKLaFoGrundstueckFormView : public ORMIKGrundstueckFormView {
 
   // A click on a mark of one of the Grundstück's answers; false for any other item.
   bool OnClickJaNeinGrundstueck(UINT id);
+  // A click on a mark of one of the Grundstück's groups (special case, Ausstattung, Zivilschutz use, Erbbaurecht,
+  // Entschädigung); false for any other item.
+  bool OnClickMarkengruppe(UINT id);
   void OnClickSonderfall(UINT id);
   void OnClickArtDerAusstattung(UINT id);
   void OnClickNutzung(UINT id);
@@ -45,6 +48,7 @@ class ORMIKLaFoGrundstueckFormView : public ORMIKGrundstueckFormView {
   // The rent product of a row of the 2007 layout, then the return recalculated; until 2006 the sums of page 1.
   void UpdateMiete2007(int row, UINT zahl, UINT betrag, UINT ergebnis);
   virtual void UpdateSummenS1() = 0;
+  virtual void UpdateSummenS2() = 0;
   void UpdateFertigstellungsgrad();
   void UpdateErbbaurechtanteil();
 
@@ -73,6 +77,9 @@ class ORMIKLaFoGrundstueckFormView : public ORMIKGrundstueckFormView {
   void ZeigeBodenrichtwertMarken(CDataExchange* pDX, const ORMIKBBW20b& w, int teil, UINT mit, UINT ohne);
   // A field change in a number or amount of a rent row of the 2007 layout runs its product; false for other items.
   bool AenderungMietzeile(UINT id);
+  // A field change of the Grundstück: a rent product, the sums of a page or the Erbbaurecht share; false for other
+  // items.
+  bool AenderungGrundstueck(UINT id);
   // The part's sums of the rent determinations after the Grundstück was recalculated with the return's kind of land
   // and special case; false when the form shows no return or the page could not be read.
   bool ZeigeSummen(int teil, UINT s1, UINT s2, UINT s3);
