@@ -22,6 +22,7 @@ class ORMIKSt13Document;
 class ORMIKSt18Document;
 class ORMIKBBW20Document;
 class ORMIKBBW20aDocument;
+class ORMIKBBW20bDocument;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -121,6 +122,8 @@ class ORMIKApp : public SteuerModul {
   ORMIKBBW20Document* GetOpenBBW20Document(const ORMIKBBW20* record);
   // The open Sondernutzungen annex of the record and its annex; null when either is null.
   ORMIKBBW20aDocument* GetOpenBBW20aDocument(const ORMIKBBW20* record, const ORMIKBBW20a* anlage);
+  // The open Einlageblatt `number` (from 1) of the return; null for a null record or the number 0.
+  ORMIKBBW20bDocument* GetOpenBBW20bDocument(const ORMIKBBW20* record, int number);
 
   // Registers the printable pairs of one family with the host's form handler.
   void DruckSetORMIKSt12();
@@ -135,6 +138,7 @@ class ORMIKApp : public SteuerModul {
   void DruckSetORMIKBBW202009();
   void DruckSetORMIKBBW20();
   void DruckSetORMIKBBW20a();
+  void DruckSetORMIKBBW20b();
 
   // The module object's own operations, with defaults that the concrete class may override.
   virtual bool EnumErwerber(long i, ORMIKErwerber*& out);

@@ -1,6 +1,6 @@
 // The road from the host's menu to the Land- und forstw. Grundbesitzwert of the law until 2008 (menu id 30256), the
 // finder of its open form and its place in the print registry.
-#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW20AuswahlDialog.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DruckRegister.h"

@@ -87,11 +87,7 @@ BOOL ORMIKBBW20Document::OnNewDocument() {
     LaufzeitAlsEnde(m_objBBW20->m_objErbbaurecht, stichtag);
   }
   BOOL result = ORMIKDocument::OnNewDocument();
-  // What opening added and could not store is told; the document stays modified, so its next store writes it.
-  if (!gespeichert) {
-    MeldeNichtGespeichert();
-    SetModifiedFlag(TRUE);
-  }
+  NachOeffnen(*this, gespeichert);
   return result;
 }
 
@@ -134,15 +130,7 @@ BOOL ORMIKBBW20Document::PrtSetupPage(int) {
 
 int ORMIKBBW20Document::OnStoreObject() {
   TaskDebugOut(kTraceQuelle, 200, "ORMIKBBW20Document::OnStoreObject");
-  if (!m_objBBW20 || !m_objApp) return 0;
-  // The provider stores the record with its asset item in one transaction. A store that failed keeps the document
-  // modified and leaves the asset item alone; the person is told.
-  if (m_objApp->StoreBBW20(m_objBBW20) != 0 || !BerechneVermoegensposten(m_objBBW20->m_setVermoegensgegenstand)) {
-    MeldeNichtGespeichert();
-    return 0;
-  }
-  SetModifiedFlag(FALSE);
-  return 1;
+  return SpeichereLandUndForstBis2008(*this, m_objBBW20);
 }
 
 // Closing stores a modified form without a question; a store that failed keeps it open and modified.

@@ -41,6 +41,7 @@ TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
                                 "ORMIKBBW202009Document ORMIKBBW202009FormView",
                                 "ORMIKBBW20Document ORMIKBBW20FormView",
                                 "ORMIKBBW20aDocument ORMIKBBW20aFormView",
+                                "ORMIKBBW20bDocument ORMIKBBW20bFormView",
                             }));
   for (const FormularPrintInfo* e : handler.Entries()) {
     EXPECT_STREQ(e->m_pFrame->m_lpszClassName, "CTMDIChildWnd");
@@ -74,6 +75,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
       {&ORMIKApp::DruckSetORMIKBBW202009, {"ORMIKBBW202009Document ORMIKBBW202009FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW20, {"ORMIKBBW20Document ORMIKBBW20FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW20a, {"ORMIKBBW20aDocument ORMIKBBW20aFormView"}},
+      {&ORMIKApp::DruckSetORMIKBBW20b, {"ORMIKBBW20bDocument ORMIKBBW20bFormView"}},
   };
   for (const Fall& f : faelle) {
     size_t vorher = m.GetFormularHandler().Entries().size();
