@@ -154,7 +154,7 @@ B::Eingaben BetriebEingaben(ORMIKBBW202009& r, const PtDate& stichtag, bool vere
   e.stichtag = stichtag;
   e.vereinfacht = vereinfacht;
   e.summeWirtschaftswerte = LiesWert(r, r.m_SummeWirtschaftswerte);
-  e.mindestwert = vereinfacht ? LiesWert(r, r.m_MindestwertPachtpreis) : LiesWert(r, r.m_MindestwertPachtpreisBesatzkapital);
+  e.mindestwert = LiesWert(r, vereinfacht ? r.m_MindestwertPachtpreis : r.m_MindestwertPachtpreisBesatzkapital);
   e.nachgewiesenerGemeinerWert = r.m_NachgewiesenerGemeinerWert;
   if (stichtag.IsEmpty()) return e;
   for (long i = 0; i < r.m_setBBW2Verbindungen.GetNum(); ++i) {

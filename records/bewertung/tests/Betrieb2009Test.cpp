@@ -121,7 +121,8 @@ TEST(Betrieb2009, TheSimplifiedMethodTakesTheMindestwert) {
 // Mindestwert of the land 100 000 and of the Besatzkapital 50 000, the acquirer's share 1/4, 100 % of the partner's own
 // land passing, 60 % of the Besatzkapital the partnership's and 20 % the partner's, the partnership's debts 8 000,
 // the partner's 1 000, the Fortführungswert 300 000:
-//   land 10 ha; partnership 6 / 10 × 100 000 = 60 000, × 1/4 = 15 000; own 2 / 10 × 100 000 = 20 000, × 100 % = 20 000;
+//   land 10 ha; partnership 6 / 10 × 100 000 = 60 000, × 1/4 = 15 000;
+//   own 2 / 10 × 100 000 = 20 000, × 100 % = 20 000;
 //   Besatzkapital 60 % = 30 000, × 1/4 = 7 500; own 20 % = 10 000; debts 8 000 × 1/4 = 2 000;
 //   acquirer 20 000 + 15 000 + 7 500 + 10 000 − 2 000 − 1 000 = 49 500; ratio 49 500 / 150 000 = 0,33;
 //   Fortführungswert 300 000 × 0,33 = 99 000.
