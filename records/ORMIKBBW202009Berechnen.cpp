@@ -3,6 +3,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/Ergebnisfeld.h"
+#include "records/Rechtsstand.h"
 #include "records/bewertung/Aufteilung2009.h"
 #include "records/bewertung/Betrieb2009.h"
 #include "records/bewertung/VereinfachteBewertung2009.h"
@@ -156,7 +157,7 @@ B::Eingaben BetriebEingaben(ORMIKBBW202009& r, const PtDate& stichtag, bool vere
   e.summeWirtschaftswerte = LiesWert(r, r.m_SummeWirtschaftswerte);
   e.mindestwert = LiesWert(r, vereinfacht ? r.m_MindestwertPachtpreis : r.m_MindestwertPachtpreisBesatzkapital);
   e.nachgewiesenerGemeinerWert = r.m_NachgewiesenerGemeinerWert;
-  if (stichtag.IsEmpty()) return e;
+  if (stichtag.IsEmpty() || RechtsstandAm(stichtag) == Rechtsstand::Bis2008) return e;
   for (long i = 0; i < r.m_setBBW2Verbindungen.GetNum(); ++i) {
     ORMIKBBW2* b = r.m_setBBW2Verbindungen.At(i);
     if (!b) continue;
