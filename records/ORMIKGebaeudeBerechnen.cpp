@@ -79,11 +79,8 @@ void ORMIKGebaeude::Berechnen(const PtDate& stichtag) {
 // as the building's last calculation left its rows.
 double ORMIKGebaeude::GetAvgJahresmiete() const {
   double monat = AngesetzteMieteVor2007(m_GaragenmieteUeblich, m_GaragenmieteVereinbart) +
-                 AngesetzteMieteVor2007(m_StellplatzmieteUeblich, m_StellplatzmieteVereinbart);
-  for (const FormularDimensionMapBase* e : m_setRaum.Elements()) {
-    const ORMIKMietermittlung& m = static_cast<const ORMIKRaum*>(e)->m_objMietermittlung[0];
-    monat += AngesetzteMieteVor2007(m.m_UeblicheMiete, m.m_VereinbarteMiete);
-  }
+                 AngesetzteMieteVor2007(m_StellplatzmieteUeblich, m_StellplatzmieteVereinbart) +
+                 ORMIKRaum::Monatsmiete(m_setRaum, 0, m_setRaum.GetNum(), &AngesetzteMieteVor2007);
   return 12.0 * monat;
 }
 
