@@ -120,6 +120,7 @@ double ORMIKBBW20b::GetAvgJahresmiete(int teil) const {
 }
 
 // Recalculates both parts for the Stichtag:
+//   every rent row               from 2007 the usual rent of its rate (ORMIKRaum::BerechneUeblicheMiete)
 //   m_SummeMietermittlung1 to 3   per part, the usual rents of the first to third rent determination of each of its
 //                                 rent rows (the layout of the Stichtag says which rows are the part's)
 //   m_Fertigstellungsgrad         per part, from m_InBebauungBetrag1 and 2 (§ 149 Abs. 2 BewG); not known while a
@@ -135,6 +136,7 @@ double ORMIKBBW20b::GetAvgJahresmiete(int teil) const {
 void ORMIKBBW20b::Berechnen(const PtDate& stichtag, uint32_t bebauung, uint32_t sonderfall) {
   SetStichtagDerBerechnung(stichtag);
   const std::optional<PtDate> datum = ORMIKBBW20::Rechtsdatum(stichtag);
+  const bool ab2007 = ORMIKBBW20::IstRechtAb2007(stichtag);
   double (*summen[3])[2] = {&m_SummeMietermittlung1, &m_SummeMietermittlung2, &m_SummeMietermittlung3};
   for (int teil = 0; teil < 2; ++teil) {
     long von = 0, bis = 0;
@@ -142,6 +144,9 @@ void ORMIKBBW20b::Berechnen(const PtDate& stichtag, uint32_t bebauung, uint32_t 
     double summe[3] = {};
     long zeile = 0;
     FuerJedesElement<ORMIKRaum>(m_setRaum, [&](ORMIKRaum& raum) {
+      // From 2007 a row with a rate has the usual rent it gives, also before the form's page kept the product;
+      // before, the usual rent is typed.
+      if (ab2007) raum.BerechneUeblicheMiete();
       if (zeile >= von && zeile < bis)
         for (int k = 0; k < 3; ++k) summe[k] += raum.m_objMietermittlung[k].m_UeblicheMiete;
       ++zeile;

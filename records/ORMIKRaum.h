@@ -14,6 +14,7 @@ class ORMIKRaum : public FormularDimensionMapBase {
 
   bool HatEintrag() const;
   static double Monatsmiete(const MapSet& raeume, long von, long bis, Mietregel regel);
+  void BerechneUeblicheMiete();
 
   PtString m_Angabe1Text{};
   PtString m_Angabe2Text{};

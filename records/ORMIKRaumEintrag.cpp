@@ -33,3 +33,9 @@ double ORMIKRaum::Monatsmiete(const MapSet& raeume, long von, long bis, Mietrege
   }
   return monat;
 }
+
+void ORMIKRaum::BerechneUeblicheMiete() {
+  ORMIKMietermittlung& m = m_objMietermittlung[0];
+  if (m.m_AngabeBetrag == 0.0) return;
+  m.m_UeblicheMiete = m_AngabeZahl * m.m_AngabeBetrag;
+}
