@@ -87,7 +87,7 @@ bool CTORMIKBBW202009AufteilungReport::Obj_Inhalt(RepObj* body) {
       bool fertig = schritt >= n || (this->*h.abschnitt)(abschnitt);
       if (!haupt->PrintObj(1) || !fertig) return false;
     }
-    schritt = n;
+    if (schritt < n) schritt = n;
   }
   return true;
 }
