@@ -223,27 +223,29 @@ TEST_F(LandUndForstRahmenTest, APrintoutAbandonedAfterPageOneLeavesTheNextOfItsC
   anderer->m_Bewertungsverfahren = 4;
   struct Klasse {
     const char* layout;
+    // Pages on which the printout ends: the split printout repeats the titles of its finished main sections, and
+    // the landwirtschaftliche group of the simplified valuation takes a page of its own.
+    int seitenhoehe;
     std::string erste;  // the first line of the body after the title line
     std::function<const DruckAuftrag&(ORMIKBBW202009*)> drucke;
   };
   const Klasse klassen[] = {
-      {DruckLayouts::BBW202009Berechnung, "Wirtschaftswerte gemäß § 163 BewG (Reingewinnverfahren)",
+      {DruckLayouts::BBW202009Berechnung, 16, "Wirtschaftswerte gemäß § 163 BewG (Reingewinnverfahren)",
        [this](ORMIKBBW202009* r) -> const DruckAuftrag& {
          return Drucke<CTORMIKBBW202009BerechnungReport>(DruckLayouts::BBW202009Berechnung, r);
        }},
-      {DruckLayouts::BBW202009Aufteilung, "Aufteilung des Grund und Bodens",
+      {DruckLayouts::BBW202009Aufteilung, 24, "Aufteilung des Grund und Bodens",
        [this](ORMIKBBW202009* r) -> const DruckAuftrag& {
          return Drucke<CTORMIKBBW202009AufteilungReport>(DruckLayouts::BBW202009Aufteilung, r);
        }},
-      {DruckLayouts::BBW202009VereinfachteBewertung, "Landwirtschaftliche Nutzung",
+      {DruckLayouts::BBW202009VereinfachteBewertung, 30, "Landwirtschaftliche Nutzung",
        [this](ORMIKBBW202009* r) -> const DruckAuftrag& {
          return Drucke<CTORMIKBBW202009VereinfachteBewertungReport>(DruckLayouts::BBW202009VereinfachteBewertung,
                                                                       r);
        }},
   };
   for (const Klasse& k : klassen) {
-    // The landwirtschaftliche group of the simplified valuation takes a page of its own.
-    Layouts(k.layout == std::string(DruckLayouts::BBW202009VereinfachteBewertung) ? 30 : 16);
+    Layouts(k.seitenhoehe);
     m_treiber.SetSeitenLimit(1);
     const DruckAuftrag& abgebrochen = k.drucke(hof);
     EXPECT_FALSE(abgebrochen.ok) << k.layout;
