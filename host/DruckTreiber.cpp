@@ -53,6 +53,7 @@ Freigaben& Tabelle() {
       {"CTORMIKBBW2BerechnungReport", {"ORMIKBBW2"}},
       {"CTORMIKBBW2Berechnung2009Report", {"ORMIKBBW2"}},
       {"CTORMIKBBW2Berechnung2016Report", {"ORMIKBBW2"}},
+      {"CTORMIKBBW202009BewertungReport", {"ORMIKBBW202009"}},
   };
   return tabelle;
 }

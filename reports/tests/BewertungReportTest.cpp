@@ -1,0 +1,262 @@
+// The valuation printout of the agricultural return from 2009 as the print driver prints it: farms typed in as the
+// form stores them, valued by the record's own calculation at the case's Stichtag 15.03.2010; every figure printed
+// is the record's or a step of its valuation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "records/Ergebnisfeld.h"
+#include "records/ORMIKBBW202009.h"
+#include "records/bewertung/Wirtschaftsteil2009.h"
+#include "records/recht/LandTabellensatz.h"
+#include "reports/CTORMIKBBW202009BewertungReport.h"
+#include "reports/tests/ReportTestFall.h"
+
+namespace {
+
+using Reihen = std::vector<std::string>;
+using W = Wirtschaftsteil2009;
+
+constexpr const char* kLayout = "ERBBBW202009Bewertung";
+
+// A classification as a published one would drop in: Veredelung where pigs and poultry bring more than 2/3 of the
+// margins, else Ackerbau.
+constexpr size_t kSchweineGefluegel[] = {SDBPositionTiere + 13, SDBPositionTiere + 14, SDBPositionTiere + 15,
+                                         SDBPositionTiere + 16, SDBPositionTiere + 17, SDBPositionTiere + 18};
+constexpr Betriebsformbedingung kVeredelung[] = {{kSchweineGefluegel, {}, 2.0 / 3.0}};
+constexpr Betriebsformregel kRegeln[] = {{3, kVeredelung}, {0, {}}};
+const BetriebsformklassifizierungFassung kKlassifizierung{{2009, 1, 1}, "Prüffall", false, kRegeln};
+
+class BewertungReportTest : public ReportTestFall {
+ protected:
+  void SetUp() override {
+    ReportTestFall::SetUp();
+    Layout(400);
+  }
+
+  // The layout tree of the agricultural printouts with the rows of this printout.
+  static void Layout(int seitenhoehe) {
+    constexpr int breit = 120;
+    auto spalten = [](int n) {
+      std::vector<RepObjDecl> s;
+      for (int i = 1; i <= n; ++i) {
+        s.push_back({"Spalte " + std::to_string(i), 1, {}, {}, 30});
+        s.push_back({"Spalte " + std::to_string(i) + " fett", 1, {}, {}, 30});
+      }
+      return s;
+    };
+    RepObjDecl unter{"Unterabschnitt", 0,
+                     {{"Listzeile", 1, {{"Text", 1, {}, {}, breit}, {"Wert", 1}}},
+                      {"Listzeile4Sp", 1, spalten(4)},
+                      {"Listzeile5Sp", 1, spalten(5)},
+                      {"Summenzeile", 1, {{"Summentext", 1, {}, {}, breit}, {"Summe", 1}}}}};
+    RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, unter}};
+    RepObjDecl body{"Body", 0,
+                    {{"Titelzeile", 2, {}, {}, breit}, {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt}}}};
+    RepLayouts::Declare(kLayout, {seitenhoehe, false, {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, body}});
+  }
+
+  // A farm in the Land and Regierungsbezirk; the value of its Wirtschaftsteil decides whether its uses print.
+  ORMIKBBW202009* Hof(int32_t land = 2, int32_t bezirk = 0) {
+    auto* hof = NeuerDatensatz<ORMIKBBW202009>(GetFall().GetBase());
+    hof->m_Plz = "12346";
+    hof->m_Ort = "Musterhausen";
+    hof->m_Strasse = "Hauptweg";
+    hof->m_Hausnummer = "3";
+    hof->m_Bundesland = land;
+    hof->m_Regierungsbezirk = bezirk;
+    return hof;
+  }
+
+  // The record's own valuation at the Stichtag. The value of the Wirtschaftsteil is not computed yet: it stands as
+  // the form stored it.
+  void Bewerte(ORMIKBBW202009* hof, double wirtschaftsteil = 100000) {
+    hof->Berechnen(Stamm().m_Stichtag);
+    hof->m_WertWirtschaftsteil = wirtschaftsteil;
+  }
+
+  // The landwirtschaftliche Nutzung valued by the engine with a classification of the Betriebsform, written back
+  // as the record's calculation writes it.
+  void BewerteMitBetriebsform(ORMIKBBW202009* hof) {
+    Bewerte(hof);
+    W::Eingaben e;
+    e.stichtag = Stamm().m_Stichtag;
+    e.bundesland = hof->m_Bundesland;
+    e.regierungsbezirk = hof->m_Regierungsbezirk;
+    for (size_t i = 0; i < SDBKulturen; ++i) e.mengen[i] = hof->m_FlaecheKultur[i];
+    e.mengen[SDBPositionGruenland] = hof->m_FlaecheGruenland;
+    e.mengen[SDBPositionWeideland] = hof->m_FlaecheWeideland;
+    e.mengen[SDBPositionSpargel] = hof->m_FlaecheSpargel;
+    for (size_t i = 0; i < SDBTierarten; ++i) e.mengen[SDBPositionTiere + i] = hof->m_AnzahlTiere[i];
+    e.klassifizierung = &kKlassifizierung;
+    e.eigentumsflaecheLandwirtschaft = hof->m_EigentumsflaecheLandwirtschaft;
+    e.besatzkapitalflaecheLandwirtschaft = hof->m_BesatzkapitalflaecheLandwirtschaft;
+    W::Ergebnisse r = W::Berechne(e);
+    Schreibe(*hof, hof->m_SummeStandarddeckungsbeitraege, r.summeDeckungsbeitraege);
+    Schreibe(*hof, hof->m_Betriebsform, r.betriebsform);
+    Schreibe(*hof, hof->m_Betriebsgroesse, r.betriebsgroesse);
+    const W::NutzungErgebnis& lw = r.nutzungen[W::Landwirtschaft];
+    Schreibe(*hof, hof->m_WerteNutzung[0][0], lw.reingewinn);
+    Schreibe(*hof, hof->m_WerteNutzung[0][1], lw.pachtpreis);
+    Schreibe(*hof, hof->m_WerteNutzung[0][2], lw.besatzkapital);
+    Schreibe(*hof, hof->m_WerteNutzung[0][3], lw.mindestwert);
+    hof->SetWirtschaftsteilSchritte(std::move(r));
+  }
+
+  const DruckAuftrag& Drucke(ORMIKBBW202009* hof) {
+    const DruckAuftrag& a = m_treiber.Drucke<CTORMIKBBW202009BewertungReport>(kLayout, m_info, &Stamm(), hof);
+    EXPECT_TRUE(a.ok) << a.text;
+    return a;
+  }
+
+  // A placed row as a person reads it: "# " a section's title, "* " a head row, "= " a total; columns by " | ".
+  static std::string Reihe(const RepPlatzierung& p) {
+    std::string name = p.pfad.substr(p.pfad.rfind('/') + 1);
+    if (name == "Hauptabschnitt") return "## " + p.Text("Titel");
+    if (name == "Abschnitt") return "# " + p.Text("Titel");
+    if (name == "Summenzeile") return "= " + p.Text("Summentext") + " | " + p.Text("Summe");
+    if (name == "Listzeile") return p.Text("Wert").empty() ? p.Text("Text") : p.Text("Text") + " | " + p.Text("Wert");
+    int n = name == "Listzeile4Sp" ? 4 : name == "Listzeile5Sp" ? 5 : 0;
+    if (n == 0) return "";
+    bool kopf = !p.Text("Spalte 1 fett").empty();
+    std::string r = kopf ? "* " : "";
+    for (int i = 1; i <= n; ++i)
+      r += (i > 1 ? " | " : "") + p.Text("Spalte " + std::to_string(i) + (kopf ? " fett" : ""));
+    return r;
+  }
+
+  // The rows of each page in the order they were placed.
+  static std::vector<Reihen> Seiten(const DruckAuftrag& a) {
+    std::vector<Reihen> seiten;
+    for (const RepSeite& s : a.transkript.seiten) {
+      Reihen& reihen = seiten.emplace_back();
+      for (const RepPlatzierung& p : s.objekte)
+        if (std::string r = Reihe(p); !r.empty()) reihen.push_back(r);
+    }
+    return seiten;
+  }
+  static Reihen Alle(const DruckAuftrag& a) {
+    Reihen alle;
+    for (const Reihen& s : Seiten(a)) alle.insert(alle.end(), s.begin(), s.end());
+    return alle;
+  }
+  // The rows from the first that begins with `von` up to the first after it that begins with `bis` (excluded).
+  static Reihen Ausschnitt(const Reihen& reihen, const std::string& von, const std::string& bis) {
+    auto anfang = std::find_if(reihen.begin(), reihen.end(), [&](const std::string& r) { return r.starts_with(von); });
+    auto ende = std::find_if(anfang == reihen.end() ? anfang : anfang + 1, reihen.end(),
+                             [&](const std::string& r) { return r.starts_with(bis); });
+    return Reihen(anfang, ende);
+  }
+  static long Anzahl(const Reihen& reihen, const std::string& praefix) {
+    return std::count_if(reihen.begin(), reihen.end(), [&](const std::string& r) { return r.starts_with(praefix); });
+  }
+};
+
+// ---- Landwirtschaftliche Nutzung ----
+
+TEST_F(BewertungReportTest, TheMarginTableListsTheFarmsAreasAndAnimalsWithTheMarginsOfItsRegierungsbezirk) {
+  // Oberbayern: Weichweizen 598, Tabak 6448, Grünland 421, Spargel 11111, Mastbullen 636, Masthähnchen and
+  // Legehennen 133 and 754 per 100 animals. Hafer has no area and no line.
+  ORMIKBBW202009* hof = Hof(2, 0);
+  hof->m_FlaecheKultur[0] = 20;
+  hof->m_FlaecheKultur[18] = 2;
+  hof->m_FlaecheGruenland = 12;
+  hof->m_FlaecheSpargel = 1.5;
+  hof->m_AnzahlTiere[1] = 12;
+  hof->m_AnzahlTiere[16] = 250;
+  hof->m_AnzahlTiere[17] = 50;
+  hof->m_FlaecheLandwirtschaft[0] = 35.5;
+  hof->m_FlaecheLandwirtschaft[2] = 30;
+  hof->m_VerbindlichkeitenNutzung[0] = 1000;
+  Bewerte(hof);
+  const DruckAuftrag& a = Drucke(hof);
+  // 11 960 + 12 896 + 5 052 + 16 666,50 + 7 632 + 332,50 + 377 = 54 916 €: 45,76 EGE, a Mittelbetrieb. No
+  // classification of the Betriebsform is entered, so it and every value resting on it are not known.
+  EXPECT_EQ(Ausschnitt(Alle(a), "# Landwirtschaftliche", "Reingewinnverfahren"),
+            (Reihen{"# Landwirtschaftliche Nutzung", "Zuständiger Regierungsbezirk: Oberbayern", " ",
+                    "Ermittelte Betriebsform: nicht bekannt", " ",
+                    "* Art der bewirtschafteten Fläche\nTiere | Standarddeckungs-\nbeiträge nach EU-Typologie | "
+                    "Fläche des Betriebs\nAnzahl der Tiere | Standarddeckungs-\nbeiträge des Betriebs",
+                    "Weichweizen und Spelz | 598 | 20,0000 | 11.960,00", "Tabak | 6.448 | 2,0000 | 12.896,00",
+                    "Grünland | 421 | 12,0000 | 5.052,00", "Spargel | 11.111 | 1,5000 | 16.666,50",
+                    "Mastbullen | 636 | 12 | 7.632,00", "Masthähnchen | 133 | 2,50 | 332,50",
+                    "Legehennen | 754 | 0,50 | 377,00", "= Summe der Standarddeckungsbeiträge | 54.916,00", " ",
+                    "Berechnung der Betriebsgröße = 54.916 : 1.200 = 46 EGE", " ", "Betriebsgröße: Mittelbetrieb"}));
+  EXPECT_EQ(Ausschnitt(Alle(a), "Reingewinnverfahren", "#"),
+            (Reihen{"Reingewinnverfahren § 163 Abs. 3 BewG",
+                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+                    "nicht bekannt\nMittelbetrieb\n Zwischen 40 und 100 EGE | nicht bekannt | 35,5000 ha | 18,6 | "
+                    "nicht bekannt",
+                    "= Wirtschaftswert der landwirtschaftlichen Nutzung | nicht bekannt", "Mindestwertverfahren §164 BewG",
+                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+                    "Pachtpreis\nnicht bekannt\n Zwischen 40 und 100 EGE | nicht bekannt | 35,5000 ha | 18,6 | "
+                    "nicht bekannt",
+                    "Besatzkapital\nnicht bekannt\n Zwischen 40 und 100 EGE | nicht bekannt | 30,0000 ha | 18,6 | "
+                    "nicht bekannt",
+                    "Verbindlichkeiten |  |  |  | -1.000 €",
+                    "= Mindestwert des Wirtschaftsteils § 164 BewG | nicht bekannt"}));
+}
+
+TEST_F(BewertungReportTest, AMarginTheProjectLacksPrintsItsLineWithNichtBekanntAndSoDoTheSumAndTheSize) {
+  // Darmstadt in Hessen: its published margins are not entered, the columns alike in every Land are.
+  ORMIKBBW202009* hof = Hof(7, 0);
+  hof->m_FlaecheKultur[0] = 10;
+  hof->m_FlaecheKultur[18] = 1;
+  hof->m_FlaecheLandwirtschaft[0] = 11;
+  Bewerte(hof);
+  EXPECT_EQ(Ausschnitt(Alle(Drucke(hof)), "Weichweizen", "Reingewinnverfahren"),
+            (Reihen{"Weichweizen und Spelz | nicht bekannt | 10,0000 | nicht bekannt", "Tabak | 6.448 | 1,0000 | 6.448,00",
+                    "= Summe der Standarddeckungsbeiträge | nicht bekannt", " ",
+                    "Berechnung der Betriebsgröße = nicht bekannt : 1.200 = nicht bekannt EGE", " ",
+                    "Betriebsgröße: nicht bekannt"}));
+}
+
+TEST_F(BewertungReportTest, ABetriebsformOfTheRegionGivesTheAnlage14RatesOfItsSizeInEveryRow) {
+  // Oberbayern, 30 Zuchtsauen (371 €) and 1 ha Weichweizen (598 €): 11 728 € are 9,77 EGE, a Kleinbetrieb, and the
+  // pigs bring 95 %: Veredelung, with Reingewinn -942, Pachtpreis 330 and Besatzkapital 334 €/ha.
+  ORMIKBBW202009* hof = Hof(2, 0);
+  hof->m_FlaecheKultur[0] = 1;
+  hof->m_AnzahlTiere[14] = 30;
+  hof->m_FlaecheLandwirtschaft[0] = 5;
+  hof->m_FlaecheLandwirtschaft[2] = 4;
+  BewerteMitBetriebsform(hof);
+  Reihen alle = Alle(Drucke(hof));
+  EXPECT_EQ(Ausschnitt(alle, "Ermittelte", " ").front(), "Ermittelte Betriebsform: Veredelung");
+  EXPECT_EQ(Ausschnitt(alle, "Betriebsgröße:", " ").front(), "Betriebsgröße: Kleinbetrieb");
+  // -942 × 5 × 18,6 = -87 606; 330 × 5 × 18,6 = 30 690; 334 × 4 × 18,6 = 24 849,60.
+  EXPECT_EQ(Ausschnitt(alle, "Veredelung\n", "= "),
+            (Reihen{"Veredelung\nKleinbetrieb\n Kleiner als 40 EGE | -942 | 5,0000 ha | 18,6 | -87.606 €"}));
+  EXPECT_EQ(Ausschnitt(alle, "Pachtpreis\n", "= "),
+            (Reihen{"Pachtpreis\nVeredelung\n Kleiner als 40 EGE | 330 | 5,0000 ha | 18,6 | 30.690 €",
+                    "Besatzkapital\nVeredelung\n Kleiner als 40 EGE | 334 | 4,0000 ha | 18,6 | 24.850 €"}));
+}
+
+TEST_F(BewertungReportTest, AnIndexOutsideTheTablesPrintsAsNoLandWithoutMarginLinesAndRatesOfZero) {
+  struct Fall {
+    int32_t land, bezirk, betriebsform, groesse;
+  } faelle[] = {{17, 0, -1, -1}, {0, 0, -1, -1}, {2, -1, -1, -1}, {2, 7, -1, -1}, {2, 0, 7, -1}, {2, 0, -1, 3}};
+  for (const Fall& f : faelle) {
+    ORMIKBBW202009* hof = Hof(f.land, f.bezirk);
+    hof->m_FlaecheKultur[18] = 2;
+    hof->m_FlaecheLandwirtschaft[0] = hof->m_FlaecheLandwirtschaft[2] = 2;
+    BewerteMitBetriebsform(hof);
+    // A record stored with an index no table has.
+    if (f.betriebsform >= 0) Schreibe(*hof, hof->m_Betriebsform, f.betriebsform);
+    if (f.groesse >= 0) Schreibe(*hof, hof->m_Betriebsgroesse, f.groesse);
+    Reihen alle = Alle(Drucke(hof));
+    std::string fall = std::to_string(f.land) + "/" + std::to_string(f.bezirk);
+    EXPECT_EQ(Anzahl(alle, "Tabak"), 0) << fall;
+    EXPECT_EQ(Anzahl(alle, "* Art der"), 0) << fall << ": no lines, no head row";
+    long zeilen = 0;
+    for (const std::string& r : alle) {
+      if (r.find(" ha | 18,6 | ") == std::string::npos) continue;
+      ++zeilen;
+      EXPECT_NE(r.find(" | 0 | 2,0000 ha"), std::string::npos) << fall << ": " << r;
+    }
+    EXPECT_EQ(zeilen, 3) << fall << ": the Reingewinn, Pachtpreis and Besatzkapital rows";
+  }
+}
+
+}  // namespace
