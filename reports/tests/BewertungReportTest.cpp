@@ -260,3 +260,122 @@ TEST_F(BewertungReportTest, AnIndexOutsideTheTablesPrintsAsNoLandWithoutMarginLi
 }
 
 }  // namespace
+namespace {
+
+// ---- Forstwirtschaftliche Nutzung ----
+
+TEST_F(BewertungReportTest, TheForestPrintsEachBaumartAndAltersklasseAtItsRatesTheLandValueAndTheDebtOfItsValuation) {
+  ORMIKBBW202009* hof = Hof();
+  hof->m_FlaecheForst[0] = 8;
+  hof->m_FlaecheBaumart[0][0][0] = hof->m_FlaecheBaumart[0][0][1] = 2;  // Buche, I. und besser, 1 - 20
+  hof->m_FlaecheBaumart[3][1][0] = 6;                                    // Kiefer, II., 1 - 20 and 21 - 40
+  hof->m_FlaecheBaumart[3][1][1] = hof->m_FlaecheBaumart[3][1][2] = 3;
+  hof->m_VerbindlichkeitenNutzung[1] = 1000;
+  Bewerte(hof);
+  Reihen alle = Alle(Drucke(hof));
+  EXPECT_EQ(Anzahl(alle, "# "), 1) << "a farm with only forest prints only the forest";
+  // 78 × 2 × 18,6 = 2 901,60; 11 × 6 × 18,6 = 1 227,60. Besatzkapital 32,3 × 2 × 18,6 = 1 201,56, 0,0 and 0,1 × 3
+  // × 18,6 = 5,58; Grund und Boden 5,40 × 8 × 18,6 = 803,52; less the debt of 1 000: 1 010,66.
+  EXPECT_EQ(Ausschnitt(alle, "# Forst", "## "),
+            (Reihen{"# Forstwirtschaftliche Nutzung", "Reingewinnverfahren § 163 Abs. 4 BewG",
+                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+                    "Buche\nErtragsklasse I. und besser | 78 | 2,0000 ha | 18,6 | 2.901,60 €",
+                    "Kiefer\nErtragsklasse II. | 11 | 6,0000 ha | 18,6 | 1.227,60 €",
+                    "Übrige Flächen\nNichtwirtschaftswald bis 10 ha etc. | 11 | 0,0000 ha | 18,6 | 0,00 €",
+                    "= Wirtschaftswert der forstwirtschaftlichen Nutzung | 4.129", "Mindestwertverfahren §164 BewG",
+                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+                    "Besatzkapital\nBuche I. und besser\nAltersklasse 1 - 20 | 32,30 | 2,0000 ha | 18,6 | 1.201,56 €",
+                    "Besatzkapital\nKiefer II.\nAltersklasse 1 - 20 | 0,00 | 3,0000 ha | 18,6 | 0,00 €",
+                    "Besatzkapital\nKiefer II.\nAltersklasse 21 - 40 | 0,10 | 3,0000 ha | 18,6 | 5,58 €",
+                    "Mindestwert Grund und Boden | 5,40 | 8,0000 ha | 18,6 | 803,52 €",
+                    "Verbindlichkeiten |  |  |  | -1.000 €",
+                    "= Mindestwert des Wirtschaftsteils § 164 BewG | 1.011"}));
+}
+
+TEST_F(BewertungReportTest, NichtwirtschaftswaldAloneGivesTheMethodLineAndTotalAndItsOwnMindestwertRow) {
+  ORMIKBBW202009* hof = Hof();
+  hof->m_FlaecheNichtwirtschaftswald = hof->m_FlaecheNichtwirtschaftswaldMindestwert = 1.5;
+  Bewerte(hof);
+  // No forest area: no Reingewinn table. 11 × 1,5 × 18,6 = 306,90.
+  EXPECT_EQ(Ausschnitt(Alle(Drucke(hof)), "Reingewinn", "## "),
+            (Reihen{"Reingewinnverfahren § 163 Abs. 4 BewG", "= Wirtschaftswert der forstwirtschaftlichen Nutzung | 307",
+                    "Mindestwertverfahren §164 BewG",
+                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+                    "Übrige Flächen\nNichtwirtschaftswald bis 10 ha etc. | 11,00 | 1,5000 ha | 18,6 | 306,90 €",
+                    "Mindestwert Grund und Boden | 5,40 | 0,0000 ha | 18,6 | 0,00 €",
+                    "= Mindestwert des Wirtschaftsteils § 164 BewG | 307"}));
+}
+
+// The rows that carry figures, each printed once whatever the page; the method and head lines may repeat.
+Reihen Datenzeilen(const Reihen& reihen) {
+  Reihen daten;
+  for (const std::string& r : reihen)
+    if (r.find(" | ") != std::string::npos && !r.starts_with("* ") && !r.starts_with("= ")) daten.push_back(r);
+  return daten;
+}
+
+TEST_F(BewertungReportTest, APageBreakGoesOnWithTheRowThatDidNotFitAfterTheMethodLineAndHeadRow) {
+  ORMIKBBW202009* hof = Hof();
+  hof->m_FlaecheForst[0] = 20;
+  for (int b = 0; b < 4; ++b)
+    for (int a = 1; a <= 3; ++a) hof->m_FlaecheBaumart[b][0][0] += hof->m_FlaecheBaumart[b][0][a] = a;
+  hof->m_FlaecheBaumart[1][2][0] = hof->m_FlaecheBaumart[1][2][10] = 1;  // Eiche, III. und schlechter, über 180
+  hof->m_VerbindlichkeitenNutzung[1] = 1000;
+  Bewerte(hof);
+  const Reihen ganz = Datenzeilen(Alle(Drucke(hof)));
+  ASSERT_EQ(Anzahl(ganz, "Besatzkapital\n"), 13);
+  int umbrueche = 0;
+  for (int hoehe = 24; hoehe <= 60; ++hoehe) {
+    Layout(hoehe);
+    const DruckAuftrag& a = Drucke(hof);
+    EXPECT_EQ(Datenzeilen(Alle(a)), ganz) << hoehe << " lines a page";
+    std::vector<Reihen> seiten = Seiten(a);
+    for (size_t s = 1; s < seiten.size(); ++s) {
+      auto erste = std::find_if(seiten[s].begin(), seiten[s].end(),
+                                [](const std::string& r) { return r.starts_with("Besatzkapital\n"); });
+      if (erste == seiten[s].end() || erste - seiten[s].begin() < 2) continue;
+      ++umbrueche;
+      EXPECT_EQ(*(erste - 2), "Mindestwertverfahren §164 BewG") << hoehe;
+      EXPECT_TRUE((erste - 1)->starts_with("* Nutzungsart")) << hoehe;
+    }
+  }
+  EXPECT_GT(umbrueche, 10);
+}
+
+// The lines of the margin table: four columns.
+Reihen Margen(const Reihen& reihen) {
+  Reihen margen;
+  for (const std::string& r : reihen) {
+    size_t spalten = 0;
+    for (size_t i = r.find(" | "); i != std::string::npos; i = r.find(" | ", i + 1)) ++spalten;
+    if (spalten == 3) margen.push_back(r);
+  }
+  return margen;
+}
+
+TEST_F(BewertungReportTest, MarginLinesPrintOnceInOrderOverPagesAndTheDebtOnceWhileTheHeadLinesComeAgain) {
+  ORMIKBBW202009* hof = Hof();
+  for (int k = 0; k < 29; ++k) hof->m_FlaecheKultur[k] = k + 1;
+  for (int t = 0; t < 10; ++t) hof->m_AnzahlTiere[t] = 10;
+  hof->m_FlaecheLandwirtschaft[0] = 78;
+  hof->m_FlaecheLandwirtschaft[2] = 70;
+  hof->m_VerbindlichkeitenNutzung[0] = 1000;
+  Bewerte(hof);
+  const Reihen ganz = Datenzeilen(Alle(Drucke(hof)));
+  ASSERT_EQ(Anzahl(ganz, "Verbindlichkeiten"), 1);
+  ASSERT_EQ(Margen(ganz).size(), 39u);
+  int umbrueche = 0;
+  // A continuation page holds part 1 without the lines, the Reingewinn part and the Mindestwert part again.
+  for (int hoehe = 34; hoehe <= 60; ++hoehe) {
+    Layout(hoehe);
+    const DruckAuftrag& a = Drucke(hof);
+    Reihen alle = Alle(a);
+    EXPECT_EQ(Margen(Datenzeilen(alle)), Margen(ganz)) << hoehe;
+    EXPECT_EQ(Anzahl(alle, "Verbindlichkeiten"), 1) << hoehe;
+    EXPECT_EQ(Anzahl(alle, "Zuständiger Regierungsbezirk"), static_cast<long>(a.transkript.seiten.size())) << hoehe;
+    if (Margen(Seiten(a).front()).size() < Margen(ganz).size()) ++umbrueche;
+  }
+  EXPECT_GT(umbrueche, 5) << "pages that break inside the margin table";
+}
+
+}  // namespace
