@@ -187,6 +187,10 @@ CString CTORMIKBBW202009BewertungReport::GetTitelText() const {
   return t;
 }
 
+void CTORMIKBBW202009BewertungReport::FillListKopfFuss(trListKopfFussInfo& info) {
+  FuelleKopfFuss(info, {m_pStamm, GetFeststellung()});
+}
+
 bool CTORMIKBBW202009BewertungReport::PgPaint() {
   PrintRahmen();
   Obj_Body(FindObj("Body"));

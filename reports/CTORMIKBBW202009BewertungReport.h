@@ -40,6 +40,7 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKReport {
 
  protected:
   bool PgPaint() override;
+  void FillListKopfFuss(trListKopfFussInfo& info) override;
   const FormularDimensionMapBase* GetKopfRecord() const override { return m_pBBW202009; }
   const ORMIKBBW1* GetFeststellung() const override;
   CString GetTitelText() const override;

@@ -379,3 +379,108 @@ TEST_F(BewertungReportTest, MarginLinesPrintOnceInOrderOverPagesAndTheDebtOnceWh
 }
 
 }  // namespace
+namespace {
+
+// ---- Body, dispatcher, Wohn values and the self-determined value ----
+
+TEST_F(BewertungReportTest, ASectionThatDidNotFitGoesOnOnTheNextPageAndAFinishedOneIsNotPrintedAgain) {
+  ORMIKBBW202009* hof = Hof();
+  for (int k = 0; k < 10; ++k) hof->m_FlaecheKultur[k] = 1;
+  hof->m_FlaecheLandwirtschaft[0] = hof->m_FlaecheLandwirtschaft[2] = 10;
+  hof->m_FlaecheForst[0] = 12;
+  for (int b = 0; b < 4; ++b) hof->m_FlaecheBaumart[b][1][0] = hof->m_FlaecheBaumart[b][1][4] = 3;
+  Bewerte(hof);
+  auto forst = [](const Reihen& alle) {
+    return Reihen(std::find(alle.begin(), alle.end(), "# Forstwirtschaftliche Nutzung"), alle.end());
+  };
+  // The Mindestwert rows of the forest resume where they stopped; its Reingewinn part prints again from its start.
+  auto mindestwert = [&](const Reihen& alle) {
+    Reihen m = Datenzeilen(forst(alle));
+    m.erase(m.begin(), std::find_if(m.begin(), m.end(), [](const std::string& r) { return r.starts_with("Besatz"); }));
+    return m;
+  };
+  const Reihen ganz = Alle(Drucke(hof));
+  for (int hoehe = 34; hoehe <= 70; ++hoehe) {
+    Layout(hoehe);
+    Reihen alle = Alle(Drucke(hof));
+    EXPECT_EQ(Margen(alle), Margen(ganz)) << hoehe;
+    EXPECT_EQ(mindestwert(alle), mindestwert(ganz)) << hoehe;
+    EXPECT_EQ(Anzahl(forst(alle), "# Landwirtschaftliche Nutzung"), 0) << hoehe;
+  }
+}
+
+TEST_F(BewertungReportTest, TheWohnValuesPrintEachWhenNotZeroAndTheManualValueAfterThemEvenNegative) {
+  struct Fall {
+    double wirtschaftsteil, wohnteil, betriebswohnungen, manuell;
+    Reihen reihen;
+  } faelle[] = {
+      {0, 0, 50000, 0,
+       {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "Wert der Betriebswohnungen | 50.000"}},
+      {0, 30000, 0, -5000,
+       {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "Wert des Wohnteils | 30.000",
+        "# Selbstermittelter Grundbesitzwert", "Grundbesitzwert | -5.000"}},
+      {0, 0, 0, 250000,
+       {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "# Selbstermittelter Grundbesitzwert",
+        "Grundbesitzwert | 250.000"}},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW202009* hof = Hof();
+    Bewerte(hof, f.wirtschaftsteil);
+    hof->m_WertWohnteil = f.wohnteil;
+    hof->m_WertBetriebswohnungen = f.betriebswohnungen;
+    hof->m_GrundbesitzwertManuell = f.manuell;
+    Reihen alle = Alle(Drucke(hof));
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    EXPECT_EQ(alle, f.reihen) << f.manuell;
+  }
+}
+
+TEST_F(BewertungReportTest, AManualValueThatGoesOnOnTheNextPageDoesNotBringTheWohnValuesAgain) {
+  ORMIKBBW202009* hof = Hof();
+  Bewerte(hof, 0);
+  hof->m_WertWohnteil = 30000;
+  hof->m_WertBetriebswohnungen = 20000;
+  hof->m_GrundbesitzwertManuell = 250000;
+  int gesehen = 0;
+  for (int hoehe = 8; hoehe <= 14; ++hoehe) {
+    Layout(hoehe);
+    std::vector<Reihen> seiten = Seiten(Drucke(hof));
+    if (seiten.size() != 2 || Anzahl(seiten[0], "Wert der Betriebswohnungen") == 0) continue;
+    ++gesehen;
+    EXPECT_EQ(Anzahl(seiten[1], "Grundbesitzwert"), 1) << hoehe;
+    EXPECT_EQ(Anzahl(seiten[1], "Wert de"), 0) << hoehe;
+  }
+  EXPECT_GT(gesehen, 0);
+}
+
+TEST_F(BewertungReportTest, ASecondRunOfTheSameReportPrintsTheSamePages) {
+  ORMIKBBW202009* hof = Hof();
+  hof->m_FlaecheKultur[0] = 10;
+  hof->m_FlaecheLandwirtschaft[0] = 10;
+  hof->m_FlaecheForst[0] = hof->m_FlaecheBaumart[0][0][0] = hof->m_FlaecheBaumart[0][0][1] = 2;
+  Bewerte(hof);
+  hof->Remember();
+  CTORMIKBBW202009BewertungReport report(nullptr, kLayout, m_info, &m_treiber.m_Printer, &Stamm(), hof);
+  Reihen erster = Alle(m_treiber.Drucken(report));
+  // The engine keeps the pages of both runs.
+  Reihen beide = Alle(m_treiber.Drucken(report));
+  EXPECT_EQ(Anzahl(erster, "Weichweizen"), 1);
+  ASSERT_EQ(beide.size(), 2 * erster.size());
+  EXPECT_EQ(Reihen(beide.begin() + static_cast<long>(erster.size()), beide.end()), erster);
+}
+
+TEST_F(BewertungReportTest, ANullRecordPrintsHeaderFooterAndTheTitleOnly) {
+  const DruckAuftrag& a =
+      m_treiber.Drucke<CTORMIKBBW202009BewertungReport>(kLayout, m_info, &Stamm(), static_cast<ORMIKBBW202009*>(nullptr));
+  ASSERT_TRUE(a.ok) << a.text;
+  ASSERT_EQ(a.transkript.seiten.size(), 1u);
+  const RepSeite& s = a.transkript.seiten[0];
+  EXPECT_FALSE(s.kopf.empty());
+  EXPECT_FALSE(s.fuss.empty());
+  std::vector<std::string> inhalt;
+  for (const RepPlatzierung& p : s.objekte)
+    if (p.flag == 1) inhalt.push_back(p.pfad + ": " + p.Text("Titelzeile"));
+  EXPECT_EQ(inhalt, (std::vector<std::string>{"Body: Anlage Bewertung des land- und forstwirtschaftlichen Vermögens\n"}));
+}
+
+}  // namespace
