@@ -6,10 +6,12 @@
 
 #include "records/ORMIKBBW202009.h"
 #include "records/bewertung/Wert.h"
-#include "reports/CTORMIKReport.h"
+#include "reports/CTORMIKLandUndForstReport.h"
 #include "reports/PrintMerkmal.h"
 
-class CTORMIKBBW202009BewertungReport : public CTORMIKReport {
+class Berechnungszeilen;
+
+class CTORMIKBBW202009BewertungReport : public CTORMIKLandUndForstReport {
  public:
   CTORMIKBBW202009BewertungReport(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
                                   PrinterInfo* printer, ORMIKStamm* stamm, ORMIKBBW202009* bbw202009);
@@ -39,18 +41,15 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKReport {
   };
 
  protected:
-  bool PgPaint() override;
-  void FillListKopfFuss(trListKopfFussInfo& info) override;
-  const FormularDimensionMapBase* GetKopfRecord() const override { return m_pBBW202009; }
-  const ORMIKBBW1* GetFeststellung() const override;
-  CString GetTitelText() const override;
+  // The body's content: the Wirtschaftsteil, the Wohn values, the self-determined value.
+  bool Obj_Inhalt(RepObj* body) override;
+  // Also the list positions: a second run of the same object prints the same pages.
+  void ZustandZuruecksetzen() override;
 
-  unsigned char Obj_Body(RepObj* body);
   unsigned char Obj_GrundbesitzwertBetriebsteil(RepObj* abschnitt);
   unsigned char Obj_LandwirtschaftlicheNutzung(RepObj* abschnitt);
   unsigned char Obj_ForstwirtschaftlicheNutzung(RepObj* abschnitt);
   unsigned char Obj_GrundbesitzwertWohnen(RepObj* abschnitt);
-  unsigned char Obj_GrundbesitzwertManuell(RepObj* abschnitt);
 
   ORMIKBBW202009* m_pBBW202009;
   std::vector<PrintMerkmal> m_listFlaechen;
@@ -68,14 +67,13 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKReport {
   static const Abschnitt kAbschnitte[Abschnitte];
 
   void FuelleListen();
-  bool Teil1Landwirtschaft(RepObj* unterabschnitt, bool& r);
-  bool ReingewinnLandwirtschaft(RepObj* unterabschnitt);
-  bool MindestwertLandwirtschaft(RepObj* unterabschnitt);
-  bool ReingewinnForst(RepObj* unterabschnitt);
-  bool MindestwertForst(RepObj* unterabschnitt);
+  bool Teil1Landwirtschaft(const Berechnungszeilen& z, bool& r);
+  bool ReingewinnLandwirtschaft(const Berechnungszeilen& z);
+  bool MindestwertLandwirtschaft(const Berechnungszeilen& z);
+  bool ReingewinnForst(const Berechnungszeilen& z);
+  bool MindestwertForst(const Berechnungszeilen& z);
   bool BesatzkapitalForst(RepObj* zeile);
-  // The texts of the stored Betriebsform and size; "nicht bekannt" where the record marks them so.
-  CString Betriebsform() const;
+  // The texts of the stored size and its range; "nicht bekannt" where the record marks it so.
   CString Betriebsgroesse() const;
   CString Groessenklasse() const;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/DruckLayouts.h"
 #include "records/Ergebnisfeld.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/bewertung/Wirtschaftsteil2009.h"
@@ -19,7 +20,7 @@ namespace {
 using Reihen = std::vector<std::string>;
 using W = Wirtschaftsteil2009;
 
-constexpr const char* kLayout = "ERBBBW202009Bewertung";
+constexpr const char* kLayout = DruckLayouts::BBW202009Bewertung;
 
 // A classification as a published one would drop in: Veredelung where pigs and poultry bring more than 2/3 of the
 // margins, else Ackerbau.
@@ -36,27 +37,8 @@ class BewertungReportTest : public ReportTestFall {
     Layout(400);
   }
 
-  // The layout tree of the agricultural printouts with the rows of this printout.
-  static void Layout(int seitenhoehe) {
-    constexpr int breit = 120;
-    auto spalten = [](int n) {
-      std::vector<RepObjDecl> s;
-      for (int i = 1; i <= n; ++i) {
-        s.push_back({"Spalte " + std::to_string(i), 1, {}, {}, 30});
-        s.push_back({"Spalte " + std::to_string(i) + " fett", 1, {}, {}, 30});
-      }
-      return s;
-    };
-    RepObjDecl unter{"Unterabschnitt", 0,
-                     {{"Listzeile", 1, {{"Text", 1, {}, {}, breit}, {"Wert", 1}}},
-                      {"Listzeile4Sp", 1, spalten(4)},
-                      {"Listzeile5Sp", 1, spalten(5)},
-                      {"Summenzeile", 1, {{"Summentext", 1, {}, {}, breit}, {"Summe", 1}}}}};
-    RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, unter}};
-    RepObjDecl body{"Body", 0,
-                    {{"Titelzeile", 2, {}, {}, breit}, {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt}}}};
-    RepLayouts::Declare(kLayout, {seitenhoehe, false, {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, body}});
-  }
+  // The host's layout of the printout.
+  static void Layout(int seitenhoehe) { DruckLayouts::DeclareBBW202009Bewertung(kLayout, seitenhoehe); }
 
   // A farm in the Land and Regierungsbezirk; the value of its Wirtschaftsteil decides whether its uses print.
   ORMIKBBW202009* Hof(int32_t land = 2, int32_t bezirk = 0) {
