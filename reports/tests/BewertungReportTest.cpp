@@ -9,6 +9,7 @@
 
 #include "host/DruckLayouts.h"
 #include "records/Ergebnisfeld.h"
+#include "reports/Berechnungszeilen.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/bewertung/Wirtschaftsteil2009.h"
 #include "records/recht/LandTabellensatz.h"
@@ -463,6 +464,83 @@ TEST_F(BewertungReportTest, ANullRecordPrintsHeaderFooterAndTheTitleOnly) {
   for (const RepPlatzierung& p : s.objekte)
     if (p.flag == 1) inhalt.push_back(p.pfad + ": " + p.Text("Titelzeile"));
   EXPECT_EQ(inhalt, (std::vector<std::string>{"Body: Anlage Bewertung des land- und forstwirtschaftlichen Vermögens\n"}));
+}
+
+}  // namespace
+
+// ---- At the desk ----
+
+#include "esbbw202009/src/LaFo09ItemIds.h"
+#include "esbbw202009/tests/LaFo09Fixture.h"
+
+namespace {
+
+class BewertungReportAmSchreibtischTest : public LaFo09Fixture {
+ protected:
+  // The printout as the host's print command prints it over the case's first farm.
+  const DruckAuftrag& Drucke() {
+    const DruckAuftrag* a = m_treiber.DruckeAusFall("CTORMIKBBW202009BewertungReport", GetFall(),
+                                                    CTKDXProtokollInfo("Anlage Bewertung", ""));
+    EXPECT_NE(a, nullptr);
+    return *a;
+  }
+
+  // Each total the printout prints is the record's field as its valuation wrote it, and each margin line is a line
+  // of the valuation's steps with its product.
+  static void WieDerRecord(const DruckAuftrag& a, const ORMIKBBW202009& hof) {
+    using Z = Berechnungszeilen;
+    std::vector<std::string> summen, erwartet;
+    for (const RepSeite& s : a.transkript.seiten)
+      for (const RepPlatzierung& p : s.objekte)
+        if (p.pfad.ends_with("/Summenzeile")) summen.push_back(p.Text("Summentext") + " " + p.Text("Summe"));
+    auto summe = [&](const char* text, const double& feld, int stellen = 0) {
+      erwartet.push_back(std::string(text) + " " + Z::Betrag(hof, feld, stellen).str());
+    };
+    const auto& w = hof.m_WerteNutzung;
+    summe("Summe der Standarddeckungsbeiträge", hof.m_SummeStandarddeckungsbeitraege, 2);
+    summe("Wirtschaftswert der landwirtschaftlichen Nutzung", w[0][0]);
+    summe("Mindestwert des Wirtschaftsteils § 164 BewG", w[0][3]);
+    summe("Wirtschaftswert der forstwirtschaftlichen Nutzung", w[1][0]);
+    summe("Mindestwert des Wirtschaftsteils § 164 BewG", w[1][3]);
+    EXPECT_EQ(summen, erwartet);
+    std::vector<std::string> produkte, schritte;
+    for (const RepSeite& s : a.transkript.seiten)
+      for (const RepPlatzierung& p : s.objekte)
+        if (p.pfad.ends_with("/Listzeile4Sp") && p.Text("Spalte 1 fett").empty()) produkte.push_back(p.Text("Spalte 4"));
+    for (const Wirtschaftsteil2009::Deckungsbeitrag& d : hof.GetWirtschaftsteilSchritte().deckungsbeitraege)
+      schritte.push_back(Z::Betrag(d.produkt, 2).str());
+    EXPECT_EQ(produkte, schritte);
+  }
+
+  DruckTreiber m_treiber;
+};
+
+TEST_F(BewertungReportAmSchreibtischTest, AFarmTypedIntoTheFormAndStoredPrintsTheFiguresOfItsValuation) {
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  GoTo(view, 2);
+  TypeInto(view, LaFo09ItemIds::Kultur(18), "2");
+  PressButton(view, 10033);
+  GetDesk().CloseAll();
+  const DruckAuftrag& a = Drucke();
+  ASSERT_TRUE(a.ok) << a.text;
+  EXPECT_NE(a.seiten[0].find("Anlage Bewertung des land- und forstwirtschaftlichen Vermögens\n12346 Musterhausen, "
+                             "Hauptweg 3\n"),
+            std::string::npos)
+      << a.seiten[0];
+  if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
+    GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
+  EXPECT_NE(a.text.find("Tabak  6.448  2,0000  12.896,00\n"), std::string::npos) << a.text;
+  WieDerRecord(a, Hof());
+}
+
+TEST_F(BewertungReportAmSchreibtischTest, TheSampleCasePrintsTheFiguresOfItsValuationWithoutASession) {
+  const DruckAuftrag& a = Drucke();
+  ASSERT_TRUE(a.ok) << a.text;
+  if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
+    GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
+  // The sample farm in Oberbayern: 20 ha Weichweizen at 598 €, Fichte "II." 5,29 ha at 75 €/ha.
+  EXPECT_NE(a.text.find("Weichweizen und Spelz  598  20,0000  11.960,00\n"), std::string::npos) << a.text;
+  WieDerRecord(a, Hof());
 }
 
 }  // namespace
