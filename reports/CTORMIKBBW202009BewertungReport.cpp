@@ -105,7 +105,8 @@ size_t ForstReingewinn(int baumart, int ertragsklasse) {
   return static_cast<size_t>(ertragsklasse * Baumarten + baumart);
 }
 size_t ForstBesatzkapital(int baumart, int ertragsklasse, int altersklasse) {
-  return kForstBesatzkapital + static_cast<size_t>((ertragsklasse * Altersklassen + altersklasse) * Baumarten + baumart);
+  int zeile = (ertragsklasse * Altersklassen + altersklasse) * Baumarten + baumart;
+  return kForstBesatzkapital + static_cast<size_t>(zeile);
 }
 
 // A row of the valuation's steps; none while the record was not valued (its figures are then not known).

@@ -22,21 +22,21 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKLandUndForstReport {
 
   // Where printing resumes on the next page; one printout of the class at a time, reset by its constructor.
   struct Zustand {
-    int nSchritt = 0;                     // the body: 0 the Wirtschaftsteil, 4 the Wohn values, 10 the manual value
-    bool bErledigt[Abschnitte] = {};      // the use sections finished
+    int nSchritt = 0;                 // the body: 0 the Wirtschaftsteil, 4 the Wohn values, 10 the manual value
+    bool bErledigt[Abschnitte] = {};  // the use sections finished
     struct Landwirtschaft {
-      bool bTeil1 = false;                // margins and farm size
+      bool bTeil1 = false;  // margins and farm size
       bool bReingewinn = false;
       bool bVerbindlichkeiten = false;
     } landwirtschaft;
     struct Forst {
       bool bReingewinn = false;
-      bool bUebrigeFlaechen = false;      // the Mindestwert row of the übrige Flächen
+      bool bUebrigeFlaechen = false;  // the Mindestwert row of the übrige Flächen
       bool bGrundUndBoden = false;
       bool bVerbindlichkeiten = false;
-      int nErtragsklasse = 0;             // the Besatzkapital row in progress
+      int nErtragsklasse = 0;  // the Besatzkapital row in progress
       int nAltersklasse = 0;
-      int nBaumart = 0;                   // 0 none, 1 Buche, 2 Eiche, 3 Fichte of it printed
+      int nBaumart = 0;  // 0 none, 1 Buche, 2 Eiche, 3 Fichte of it printed
     } forst;
   };
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "esbbw202009/src/LaFo09ItemIds.h"
+#include "esbbw202009/tests/LaFo09Fixture.h"
 #include "host/DruckLayouts.h"
 #include "records/Ergebnisfeld.h"
-#include "reports/Berechnungszeilen.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/bewertung/Wirtschaftsteil2009.h"
 #include "records/recht/LandTabellensatz.h"
+#include "reports/Berechnungszeilen.h"
 #include "reports/CTORMIKBBW202009BewertungReport.h"
 #include "reports/tests/ReportTestFall.h"
 
@@ -167,19 +169,20 @@ TEST_F(BewertungReportTest, TheMarginTableListsTheFarmsAreasAndAnimalsWithTheMar
                     "Mastbullen | 636 | 12 | 7.632,00", "Masthähnchen | 133 | 2,50 | 332,50",
                     "Legehennen | 754 | 0,50 | 377,00", "= Summe der Standarddeckungsbeiträge | 54.916,00", " ",
                     "Berechnung der Betriebsgröße = 54.916 : 1.200 = 46 EGE", " ", "Betriebsgröße: Mittelbetrieb"}));
-  EXPECT_EQ(Ausschnitt(Alle(a), "Reingewinnverfahren", "#"),
-            (Reihen{"Reingewinnverfahren § 163 Abs. 3 BewG",
-                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
-                    "nicht bekannt\nMittelbetrieb\n Zwischen 40 und 100 EGE | nicht bekannt | 35,5000 ha | 18,6 | "
-                    "nicht bekannt",
-                    "= Wirtschaftswert der landwirtschaftlichen Nutzung | nicht bekannt", "Mindestwertverfahren §164 BewG",
-                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
-                    "Pachtpreis\nnicht bekannt\n Zwischen 40 und 100 EGE | nicht bekannt | 35,5000 ha | 18,6 | "
-                    "nicht bekannt",
-                    "Besatzkapital\nnicht bekannt\n Zwischen 40 und 100 EGE | nicht bekannt | 30,0000 ha | 18,6 | "
-                    "nicht bekannt",
-                    "Verbindlichkeiten |  |  |  | -1.000 €",
-                    "= Mindestwert des Wirtschaftsteils § 164 BewG | nicht bekannt"}));
+  EXPECT_EQ(
+      Ausschnitt(Alle(a), "Reingewinnverfahren", "#"),
+      (Reihen{"Reingewinnverfahren § 163 Abs. 3 BewG",
+              "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+              "nicht bekannt\nMittelbetrieb\n Zwischen 40 und 100 EGE | nicht bekannt | 35,5000 ha | 18,6 | "
+              "nicht bekannt",
+              "= Wirtschaftswert der landwirtschaftlichen Nutzung | nicht bekannt", "Mindestwertverfahren §164 BewG",
+              "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+              "Pachtpreis\nnicht bekannt\n Zwischen 40 und 100 EGE | nicht bekannt | 35,5000 ha | 18,6 | "
+              "nicht bekannt",
+              "Besatzkapital\nnicht bekannt\n Zwischen 40 und 100 EGE | nicht bekannt | 30,0000 ha | 18,6 | "
+              "nicht bekannt",
+              "Verbindlichkeiten |  |  |  | -1.000 €",
+              "= Mindestwert des Wirtschaftsteils § 164 BewG | nicht bekannt"}));
 }
 
 TEST_F(BewertungReportTest, AMarginTheProjectLacksPrintsItsLineWithNichtBekanntAndSoDoTheSumAndTheSize) {
@@ -190,8 +193,8 @@ TEST_F(BewertungReportTest, AMarginTheProjectLacksPrintsItsLineWithNichtBekanntA
   hof->m_FlaecheLandwirtschaft[0] = 11;
   Bewerte(hof);
   EXPECT_EQ(Ausschnitt(Alle(Drucke(hof)), "Weichweizen", "Reingewinnverfahren"),
-            (Reihen{"Weichweizen und Spelz | nicht bekannt | 10,0000 | nicht bekannt", "Tabak | 6.448 | 1,0000 | 6.448,00",
-                    "= Summe der Standarddeckungsbeiträge | nicht bekannt", " ",
+            (Reihen{"Weichweizen und Spelz | nicht bekannt | 10,0000 | nicht bekannt",
+                    "Tabak | 6.448 | 1,0000 | 6.448,00", "= Summe der Standarddeckungsbeiträge | nicht bekannt", " ",
                     "Berechnung der Betriebsgröße = nicht bekannt : 1.200 = nicht bekannt EGE", " ",
                     "Betriebsgröße: nicht bekannt"}));
 }
@@ -251,7 +254,7 @@ TEST_F(BewertungReportTest, TheForestPrintsEachBaumartAndAltersklasseAtItsRatesT
   ORMIKBBW202009* hof = Hof();
   hof->m_FlaecheForst[0] = 8;
   hof->m_FlaecheBaumart[0][0][0] = hof->m_FlaecheBaumart[0][0][1] = 2;  // Buche, I. und besser, 1 - 20
-  hof->m_FlaecheBaumart[3][1][0] = 6;                                    // Kiefer, II., 1 - 20 and 21 - 40
+  hof->m_FlaecheBaumart[3][1][0] = 6;                                   // Kiefer, II., 1 - 20 and 21 - 40
   hof->m_FlaecheBaumart[3][1][1] = hof->m_FlaecheBaumart[3][1][2] = 3;
   hof->m_VerbindlichkeitenNutzung[1] = 1000;
   Bewerte(hof);
@@ -259,20 +262,20 @@ TEST_F(BewertungReportTest, TheForestPrintsEachBaumartAndAltersklasseAtItsRatesT
   EXPECT_EQ(Anzahl(alle, "# "), 1) << "a farm with only forest prints only the forest";
   // 78 × 2 × 18,6 = 2 901,60; 11 × 6 × 18,6 = 1 227,60. Besatzkapital 32,3 × 2 × 18,6 = 1 201,56, 0,0 and 0,1 × 3
   // × 18,6 = 5,58; Grund und Boden 5,40 × 8 × 18,6 = 803,52; less the debt of 1 000: 1 010,66.
-  EXPECT_EQ(Ausschnitt(alle, "# Forst", "## "),
-            (Reihen{"# Forstwirtschaftliche Nutzung", "Reingewinnverfahren § 163 Abs. 4 BewG",
-                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
-                    "Buche\nErtragsklasse I. und besser | 78 | 2,0000 ha | 18,6 | 2.901,60 €",
-                    "Kiefer\nErtragsklasse II. | 11 | 6,0000 ha | 18,6 | 1.227,60 €",
-                    "Übrige Flächen\nNichtwirtschaftswald bis 10 ha etc. | 11 | 0,0000 ha | 18,6 | 0,00 €",
-                    "= Wirtschaftswert der forstwirtschaftlichen Nutzung | 4.129", "Mindestwertverfahren §164 BewG",
-                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
-                    "Besatzkapital\nBuche I. und besser\nAltersklasse 1 - 20 | 32,30 | 2,0000 ha | 18,6 | 1.201,56 €",
-                    "Besatzkapital\nKiefer II.\nAltersklasse 1 - 20 | 0,00 | 3,0000 ha | 18,6 | 0,00 €",
-                    "Besatzkapital\nKiefer II.\nAltersklasse 21 - 40 | 0,10 | 3,0000 ha | 18,6 | 5,58 €",
-                    "Mindestwert Grund und Boden | 5,40 | 8,0000 ha | 18,6 | 803,52 €",
-                    "Verbindlichkeiten |  |  |  | -1.000 €",
-                    "= Mindestwert des Wirtschaftsteils § 164 BewG | 1.011"}));
+  EXPECT_EQ(
+      Ausschnitt(alle, "# Forst", "## "),
+      (Reihen{"# Forstwirtschaftliche Nutzung", "Reingewinnverfahren § 163 Abs. 4 BewG",
+              "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+              "Buche\nErtragsklasse I. und besser | 78 | 2,0000 ha | 18,6 | 2.901,60 €",
+              "Kiefer\nErtragsklasse II. | 11 | 6,0000 ha | 18,6 | 1.227,60 €",
+              "Übrige Flächen\nNichtwirtschaftswald bis 10 ha etc. | 11 | 0,0000 ha | 18,6 | 0,00 €",
+              "= Wirtschaftswert der forstwirtschaftlichen Nutzung | 4.129", "Mindestwertverfahren §164 BewG",
+              "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+              "Besatzkapital\nBuche I. und besser\nAltersklasse 1 - 20 | 32,30 | 2,0000 ha | 18,6 | 1.201,56 €",
+              "Besatzkapital\nKiefer II.\nAltersklasse 1 - 20 | 0,00 | 3,0000 ha | 18,6 | 0,00 €",
+              "Besatzkapital\nKiefer II.\nAltersklasse 21 - 40 | 0,10 | 3,0000 ha | 18,6 | 5,58 €",
+              "Mindestwert Grund und Boden | 5,40 | 8,0000 ha | 18,6 | 803,52 €",
+              "Verbindlichkeiten |  |  |  | -1.000 €", "= Mindestwert des Wirtschaftsteils § 164 BewG | 1.011"}));
 }
 
 TEST_F(BewertungReportTest, NichtwirtschaftswaldAloneGivesTheMethodLineAndTotalAndItsOwnMindestwertRow) {
@@ -281,8 +284,8 @@ TEST_F(BewertungReportTest, NichtwirtschaftswaldAloneGivesTheMethodLineAndTotalA
   Bewerte(hof);
   // No forest area: no Reingewinn table. 11 × 1,5 × 18,6 = 306,90.
   EXPECT_EQ(Ausschnitt(Alle(Drucke(hof)), "Reingewinn", "## "),
-            (Reihen{"Reingewinnverfahren § 163 Abs. 4 BewG", "= Wirtschaftswert der forstwirtschaftlichen Nutzung | 307",
-                    "Mindestwertverfahren §164 BewG",
+            (Reihen{"Reingewinnverfahren § 163 Abs. 4 BewG",
+                    "= Wirtschaftswert der forstwirtschaftlichen Nutzung | 307", "Mindestwertverfahren §164 BewG",
                     "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
                     "Übrige Flächen\nNichtwirtschaftswald bis 10 ha etc. | 11,00 | 1,5000 ha | 18,6 | 306,90 €",
                     "Mindestwert Grund und Boden | 5,40 | 0,0000 ha | 18,6 | 0,00 €",
@@ -397,12 +400,21 @@ TEST_F(BewertungReportTest, TheWohnValuesPrintEachWhenNotZeroAndTheManualValueAf
     double wirtschaftsteil, wohnteil, betriebswohnungen, manuell;
     Reihen reihen;
   } faelle[] = {
-      {0, 0, 50000, 0,
+      {0,
+       0,
+       50000,
+       0,
        {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "Wert der Betriebswohnungen | 50.000"}},
-      {0, 30000, 0, -5000,
+      {0,
+       30000,
+       0,
+       -5000,
        {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "Wert des Wohnteils | 30.000",
         "# Selbstermittelter Grundbesitzwert", "Grundbesitzwert | -5.000"}},
-      {0, 0, 0, 250000,
+      {0,
+       0,
+       0,
+       250000,
        {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "# Selbstermittelter Grundbesitzwert",
         "Grundbesitzwert | 250.000"}},
   };
@@ -453,8 +465,8 @@ TEST_F(BewertungReportTest, ASecondRunOfTheSameReportPrintsTheSamePages) {
 }
 
 TEST_F(BewertungReportTest, ANullRecordPrintsHeaderFooterAndTheTitleOnly) {
-  const DruckAuftrag& a =
-      m_treiber.Drucke<CTORMIKBBW202009BewertungReport>(kLayout, m_info, &Stamm(), static_cast<ORMIKBBW202009*>(nullptr));
+  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKBBW202009BewertungReport>(kLayout, m_info, &Stamm(),
+                                                                            static_cast<ORMIKBBW202009*>(nullptr));
   ASSERT_TRUE(a.ok) << a.text;
   ASSERT_EQ(a.transkript.seiten.size(), 1u);
   const RepSeite& s = a.transkript.seiten[0];
@@ -463,15 +475,13 @@ TEST_F(BewertungReportTest, ANullRecordPrintsHeaderFooterAndTheTitleOnly) {
   std::vector<std::string> inhalt;
   for (const RepPlatzierung& p : s.objekte)
     if (p.flag == 1) inhalt.push_back(p.pfad + ": " + p.Text("Titelzeile"));
-  EXPECT_EQ(inhalt, (std::vector<std::string>{"Body: Anlage Bewertung des land- und forstwirtschaftlichen Vermögens\n"}));
+  EXPECT_EQ(inhalt,
+            (std::vector<std::string>{"Body: Anlage Bewertung des land- und forstwirtschaftlichen Vermögens\n"}));
 }
 
 }  // namespace
 
 // ---- At the desk ----
-
-#include "esbbw202009/src/LaFo09ItemIds.h"
-#include "esbbw202009/tests/LaFo09Fixture.h"
 
 namespace {
 
@@ -506,7 +516,8 @@ class BewertungReportAmSchreibtischTest : public LaFo09Fixture {
     std::vector<std::string> produkte, schritte;
     for (const RepSeite& s : a.transkript.seiten)
       for (const RepPlatzierung& p : s.objekte)
-        if (p.pfad.ends_with("/Listzeile4Sp") && p.Text("Spalte 1 fett").empty()) produkte.push_back(p.Text("Spalte 4"));
+        if (p.pfad.ends_with("/Listzeile4Sp") && p.Text("Spalte 1 fett").empty())
+          produkte.push_back(p.Text("Spalte 4"));
     for (const Wirtschaftsteil2009::Deckungsbeitrag& d : hof.GetWirtschaftsteilSchritte().deckungsbeitraege)
       schritte.push_back(Z::Betrag(d.produkt, 2).str());
     EXPECT_EQ(produkte, schritte);
