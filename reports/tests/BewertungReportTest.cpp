@@ -150,6 +150,7 @@ TEST_F(BewertungReportTest, TheMarginTableListsTheFarmsAreasAndAnimalsWithTheMar
   hof->m_FlaecheGruenland = 12;
   hof->m_FlaecheSpargel = 1.5;
   hof->m_AnzahlTiere[1] = 12;
+  hof->m_AnzahlTiere[2] = 12.0004;
   hof->m_AnzahlTiere[16] = 250;
   hof->m_AnzahlTiere[17] = 50;
   hof->m_FlaecheLandwirtschaft[0] = 35.5;
@@ -157,8 +158,9 @@ TEST_F(BewertungReportTest, TheMarginTableListsTheFarmsAreasAndAnimalsWithTheMar
   hof->m_VerbindlichkeitenNutzung[0] = 1000;
   Bewerte(hof);
   const DruckAuftrag& a = Drucke(hof);
-  // 11 960 + 12 896 + 5 052 + 16 666,50 + 7 632 + 332,50 + 377 = 54 916 €: 45,76 EGE, a Mittelbetrieb. No
-  // classification of the Betriebsform is entered, so it and every value resting on it are not known.
+  // 11 960 + 12 896 + 5 052 + 16 666,50 + 7 632 + 5 748,19 + 332,50 + 377 = 60 664,19 €: 50,55 EGE, a
+  // Mittelbetrieb. No classification of the Betriebsform is entered, so it and every value resting on it are not
+  // known.
   EXPECT_EQ(Ausschnitt(Alle(a), "# Landwirtschaftliche", "Reingewinnverfahren"),
             (Reihen{"# Landwirtschaftliche Nutzung", "Zuständiger Regierungsbezirk: Oberbayern", " ",
                     "Ermittelte Betriebsform: nicht bekannt", " ",
@@ -166,9 +168,10 @@ TEST_F(BewertungReportTest, TheMarginTableListsTheFarmsAreasAndAnimalsWithTheMar
                     "Fläche des Betriebs\nAnzahl der Tiere | Standarddeckungs-\nbeiträge des Betriebs",
                     "Weichweizen und Spelz | 598 | 20,0000 | 11.960,00", "Tabak | 6.448 | 2,0000 | 12.896,00",
                     "Grünland | 421 | 12,0000 | 5.052,00", "Spargel | 11.111 | 1,5000 | 16.666,50",
-                    "Mastbullen | 636 | 12 | 7.632,00", "Masthähnchen | 133 | 2,50 | 332,50",
-                    "Legehennen | 754 | 0,50 | 377,00", "= Summe der Standarddeckungsbeiträge | 54.916,00", " ",
-                    "Berechnung der Betriebsgröße = 54.916 : 1.200 = 46 EGE", " ", "Betriebsgröße: Mittelbetrieb"}));
+                    "Mastbullen | 636 | 12 | 7.632,00", "Aufzuchtfärsen | 479 | 12 | 5.748,19",
+                    "Masthähnchen | 133 | 2,50 | 332,50", "Legehennen | 754 | 0,50 | 377,00",
+                    "= Summe der Standarddeckungsbeiträge | 60.664,19", " ",
+                    "Berechnung der Betriebsgröße = 60.664 : 1.200 = 51 EGE", " ", "Betriebsgröße: Mittelbetrieb"}));
   EXPECT_EQ(
       Ausschnitt(Alle(a), "Reingewinnverfahren", "#"),
       (Reihen{"Reingewinnverfahren § 163 Abs. 3 BewG",
@@ -217,6 +220,29 @@ TEST_F(BewertungReportTest, ABetriebsformOfTheRegionGivesTheAnlage14RatesOfItsSi
   EXPECT_EQ(Ausschnitt(alle, "Pachtpreis\n", "= "),
             (Reihen{"Pachtpreis\nVeredelung\n Kleiner als 40 EGE | 330 | 5,0000 ha | 18,6 | 30.690 €",
                     "Besatzkapital\nVeredelung\n Kleiner als 40 EGE | 334 | 4,0000 ha | 18,6 | 24.850 €"}));
+}
+
+TEST_F(BewertungReportTest, TheSizeTextsAreThoseOfTheStoredSizeNotOfTheEgeFigure) {
+  ORMIKBBW202009* hof = Hof(2, 0);
+  hof->m_FlaecheKultur[18] = 11.166;  // 72 000 €: 60 EGE
+  hof->m_FlaecheLandwirtschaft[0] = 12;
+  Bewerte(hof);
+  Schreibe(*hof, hof->m_Betriebsgroesse, 2);
+  Reihen alle = Alle(Drucke(hof));
+  EXPECT_EQ(Ausschnitt(alle, "Berechnung der", "Reingewinn"),
+            (Reihen{"Berechnung der Betriebsgröße = 71.998 : 1.200 = 60 EGE", " ", "Betriebsgröße: Großbetrieb"}));
+  EXPECT_EQ(Anzahl(alle, "nicht bekannt\nGroßbetrieb\n Über 100 EGE | "), 1);
+}
+
+TEST_F(BewertungReportTest, AUseWithoutReingewinnButWithABesatzkapitalPartPrintsItsMethodLineAloneThenItsMindestwert) {
+  ORMIKBBW202009* hof = Hof(2, 0);
+  hof->m_FlaecheKultur[0] = 1;
+  hof->m_AnzahlTiere[14] = 30;
+  hof->m_FlaecheLandwirtschaft[2] = 4;  // no Eigentumsfläche: no Reingewinn
+  BewerteMitBetriebsform(hof);
+  EXPECT_EQ(Ausschnitt(Alle(Drucke(hof)), "Reingewinn", "Pachtpreis"),
+            (Reihen{"Reingewinnverfahren § 163 Abs. 3 BewG", "Mindestwertverfahren §164 BewG",
+                    "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert"}));
 }
 
 TEST_F(BewertungReportTest, AnIndexOutsideTheTablesPrintsAsNoLandWithoutMarginLinesAndRatesOfZero) {
