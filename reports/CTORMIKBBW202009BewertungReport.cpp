@@ -110,10 +110,11 @@ size_t ForstBesatzkapital(int baumart, int ertragsklasse, int altersklasse) {
 }
 
 // A row of the valuation's steps; none while the record was not valued (its figures are then not known).
+const W::TeilErgebnis* Teil(const ORMIKBBW202009& r, const W::NutzungErgebnis& n, size_t teil, size_t teile) {
+  return r.GetWirtschaftsteilSchritte().bewertet && n.teile.size() == teile ? &n.teile[teil] : nullptr;
+}
 const W::TeilErgebnis* Teil(const ORMIKBBW202009& r, W::Nutzung nutzung, size_t teil, size_t teile) {
-  const W::Ergebnisse& e = r.GetWirtschaftsteilSchritte();
-  const std::vector<W::TeilErgebnis>& t = e.nutzungen[nutzung].teile;
-  return e.bewertet && t.size() == teile ? &t[teil] : nullptr;
+  return Teil(r, r.GetWirtschaftsteilSchritte().nutzungen[nutzung], teil, teile);
 }
 Wert Satz(const W::TeilErgebnis* t, W::Satz W::Teil::*teil) { return t ? (t->teil.*teil).satz : Wert(); }
 Wert Betrag(const W::TeilErgebnis* t, Wert W::TeilErgebnis::*teil) { return t ? t->*teil : Wert(); }
@@ -129,6 +130,130 @@ template <W::Nutzung u>
 bool HatWert(const ORMIKBBW202009& r) {
   return NichtNull(r, r.m_WerteNutzung[u][0]) || NichtNull(r, r.m_WerteNutzung[u][2]);
 }
+bool HatWirtschaftsgueter(const ORMIKBBW202009& r) {
+  for (const double& f : r.m_FlaecheSonstigeWirtschaftsgueter)
+    if (NichtNull(r, f)) return true;
+  return false;
+}
+
+// ---- The uses of two tables ----
+
+// A row of a table of a use; one whose condition does not hold is passed over.
+struct Reihe {
+  bool drucken;
+  CString text, satz, flaeche, betrag;
+};
+
+// What a use of two tables prints, Reingewinn and Mindestwert: its texts and the heads of its tables.
+struct Tabellenart {
+  const char* titel;
+  const char* reingewinnverfahren;
+  const char* wirtschaftswert;
+  const char* mindestwertverfahren;
+  const char* const* kopf1;  // the five column heads of each table
+  const char* const* kopf2;
+};
+constexpr const char* kKopfWirtschaftswert[5] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche",
+                                                 "Kapitalisierungs-\nfaktor", "Wirtschaftswert"};
+constexpr const char* kKopfMindestwert[5] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche",
+                                             "Kapitalisierungs-\nfaktor", "Mindestwert"};
+
+// Its rows and totals from the record and the steps of its valuation.
+struct Tabelleninhalt {
+  bool reingewinn;  // table 1 has its head, rows and total, else only its heading
+  bool flaeche;     // ... and of those its head and rows
+  std::vector<Reihe> reihen1, reihen2;
+  CString summe1, summe2;
+  const double& verbindlichkeiten;
+};
+
+bool Kopf(RepObj* t5, const char* const* koepfe) {
+  for (int i = 0; i < 5; ++i)
+    CTORMIKReport::SetObjText(t5, ("Spalte " + std::to_string(i + 1) + " fett").c_str(), koepfe[i], 1);
+  return Drucke(t5);
+}
+
+// The rows after the one numbered `position` (from 1), each whose condition holds; a row printed becomes the
+// position. False at the first that does not fit.
+bool Reihen(RepObj* t5, const std::vector<Reihe>& reihen, int& position) {
+  for (size_t i = static_cast<size_t>(position); i < reihen.size(); ++i) {
+    const Reihe& r = reihen[i];
+    if (!r.drucken) continue;
+    if (!Zeile5(t5, r.text, r.satz, r.flaeche, r.betrag)) return false;
+    position = static_cast<int>(i) + 1;
+  }
+  return true;
+}
+
+// The section of a use of two tables. Each call prints the heading and column head of the table it works on, so a
+// table that goes on on a new page starts with them; rows printed before are not printed again, nor a finished
+// table 1, nor a Verbindlichkeiten line that printed.
+bool DruckeTabellen(RepObj* abschnitt, const MapBase& rec, const Tabellenart& art, const Tabelleninhalt& in,
+                    R::Zustand::Tabellen& zustand) {
+  CTORMIKReport::SetObjText(abschnitt, "Titel", art.titel, 1);
+  Z z(abschnitt);
+  RepObj* t5 = RepObj::FindObj(z.Unterabschnitt(), "Listzeile5Sp");
+  bool ok = true;
+  if (!zustand.bTabelle1) {
+    ok = z.Zeile(art.reingewinnverfahren);
+    if (in.reingewinn) {
+      if (in.flaeche && t5) {
+        ok = Kopf(t5, art.kopf1);
+        if (ok) ok = Reihen(t5, in.reihen1, zustand.nZeile1);
+      }
+      if (ok && z.HatSumme()) ok = z.Summe(art.wirtschaftswert, in.summe1);
+    }
+    ok = z.Drucke() && ok;
+    if (ok) {
+      zustand.bTabelle1 = true;
+      zustand.nZeile1 = 0;
+    }
+  }
+  if (zustand.bTabelle1) {
+    ok = z.Zeile(art.mindestwertverfahren) && ok;
+    if (t5) {
+      ok = Kopf(t5, art.kopf2) && ok;
+      if (ok) ok = Reihen(t5, in.reihen2, zustand.nZeile2);
+      if (ok && !zustand.bVerbindlichkeiten && NichtNull(rec, in.verbindlichkeiten)) {
+        ok = Verbindlichkeiten(t5, rec, in.verbindlichkeiten);
+        zustand.bVerbindlichkeiten = ok;
+      }
+    }
+    if (ok && z.HatSumme()) ok = z.Summe(kMindestwertSumme, in.summe2);
+    ok = z.Drucke() && ok;
+    if (ok) zustand.nZeile2 = 0;
+  }
+  if (!Schliesse(abschnitt, ok)) return false;
+  zustand = R::Zustand::Tabellen{};
+  return true;
+}
+
+// The rows of a use whose kinds each have an owned area and a Besatzkapital area at the rates of the valuation:
+// table 1 a Reingewinn row per kind with an owned area, table 2 its Pachtpreis and its Besatzkapital row where it
+// has a Besatzkapital area (the Pachtpreis row shows the owned area).
+template <size_t N>
+void ArtenReihen(const ORMIKBBW202009& rec, W::Nutzung nutzung, const char* const (&texte)[N],
+                 const double (&eigentum)[N], const double (&besatz)[N], Tabelleninhalt& in) {
+  for (size_t k = 0; k < N; ++k) {
+    const W::TeilErgebnis* t = Teil(rec, nutzung, k, N);
+    bool mitBesatz = NichtNull(rec, besatz[k]);
+    in.reihen1.push_back({NichtNull(rec, eigentum[k]), texte[k], Z::Betrag(Satz(t, &W::Teil::reingewinn), 0),
+                          Flaeche(rec, eigentum[k]), Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 2))});
+    in.reihen2.push_back({mitBesatz, std::string(texte[k]) + "\nPachtpreis",
+                          Z::Betrag(Satz(t, &W::Teil::pachtpreis), 0), Flaeche(rec, eigentum[k]),
+                          Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::pachtpreis), 2))});
+    in.reihen2.push_back({mitBesatz, std::string(texte[k]) + "\nBesatzkapital",
+                          Z::Betrag(Satz(t, &W::Teil::besatzkapital), 0), Flaeche(rec, besatz[k]),
+                          Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::besatzkapital), 2))});
+  }
+}
+
+// The totals of a use: its Wirtschaftswert and its Mindestwert.
+Tabelleninhalt Inhalt(const ORMIKBBW202009& rec, W::Nutzung nutzung, bool flaeche) {
+  const double(&w)[4] = rec.m_WerteNutzung[nutzung];
+  return {NichtNull(rec, w[0]), flaeche, {}, {}, Z::Betrag(rec, w[0]), Z::Betrag(rec, w[3]),
+          rec.m_VerbindlichkeitenNutzung[nutzung]};
+}
 }  // namespace
 
 // A use section of the dispatcher: its callback and whether the record has a value in it.
@@ -140,6 +265,12 @@ struct CTORMIKBBW202009BewertungReport::Abschnitt {
 const CTORMIKBBW202009BewertungReport::Abschnitt CTORMIKBBW202009BewertungReport::kAbschnitte[Abschnitte] = {
     {&CTORMIKBBW202009BewertungReport::Obj_LandwirtschaftlicheNutzung, &HatWert<W::Landwirtschaft>},
     {&CTORMIKBBW202009BewertungReport::Obj_ForstwirtschaftlicheNutzung, &HatWert<W::Forst>},
+    {&CTORMIKBBW202009BewertungReport::Obj_WeinbaulicheNutzung, &HatWert<W::Weinbau>},
+    {&CTORMIKBBW202009BewertungReport::Obj_GaertnerischeNutzung, &HatWert<W::Gartenbau>},
+    {&CTORMIKBBW202009BewertungReport::Obj_Sondernutzung, &HatWert<W::Sondernutzung>},
+    {&CTORMIKBBW202009BewertungReport::Obj_SonstigeNutzungen, &HatWert<W::SonstigeNutzung>},
+    {&CTORMIKBBW202009BewertungReport::Obj_Nebenbetriebe, &HatWert<W::Nebenbetrieb>},
+    {&CTORMIKBBW202009BewertungReport::Obj_SonstigeWirtschaftsgueter, &HatWirtschaftsgueter},
 };
 
 CTORMIKBBW202009BewertungReport::CTORMIKBBW202009BewertungReport(CWnd* parent, const char* layout,
@@ -446,6 +577,157 @@ bool CTORMIKBBW202009BewertungReport::BesatzkapitalForst(RepObj* t5) {
     return zustand.bVerbindlichkeiten;
   }
   return true;
+}
+
+// ---- The uses of two tables ----
+
+namespace {
+constexpr const char* kAnlage18 = "Mindestwertverfahren - Anlage 18 zum BewG";
+// The heads of the tables of entered amounts and of the sonstige Wirtschaftsgüter.
+constexpr const char* kKopfBetrag[5] = {"Nutzungsart", "Wert €", "", "Kapitalisierungs-\nfaktor", "Wirtschaftswert"};
+constexpr const char* kKopfReingewinn[5] = {"Nutzungsart", "Reingewinn", "", "Kapitalisierungs-\nfaktor",
+                                            "Wirtschaftswert"};
+constexpr const char* kKopfErtragswert[5] = {"Nutzungsart", "Ertragswert", "", "Kapitalisierungs-\nfaktor",
+                                             "Mindestwert"};
+constexpr const char* kKopfPachtpreis[5] = {"Nutzungsart", "Ertragswert", "Jeweilige Eigentumsfläche",
+                                            "Kapitalisierungs-\nfaktor", "Pachtpreis"};
+constexpr const char* kAbs7 = "Reingewinnverfahren § 163 Abs. 7 BewG";
+
+constexpr Tabellenart kWeinbau{"Weinbauliche Nutzung", "Reingewinnverfahren § 163 Abs. 5 BewG",
+                               "Wirtschaftswert der weinbauwirtschaftlichen Nutzung",
+                               "Mindestwertverfahren - Anlage 16 zum BewG",
+                               kKopfWirtschaftswert, kKopfMindestwert};
+constexpr const char* kWeinbauArten[] = {"Flaschenweinerzeugung", "Fassweinerzeugung", "Traubenerzeugung"};
+
+constexpr Tabellenart kGartenbau{"Gärtnerische Nutzung", "Reingewinnverfahren § 163 Abs. 6 BewG",
+                                 "Wirtschaftswert der gärtnerischen  Nutzung",
+                                 "Mindestwertverfahren - Anlage 17 zum BewG", kKopfWirtschaftswert, kKopfMindestwert};
+constexpr const char* kGartenbauArten[] = {"Gemüsebau Freiland",
+                                           "Gemüsebau unter Glas",
+                                           "Blumen- und Zierpflanzenbau Freiland",
+                                           "Blumen- und Zierpflanzenbau unter Glas",
+                                           "Obstbau",
+                                           "Baumschulen"};
+
+constexpr Tabellenart kSondernutzung{"Sondernutzungen", kAbs7, "Wirtschaftswert der Sondernutzung", kAnlage18,
+                                     kKopfWirtschaftswert, kKopfMindestwert};
+constexpr const char* kSondernutzungArten[] = {"Hopfen", "Tabak", "Spargel"};
+
+// Amounts entered per use: table 1 without an area, and its value column headed "Wert €".
+constexpr Tabellenart kSonstigeNutzungen{"Sonstige Nutzungen", kAbs7, "Wirtschaftswert der SonstigeNutzungen",
+                                         kAnlage18, kKopfBetrag, kKopfMindestwert};
+constexpr const char* kSonstigeNutzungenArten[] = {"Binnenfischerei", "Teichwirtschaft", "Fischzucht",
+                                                   "Imkerei",         "Wanderschäferei", "Pilzanbau",
+                                                   "Weihnachtsbaumkultur", "Saatzucht", "Besamungsstationen",
+                                                   "Produktion von Nützlingen"};
+// Table 2 names the last use shorter.
+constexpr const char* kSonstigeNutzungenArten2[] = {"Binnenfischerei", "Teichwirtschaft", "Fischzucht",
+                                                    "Imkerei",         "Wanderschäferei", "Pilzanbau",
+                                                    "Weihnachtsbaumkultur", "Saatzucht", "Besamungsstationen",
+                                                    "Nützlinge"};
+
+constexpr Tabellenart kNebenbetriebe{"Nebenbetriebe", kAbs7, "Wirtschaftswert der Nebenbetriebe", kAnlage18,
+                                     kKopfReingewinn, kKopfErtragswert};
+constexpr const char* kNebenbetriebeArten[] = {"Brennerei",     "Forellenräucherei", "Sägewerk",
+                                               "Kompostierung", "Winzersekt",        "Sonstige Nebenbetriebe"};
+
+constexpr Tabellenart kSonstigeWirtschaftsgueter{
+    "Sonstige Wirtschaftsgüter", kAbs7, "Wirtschaftswert der sonstigen Wirtschaftsgüter", kAnlage18,
+    kKopfWirtschaftswert, kKopfPachtpreis};
+constexpr const char* kWirtschaftsgueter[] = {"Abbauland", "Geringstland", "Unland"};
+
+// Two values of the record added, not known when either is.
+CString Summe(const MapBase& rec, const double& a, const double& b) {
+  Wert s = Falls(!rec.IsNichtBekannt(&a) && !rec.IsNichtBekannt(&b), [&] { return a + b; });
+  return Z::Betrag(s, 0);
+}
+}  // namespace
+
+unsigned char CTORMIKBBW202009BewertungReport::Obj_WeinbaulicheNutzung(RepObj* abschnitt) {
+  const ORMIKBBW202009& rec = *m_pBBW202009;
+  Tabelleninhalt in = Inhalt(rec, W::Weinbau, NichtNull(rec, rec.m_SummeFlaecheWeinbau));
+  ArtenReihen(rec, W::Weinbau, kWeinbauArten, rec.m_EigentumsflaecheWeinbau, rec.m_BesatzkapitalflaecheWeinbau, in);
+  return DruckeTabellen(abschnitt, rec, kWeinbau, in, m_Z.weinbau);
+}
+
+// Its rows stand at 2i + 1 (table 1) and 2i + 1, 2i + 2 (table 2) in the Part's count of kind i; the protocol's
+// numbers follow the same order, so a page break resumes at the same row.
+unsigned char CTORMIKBBW202009BewertungReport::Obj_GaertnerischeNutzung(RepObj* abschnitt) {
+  const ORMIKBBW202009& rec = *m_pBBW202009;
+  Tabelleninhalt in = Inhalt(rec, W::Gartenbau, NichtNull(rec, rec.m_SummeFlaecheGartenbau));
+  ArtenReihen(rec, W::Gartenbau, kGartenbauArten, rec.m_EigentumsflaecheGartenbau,
+              rec.m_BesatzkapitalflaecheGartenbau, in);
+  return DruckeTabellen(abschnitt, rec, kGartenbau, in, m_Z.gartenbau);
+}
+
+unsigned char CTORMIKBBW202009BewertungReport::Obj_Sondernutzung(RepObj* abschnitt) {
+  const ORMIKBBW202009& rec = *m_pBBW202009;
+  Tabelleninhalt in = Inhalt(rec, W::Sondernutzung, NichtNull(rec, rec.m_SummeFlaecheSondernutzung));
+  ArtenReihen(rec, W::Sondernutzung, kSondernutzungArten, rec.m_EigentumsflaecheSondernutzung,
+              rec.m_BesatzkapitalflaecheSondernutzung, in);
+  return DruckeTabellen(abschnitt, rec, kSondernutzung, in, m_Z.sondernutzung);
+}
+
+// The Reingewinn and Besatzkapital of each use are entered amounts, capitalised; only the Pachtpreis is a rate per
+// ha. The Besatzkapital rows show their amount under "Wert €/ha".
+unsigned char CTORMIKBBW202009BewertungReport::Obj_SonstigeNutzungen(RepObj* abschnitt) {
+  const ORMIKBBW202009& rec = *m_pBBW202009;
+  Tabelleninhalt in = Inhalt(rec, W::SonstigeNutzung, true);
+  for (size_t k = 0; k < std::size(kSonstigeNutzungenArten); ++k) {
+    const W::TeilErgebnis* t = Teil(rec, W::SonstigeNutzung, k, std::size(kSonstigeNutzungenArten));
+    const double& reingewinn = rec.m_ReingewinnSonstigeNutzung[k];
+    const double& flaeche = rec.m_EigentumsflaecheSonstigeNutzung[k];
+    const double& besatzkapital = rec.m_BesatzkapitalSonstigeNutzung[k];
+    std::string text = kSonstigeNutzungenArten2[k];
+    in.reihen1.push_back({NichtNull(rec, reingewinn), kSonstigeNutzungenArten[k], Z::Betrag(rec, reingewinn), "",
+                          Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 2))});
+    in.reihen2.push_back({NichtNull(rec, flaeche), text + "\nPachtpreis", Z::Betrag(Satz(t, &W::Teil::pachtpreis), 0),
+                          Flaeche(rec, flaeche), Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::pachtpreis), 2))});
+    in.reihen2.push_back({NichtNull(rec, besatzkapital), text + "\nBesatzkapital", Z::Betrag(rec, besatzkapital), "",
+                          Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::besatzkapital), 2))});
+  }
+  return DruckeTabellen(abschnitt, rec, kSonstigeNutzungen, in, m_Z.sonstigeNutzungen);
+}
+
+// Entered Reingewinn and Besatzkapital, capitalised; no Pachtpreis. The Wirtschaftswert of a row has no decimals.
+unsigned char CTORMIKBBW202009BewertungReport::Obj_Nebenbetriebe(RepObj* abschnitt) {
+  const ORMIKBBW202009& rec = *m_pBBW202009;
+  Tabelleninhalt in = Inhalt(rec, W::Nebenbetrieb, true);
+  for (size_t k = 0; k < std::size(kNebenbetriebeArten); ++k) {
+    const W::TeilErgebnis* t = Teil(rec, W::Nebenbetrieb, k, std::size(kNebenbetriebeArten));
+    const double& reingewinn = rec.m_ReingewinnNebenbetrieb[k];
+    const double& besatzkapital = rec.m_BesatzkapitalNebenbetrieb[k];
+    in.reihen1.push_back({NichtNull(rec, reingewinn), kNebenbetriebeArten[k], Z::Betrag(rec, reingewinn), "",
+                          Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 0))});
+    in.reihen2.push_back({NichtNull(rec, besatzkapital), std::string(kNebenbetriebeArten[k]) + "\nBesatzkapital",
+                          Z::Betrag(rec, besatzkapital), "",
+                          Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::besatzkapital), 2))});
+  }
+  return DruckeTabellen(abschnitt, rec, kNebenbetriebe, in, m_Z.nebenbetriebe);
+}
+
+// Abbauland, Geringstland and Unland at their rates; the values are the record's results (Unland yields 0), and
+// table 1 prints its rows and total only with Abbauland.
+unsigned char CTORMIKBBW202009BewertungReport::Obj_SonstigeWirtschaftsgueter(RepObj* abschnitt) {
+  const ORMIKBBW202009& rec = *m_pBBW202009;
+  const double(&flaechen)[3] = rec.m_FlaecheSonstigeWirtschaftsgueter;
+  const double(&werte)[4] = rec.m_WerteAbbauGeringstland;
+  const W::NutzungErgebnis& n = rec.GetWirtschaftsteilSchritte().sonstigeWirtschaftsgueter;
+  Tabelleninhalt in{NichtNull(rec, flaechen[0]), true, {}, {}, Summe(rec, werte[2], werte[0]),
+                    Summe(rec, werte[3], werte[1]), rec.m_VerbindlichkeitenNutzung[W::Nutzungen]};
+  for (size_t j = 0; j < std::size(kWirtschaftsgueter); ++j) {
+    const W::TeilErgebnis* t = Teil(rec, n, j, std::size(kWirtschaftsgueter));
+    bool unland = j == 2;
+    CString reingewinn = unland ? Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 0) : Z::Betrag(rec, werte[2 * j]);
+    CString pachtpreis =
+        unland ? Z::Betrag(Betrag(t, &W::TeilErgebnis::pachtpreis), 2) : Z::Betrag(rec, werte[2 * j + 1], 2);
+    bool drucken = NichtNull(rec, flaechen[j]);
+    in.reihen1.push_back({drucken, kWirtschaftsgueter[j], Z::Betrag(Satz(t, &W::Teil::reingewinn), 0),
+                          Flaeche(rec, flaechen[j]), Euro(reingewinn)});
+    in.reihen2.push_back({drucken, std::string(kWirtschaftsgueter[j]) + "\nPachtpreis",
+                          Z::Betrag(Satz(t, &W::Teil::pachtpreis), 0), Flaeche(rec, flaechen[j]), Euro(pachtpreis)});
+  }
+  return DruckeTabellen(abschnitt, rec, kSonstigeWirtschaftsgueter, in, m_Z.sonstigeWirtschaftsgueter);
 }
 
 // ---- Wohnteil and Betriebswohnungen ----

@@ -18,7 +18,17 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKLandUndForstReport {
   ~CTORMIKBBW202009BewertungReport() override;
 
   // The use sections the dispatcher runs, in print order.
-  enum Abschnittsfolge { Landwirtschaft, Forst, Abschnitte };
+  enum Abschnittsfolge {
+    Landwirtschaft,
+    Forst,
+    Weinbau,
+    Gartenbau,
+    Sondernutzung,
+    SonstigeNutzung,
+    Nebenbetrieb,
+    SonstigeWirtschaftsgueter,
+    Abschnitte
+  };
 
   // Where printing resumes on the next page; one printout of the class at a time, reset by its constructor.
   struct Zustand {
@@ -38,6 +48,14 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKLandUndForstReport {
       int nAltersklasse = 0;
       int nBaumart = 0;  // 0 none, 1 Buche, 2 Eiche, 3 Fichte of it printed
     } forst;
+    // A use of two tables, Reingewinn and Mindestwert: table 1 finished, the Verbindlichkeiten line printed, and
+    // the number of the last row printed of each table.
+    struct Tabellen {
+      bool bTabelle1 = false;
+      bool bVerbindlichkeiten = false;
+      int nZeile1 = 0;
+      int nZeile2 = 0;
+    } weinbau, gartenbau, sondernutzung, sonstigeNutzungen, nebenbetriebe, sonstigeWirtschaftsgueter;
   };
 
  protected:
@@ -49,6 +67,12 @@ class CTORMIKBBW202009BewertungReport : public CTORMIKLandUndForstReport {
   unsigned char Obj_GrundbesitzwertBetriebsteil(RepObj* abschnitt);
   unsigned char Obj_LandwirtschaftlicheNutzung(RepObj* abschnitt);
   unsigned char Obj_ForstwirtschaftlicheNutzung(RepObj* abschnitt);
+  unsigned char Obj_WeinbaulicheNutzung(RepObj* abschnitt);
+  unsigned char Obj_GaertnerischeNutzung(RepObj* abschnitt);
+  unsigned char Obj_Sondernutzung(RepObj* abschnitt);
+  unsigned char Obj_SonstigeNutzungen(RepObj* abschnitt);
+  unsigned char Obj_Nebenbetriebe(RepObj* abschnitt);
+  unsigned char Obj_SonstigeWirtschaftsgueter(RepObj* abschnitt);
   unsigned char Obj_GrundbesitzwertWohnen(RepObj* abschnitt);
 
   ORMIKBBW202009* m_pBBW202009;

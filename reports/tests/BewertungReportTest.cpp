@@ -581,3 +581,230 @@ TEST_F(BewertungReportAmSchreibtischTest, TheSampleCasePrintsTheFiguresOfItsValu
 }
 
 }  // namespace
+
+// ---- The uses of two tables ----
+
+namespace {
+
+// A farm with one use filled, valued by its calculation.
+struct Nutzungsfall {
+  const char* name;
+  void (*fuelle)(ORMIKBBW202009&);
+  const char* titel;
+  Reihen reihen;  // the section from its title on
+};
+
+const Nutzungsfall kNutzungsfaelle[] = {
+    {"Weinbau: -759 × 2,5 × 18,6, 589 × 2,5 × 18,6 and 588 × 2 × 18,6; a kind without Besatzkapital area",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheWeinbau[0] = 3.5;
+       h.m_EigentumsflaecheWeinbau[0] = 1;
+       h.m_EigentumsflaecheWeinbau[1] = 2.5;
+       h.m_BesatzkapitalflaecheWeinbau[1] = 2;
+       h.m_VerbindlichkeitenNutzung[2] = 12000;
+     },
+     "# Weinbauliche Nutzung",
+     {"# Weinbauliche Nutzung", "Reingewinnverfahren § 163 Abs. 5 BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+      "Flaschenweinerzeugung | -193 | 1,0000 ha | 18,6 | -3.589,80 €",
+      "Fassweinerzeugung | -759 | 2,5000 ha | 18,6 | -35.293,50 €",
+      "= Wirtschaftswert der weinbauwirtschaftlichen Nutzung | -38.883", "Mindestwertverfahren - Anlage 16 zum BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+      "Fassweinerzeugung\nPachtpreis | 589 | 2,5000 ha | 18,6 | 27.388,50 €",
+      "Fassweinerzeugung\nBesatzkapital | 588 | 2,0000 ha | 18,6 | 21.873,60 €",
+      "Verbindlichkeiten |  |  |  | -12.000 €", "= Mindestwert des Wirtschaftsteils § 164 BewG | 55.304"}},
+    {"Gartenbau: 1 ha Gemüsebau Freiland; Obstbau and Baumschulen with Besatzkapital area and no owned area",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheGartenbau[0] = 1;
+       h.m_EigentumsflaecheGartenbau[0] = 1;
+       h.m_BesatzkapitalflaecheGartenbau[4] = 1.5;
+       h.m_BesatzkapitalflaecheGartenbau[5] = 2;
+     },
+     "# Gärtnerische Nutzung",
+     {"# Gärtnerische Nutzung", "Reingewinnverfahren § 163 Abs. 6 BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+      "Gemüsebau Freiland | -1.365 | 1,0000 ha | 18,6 | -25.389,00 €",
+      "= Wirtschaftswert der gärtnerischen  Nutzung | -25.389", "Mindestwertverfahren - Anlage 17 zum BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+      "Obstbau\nPachtpreis | 325 | 0,0000 ha | 18,6 | 0,00 €",
+      "Obstbau\nBesatzkapital | 426 | 1,5000 ha | 18,6 | 11.885,40 €",
+      "Baumschulen\nPachtpreis | 223 | 0,0000 ha | 18,6 | 0,00 €",
+      "Baumschulen\nBesatzkapital | 2.359 | 2,0000 ha | 18,6 | 87.754,80 €",
+      "= Mindestwert des Wirtschaftsteils § 164 BewG | 111.860"}},
+    {"Sondernutzungen without an area total: table 1 is its heading and its sum",
+     [](ORMIKBBW202009& h) {
+       h.m_EigentumsflaecheSondernutzung[0] = 2;
+       h.m_BesatzkapitalflaecheSondernutzung[0] = 2;
+     },
+     "# Sondernutzungen",
+     {"# Sondernutzungen", "Reingewinnverfahren § 163 Abs. 7 BewG", "= Wirtschaftswert der Sondernutzung | -15.401",
+      "Mindestwertverfahren - Anlage 18 zum BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+      "Hopfen\nPachtpreis | 492 | 2,0000 ha | 18,6 | 18.302,40 €",
+      "Hopfen\nBesatzkapital | 348 | 2,0000 ha | 18,6 | 12.945,60 €",
+      "= Mindestwert des Wirtschaftsteils § 164 BewG | 31.248"}},
+    {"Sonstige Nutzungen: Imkerei 1000, 0,5 ha and 2000; use 9 by its two texts",
+     [](ORMIKBBW202009& h) {
+       h.m_ReingewinnSonstigeNutzung[3] = 1000;
+       h.m_EigentumsflaecheSonstigeNutzung[3] = 0.5;
+       h.m_BesatzkapitalSonstigeNutzung[3] = 2000;
+       h.m_ReingewinnSonstigeNutzung[9] = 100;
+       h.m_BesatzkapitalSonstigeNutzung[9] = 50;
+     },
+     "# Sonstige Nutzungen",
+     {"# Sonstige Nutzungen", "Reingewinnverfahren § 163 Abs. 7 BewG",
+      "* Nutzungsart | Wert € |  | Kapitalisierungs-\nfaktor | Wirtschaftswert", "Imkerei | 1.000 |  | 18,6 | 18.600,00 €",
+      "Produktion von Nützlingen | 100 |  | 18,6 | 1.860,00 €", "= Wirtschaftswert der SonstigeNutzungen | 20.460",
+      "Mindestwertverfahren - Anlage 18 zum BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Mindestwert",
+      "Imkerei\nPachtpreis | 171 | 0,5000 ha | 18,6 | 1.590,30 €", "Imkerei\nBesatzkapital | 2.000 |  | 18,6 | 37.200,00 €",
+      "Nützlinge\nBesatzkapital | 50 |  | 18,6 | 930,00 €", "= Mindestwert des Wirtschaftsteils § 164 BewG | 39.720"}},
+    {"Nebenbetriebe: Brennerei 2500 and 10000; a Sägewerk with Besatzkapital only",
+     [](ORMIKBBW202009& h) {
+       h.m_ReingewinnNebenbetrieb[0] = 2500;
+       h.m_BesatzkapitalNebenbetrieb[0] = 10000;
+       h.m_BesatzkapitalNebenbetrieb[2] = 500;
+     },
+     "# Nebenbetriebe",
+     {"# Nebenbetriebe", "Reingewinnverfahren § 163 Abs. 7 BewG",
+      "* Nutzungsart | Reingewinn |  | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+      "Brennerei | 2.500 |  | 18,6 | 46.500 €", "= Wirtschaftswert der Nebenbetriebe | 46.500",
+      "Mindestwertverfahren - Anlage 18 zum BewG",
+      "* Nutzungsart | Ertragswert |  | Kapitalisierungs-\nfaktor | Mindestwert",
+      "Brennerei\nBesatzkapital | 10.000 |  | 18,6 | 186.000,00 €", "Sägewerk\nBesatzkapital | 500 |  | 18,6 | 9.300,00 €",
+      "= Mindestwert des Wirtschaftsteils § 164 BewG | 195.300"}},
+    {"Sonstige Wirtschaftsgüter: Abbauland 1 ha and Geringstland 10 ha, their values the record's",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheSonstigeWirtschaftsgueter[0] = 1;
+       h.m_FlaecheSonstigeWirtschaftsgueter[1] = 10;
+     },
+     "# Sonstige Wirtschaftsgüter",
+     {"# Sonstige Wirtschaftsgüter", "Reingewinnverfahren § 163 Abs. 7 BewG",
+      "* Nutzungsart | Wert €/ha | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Wirtschaftswert",
+      "Abbauland | 270 | 1,0000 ha | 18,6 | 5.022 €", "Geringstland | 5 | 10,0000 ha | 18,6 | 1.004 €",
+      "= Wirtschaftswert der sonstigen Wirtschaftsgüter | 6.026", "Mindestwertverfahren - Anlage 18 zum BewG",
+      "* Nutzungsart | Ertragswert | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Pachtpreis",
+      "Abbauland\nPachtpreis | 136 | 1,0000 ha | 18,6 | 2.529,60 €",
+      "Geringstland\nPachtpreis | 5 | 10,0000 ha | 18,6 | 1.004,40 €",
+      "= Mindestwert des Wirtschaftsteils § 164 BewG | 3.534"}},
+    {"Geringstland alone: table 1 is its heading",
+     [](ORMIKBBW202009& h) { h.m_FlaecheSonstigeWirtschaftsgueter[1] = 10; },
+     "# Sonstige Wirtschaftsgüter",
+     {"# Sonstige Wirtschaftsgüter", "Reingewinnverfahren § 163 Abs. 7 BewG",
+      "Mindestwertverfahren - Anlage 18 zum BewG",
+      "* Nutzungsart | Ertragswert | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Pachtpreis",
+      "Geringstland\nPachtpreis | 5 | 10,0000 ha | 18,6 | 1.004,40 €",
+      "= Mindestwert des Wirtschaftsteils § 164 BewG | 1.004"}},
+    {"Unland alone: rate 0, value 0",
+     [](ORMIKBBW202009& h) { h.m_FlaecheSonstigeWirtschaftsgueter[2] = 2; },
+     "# Sonstige Wirtschaftsgüter",
+     {"# Sonstige Wirtschaftsgüter", "Reingewinnverfahren § 163 Abs. 7 BewG",
+      "Mindestwertverfahren - Anlage 18 zum BewG",
+      "* Nutzungsart | Ertragswert | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Pachtpreis",
+      "Unland\nPachtpreis | 0 | 2,0000 ha | 18,6 | 0,00 €", "= Mindestwert des Wirtschaftsteils § 164 BewG | 0"}},
+};
+
+TEST_F(BewertungReportTest, EachUseOfTwoTablesPrintsItsRowsAtTheRatesOfItsValuationAndTheRecordsTotals) {
+  for (const Nutzungsfall& f : kNutzungsfaelle) {
+    ORMIKBBW202009* hof = Hof();
+    f.fuelle(*hof);
+    Bewerte(hof);
+    Reihen alle = Alle(Drucke(hof));
+    EXPECT_EQ(Anzahl(alle, "# "), 1) << f.name << ": the one use";
+    EXPECT_EQ(Ausschnitt(alle, f.titel, "# "), f.reihen) << f.name;
+  }
+}
+
+TEST_F(BewertungReportTest, AWirtschaftswertTheRecordMarksNotKnownPrintsNichtBekannt) {
+  ORMIKBBW202009* hof = Hof();
+  kNutzungsfaelle[0].fuelle(*hof);
+  Bewerte(hof);
+  Schreibe(*hof, hof->m_WerteNutzung[2][0], Wert());
+  EXPECT_EQ(Anzahl(Alle(Drucke(hof)), "= Wirtschaftswert der weinbauwirtschaftlichen Nutzung | nicht bekannt"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of each use filled, with debts: rows enough for page breaks inside both tables.
+const Nutzungsfall kVolleNutzungen[] = {
+    {"Weinbau",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheWeinbau[0] = 6;
+       for (int k = 0; k < 3; ++k) h.m_EigentumsflaecheWeinbau[k] = h.m_BesatzkapitalflaecheWeinbau[k] = k + 1;
+       h.m_VerbindlichkeitenNutzung[2] = 1000;
+     },
+     "# Weinbauliche Nutzung", {}},
+    {"Gartenbau",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheGartenbau[0] = 21;
+       for (int k = 0; k < 6; ++k) h.m_EigentumsflaecheGartenbau[k] = h.m_BesatzkapitalflaecheGartenbau[k] = k + 1;
+       h.m_VerbindlichkeitenNutzung[3] = 1000;
+     },
+     "# Gärtnerische Nutzung", {}},
+    {"Sondernutzungen",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheSondernutzung[0] = 6;
+       for (int k = 0; k < 3; ++k)
+         h.m_EigentumsflaecheSondernutzung[k] = h.m_BesatzkapitalflaecheSondernutzung[k] = k + 1;
+       h.m_VerbindlichkeitenNutzung[4] = 1000;
+     },
+     "# Sondernutzungen", {}},
+    {"Sonstige Nutzungen",
+     [](ORMIKBBW202009& h) {
+       for (int k = 0; k < 10; ++k) {
+         h.m_ReingewinnSonstigeNutzung[k] = h.m_BesatzkapitalSonstigeNutzung[k] = 100 * (k + 1);
+         h.m_EigentumsflaecheSonstigeNutzung[k] = k + 1;
+       }
+       h.m_VerbindlichkeitenNutzung[5] = 1000;
+     },
+     "# Sonstige Nutzungen", {}},
+    {"Nebenbetriebe",
+     [](ORMIKBBW202009& h) {
+       for (int k = 0; k < 6; ++k) h.m_ReingewinnNebenbetrieb[k] = h.m_BesatzkapitalNebenbetrieb[k] = 100 * (k + 1);
+       h.m_VerbindlichkeitenNutzung[6] = 1000;
+     },
+     "# Nebenbetriebe", {}},
+    {"Sonstige Wirtschaftsgüter",
+     [](ORMIKBBW202009& h) {
+       for (int j = 0; j < 3; ++j) h.m_FlaecheSonstigeWirtschaftsgueter[j] = j + 1;
+       h.m_VerbindlichkeitenNutzung[7] = 1000;
+     },
+     "# Sonstige Wirtschaftsgüter", {}},
+};
+
+TEST_F(BewertungReportTest, AUseOfTwoTablesGoesOnWithTheRowThatDidNotFitUnderItsTablesHeadingAndHead) {
+  for (const Nutzungsfall& f : kVolleNutzungen) {
+    ORMIKBBW202009* hof = Hof();
+    f.fuelle(*hof);
+    Bewerte(hof);
+    Layout(400);
+    const Reihen ganz = Alle(Drucke(hof));
+    ASSERT_EQ(Anzahl(ganz, "Verbindlichkeiten"), 1) << f.name;
+    bool summeAllein = false;
+    for (int hoehe = 14; hoehe <= 50; ++hoehe) {
+      Layout(hoehe);
+      const DruckAuftrag& a = Drucke(hof);
+      Reihen alle = Alle(a);
+      std::string fall = std::string(f.name) + ", " + std::to_string(hoehe) + " lines";
+      EXPECT_EQ(Datenzeilen(alle), Datenzeilen(ganz)) << fall;
+      EXPECT_EQ(Anzahl(alle, "= Wirtschaftswert"), 1) << fall;
+      EXPECT_EQ(Anzahl(alle, "= Mindestwert"), 1) << fall;
+      std::vector<Reihen> seiten = Seiten(a);
+      for (size_t s = 1; s < seiten.size(); ++s) {
+        Reihen seite;
+        for (const std::string& r : seiten[s])
+          if (!r.starts_with("#")) seite.push_back(r);
+        ASSERT_GE(seite.size(), 3u) << fall;
+        EXPECT_TRUE(seite[0].starts_with("Reingewinnverfahren") || seite[0].starts_with("Mindestwertverfahren"))
+            << fall << ": " << seite[0];
+        EXPECT_TRUE(seite[1].starts_with("* ")) << fall;
+        if (seite.size() == 3 && seite[2].starts_with("= Mindestwert")) summeAllein = true;
+      }
+    }
+    EXPECT_TRUE(summeAllein) << f.name << ": a page that holds the heading, head and sum of table 2 alone";
+  }
+}
+
+}  // namespace
