@@ -525,28 +525,47 @@ class BewertungReportAmSchreibtischTest : public LaFo09Fixture {
   // of the valuation's steps with its product.
   static void WieDerRecord(const DruckAuftrag& a, const ORMIKBBW202009& hof) {
     using Z = Berechnungszeilen;
-    std::vector<std::string> summen, erwartet;
-    for (const RepSeite& s : a.transkript.seiten)
-      for (const RepPlatzierung& p : s.objekte)
-        if (p.pfad.ends_with("/Summenzeile")) summen.push_back(p.Text("Summentext") + " " + p.Text("Summe"));
-    auto summe = [&](const char* text, const double& feld, int stellen = 0) {
-      erwartet.push_back(std::string(text) + " " + Z::Betrag(hof, feld, stellen).str());
-    };
     const auto& w = hof.m_WerteNutzung;
-    summe("Summe der Standarddeckungsbeiträge", hof.m_SummeStandarddeckungsbeitraege, 2);
-    summe("Wirtschaftswert der landwirtschaftlichen Nutzung", w[0][0]);
-    summe("Mindestwert des Wirtschaftsteils § 164 BewG", w[0][3]);
-    summe("Wirtschaftswert der forstwirtschaftlichen Nutzung", w[1][0]);
-    summe("Mindestwert des Wirtschaftsteils § 164 BewG", w[1][3]);
-    EXPECT_EQ(summen, erwartet);
+    const double(&ag)[4] = hof.m_WerteAbbauGeringstland;
+    auto summe = [&](const double& x, const double& y) {
+      bool bekannt = !hof.IsNichtBekannt(&x) && !hof.IsNichtBekannt(&y);
+      return Z::Betrag(bekannt ? Wert(x + y) : Wert(), 0).str();
+    };
+    const char* titel[] = {"Landwirtschaftliche Nutzung", "Forstwirtschaftliche Nutzung", "Weinbauliche Nutzung",
+                           "Gärtnerische Nutzung",        "Sondernutzungen",              "Sonstige Nutzungen",
+                           "Nebenbetriebe",               "Sonstige Wirtschaftsgüter"};
+    int nutzung = -1;
+    for (const RepSeite& s : a.transkript.seiten)
+      for (const RepPlatzierung& p : s.objekte) {
+        if (p.pfad.ends_with("/Abschnitt"))
+          nutzung = static_cast<int>(std::find(std::begin(titel), std::end(titel), p.Text("Titel")) - titel);
+        if (!p.pfad.ends_with("/Summenzeile") || nutzung < 0 || nutzung > 7) continue;
+        std::string text = p.Text("Summentext");
+        std::string erwartet;
+        if (text == "Summe der Standarddeckungsbeiträge")
+          erwartet = Z::Betrag(hof, hof.m_SummeStandarddeckungsbeitraege, 2).str();
+        else if (nutzung == 7)
+          erwartet = text.starts_with("Mindestwert") ? summe(ag[3], ag[1]) : summe(ag[2], ag[0]);
+        else
+          erwartet = Z::Betrag(hof, w[nutzung][text.starts_with("Mindestwert") ? 3 : 0]).str();
+        EXPECT_EQ(p.Text("Summe"), erwartet) << titel[nutzung] << ": " << text;
+      }
     std::vector<std::string> produkte, schritte;
     for (const RepSeite& s : a.transkript.seiten)
       for (const RepPlatzierung& p : s.objekte)
-        if (p.pfad.ends_with("/Listzeile4Sp") && p.Text("Spalte 1 fett").empty())
-          produkte.push_back(p.Text("Spalte 4"));
+        if (p.pfad.ends_with("/Listzeile4Sp") && p.Text("Spalte 1 fett").empty()) produkte.push_back(p.Text("Spalte 4"));
     for (const Wirtschaftsteil2009::Deckungsbeitrag& d : hof.GetWirtschaftsteilSchritte().deckungsbeitraege)
       schritte.push_back(Z::Betrag(d.produkt, 2).str());
     EXPECT_EQ(produkte, schritte);
+  }
+
+  static std::vector<std::string> Abschnitte(const DruckAuftrag& a) {
+    std::vector<std::string> titel;
+    for (const RepSeite& s : a.transkript.seiten)
+      for (const RepPlatzierung& p : s.objekte)
+        if (p.pfad.ends_with("/Abschnitt") && (titel.empty() || titel.back() != p.Text("Titel")))
+          titel.push_back(p.Text("Titel"));
+    return titel;
   }
 
   DruckTreiber m_treiber;
@@ -567,6 +586,41 @@ TEST_F(BewertungReportAmSchreibtischTest, AFarmTypedIntoTheFormAndStoredPrintsTh
   if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
     GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
   EXPECT_NE(a.text.find("Tabak  6.448  2,0000  12.896,00\n"), std::string::npos) << a.text;
+  WieDerRecord(a, Hof());
+}
+
+TEST_F(BewertungReportAmSchreibtischTest, AFarmWithEveryUseTypedInPrintsEverySectionWithTheRecordsFiguresOverPages) {
+  using namespace LaFo09ItemIds;
+  struct Eingabe {
+    int seite;
+    UINT item;
+    const char* text;
+  } eingaben[] = {
+      {4, 15850, "3"},  {4, 15862, "1"},  {4, 15866, "2"},  {5, 15886, "1"},  {5, 15890, "2"},
+      {5, 15900, "3"},  {5, EigentumsflaecheGartenbau(0), "1"}, {5, BesatzkapitalflaecheGartenbau(5), "2"},
+      {5, 15972, "2"},  {5, 15988, "2"},  {6, 16021, "2"},
+      {6, ReingewinnSonstigeNutzung()[3], "1000"}, {6, EigentumsflaecheSonstigeNutzung()[3], "0,5"},
+      {6, BesatzkapitalSonstigeNutzung()[3], "2000"}, {6, ReingewinnNebenbetrieb(0), "2500"},
+      {6, BesatzkapitalNebenbetrieb(0), "10000"}, {6, 14355, "1"}, {6, 14353, "10"},
+  };
+  ORMIKBBW202009FormView& view = Open(&Hof());
+  for (const Eingabe& e : eingaben) {
+    GoTo(view, e.seite);
+    TypeInto(view, e.item, e.text);
+  }
+  PressButton(view, 10033);
+  GetDesk().CloseAll();
+  const DruckAuftrag& a = Drucke();
+  ASSERT_TRUE(a.ok) << a.text;
+  if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
+    GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
+  EXPECT_EQ(Abschnitte(a), (std::vector<std::string>{"Landwirtschaftliche Nutzung", "Forstwirtschaftliche Nutzung",
+                                                     "Weinbauliche Nutzung", "Gärtnerische Nutzung", "Sondernutzungen",
+                                                     "Sonstige Nutzungen", "Nebenbetriebe",
+                                                     "Sonstige Wirtschaftsgüter"}));
+  EXPECT_GT(a.seiten.size(), 2u);
+  EXPECT_NE(a.text.find("Fassweinerzeugung  588  2,0000 ha  18,6  21.873,60 €\nBesatzkapital\n"), std::string::npos)
+      << a.text;
   WieDerRecord(a, Hof());
 }
 
