@@ -193,11 +193,12 @@ TEST_F(BewertungReportTest, AMarginTheProjectLacksPrintsItsLineWithNichtBekanntA
   ORMIKBBW202009* hof = Hof(7, 0);
   hof->m_FlaecheKultur[0] = 10;
   hof->m_FlaecheKultur[18] = 1;
-  hof->m_FlaecheLandwirtschaft[0] = 11;
+  hof->m_FlaecheSpargel = 2;
+  hof->m_FlaecheLandwirtschaft[0] = 13;
   Bewerte(hof);
   EXPECT_EQ(Ausschnitt(Alle(Drucke(hof)), "Weichweizen", "Reingewinnverfahren"),
             (Reihen{"Weichweizen und Spelz | nicht bekannt | 10,0000 | nicht bekannt",
-                    "Tabak | 6.448 | 1,0000 | 6.448,00", "= Summe der Standarddeckungsbeiträge | nicht bekannt", " ",
+                    "Tabak | 6.448 | 1,0000 | 6.448,00", "Spargel | 11.111 | 2,0000 | 22.222,00", "= Summe der Standarddeckungsbeiträge | nicht bekannt", " ",
                     "Berechnung der Betriebsgröße = nicht bekannt : 1.200 = nicht bekannt EGE", " ",
                     "Betriebsgröße: nicht bekannt"}));
 }
