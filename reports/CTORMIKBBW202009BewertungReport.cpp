@@ -636,6 +636,16 @@ constexpr Tabellenart kSonstigeWirtschaftsgueter{
     kKopfWirtschaftswert, kKopfPachtpreis};
 constexpr const char* kWirtschaftsgueter[] = {"Abbauland", "Geringstland", "Unland"};
 
+// A use of kinds at rates per ha; table 1 has its head and rows only with an area total.
+template <size_t N>
+bool ArtenAbschnitt(RepObj* abschnitt, const ORMIKBBW202009& rec, W::Nutzung nutzung, const Tabellenart& art,
+                    const char* const (&texte)[N], const double& flaeche, const double (&eigentum)[N],
+                    const double (&besatz)[N], R::Zustand::Tabellen& zustand) {
+  Tabelleninhalt in = Inhalt(rec, nutzung, NichtNull(rec, flaeche));
+  ArtenReihen(rec, nutzung, texte, eigentum, besatz, in);
+  return DruckeTabellen(abschnitt, rec, art, in, zustand);
+}
+
 // Two values of the record added, not known when either is.
 CString Summe(const MapBase& rec, const double& a, const double& b) {
   Wert s = Falls(!rec.IsNichtBekannt(&a) && !rec.IsNichtBekannt(&b), [&] { return a + b; });
@@ -645,27 +655,23 @@ CString Summe(const MapBase& rec, const double& a, const double& b) {
 
 unsigned char CTORMIKBBW202009BewertungReport::Obj_WeinbaulicheNutzung(RepObj* abschnitt) {
   const ORMIKBBW202009& rec = *m_pBBW202009;
-  Tabelleninhalt in = Inhalt(rec, W::Weinbau, NichtNull(rec, rec.m_SummeFlaecheWeinbau));
-  ArtenReihen(rec, W::Weinbau, kWeinbauArten, rec.m_EigentumsflaecheWeinbau, rec.m_BesatzkapitalflaecheWeinbau, in);
-  return DruckeTabellen(abschnitt, rec, kWeinbau, in, m_Z.weinbau);
+  return ArtenAbschnitt(abschnitt, rec, W::Weinbau, kWeinbau, kWeinbauArten, rec.m_SummeFlaecheWeinbau,
+                        rec.m_EigentumsflaecheWeinbau, rec.m_BesatzkapitalflaecheWeinbau, m_Z.weinbau);
 }
 
 // Its rows stand at 2i + 1 (table 1) and 2i + 1, 2i + 2 (table 2) in the Part's count of kind i; the protocol's
 // numbers follow the same order, so a page break resumes at the same row.
 unsigned char CTORMIKBBW202009BewertungReport::Obj_GaertnerischeNutzung(RepObj* abschnitt) {
   const ORMIKBBW202009& rec = *m_pBBW202009;
-  Tabelleninhalt in = Inhalt(rec, W::Gartenbau, NichtNull(rec, rec.m_SummeFlaecheGartenbau));
-  ArtenReihen(rec, W::Gartenbau, kGartenbauArten, rec.m_EigentumsflaecheGartenbau,
-              rec.m_BesatzkapitalflaecheGartenbau, in);
-  return DruckeTabellen(abschnitt, rec, kGartenbau, in, m_Z.gartenbau);
+  return ArtenAbschnitt(abschnitt, rec, W::Gartenbau, kGartenbau, kGartenbauArten, rec.m_SummeFlaecheGartenbau,
+                        rec.m_EigentumsflaecheGartenbau, rec.m_BesatzkapitalflaecheGartenbau, m_Z.gartenbau);
 }
 
 unsigned char CTORMIKBBW202009BewertungReport::Obj_Sondernutzung(RepObj* abschnitt) {
   const ORMIKBBW202009& rec = *m_pBBW202009;
-  Tabelleninhalt in = Inhalt(rec, W::Sondernutzung, NichtNull(rec, rec.m_SummeFlaecheSondernutzung));
-  ArtenReihen(rec, W::Sondernutzung, kSondernutzungArten, rec.m_EigentumsflaecheSondernutzung,
-              rec.m_BesatzkapitalflaecheSondernutzung, in);
-  return DruckeTabellen(abschnitt, rec, kSondernutzung, in, m_Z.sondernutzung);
+  return ArtenAbschnitt(abschnitt, rec, W::Sondernutzung, kSondernutzung, kSondernutzungArten,
+                        rec.m_SummeFlaecheSondernutzung, rec.m_EigentumsflaecheSondernutzung,
+                        rec.m_BesatzkapitalflaecheSondernutzung, m_Z.sondernutzung);
 }
 
 // The Reingewinn and Besatzkapital of each use are entered amounts, capitalised; only the Pachtpreis is a rate per
