@@ -1,7 +1,6 @@
 #include "reports/CTORMIKBBW202009VereinfachteBewertungReport.h"
 
 #include "kvutil/Bundeslaender.h"
-#include "records/Ergebnisfeld.h"
 #include "records/TabellenZeile.h"
 #include "reports/Berechnungszeilen.h"
 
@@ -14,7 +13,6 @@ CTORMIKBBW202009VereinfachteBewertungReport::Zustand s_Zustand;
 constexpr const char* kTitel =
     "Ermittlung der Mindestwerte nach § 164 BewG für den Grund und Boden nach dem vereinfachten Bewertungsverfahren "
     "nach Abschnitt 30 Abs. 9 AEBewLuF\n";
-constexpr double kKapitalisierungsfaktor = 18.6;
 
 // Row 0 for a value outside the table.
 const char* const kGroessen[] = {"", "Kleinbetrieb", "Mittelbetrieb", "Großbetrieb"};
@@ -35,11 +33,6 @@ const N kNutzungen[] = {
     {12, 10, "Geringstland", "Mindestwert Geringstland"},
     {13, 11, "Unland", "Mindestwert Unland"},
 };
-// The Unland has neither Pachtpreis nor Mindestwert.
-constexpr int kUnland = 11;
-
-// The Pachtpreise per ha of the uses, in the order of the table.
-constexpr double kPachtpreise[] = {5.4, 589, 657, 2414, 223, 325, 657, 492, 171, 136, 5.4, 0};
 
 // The Länder whose Regierungsbezirke the master data offer.
 bool MitRegierungsbezirken(int32_t land) {
@@ -78,11 +71,6 @@ CTORMIKBBW202009VereinfachteBewertungReport::~CTORMIKBBW202009VereinfachteBewert
 
 void CTORMIKBBW202009VereinfachteBewertungReport::ZustandZuruecksetzen() { s_Zustand = Zustand{}; }
 
-Wert CTORMIKBBW202009VereinfachteBewertungReport::FlaecheLandwirtschaft() const {
-  const ORMIKBBW202009& r = *m_pBBW202009;
-  Wert g = LiesWert(r, r.m_FlaecheGruenlandVereinfacht), k = LiesWert(r, r.m_FlaecheAckerlandVereinfacht);
-  return Falls(g && k, [&] { return *g + *k; });
-}
 
 bool CTORMIKBBW202009VereinfachteBewertungReport::MitParameter() const {
   const ORMIKBBW202009& r = *m_pBBW202009;
@@ -90,21 +78,6 @@ bool CTORMIKBBW202009VereinfachteBewertungReport::MitParameter() const {
   return flaeche && r.m_Bundesland >= 1 && r.m_Regierungsbezirk >= 0;
 }
 
-Wert CTORMIKBBW202009VereinfachteBewertungReport::Pachtpreis(const Nutzung& n) const {
-  return kPachtpreise[n.index];
-}
-
-Wert CTORMIKBBW202009VereinfachteBewertungReport::Mindestwert(const Nutzung& n) const {
-  const ORMIKBBW202009& r = *m_pBBW202009;
-  const double* felder[] = {&r.m_WerteNutzung[1][1],          &r.m_WerteNutzung[2][1],
-                            &r.m_WerteNutzung[3][1],          &r.m_MindestwertGartenbauSonder[0],
-                            &r.m_MindestwertGartenbauSonder[1], &r.m_MindestwertGartenbauSonder[2],
-                            &r.m_MindestwertGartenbauSonder[3], &r.m_MindestwertGartenbauSonder[4],
-                            &r.m_WerteNutzung[5][1],          &r.m_WerteAbbauGeringstland[1],
-                            &r.m_WerteAbbauGeringstland[3]};
-  if (n.index == kUnland) return 0.0;
-  return LiesWert(r, *felder[n.index]);
-}
 
 // A group or section that did not fit ends the page; the next page goes on with it, and what finished before is not
 // printed again.
@@ -137,108 +110,78 @@ bool CTORMIKBBW202009VereinfachteBewertungReport::Obj_Inhalt(RepObj* body) {
   return true;
 }
 
-namespace {
-// The section's end: the subsection when `zeilen` printed, then the section; cleared when one did not fit.
-bool Schliesse(RepObj* abschnitt, const Z& z, bool zeilen) {
-  if (zeilen && z.Drucke() && abschnitt->PrintObj(1)) return true;
-  abschnitt->ClearObj();
-  return false;
-}
-}  // namespace
-
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Betriebsform(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "1. Ermittlung der Betriebsform: ", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile()) {
+  return DruckeAbschnitt(abschnitt, "1. Ermittlung der Betriebsform: ", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     if (NichtNull(r, r.m_FlaecheGruenlandVereinfacht))
       z.Zeile("Fläche Grünland", Z::Betrag(r, r.m_FlaecheGruenlandVereinfacht, 4));
     if (NichtNull(r, r.m_FlaecheAckerlandVereinfacht))
       z.Zeile("Fläche Ackerland", Z::Betrag(r, r.m_FlaecheAckerlandVereinfacht, 4));
-    z.Summe("Summe der landwirtschaftlichen Fläche", Zahl(FlaecheLandwirtschaft(), 4));
+    z.Summe("Summe der landwirtschaftlichen Fläche", Zahl(Schritte().flaecheLandwirtschaft, 4));
     z.Drucke();
-    zeilen = z.Zeile("Landwirtschaftliche Nutzung: " + CString(m_TextBetriebsform.c_str()));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    return z.Zeile("Landwirtschaftliche Nutzung: " + CString(m_TextBetriebsform.c_str()));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Pachtpreise(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "2. Einstufung der Pachtpreise:", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile()) {
+  return DruckeAbschnitt(abschnitt, "2. Einstufung der Pachtpreise:", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     z.Zeile("Bundesland: " + CString(Bundeslaender::GetName(r.m_Bundesland)));
     if (!m_TextRegierungsbezirk.IsEmpty())
       z.Zeile("Zuständiger Regierungsbezirk: " + CString(m_TextRegierungsbezirk.c_str()));
     z.Zeile("Sich hieraus ergebender durchschnittlicher Standarddeckungsbeitrag",
             Z::Betrag(r, r.m_DurchschnittlicherStandarddeckungsbeitrag));
-    z.Zeile("Multipliziert mit der landwirtschaftlich genutzten Fläche", Zahl(FlaecheLandwirtschaft(), 4));
-    zeilen = z.Summe("Gesamtstandarddeckungsbeitrag für die landwirtschaftliche Nutzung",
-                     Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    z.Zeile("Multipliziert mit der landwirtschaftlich genutzten Fläche", Zahl(Schritte().flaecheLandwirtschaft, 4));
+    return z.Summe("Gesamtstandarddeckungsbeitrag für die landwirtschaftliche Nutzung",
+                   Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Betriebsgroesse(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "3. Ermittlung der Betriebsgröße", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile()) {
-    Wert summe = LiesWert(r, r.m_SummeStandarddeckungsbeitraege);
+  return DruckeAbschnitt(abschnitt, "3. Ermittlung der Betriebsgröße", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     z.Zeile("Betriebsgröße in EGE");
-    z.Zeile(Zahl(summe, 0) + " / 1.200", Zahl(Falls(summe.has_value(), [&] { return *summe / 1200.0; }), 2));
-    zeilen = z.Zeile("Betriebsgröße: " + CString(m_TextBetriebsgroesse.c_str()));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    z.Zeile(Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege) + " / 1.200", Zahl(Schritte().ege, 2));
+    return z.Zeile("Betriebsgröße: " + CString(m_TextBetriebsgroesse.c_str()));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Bewertungsparameter(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "4. Bewertungsparameter Anlage 14 zum BewG", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile() && MitParameter()) {
+  return DruckeAbschnitt(abschnitt, "4. Bewertungsparameter Anlage 14 zum BewG", [&](const Z& z) {
+    if (!z.HatZeile() || !MitParameter()) return true;
     CString text = "Pachtpreis / ha - " + CString(m_TextRegierungsbezirk.c_str()) + ", " +
                    CString(m_TextBetriebsgroesse.c_str()) + ", " + CString(m_TextBetriebsform.c_str());
-    zeilen = z.Zeile(text, Z::Betrag(r, r.m_PachtpreisAnlage14, 2));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    return z.Zeile(text, Z::Betrag(r, r.m_PachtpreisAnlage14, 2));
+  });
+}
+
+bool CTORMIKBBW202009VereinfachteBewertungReport::Faktoren(const Berechnungszeilen& z, const CString& pachtpreis,
+                                                           const CString& flaeche, const char* text,
+                                                           const CString& mindestwert) const {
+  return z.Zeile("Pachtpreis in EUR / ha", pachtpreis) && z.Zeile("* Eigentumsfläche", flaeche) &&
+         z.Zeile("* Kapitalisierungsfaktor", Zahl(Schritte().kapitalisierungsfaktor, 1)) && z.Summe(text, mindestwert);
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Bewertung(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "5. Bewertung des Betriebs", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile() && MitParameter()) {
-    zeilen = z.Zeile("Pachtpreis in EUR / ha", Z::Betrag(r, r.m_PachtpreisAnlage14, 2)) &&
-             z.Zeile("* Eigentumsfläche", Zahl(FlaecheLandwirtschaft(), 4)) &&
-             z.Zeile("* Kapitalisierungsfaktor", Z::Betrag(kKapitalisierungsfaktor, 1)) &&
-             z.Summe("Mindestwert Grund und Boden landwirtschaftliche Nutzung", Z::Betrag(r, r.m_WerteNutzung[0][1]));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+  return DruckeAbschnitt(abschnitt, "5. Bewertung des Betriebs", [&](const Z& z) {
+    if (!z.HatZeile() || !MitParameter()) return true;
+    return Faktoren(z, Z::Betrag(r, r.m_PachtpreisAnlage14, 2), Zahl(Schritte().flaecheLandwirtschaft, 4),
+                    "Mindestwert Grund und Boden landwirtschaftliche Nutzung", Z::Betrag(r, r.m_WerteNutzung[0][1]));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Nutzung(RepObj* abschnitt, const Nutzung& n) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", n.titel, 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  const double& flaeche = r.m_EigentumsflaecheVereinfacht[n.index];
-  if (z.Unterabschnitt() && z.HatZeile() && NichtNull(r, flaeche)) {
-    zeilen = z.Zeile("Pachtpreis in EUR / ha", Zahl(Pachtpreis(n), 2)) &&
-             z.Zeile("* Eigentumsfläche", Z::Betrag(r, flaeche, 4)) &&
-             z.Zeile("* Kapitalisierungsfaktor", Z::Betrag(kKapitalisierungsfaktor, 1)) &&
-             z.Summe(n.mindestwertText, Zahl(Mindestwert(n), 0));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+  return DruckeAbschnitt(abschnitt, n.titel, [&](const Z& z) {
+    const double& flaeche = r.m_EigentumsflaecheVereinfacht[n.index];
+    if (!z.HatZeile() || !NichtNull(r, flaeche)) return true;
+    const VereinfachteBewertung2009::Zeile& schritt = Schritte().nutzungen[n.index];
+    return Faktoren(z, Zahl(schritt.pachtpreis, 2), Z::Betrag(r, flaeche, 4), n.mindestwertText,
+                    Zahl(schritt.mindestwert, 0));
+  });
 }
