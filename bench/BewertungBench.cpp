@@ -44,9 +44,6 @@ void BM_BewertungDrucken(benchmark::State& state) {
   Fall& fall = s.GetFall();
   ORMIKBBW202009& hof = *fall.m_setBBW202009.At(0);
   AlleNutzungen(hof);
-  // Where the record does not value its Wirtschaftsteil yet, it stands as a form stored it.
-  hof.Berechnen(fall.m_Stamm.m_Stichtag);
-  if (hof.m_WertWirtschaftsteil == 0.0) hof.m_WertWirtschaftsteil = 1;
   size_t spitze = 0, seiten = 0;
   for (auto _ : state) {
     Heap::BeginneSpitze();

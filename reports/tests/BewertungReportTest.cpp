@@ -55,12 +55,8 @@ class BewertungReportTest : public ReportTestFall {
     return hof;
   }
 
-  // The record's own valuation at the Stichtag. The value of the Wirtschaftsteil is not computed yet: it stands as
-  // the form stored it.
-  void Bewerte(ORMIKBBW202009* hof, double wirtschaftsteil = 100000) {
-    hof->Berechnen(Stamm().m_Stichtag);
-    hof->m_WertWirtschaftsteil = wirtschaftsteil;
-  }
+  // The record's own valuation at the Stichtag.
+  void Bewerte(ORMIKBBW202009* hof) { hof->Berechnen(Stamm().m_Stichtag); }
 
   // The landwirtschaftliche Nutzung valued by the engine with a classification of the Betriebsform, written back
   // as the record's calculation writes it.
@@ -423,31 +419,24 @@ TEST_F(BewertungReportTest, ASectionThatDidNotFitGoesOnOnTheNextPageAndAFinished
 }
 
 TEST_F(BewertungReportTest, TheWohnValuesPrintEachWhenNotZeroAndTheManualValueAfterThemEvenNegative) {
+  // A farm without a use: its Wirtschaftsteil is 0.
   struct Fall {
-    double wirtschaftsteil, wohnteil, betriebswohnungen, manuell;
+    double wohnteil, betriebswohnungen, manuell;
     Reihen reihen;
   } faelle[] = {
-      {0,
-       0,
-       50000,
-       0,
+      {0, 50000, 0,
        {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "Wert der Betriebswohnungen | 50.000"}},
-      {0,
-       30000,
-       0,
-       -5000,
+      {30000, 0, -5000,
        {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "Wert des Wohnteils | 30.000",
         "# Selbstermittelter Grundbesitzwert", "Grundbesitzwert | -5.000"}},
-      {0,
-       0,
-       0,
-       250000,
+      {0, 0, 250000,
        {"## Bewertung des Wirtschaftsteils gem. § 163 BewG (Reingewinn)", "# Selbstermittelter Grundbesitzwert",
         "Grundbesitzwert | 250.000"}},
   };
   for (const Fall& f : faelle) {
     ORMIKBBW202009* hof = Hof();
-    Bewerte(hof, f.wirtschaftsteil);
+    Bewerte(hof);
+    // The values of its linked returns, as their valuation left them.
     hof->m_WertWohnteil = f.wohnteil;
     hof->m_WertBetriebswohnungen = f.betriebswohnungen;
     hof->m_GrundbesitzwertManuell = f.manuell;
@@ -459,7 +448,7 @@ TEST_F(BewertungReportTest, TheWohnValuesPrintEachWhenNotZeroAndTheManualValueAf
 
 TEST_F(BewertungReportTest, AManualValueThatGoesOnOnTheNextPageDoesNotBringTheWohnValuesAgain) {
   ORMIKBBW202009* hof = Hof();
-  Bewerte(hof, 0);
+  Bewerte(hof);
   hof->m_WertWohnteil = 30000;
   hof->m_WertBetriebswohnungen = 20000;
   hof->m_GrundbesitzwertManuell = 250000;
@@ -584,8 +573,6 @@ TEST_F(BewertungReportAmSchreibtischTest, AFarmTypedIntoTheFormAndStoredPrintsTh
                              "Hauptweg 3\n"),
             std::string::npos)
       << a.seiten[0];
-  if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
-    GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
   EXPECT_NE(a.text.find("Tabak  6.448  2,0000  12.896,00\n"), std::string::npos) << a.text;
   WieDerRecord(a, Hof());
 }
@@ -613,8 +600,6 @@ TEST_F(BewertungReportAmSchreibtischTest, AFarmWithEveryUseTypedInPrintsEverySec
   GetDesk().CloseAll();
   const DruckAuftrag& a = Drucke();
   ASSERT_TRUE(a.ok) << a.text;
-  if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
-    GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
   EXPECT_EQ(Abschnitte(a), (std::vector<std::string>{"Landwirtschaftliche Nutzung", "Forstwirtschaftliche Nutzung",
                                                      "Weinbauliche Nutzung", "Gärtnerische Nutzung", "Sondernutzungen",
                                                      "Sonstige Nutzungen", "Nebenbetriebe",
@@ -628,8 +613,6 @@ TEST_F(BewertungReportAmSchreibtischTest, AFarmWithEveryUseTypedInPrintsEverySec
 TEST_F(BewertungReportAmSchreibtischTest, TheSampleCasePrintsTheFiguresOfItsValuationWithoutASession) {
   const DruckAuftrag& a = Drucke();
   ASSERT_TRUE(a.ok) << a.text;
-  if (!CTORMIKLandUndForstReport::NichtNull(Hof(), Hof().m_WertWirtschaftsteil))
-    GTEST_SKIP() << "the record does not value its Wirtschaftsteil yet";
   // The sample farm in Oberbayern: 20 ha Weichweizen at 598 €, Fichte "II." 5,29 ha at 75 €/ha.
   EXPECT_NE(a.text.find("Weichweizen und Spelz  598  20,0000  11.960,00\n"), std::string::npos) << a.text;
   WieDerRecord(a, Hof());
@@ -750,13 +733,17 @@ const Nutzungsfall kNutzungsfaelle[] = {
       "* Nutzungsart | Ertragswert | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Pachtpreis",
       "Geringstland\nPachtpreis | 5 | 10,0000 ha | 18,6 | 1.004,40 €",
       "= Mindestwert des Wirtschaftsteils § 164 BewG | 1.004"}},
-    {"Unland alone: rate 0, value 0",
-     [](ORMIKBBW202009& h) { h.m_FlaecheSonstigeWirtschaftsgueter[2] = 2; },
+    {"Unland beside Geringstland: rate 0, value 0 (Unland alone gives the Wirtschaftsteil no value, and nothing prints)",
+     [](ORMIKBBW202009& h) {
+       h.m_FlaecheSonstigeWirtschaftsgueter[1] = 10;
+       h.m_FlaecheSonstigeWirtschaftsgueter[2] = 2;
+     },
      "# Sonstige Wirtschaftsgüter",
      {"# Sonstige Wirtschaftsgüter", "Reingewinnverfahren § 163 Abs. 7 BewG",
       "Mindestwertverfahren - Anlage 18 zum BewG",
       "* Nutzungsart | Ertragswert | Jeweilige Eigentumsfläche | Kapitalisierungs-\nfaktor | Pachtpreis",
-      "Unland\nPachtpreis | 0 | 2,0000 ha | 18,6 | 0,00 €", "= Mindestwert des Wirtschaftsteils § 164 BewG | 0"}},
+      "Geringstland\nPachtpreis | 5 | 10,0000 ha | 18,6 | 1.004,40 €", "Unland\nPachtpreis | 0 | 2,0000 ha | 18,6 | 0,00 €",
+      "= Mindestwert des Wirtschaftsteils § 164 BewG | 1.004"}},
 };
 
 TEST_F(BewertungReportTest, EachUseOfTwoTablesPrintsItsRowsAtTheRatesOfItsValuationAndTheRecordsTotals) {
