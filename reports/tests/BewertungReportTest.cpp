@@ -757,12 +757,19 @@ TEST_F(BewertungReportTest, EachUseOfTwoTablesPrintsItsRowsAtTheRatesOfItsValuat
   }
 }
 
-TEST_F(BewertungReportTest, AWirtschaftswertTheRecordMarksNotKnownPrintsNichtBekannt) {
+// The totals are the record's as stored: one that differs from the sum of the rows prints as it stands, one the record
+// marks not known prints "nicht bekannt".
+TEST_F(BewertungReportTest, TheTotalsAreTheRecordsAlsoWhereTheyDifferFromTheRowsOrAreNotKnown) {
   ORMIKBBW202009* hof = Hof();
+  kNutzungsfaelle[1].fuelle(*hof);
   kNutzungsfaelle[0].fuelle(*hof);
   Bewerte(hof);
   Schreibe(*hof, hof->m_WerteNutzung[2][0], Wert());
-  EXPECT_EQ(Anzahl(Alle(Drucke(hof)), "= Wirtschaftswert der weinbauwirtschaftlichen Nutzung | nicht bekannt"), 1);
+  Schreibe(*hof, hof->m_WerteNutzung[3][0], Wert(1234.0));
+  Reihen alle = Alle(Drucke(hof));
+  EXPECT_EQ(Anzahl(alle, "= Wirtschaftswert der weinbauwirtschaftlichen Nutzung | nicht bekannt"), 1);
+  EXPECT_EQ(Anzahl(alle, "= Wirtschaftswert der gärtnerischen  Nutzung | 1.234"), 1);
+  EXPECT_EQ(Anzahl(alle, "Gemüsebau Freiland | -1.365 | 1,0000 ha | 18,6 | -25.389,00 €"), 1);
 }
 
 }  // namespace
