@@ -59,14 +59,16 @@ CString Euro(const CString& betrag) { return Mit(betrag, " €"); }
 // A layout that lacks the object leaves its row out.
 bool Drucke(RepObj* obj) { return !obj || obj->PrintObj(1); }
 
-// The head row of a five-column table; the value column is "Wirtschaftswert" or "Mindestwert".
-bool Kopf5(RepObj* t5, const char* wertspalte) {
-  const char* koepfe[] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche", "Kapitalisierungs-\nfaktor",
-                          wertspalte};
+// The head row of a five-column table.
+bool Kopf(RepObj* t5, const char* const* koepfe) {
   for (int i = 0; i < 5; ++i)
     CTORMIKReport::SetObjText(t5, ("Spalte " + std::to_string(i + 1) + " fett").c_str(), koepfe[i], 1);
   return Drucke(t5);
 }
+constexpr const char* kKopfWirtschaftswert[5] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche",
+                                                 "Kapitalisierungs-\nfaktor", "Wirtschaftswert"};
+constexpr const char* kKopfMindestwert[5] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche",
+                                             "Kapitalisierungs-\nfaktor", "Mindestwert"};
 
 // A row: text, rate per ha, area, the capitalisation factor, amount.
 bool Zeile5(RepObj* t5, const CString& text, const CString& satz, const CString& flaeche, const CString& betrag) {
@@ -125,6 +127,24 @@ const char* Text(const char* const (&texte)[N], int32_t index) {
   return index >= 0 && static_cast<size_t>(index) < N ? texte[index] : "";
 }
 
+// The Reingewinn part of the landwirtschaftliche and the forest use: its method line; unless the use's Reingewinn is
+// 0, its table (head and the rows `zeilen`(row) prints, the last deciding) where it has an area, and its total;
+// then the subsection.
+template <class Zeilen>
+bool Reingewinnteil(const Z& z, const ORMIKBBW202009& rec, const char* methode, const double& wert,
+                    const double& flaeche, const char* summentext, Zeilen zeilen) {
+  RepObj* t5 = RepObj::FindObj(z.Unterabschnitt(), "Listzeile5Sp");
+  bool r = z.Zeile(methode);
+  if (NichtNull(rec, wert)) {
+    if (NichtNull(rec, flaeche) && t5) {
+      Kopf(t5, kKopfWirtschaftswert);
+      r = zeilen(t5);
+    }
+    if (r && z.HatSumme()) r = z.Summe(summentext, Z::Betrag(rec, wert));
+  }
+  return z.Drucke() && r;
+}
+
 // A use prints when its Reingewinn or its Besatzkapital part is not zero.
 template <W::Nutzung u>
 bool HatWert(const ORMIKBBW202009& r) {
@@ -153,11 +173,6 @@ struct Tabellenart {
   const char* const* kopf1;  // the five column heads of each table
   const char* const* kopf2;
 };
-constexpr const char* kKopfWirtschaftswert[5] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche",
-                                                 "Kapitalisierungs-\nfaktor", "Wirtschaftswert"};
-constexpr const char* kKopfMindestwert[5] = {"Nutzungsart", "Wert €/ha", "Jeweilige Eigentumsfläche",
-                                             "Kapitalisierungs-\nfaktor", "Mindestwert"};
-
 // Its rows and totals from the record and the steps of its valuation.
 struct Tabelleninhalt {
   bool reingewinn;  // table 1 has its head, rows and total, else only its heading
@@ -166,12 +181,6 @@ struct Tabelleninhalt {
   CString summe1, summe2;
   const double& verbindlichkeiten;
 };
-
-bool Kopf(RepObj* t5, const char* const* koepfe) {
-  for (int i = 0; i < 5; ++i)
-    CTORMIKReport::SetObjText(t5, ("Spalte " + std::to_string(i + 1) + " fett").c_str(), koepfe[i], 1);
-  return Drucke(t5);
-}
 
 // The rows after the one numbered `position` (from 1), each whose condition holds; a row printed becomes the
 // position. False at the first that does not fit.
@@ -443,19 +452,13 @@ bool CTORMIKBBW202009BewertungReport::Teil1Landwirtschaft(const Z& z, bool& r) {
 
 bool CTORMIKBBW202009BewertungReport::ReingewinnLandwirtschaft(const Z& z) {
   const ORMIKBBW202009& rec = *m_pBBW202009;
-  const double(&werte)[4] = rec.m_WerteNutzung[W::Landwirtschaft];
-  RepObj* t5 = RepObj::FindObj(z.Unterabschnitt(), "Listzeile5Sp");
-  bool r = z.Zeile("Reingewinnverfahren § 163 Abs. 3 BewG");
-  if (NichtNull(rec, werte[0])) {
-    if (NichtNull(rec, rec.m_EigentumsflaecheLandwirtschaft) && t5) {
-      Kopf5(t5, "Wirtschaftswert");
-      r = Zeile5(t5, Betriebsformtext(rec) + "\n" + Betriebsgroesse() + "\n" + Groessenklasse(),
-                 Z::Betrag(m_dReingewinn, 0), Flaeche(rec, rec.m_EigentumsflaecheLandwirtschaft),
-                 Euro(Z::Betrag(rec, werte[0])));
-    }
-    if (r && z.HatSumme()) r = z.Summe("Wirtschaftswert der landwirtschaftlichen Nutzung", Z::Betrag(rec, werte[0]));
-  }
-  return z.Drucke() && r;
+  const double& wert = rec.m_WerteNutzung[W::Landwirtschaft][0];
+  return Reingewinnteil(z, rec, "Reingewinnverfahren § 163 Abs. 3 BewG", wert, rec.m_EigentumsflaecheLandwirtschaft,
+                        "Wirtschaftswert der landwirtschaftlichen Nutzung", [&](RepObj* t5) {
+                          return Zeile5(t5, Betriebsformtext(rec) + "\n" + Betriebsgroesse() + "\n" + Groessenklasse(),
+                                        Z::Betrag(m_dReingewinn, 0),
+                                        Flaeche(rec, rec.m_EigentumsflaecheLandwirtschaft), Euro(Z::Betrag(rec, wert)));
+                        });
 }
 
 bool CTORMIKBBW202009BewertungReport::MindestwertLandwirtschaft(const Z& z) {
@@ -464,7 +467,7 @@ bool CTORMIKBBW202009BewertungReport::MindestwertLandwirtschaft(const Z& z) {
   RepObj* t5 = RepObj::FindObj(z.Unterabschnitt(), "Listzeile5Sp");
   bool r = z.Zeile("Mindestwertverfahren §164 BewG");
   if (t5) {
-    Kopf5(t5, "Mindestwert");
+    Kopf(t5, kKopfMindestwert);
     CString lage = Betriebsformtext(rec) + "\n" + Groessenklasse();
     Zeile5(t5, "Pachtpreis\n" + lage, Z::Betrag(m_dPachtpreis, 0), Flaeche(rec, rec.m_EigentumsflaecheLandwirtschaft),
            Euro(Z::Betrag(rec, werte[1])));
@@ -499,31 +502,26 @@ unsigned char CTORMIKBBW202009BewertungReport::Obj_ForstwirtschaftlicheNutzung(R
   return fertig;
 }
 
+// One row per Baumart and Ertragsklasse with an area, then always the übrige Flächen.
 bool CTORMIKBBW202009BewertungReport::ReingewinnForst(const Z& z) {
   const ORMIKBBW202009& rec = *m_pBBW202009;
-  const double(&werte)[4] = rec.m_WerteNutzung[W::Forst];
-  RepObj* t5 = RepObj::FindObj(z.Unterabschnitt(), "Listzeile5Sp");
-  bool r = z.Zeile("Reingewinnverfahren § 163 Abs. 4 BewG");
-  if (NichtNull(rec, werte[0])) {
-    if (NichtNull(rec, rec.m_SummeFlaecheForst) && t5) {
-      Kopf5(t5, "Wirtschaftswert");
-      for (int k = 0; k < Ertragsklassen; ++k)
-        for (int b = 0; b < Baumarten; ++b) {
-          const double& flaeche = rec.m_FlaecheBaumart[b][k][0];
-          if (!NichtNull(rec, flaeche)) continue;
-          const W::TeilErgebnis* t = Teil(rec, W::Forst, ForstReingewinn(b, k), kForstTeile);
-          Zeile5(t5, std::string(kBaumarten[b]) + "\nErtragsklasse " + kErtragsklassen[k],
-                 Z::Betrag(Satz(t, &W::Teil::reingewinn), 0), Flaeche(rec, flaeche),
-                 Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 2)));
-        }
-      const W::TeilErgebnis* t = Teil(rec, W::Forst, kForstUebrigeFlaeche, kForstTeile);
-      r = Zeile5(t5, kUebrigeFlaechen, Z::Betrag(Satz(t, &W::Teil::reingewinn), 0),
-                 Flaeche(rec, rec.m_FlaecheNichtwirtschaftswald),
-                 Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 2)));
-    }
-    if (r && z.HatSumme()) r = z.Summe("Wirtschaftswert der forstwirtschaftlichen Nutzung", Z::Betrag(rec, werte[0]));
-  }
-  return z.Drucke() && r;
+  auto zeilen = [&rec](RepObj* t5) {
+    for (int k = 0; k < Ertragsklassen; ++k)
+      for (int b = 0; b < Baumarten; ++b) {
+        const double& flaeche = rec.m_FlaecheBaumart[b][k][0];
+        if (!NichtNull(rec, flaeche)) continue;
+        const W::TeilErgebnis* t = Teil(rec, W::Forst, ForstReingewinn(b, k), kForstTeile);
+        Zeile5(t5, std::string(kBaumarten[b]) + "\nErtragsklasse " + kErtragsklassen[k],
+               Z::Betrag(Satz(t, &W::Teil::reingewinn), 0), Flaeche(rec, flaeche),
+               Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 2)));
+      }
+    const W::TeilErgebnis* t = Teil(rec, W::Forst, kForstUebrigeFlaeche, kForstTeile);
+    return Zeile5(t5, kUebrigeFlaechen, Z::Betrag(Satz(t, &W::Teil::reingewinn), 0),
+                  Flaeche(rec, rec.m_FlaecheNichtwirtschaftswald),
+                  Euro(Z::Betrag(Betrag(t, &W::TeilErgebnis::reingewinn), 2)));
+  };
+  return Reingewinnteil(z, rec, "Reingewinnverfahren § 163 Abs. 4 BewG", rec.m_WerteNutzung[W::Forst][0],
+                        rec.m_SummeFlaecheForst, "Wirtschaftswert der forstwirtschaftlichen Nutzung", zeilen);
 }
 
 bool CTORMIKBBW202009BewertungReport::MindestwertForst(const Z& z) {
@@ -531,7 +529,7 @@ bool CTORMIKBBW202009BewertungReport::MindestwertForst(const Z& z) {
   RepObj* t5 = RepObj::FindObj(z.Unterabschnitt(), "Listzeile5Sp");
   bool r = z.Zeile("Mindestwertverfahren §164 BewG");
   if (!t5) return r;
-  r = Kopf5(t5, "Mindestwert") && r;
+  r = Kopf(t5, kKopfMindestwert) && r;
   if (r) r = BesatzkapitalForst(t5);
   if (r && z.HatSumme()) r = z.Summe(kMindestwertSumme, Z::Betrag(rec, rec.m_WerteNutzung[W::Forst][3]));
   return z.Drucke() && r;
