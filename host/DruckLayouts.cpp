@@ -55,6 +55,10 @@ void DeclareBBW202009Berechnung(const std::string& name, int seitenhoehe) {
   RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
 }
 
+void DeclareBBW202009Bewertung(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
+
 void DeclareBBW202009Aufteilung(const std::string& name, int seitenhoehe) {
   RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
 }

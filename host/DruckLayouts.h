@@ -59,9 +59,11 @@ void DeclareSt18Verkaeufe(const std::string& name = St18Verkaeufe, int seitenhoe
 // "Summe", and the rows a further printout adds there). Texts take up to 120 characters.
 RepLayoutDecl LandUndForstLayout(int seitenhoehe = 60);
 inline constexpr const char* BBW202009Berechnung = "ERBBBW202009Berechnung";
+inline constexpr const char* BBW202009Bewertung = "ERBBBW202009Bewertung";
 inline constexpr const char* BBW202009Aufteilung = "ERBBBW202009Aufteilung";
 inline constexpr const char* BBW202009VereinfachteBewertung = "ERBBBW202009VereinfachteBewertung";
 void DeclareBBW202009Berechnung(const std::string& name = BBW202009Berechnung, int seitenhoehe = 60);
+void DeclareBBW202009Bewertung(const std::string& name = BBW202009Bewertung, int seitenhoehe = 60);
 void DeclareBBW202009Aufteilung(const std::string& name = BBW202009Aufteilung, int seitenhoehe = 60);
 void DeclareBBW202009VereinfachteBewertung(const std::string& name = BBW202009VereinfachteBewertung,
                                            int seitenhoehe = 60);

@@ -28,6 +28,7 @@
 #include "reports/CTORMIKBBW1ErwerberReport.h"
 #include "reports/CTORMIKBBW202009AufteilungReport.h"
 #include "reports/CTORMIKBBW202009BerechnungReport.h"
+#include "reports/CTORMIKBBW202009BewertungReport.h"
 #include "reports/CTORMIKBBW202009VereinfachteBewertungReport.h"
 #include "reports/CTORMIKBBW2Berechnung2009Report.h"
 #include "reports/CTORMIKBBW2Berechnung2016Report.h"
@@ -73,6 +74,9 @@ const LandUndForstAusdruck kLandUndForst[] = {
     {"Land- und forstwirtschaftlicher Grundbesitzwert", true,
      {"CTORMIKBBW202009BerechnungReport", DruckLayouts::BBW202009Berechnung, &DruckLayouts::DeclareBBW202009Berechnung,
       &DruckeUeber<CTORMIKBBW202009BerechnungReport, ORMIKBBW202009>}},
+    {"Anlage Bewertung des land- und forstwirtschaftlichen Vermögens", true,
+     {"CTORMIKBBW202009BewertungReport", DruckLayouts::BBW202009Bewertung, &DruckLayouts::DeclareBBW202009Bewertung,
+      &DruckeUeber<CTORMIKBBW202009BewertungReport, ORMIKBBW202009>}},
     {"Anlage Aufteilung des Grundbesitzwerts nach § 168 BewG", true,
      {"CTORMIKBBW202009AufteilungReport", DruckLayouts::BBW202009Aufteilung,
       &DruckLayouts::DeclareBBW202009Aufteilung,

@@ -47,6 +47,8 @@ class CTORMIKLandUndForstReport : public CTORMIKReport {
   // Head and foot, both spacers, the body, the page. Once the body finished, a further call (the engine asks for
   // one after a page a print left incomplete) places nothing, so the printout ends.
   bool PgPaint() override;
+  // A further run of the same object prints from the top again.
+  void PrePrint() override { m_bFertig = false; }
   // The body: its title line on every page, the class's content (not without a record), then the body itself; true
   // when all of it printed, and only then is the class's resume state reset.
   unsigned char Obj_Body(RepObj* body);
