@@ -385,7 +385,8 @@ void MusterFall::Berechnen(Fall& fall) {
   PtBase::Transaction tx(fall.GetBase());
   // Each record as its form computes it, after what it takes values from, with its asset item.
   for (MapSet* set :
-       std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18, &fall.m_setBBW202009})
+       std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18, &fall.m_setBBW202009,
+                                      &fall.m_setBBW20})
     for (FormularDimensionMapBase* rec : set->Elements()) {
       Abhaengigkeiten::Berechne(*rec, fall.m_Stamm.m_Stichtag);
       FallModul::StoreDeep(rec);

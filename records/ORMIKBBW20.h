@@ -11,8 +11,9 @@
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include <optional>
 #include "ptdb/PtDate.h"
+#include "records/BewertungsschritteBis2008.h"
 
-class ORMIKBBW20 : public FormularDimensionMapBase {
+class ORMIKBBW20 : public FormularDimensionMapBase, public BewertungsschritteBis2008 {
   DECLARE_DYNAMIC(ORMIKBBW20)
  public:
   explicit ORMIKBBW20(PtBase* base);
@@ -20,6 +21,7 @@ class ORMIKBBW20 : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   void Berechnen(const PtDate& stichtag);
+  double BerechneErtragswertNutzung(ORMIKNutzungenPacht* zeile, double satz);
   static unsigned long Berechnungen();
   static bool IstRechtAb2007(const PtDate& stichtag);
   static std::optional<PtDate> Rechtsdatum(const PtDate& stichtag);

@@ -1,6 +1,7 @@
 // An amount an engine takes or gives: a finite number, or not known.
 #pragma once
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 using Wert = std::optional<double>;
@@ -15,4 +16,14 @@ inline Wert FeldWert(double x, bool nichtBekannt) { return nichtBekannt ? std::n
 template <class F>
 Wert Falls(bool bekannt, F rechne) {
   return bekannt ? Bekannt(rechne()) : std::nullopt;
+}
+
+// The sum of amounts; not known when one of them is.
+inline Wert SummeWerte(std::initializer_list<Wert> werte) {
+  double summe = 0.0;
+  for (const Wert& w : werte) {
+    if (!w) return std::nullopt;
+    summe += *w;
+  }
+  return Bekannt(summe);
 }

@@ -176,8 +176,9 @@ TEST_F(BBW20Berechnen, ItsValuesAreNotKnownWithoutAStichtagAndUntilAnEngineValue
     hof->m_objWohnteil.m_Wert[0] = blatt->m_Wert[1] = 45;
     hof->Berechnen(stichtag);
     std::string wo = stichtag.ToString();
+    EXPECT_EQ(hof->IsNichtBekannt(&hof->m_WertBetriebsteil), stichtag.IsEmpty()) << wo;
     for (const double* f : {&hof->m_Grundbesitzwert, &hof->m_WertWohnteil, &hof->m_WertBetriebswohnungen,
-                            &hof->m_WertBetriebsteil, &hof->m_ErbbaurechtGrundbesitzwert[1]}) {
+                            &hof->m_ErbbaurechtGrundbesitzwert[1]}) {
       EXPECT_EQ(*f, 0.0) << wo;
       EXPECT_TRUE(hof->IsNichtBekannt(f)) << wo;
     }
@@ -185,6 +186,76 @@ TEST_F(BBW20Berechnen, ItsValuesAreNotKnownWithoutAStichtagAndUntilAnEngineValue
     EXPECT_TRUE(blatt->IsNichtBekannt(&blatt->m_Wert[1])) << wo;
     EXPECT_EQ(blatt->m_Wert[1], 0.0) << wo;
   }
+}
+
+// The Betriebsteil of the record by § 142 BewG: the use rows at their rates, the forest, the lease shares; the
+// steps the record keeps are the figures of its fields.
+TEST_F(BBW20Berechnen, TheBetriebsteilFromTheUseRowsForestAndLeaseShares) {
+  ORMIKNutzungenPacht& hopfen = *hof->m_setNutzungenPacht.At(1);
+  hopfen.m_FlaecheSelbstbewirtschaftet = 2;  // 2 × 57 × 100 = 11 400
+  ORMIKNutzungenPacht& land = *hof->m_setNutzungenPacht.At(0);
+  land.m_EMZSelbstbewirtschaftet = 10000;  // 3 500
+  hof->m_FlaecheFichteUeber100 = 10;       // 20 000
+  ORMIKNutzungenPacht& trauben2 = *hof->m_setNutzungenPacht.At(6);
+  trauben2.m_FlaecheSelbstbewirtschaftet = 0.5;  // the second block in Franken: 0,5 × 36 × 100 = 1 800
+  hof->m_Weinbaugebiet = 8;
+  hof->m_Weinbaugebiet2 = 3;
+  hof->Berechnen(d2008);
+  EXPECT_FALSE(hof->IsNichtBekannt(&hof->m_WertBetriebsteil));
+  EXPECT_DOUBLE_EQ(hof->m_WertBetriebsteil, 11400 + 3500 + 20000 + 1800);
+  const Betriebsteil2008::Ergebnisse& s = hof->GetBetriebsteilSchritte();
+  EXPECT_DOUBLE_EQ(*s.wert, hof->m_WertBetriebsteil);
+  EXPECT_DOUBLE_EQ(*s.landwirtschaftlich, 14900);
+  EXPECT_DOUBLE_EQ(*s.weinbaulich, 1800);
+  EXPECT_EQ(s.nutzungen[6].weinbaugebiet, 3);
+  EXPECT_DOUBLE_EQ(*s.forstwirtschaftlich, 20000);
+  EXPECT_DOUBLE_EQ(hof->BerechneErtragswertNutzung(&hopfen, 57), 11400);
+  EXPECT_DOUBLE_EQ(hof->BerechneErtragswertNutzung(&land, 0.35), 3500);
+  EXPECT_DOUBLE_EQ(hof->BerechneErtragswertNutzung(nullptr, 57), 0);
+
+  // 1 ha leased out with the Wirtschaftsgebäude marked: without a typed share its standard share is needed, which
+  // is not known, and with it the row and the Betriebsteil.
+  hopfen.m_FlaecheVerpachtet = 1;
+  hopfen.m_Verpachtung[1] = 1;
+  hof->Berechnen(d2008);
+  EXPECT_TRUE(hof->IsNichtBekannt(&hof->m_WertBetriebsteil));
+  EXPECT_EQ(hof->m_WertBetriebsteil, 0.0);
+  EXPECT_FALSE(hof->GetBetriebsteilSchritte().nutzungen[1].summe);
+  EXPECT_TRUE(hof->GetBetriebsteilSchritte().nutzungen[1].verpachtet.standardanteil[1]);
+  // 30 % typed for the leased-out areas: 1 × 30 × 57 = 1 710 more.
+  hopfen.m_AnteilProzentVerpachtung[1] = 30;
+  hof->Berechnen(d2008);
+  EXPECT_FALSE(hof->IsNichtBekannt(&hof->m_WertBetriebsteil));
+  EXPECT_DOUBLE_EQ(hof->m_WertBetriebsteil, 11400 + 1710 + 3500 + 20000 + 1800);
+  EXPECT_DOUBLE_EQ(hof->BerechneErtragswertNutzung(&hopfen, 57), 13110);
+
+  // § 142 Abs. 3: the Einzelertragswert of the whole Betriebsteil.
+  hof->m_Betriebswert = JaNein::Ja;
+  hof->m_EinzelertragswertBetriebsteil = 50000;
+  hof->Berechnen(d2008);
+  EXPECT_DOUBLE_EQ(hof->m_WertBetriebsteil, 50000);
+  hof->m_Betriebswert = JaNein::Nein;
+  hof->Berechnen(d2008);
+  EXPECT_DOUBLE_EQ(hof->m_WertBetriebsteil, 38410);
+}
+
+// The law until 2006 and from 2007 values the Betriebsteil alike; without a Stichtag it is not known, with the
+// reason, and the use-row value is 0.
+TEST_F(BBW20Berechnen, TheBetriebsteilByTheLawOfTheStichtag) {
+  hof->m_setNutzungenPacht.At(2)->m_FlaecheIntensivnutzung = 0.5;
+  hof->m_setNutzungenPacht.At(2)->m_EMZZupacht = 2000;  // Spargel: 3 800 − 700
+  hof->m_FlaecheGeringstland = 1;                        // 26
+  for (const PtDate& stichtag : {d2006, d2007}) {
+    hof->Berechnen(stichtag);
+    EXPECT_DOUBLE_EQ(hof->m_WertBetriebsteil, 3126) << stichtag.ToString();
+    EXPECT_EQ(hof->GetBetriebsteilSchritte().grund, nullptr);
+  }
+  hof->Berechnen(PtDate());
+  EXPECT_TRUE(hof->IsNichtBekannt(&hof->m_WertBetriebsteil));
+  const char* grund = hof->GetBetriebsteilSchritte().grund;
+  ASSERT_NE(grund, nullptr);
+  EXPECT_NE(std::string(grund).find("keinen Stichtag"), std::string::npos) << grund;
+  EXPECT_DOUBLE_EQ(hof->BerechneErtragswertNutzung(hof->m_setNutzungenPacht.At(2), 76), 0);
 }
 
 TEST(BBW20Listen, AStoredIndexOutsideItsListReadsAsRowZero) {
