@@ -3,10 +3,15 @@
 // Nebenbetriebe, and the rule of which amounts they show. The rates and values are the valuation's steps.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "kvfieldmap/MapBase.h"
+#include "kvprint/RepObj.h"
+#include "mfc/CString.h"
 #include "records/ORMIKBBW20.h"
+#include "records/bewertung/Wert.h"
 
 namespace LandUndForstBis2008Druck {
 
@@ -74,6 +79,23 @@ inline constexpr Betrag Nebenbetriebe[] = {
 // An amount prints when it is not 0 or when the person typed the 0 (the record's flag of that field).
 inline bool Vorhanden(const MapBase& record, const double& feld) {
   return feld != 0.0 || record.GetGetippteNullFlag(&feld);
+}
+
+// A figure of the valuation prints when it is not 0, and so does one not known (its line says so).
+inline bool NichtNullWert(const Wert& w) { return !w || *w != 0.0; }
+
+// Prints the object when everything in it fitted; else, or when it does not fit, empties it for the next page.
+inline bool Schliesse(RepObj* obj, bool ok) {
+  if (ok && obj->PrintObj(1)) return true;
+  obj->ClearObj();
+  return false;
+}
+
+// Sets the named children of the line (the others stay empty) and prints it; a missing line prints nothing.
+inline bool DruckeZeile(RepObj* zeile, std::initializer_list<std::pair<const char*, CString>> spalten) {
+  if (!zeile) return true;
+  for (const auto& [name, text] : spalten) zeile->Set(zeile->FindObj(name), text.GetString(), 1);
+  return zeile->PrintObj(1);
 }
 
 }  // namespace LandUndForstBis2008Druck
