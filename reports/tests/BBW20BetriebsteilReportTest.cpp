@@ -186,4 +186,92 @@ TEST_F(BBW20BetriebsteilReportTest, TheIntensiveUseAndTheRoundingOfTheRowTotal) 
             Texte{"Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=4.383"});  // 350 + 934 + 3 800 - 701
 }
 
+// The forest comes before the first row after the landwirtschaftliche Nutzung (here the Obstbau row); a typed
+// own value of 0 prints its line and leaves the computed value as the forest's. The sections after the rows:
+// Geringstland 2 ha at 0,26 EUR per Ar, Abbauland 1 ha at 5 EUR, Weihnachtsbaumkultur 0,5 ha at 133 EUR,
+// 50 Mutterschafe at 10 EUR, the Einzelertragswerte and Nebenbetriebe as entered.
+TEST_F(BBW20BetriebsteilReportTest, TheForestAndTheSectionsAfterTheUseRows) {
+  ORMIKBBW20* hof = Hof();
+  Nutzung(hof, Obstbau).m_FlaecheSelbstbewirtschaftet = 1;
+  hof->m_FlaecheFichteUeber100 = 10;
+  TippeNull(*hof, hof->m_ErtragswertForstManuell);
+  hof->m_FlaecheGeringstland = 2;
+  hof->m_FlaecheAbbauland = 1;
+  hof->m_FlaecheWeihnachtsbaumZupacht = 0.5;
+  hof->m_AnzahlMutterschafe = 50;
+  hof->m_ImkereiWert = 1000;
+  hof->m_BrennereiWert = 2000;
+  TippeNull(*hof, hof->m_SaegewerkWert);
+  hof->m_AnteileGemeinschaftlicheTierhaltung = 300;
+  EXPECT_EQ(Druck(hof),
+            (Texte{
+                "Hauptabschnitt: Titel=Forstwirtschaftliche Nutzung",
+                "Listzeile: Spalte 1=Fichte über 100 Jahre; Spalte 2=10,00 ha; Spalte 3l= * 20 EUR/Ar; Spalte 4=20.000",
+                "Listzeile: Spalte 1=selbst ermittelter Wert; Spalte 4=0",
+                "Listzeile: Text=Ertragswert forstwirtschaftliche Nutzung; Wert=20.000",
+                "Hauptabschnitt: Titel1=Gärtnerische Nutzung; Titel=Obstbau",
+                "Abschnitt: Titel=Eigentumsflächen selbst bewirtschaftet",
+                "Listzeile: Spalte 1=Ertragswert 1,00 ha * 20 EUR/Ar; Spalte 4=2.000",
+                "Listzeile: Text=Ertragswert gärtnerische Nutzung; Wert=2.000",
+                "Abschnitt: Titel=Geringstland",
+                "Listzeile: Spalte 1=Ertragswert 2,00 ha * 0,26 EUR/Ar; Wert=52",
+                "Abschnitt: Titel=Abbauland",
+                "Listzeile: Spalte 1=Ertragswert 1,00 ha * 5,0 EUR/Ar; Wert=500",
+                "Hauptabschnitt: Titel=Sonstige land- und forstwirtschaftliche Nutzung",
+                "Abschnitt: Titel=Weihnachtsbaumkultur",
+                "Abschnitt: Titel=Zupachtflächen",
+                "Listzeile: Spalte 1=Ertragswert 0,50 ha * 133 EUR/Ar; Spalte 3=6.650",
+                "Abschnitt: Titel=Wanderschäferei",
+                "Listzeile: Spalte 1=Ertragswert 50 Mutterschafe * 10 EUR; Spalte 3=500",
+                "Abschnitt: Titel=Einzelertragswerte",
+                "Listzeile: Spalte 1=Imkerei; Spalte 3=1.000",
+                "Listzeile: Text=Summe sonstige land- und forstwirtschaftliche Nutzung; Wert=8.150",
+                "Hauptabschnitt: Titel=Nebenbetriebe",
+                "Listzeile: Spalte 1=Brennerei; Spalte 3=2.000",
+                "Listzeile: Spalte 1=Sägewerk; Spalte 3=0",
+                "Listzeile: Text=Summe Nebenbetriebe; Wert=2.000",
+                "Listzeile: Text=Anteile an gemeinschaftlicher Tierhaltung; Wert=300",
+                // 20 000 + 2 000 + 52 + 500 + 8 150 + 2 000 + 300
+                "Listzeile: Text=Wert des Betriebsteils; Wert=33.002",
+            }));
+}
+
+// An Einzelertragswert for the whole Betriebsteil (§ 142 Abs. 3) is its value.
+TEST_F(BBW20BetriebsteilReportTest, TheEinzelertragswertOfTheWholeBetriebsteil) {
+  ORMIKBBW20* hof = Hof();
+  hof->m_Betriebswert = 1;
+  hof->m_EinzelertragswertBetriebsteil = 50000;
+  EXPECT_EQ(Druck(hof), (Texte{"Listzeile: Text=Einzelertragswert für den gesamten Betriebsteil; Wert=50.000",
+                               "Listzeile: Text=Wert des Betriebsteils; Wert=50.000"}));
+}
+
+// A page break inside the garden group: the row that did not fit comes whole on the next page under the group
+// heading set again, and the group line counts it once. For every page height on which the printout can go on,
+// each closing line stands once with the value of the printout on one page.
+TEST_F(BBW20BetriebsteilReportTest, APageBreakRepeatsTheRowAndItsHeadingAndCountsItOnce) {
+  ORMIKBBW20* hof = Hof();
+  Nutzung(hof, Acker).m_EMZSelbstbewirtschaftet = 10000;
+  Nutzung(hof, Spargel).m_FlaecheSelbstbewirtschaftet = 1;
+  for (int zeile = GemueseFreiland; zeile <= Obstbau; ++zeile) Nutzung(hof, zeile).m_FlaecheSelbstbewirtschaftet = 1;
+  hof->m_FlaecheForstBis10ha = 5;
+  hof->m_BrennereiWert = 100;
+  const Texte ganz = Mit(Druck(hof), "Text=");
+  // (56 + 511 + 184 + 1 841 + 920 + 164 + 1 329 + 20) EUR per Ar on 1 ha each
+  EXPECT_EQ(Mit(ganz, "gärtnerische"), Texte{"Listzeile: Text=Ertragswert gärtnerische Nutzung; Wert=502.500"});
+
+  const DruckAuftrag& a = Drucke(hof, 24);
+  Texte z = Gedruckt(a);
+  ASSERT_GE(a.transkript.seiten.size(), 2u);
+  auto seite2 = std::find(z.begin(), z.end(), "--- Seite 2");
+  ASSERT_NE(seite2, z.end());
+  EXPECT_EQ(seite2[1].rfind("Hauptabschnitt: Titel1=Gärtnerische Nutzung; Titel=", 0), 0u) << seite2[1];
+  EXPECT_EQ(Mit(z, "Text="), ganz);
+
+  for (int hoehe = 8; hoehe <= 40; ++hoehe) {
+    const DruckAuftrag& b = Drucke(hof, hoehe);
+    EXPECT_EQ(Mit(Gedruckt(b), "Text="), ganz) << hoehe;
+    ExpectBalanced();
+  }
+}
+
 }  // namespace
