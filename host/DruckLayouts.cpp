@@ -34,7 +34,7 @@ const LandUndForstZeile kLandUndForstZeilen[] = {
 };
 // The row the Betriebsteil and lease printouts of the law before 2009 print straight on the section.
 const LandUndForstZeile kLandUndForstAbschnittZeile = {
-    "Listzeile", {"Spalte 1", "Spalte 2", "Spalte 3", "Spalte 3l", "Spalte 4", "Text", "Wert"}};
+    "Listzeile", {"Spalte 1", "Text", "Spalte 2", "Spalte 3", "Spalte 3l", "Spalte 4", "Wert"}};
 }  // namespace
 
 namespace DruckLayouts {

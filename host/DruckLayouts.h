@@ -55,7 +55,7 @@ void DeclareSt18Verkaeufe(const std::string& name = St18Verkaeufe, int seitenhoe
 // The agricultural printouts of both laws, one layout each, all of the one tree of their frame: the spacers; "Body"
 // with "Titelzeile" (two lines) and "Hauptabschnitt" with its "Titel1" (a group heading), "Titel" and "Abschnitt";
 // the section with its "Titel", "Unterabschnitt" and the row "Listzeile" of the Betriebsteil and lease printouts
-// until 2008 (columns "Spalte 1" to "Spalte 4", "Spalte 3l", "Text" and "Wert"); under the subsection every row of
+// until 2008 (its label "Spalte 1" or "Text", then "Spalte 2" to "Spalte 4", "Spalte 3l" and "Wert"); under the subsection every row of
 // the table of rows in DruckLayouts.cpp ("Listzeile" with "Text" and "Wert" or "Spalte 1" and "Spalte 2",
 // "Listzeile4Sp" and "Listzeile5Sp" with their columns and bold heads, "Summenzeile" with "Summentext" and "Summe",
 // and the rows a further printout adds there). Texts take up to 120 characters.

@@ -128,8 +128,10 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_ImBetriebsvermoegen = 1 AND "
                         "m_Wert = 0"), 1);
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKSt12 WHERE m_SummeInlBetriebsgrundstuecke <> 0"), 1);
-  // Its farm's Betriebsteil: 110 250 EMZ × 0,35 = 38 587 and 27 000 EMZ leased in at 100 % × 0,35 = 9 450.
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE m_WertBetriebsteil = 48037"), 1);
+  // Its farm's Betriebsteil: 110 250 EMZ × 0,35 = 38 587 and 27 000 EMZ leased in at 100 % × 0,35 = 9 450, Hopfen
+  // 8 550 + 1 995, Spargel 6 080 + 3 800 - 700 (67 762); wine 2 160 + 3 280 + 900; garden 1 680 + 960; forest
+  // 208 + 3 000; Geringst- and Abbauland 26 + 100; other uses 3 325 + 400 + 800; Brennerei 3 000.
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertBetriebsteil, 6) = 87601"), 1);
   std::string err;
   std::string druck = RunOrmik("print " + bis2008 + " CTORMIKSt12Anlage2Report", &status, &err);
   EXPECT_EQ(status, 0) << err;

@@ -63,7 +63,7 @@ TEST_F(BBW20BetriebsteilReportTest, AnAmountPrintsWhenNotZeroOrATypedZero) {
        },
        {"Hauptabschnitt: Titel=Nutzungsteil Hopfen", "Abschnitt: Titel=Eigentumsflächen verpachtet",
         "Listzeile: Spalte 1=Ertragswert 0,00 ha * 57 EUR/Ar; Spalte 2=0",
-        "Listzeile: Spalte 1=davon anzusetzen Anteile für ", "Listzeile: Spalte 4=0; Text=Anteil am Ertragswert",
+        "Listzeile: Spalte 1=davon anzusetzen Anteile für ", "Listzeile: Text=Anteil am Ertragswert; Spalte 4=0",
         kSchluss0}},
       {"getippte 0 Intensivnutzung", Spargel,
        [](ORMIKBBW20&, ORMIKNutzungenPacht& z) { TippeNull(z, z.m_FlaecheIntensivnutzung); },
@@ -148,7 +148,7 @@ TEST_F(BBW20BetriebsteilReportTest, ASharesThatNeedsTheStandardShareIsNotKnownIn
                        "Listzeile: Spalte 1=Ertragswert 10.000 EMZ * 0,35 EUR; Spalte 2=3.500",
                        "Listzeile: Spalte 1=davon anzusetzen Anteile für ",
                        "Listzeile: Spalte 1=Grund und Boden; Spalte 2=60,00 %; Spalte 3=2.100",
-                       "Listzeile: Spalte 4=2.100; Text=Anteil am Ertragswert",
+                       "Listzeile: Text=Anteil am Ertragswert; Spalte 4=2.100",
                        "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=2.100",
                        "Listzeile: Text=Wert des Betriebsteils; Wert=2.100"}));
 
@@ -156,7 +156,7 @@ TEST_F(BBW20BetriebsteilReportTest, ASharesThatNeedsTheStandardShareIsNotKnownIn
   z = Druck(hof);
   EXPECT_EQ(Mit(z, "Stehende Betriebsmittel"),
             Texte{"Listzeile: Spalte 1=Stehende Betriebsmittel; Spalte 2=nicht bekannt; Spalte 3=nicht bekannt"});
-  EXPECT_EQ(Mit(z, "Text="), (Texte{"Listzeile: Spalte 4=nicht bekannt; Text=Anteil am Ertragswert",
+  EXPECT_EQ(Mit(z, "Text="), (Texte{"Listzeile: Text=Anteil am Ertragswert; Spalte 4=nicht bekannt",
                                      "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=nicht bekannt",
                                      "Listzeile: Text=Wert des Betriebsteils; Wert=nicht bekannt"}));
 }

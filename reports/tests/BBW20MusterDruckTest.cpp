@@ -1,0 +1,67 @@
+// The printouts of the old-law agricultural return of the sample of the law until 2008 as the host's print command
+// prints them, and their refusal for a Stichtag from 2009.
+#include <gtest/gtest.h>
+
+#include "host/DruckTreiber.h"
+#include "testkit/ModulFixture.h"
+
+namespace {
+
+class BBW20MusterDruckTest : public ModulFixture {
+ protected:
+  BBW20MusterDruckTest() : ModulFixture(Muster::Fall2008) {}
+
+  std::string Drucke(const char* report) {
+    std::string fehler;
+    const DruckAuftrag* a = m_treiber.DruckeAusFall(report, GetFall(), CTKDXProtokollInfo("", ""), 1, fehler);
+    EXPECT_NE(a, nullptr) << fehler;
+    if (!a) return {};
+    EXPECT_TRUE(a->ok) << a->text;
+    return a->text;
+  }
+
+  DruckTreiber m_treiber;
+};
+
+TEST_F(BBW20MusterDruckTest, TheThreePrintoutsOfTheSampleFarm) {
+  struct Fall {
+    const char* report;
+    std::vector<const char*> zeilen;
+  } faelle[] = {
+      {"CTORMIKBBW20BetriebsteilReport",
+       {"Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Betriebsteils\n12345 Musterstadt, Feldweg 3\n",
+        "Ertragswert landwirtschaftliche Nutzung  67.762\n", "Fichte über 100 Jahre  1,50 ha   * 20 EUR/Ar  3.000\n",
+        "Weinbauliche Nutzung  Franken, Traubenerzeugung\n", "Pfalz, Fassweinausbau\n",
+        "Ertragswert weinbauliche Nutzung  6.340\n", "Anteil am Ertragswert  960\n",
+        "Ertragswert gärtnerische Nutzung  2.640\n", "Ertragswert 1,00 ha * 0,26 EUR/Ar  26\n",
+        "Summe sonstige land- und forstwirtschaftliche Nutzung  4.525\n", "Wert des Betriebsteils  87.601\n"}},
+      {"CTORMIKBBW20PachtReport",
+       {"Nutzungsteil Hopfen\nVerpachtete Flächen  Anteil am Ertragswert\nGrund und Boden  70,00 %\n",
+        "Gärtnerische Nutzung  Obstbau\nZupachtflächen  Anteil am Ertragswert\nGrund und Boden  40,00 %\n"}},
+      {"CTORMIKBBW20BerechnungReport",
+       {"Ertragswert landwirtschaftliche Nutzung  67.762\n",
+        "Summe sonstige land- und forstwirtschaftliche Nutzung  4.651\n", "Wert des Betriebsteils  87.601\n"}},
+  };
+  for (const Fall& f : faelle) {
+    std::string text = Drucke(f.report);
+    for (const char* zeile : f.zeilen) EXPECT_NE(text.find(zeile), std::string::npos) << f.report << ": " << zeile << text;
+  }
+}
+
+class BBW20AbgelehntTest : public ModulFixture {
+ protected:
+  BBW20AbgelehntTest() : ModulFixture(Muster::BeideRechte) {}
+};
+
+TEST_F(BBW20AbgelehntTest, APrintoutOfTheLawUntil2008IsRefusedForAStichtagFrom2009) {
+  DruckTreiber treiber;
+  for (const char* report : {"CTORMIKBBW20BetriebsteilReport", "CTORMIKBBW20PachtReport", "CTORMIKBBW20BerechnungReport"}) {
+    std::string fehler;
+    EXPECT_EQ(treiber.DruckeAusFall(report, GetFall(), CTKDXProtokollInfo("", ""), 1, fehler), nullptr);
+    EXPECT_NE(fehler.find("gilt nicht für den Stichtag 15.03.2010; er gilt für Stichtage vor dem 01.01.2009."),
+              std::string::npos)
+        << fehler;
+  }
+}
+
+}  // namespace
