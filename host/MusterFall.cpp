@@ -154,13 +154,17 @@ void MusterFall::Fuellen2008(Fall& fall, const PtDate& stichtag) {
   Stamm(fall, stichtag, 2008);
   ORMIKBBW2* haus = Haus(fall, stichtag);
   Betriebe2008(fall, haus);
-  WohnteilBis2008(*LandUndForstBis2008(fall), fall.GetBase());
+  ORMIKBBW20& hof = *LandUndForstBis2008(fall);
+  WohnteilBis2008(hof, fall.GetBase());
+  BetriebsteilBis2008(hof);
   Speichern(fall);
 }
 
 void MusterFall::Bis2008Dazu(Fall& fall) {
   Betriebe2008(fall, fall.m_setBBW2.At(0));
-  WohnteilBis2008(*LandUndForstBis2008(fall), fall.GetBase());
+  ORMIKBBW20& hof = *LandUndForstBis2008(fall);
+  WohnteilBis2008(hof, fall.GetBase());
+  BetriebsteilBis2008(hof);
   Speichern(fall);
 }
 
@@ -404,7 +408,6 @@ ORMIKBBW20* MusterFall::LandUndForstBis2008(Fall& fall) {
   acker->m_EMZZupacht = 27000;
   acker->m_Zupacht[0] = 1;
   acker->m_AnteilProzentZupacht[0] = 100;
-  BetriebsteilBis2008(*hof);
   auto* posten = new ERBVermoegensgegenstand(fall.GetBase());
   posten->m_Bezeichnung = "Grundbesitzwert - Musterstadt,  Feldweg 3";
   hof->m_setVermoegensgegenstand.Append(posten);

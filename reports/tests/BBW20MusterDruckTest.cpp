@@ -2,7 +2,9 @@
 // prints them, and their refusal for a Stichtag from 2009.
 #include <gtest/gtest.h>
 
+#include "host/DruckLayouts.h"
 #include "host/DruckTreiber.h"
+#include "kvprint/RepLayouts.h"
 #include "testkit/ModulFixture.h"
 
 namespace {
@@ -45,6 +47,32 @@ TEST_F(BBW20MusterDruckTest, TheThreePrintoutsOfTheSampleFarm) {
   for (const Fall& f : faelle) {
     std::string text = Drucke(f.report);
     for (const char* zeile : f.zeilen) EXPECT_NE(text.find(zeile), std::string::npos) << f.report << ": " << zeile << text;
+  }
+}
+
+// A printout ended early (here by the page limit) leaves its position behind; the next printout of the class
+// starts at its top all the same.
+TEST_F(BBW20MusterDruckTest, APrintoutEndedEarlyDoesNotMoveTheNextOne) {
+  struct Fall {
+    const char* report;
+    const char* layout;
+    void (*declare)(const std::string&, int);
+  } faelle[] = {
+      {"CTORMIKBBW20BetriebsteilReport", DruckLayouts::BBW20Betriebsteil, &DruckLayouts::DeclareBBW20Betriebsteil},
+      {"CTORMIKBBW20PachtReport", DruckLayouts::BBW20Pacht, &DruckLayouts::DeclareBBW20Pacht},
+      {"CTORMIKBBW20BerechnungReport", DruckLayouts::BBW20Berechnung, &DruckLayouts::DeclareBBW20Berechnung},
+  };
+  for (const Fall& f : faelle) {
+    const std::string ganz = Drucke(f.report);
+    f.declare(f.layout, 12);
+    DruckTreiber abgebrochen;
+    abgebrochen.SetSeitenLimit(1);
+    std::string fehler;
+    const DruckAuftrag* a = abgebrochen.DruckeAusFall(f.report, GetFall(), CTKDXProtokollInfo("", ""), 1, fehler);
+    ASSERT_NE(a, nullptr) << fehler;
+    EXPECT_FALSE(a->ok) << f.report;
+    RepLayouts::Forget(f.layout);
+    EXPECT_EQ(Drucke(f.report), ganz) << f.report;
   }
 }
 
