@@ -79,15 +79,14 @@ unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertBetriebsteil(RepO
       const Wert& wert;
       bool drucken;
     };
-    for (const Gruppe& g : {Gruppe{"Ertragswert landwirtschaftliche Nutzung", s.landwirtschaftlich,
-                                   b.m_setNutzungenPacht.GetNum() > 0},
-                            Gruppe{"Ertragswert forstwirtschaftliche Nutzung", s.forstwirtschaftlich, true},
-                            Gruppe{"Ertragswert weinbauliche Nutzung", s.weinbaulich, true},
-                            Gruppe{"Ertragswert gärtnerische Nutzung", s.gaertnerisch, true},
-                            Gruppe{"Summe sonstige land- und forstwirtschaftliche Nutzung",
-                                   s.summeSonstigeMitGeringstAbbauland, true},
-                            Gruppe{"Summe Nebenbetriebe", s.summeNebenbetriebe, true},
-                            Gruppe{"Anteile an gemeinschaftlicher Tierhaltung", s.gemeinschaftlicheTierhaltung, true}})
+    for (const Gruppe& g :
+         {Gruppe{"Ertragswert landwirtschaftliche Nutzung", s.landwirtschaftlich, b.m_setNutzungenPacht.GetNum() > 0},
+          Gruppe{"Ertragswert forstwirtschaftliche Nutzung", s.forstwirtschaftlich, true},
+          Gruppe{"Ertragswert weinbauliche Nutzung", s.weinbaulich, true},
+          Gruppe{"Ertragswert gärtnerische Nutzung", s.gaertnerisch, true},
+          Gruppe{"Summe sonstige land- und forstwirtschaftliche Nutzung", s.summeSonstigeMitGeringstAbbauland, true},
+          Gruppe{"Summe Nebenbetriebe", s.summeNebenbetriebe, true},
+          Gruppe{"Anteile an gemeinschaftlicher Tierhaltung", s.gemeinschaftlicheTierhaltung, true}})
       if (ok && g.drucken && NichtNullWert(g.wert)) ok = z.Spalten(g.text, Z::Betrag(g.wert));
     ok = ok && z.Zeile(" ") && z.Zeile("Wert des Betriebsteils", Z::Betrag(b, b.m_WertBetriebsteil));
   }
@@ -104,7 +103,8 @@ bool CTORMIKBBW20BerechnungReport::Summe(RepObj* abschnitt) {
   Wert summe = SummeWerte({feld(b.m_WertWohnteil), feld(b.m_WertBetriebswohnungen), feld(b.m_WertBetriebsteil)});
   bool ok = z.Summe("Grundbesitzwert", Z::Betrag(summe)) && z.Drucke();
   if (ok && z.HatZeile()) {
-    Wert gerundet = Falls(!b.IsNichtBekannt(&b.m_Grundbesitzwert), [&] { return AbrundenAuf(b.m_Grundbesitzwert, 500); });
+    Wert gerundet =
+        Falls(!b.IsNichtBekannt(&b.m_Grundbesitzwert), [&] { return AbrundenAuf(b.m_Grundbesitzwert, 500); });
     ok = z.Zeile("Grundbesitzwert, abgerundet auf volle 500 EUR", Z::Betrag(gerundet)) && z.Drucke();
   }
   return Schliesse(abschnitt, ok);

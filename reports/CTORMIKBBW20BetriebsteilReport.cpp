@@ -18,7 +18,9 @@ using Ergebnis = Betriebsteil2008::NutzungErgebnis;
 // A row the last calculation did not reach (the set changed since): nothing of it is known.
 const Ergebnis kUnbewertet{};
 
-CString Prozent(const Wert& anteil) { return anteil ? Z::Betrag(*anteil, 2) + " %" : CString(CTORMIKReport::NichtBekannt); }
+CString Prozent(const Wert& anteil) {
+  return anteil ? Z::Betrag(*anteil, 2) + " %" : CString(CTORMIKReport::NichtBekannt);
+}
 
 CString Flaeche(double ha) { return Z::Betrag(ha, 2); }
 
@@ -84,13 +86,15 @@ bool CTORMIKBBW20BetriebsteilReport::Schluss(RepObj* haupt, RepObj* abschnitt, R
   };
   if (s.nSchritt < 13) {
     if (Vorhanden(b, b.m_AnteileGemeinschaftlicheTierhaltung) &&
-        !Schliesse(haupt, wertzeile("Anteile an gemeinschaftlicher Tierhaltung", b.m_AnteileGemeinschaftlicheTierhaltung)))
+        !Schliesse(haupt,
+                   wertzeile("Anteile an gemeinschaftlicher Tierhaltung", b.m_AnteileGemeinschaftlicheTierhaltung)))
       return false;
     s.nSchritt = 13;
   }
   if (s.nSchritt < 14) {
     if (Vorhanden(b, b.m_EinzelertragswertBetriebsteil) &&
-        !Schliesse(haupt, wertzeile("Einzelertragswert für den gesamten Betriebsteil", b.m_EinzelertragswertBetriebsteil)))
+        !Schliesse(haupt,
+                   wertzeile("Einzelertragswert für den gesamten Betriebsteil", b.m_EinzelertragswertBetriebsteil)))
       return false;
     s.nSchritt = 14;
   }
@@ -110,7 +114,8 @@ bool CTORMIKBBW20BetriebsteilReport::Nutzungszeile(RepObj* haupt, RepObj* abschn
     s.nSchritt = 9;
   }
   const bool landwirtschaft = code == Nutzungsart::Landwirtschaft;
-  const bool eigen = (landwirtschaft && z.m_EMZSelbstbewirtschaftet != 0.0) || Vorhanden(z, z.m_FlaecheSelbstbewirtschaftet);
+  const bool eigen =
+      (landwirtschaft && z.m_EMZSelbstbewirtschaftet != 0.0) || Vorhanden(z, z.m_FlaecheSelbstbewirtschaftet);
   const bool verpachtet = (landwirtschaft && z.m_EMZVerpachtet != 0.0) || Vorhanden(z, z.m_FlaecheVerpachtet);
   const bool zupacht = Vorhanden(z, z.m_FlaecheZupacht);
   const bool intensiv = !landwirtschaft && (Vorhanden(z, z.m_FlaecheIntensivnutzung) || Vorhanden(z, z.m_EMZZupacht));
@@ -121,8 +126,9 @@ bool CTORMIKBBW20BetriebsteilReport::Nutzungszeile(RepObj* haupt, RepObj* abschn
 
     if (eigen) {
       SetObjText(abschnitt, "Titel", "Eigentumsflächen selbst bewirtschaftet", 1);
-      if (!DruckeZeile(zeile, {{"Spalte 1", Ertragswerttext(e, z.m_EMZSelbstbewirtschaftet, z.m_FlaecheSelbstbewirtschaftet)},
-                               {"Spalte 4", Z::Betrag(e.eigen)}}) ||
+      if (!DruckeZeile(zeile,
+                       {{"Spalte 1", Ertragswerttext(e, z.m_EMZSelbstbewirtschaftet, z.m_FlaecheSelbstbewirtschaftet)},
+                        {"Spalte 4", Z::Betrag(e.eigen)}}) ||
           !abschnitt->PrintObj(1))
         return false;
     }
@@ -187,15 +193,19 @@ bool CTORMIKBBW20BetriebsteilReport::Pachtzeilen(RepObj* zeile, const Ergebnis& 
   return DruckeZeile(zeile, {{"Text", "Anteil am Ertragswert"}, {"Spalte 4", Z::Betrag(p.anteilAmErtragswert)}});
 }
 
+bool CTORMIKBBW20BetriebsteilReport::Oeffne(RepObj* haupt, const char* titel, RepObj*& abschnitt, RepObj*& zeile) {
+  abschnitt = RepObj::FindObj(haupt, "Abschnitt");
+  zeile = RepObj::FindObj(abschnitt, "Listzeile");
+  if (!haupt) return false;
+  if (titel) SetObjText(haupt, "Titel", titel, 1);
+  if (abschnitt && zeile) return true;
+  haupt->ClearObj();
+  return false;
+}
+
 bool CTORMIKBBW20BetriebsteilReport::Obj_Forstwirtschaft(RepObj* haupt) {
-  if (!haupt) return true;
-  SetObjText(haupt, "Titel", "Forstwirtschaftliche Nutzung", 1);
-  RepObj* abschnitt = haupt->FindObj("Abschnitt");
-  RepObj* zeile = RepObj::FindObj(abschnitt, "Listzeile");
-  if (!abschnitt || !zeile) {
-    haupt->ClearObj();
-    return true;
-  }
+  RepObj *abschnitt, *zeile;
+  if (!Oeffne(haupt, "Forstwirtschaftliche Nutzung", abschnitt, zeile)) return true;
   const ORMIKBBW20& b = *m_pBBW20;
   const Betriebsteil2008::Ergebnisse& schritte = b.GetBetriebsteilSchritte();
   bool gedruckt = false;
@@ -212,7 +222,8 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_Forstwirtschaft(RepObj* haupt) {
   }
   if (Vorhanden(b, b.m_ErtragswertForstManuell)) {
     gedruckt = true;
-    if (!DruckeZeile(zeile, {{"Spalte 1", "selbst ermittelter Wert"}, {"Spalte 4", Z::Betrag(b, b.m_ErtragswertForstManuell)}}))
+    if (!DruckeZeile(
+            zeile, {{"Spalte 1", "selbst ermittelter Wert"}, {"Spalte 4", Z::Betrag(b, b.m_ErtragswertForstManuell)}}))
       return false;
   }
   if (!gedruckt) {
@@ -227,13 +238,9 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_Forstwirtschaft(RepObj* haupt) {
 }
 
 bool CTORMIKBBW20BetriebsteilReport::Obj_GeringstAbbau(RepObj* haupt) {
-  if (!haupt) return true;
-  RepObj* abschnitt = haupt->FindObj("Abschnitt");
-  RepObj* zeile = RepObj::FindObj(abschnitt, "Listzeile");
-  if (!abschnitt || !zeile) {
-    haupt->ClearObj();
-    return true;
-  }
+  // The main section gets no title of its own.
+  RepObj *abschnitt, *zeile;
+  if (!Oeffne(haupt, nullptr, abschnitt, zeile)) return true;
   const ORMIKBBW20& b = *m_pBBW20;
   const Betriebsteil2008::Ergebnisse& schritte = b.GetBetriebsteilSchritte();
   struct Land {
@@ -246,7 +253,8 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_GeringstAbbau(RepObj* haupt) {
                         Land{"Abbauland", b.m_FlaecheAbbauland, " ha * 5,0 EUR/Ar", schritte.abbauland}}) {
     if (!Vorhanden(b, l.flaeche)) continue;
     SetObjText(abschnitt, "Titel", l.titel, 1);
-    if (!DruckeZeile(zeile, {{"Spalte 1", "Ertragswert " + Flaeche(l.flaeche) + l.satz}, {"Wert", Z::Betrag(l.schritt.wert)}}) ||
+    if (!DruckeZeile(
+            zeile, {{"Spalte 1", "Ertragswert " + Flaeche(l.flaeche) + l.satz}, {"Wert", Z::Betrag(l.schritt.wert)}}) ||
         !abschnitt->PrintObj(1))
       return false;
   }
@@ -254,14 +262,8 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_GeringstAbbau(RepObj* haupt) {
 }
 
 bool CTORMIKBBW20BetriebsteilReport::Obj_LaFoSonstige(RepObj* haupt) {
-  if (!haupt) return true;
-  SetObjText(haupt, "Titel", "Sonstige land- und forstwirtschaftliche Nutzung", 1);
-  RepObj* abschnitt = haupt->FindObj("Abschnitt");
-  RepObj* zeile = RepObj::FindObj(abschnitt, "Listzeile");
-  if (!abschnitt || !zeile) {
-    haupt->ClearObj();
-    return true;
-  }
+  RepObj *abschnitt, *zeile;
+  if (!Oeffne(haupt, "Sonstige land- und forstwirtschaftliche Nutzung", abschnitt, zeile)) return true;
   const ORMIKBBW20& b = *m_pBBW20;
   const Betriebsteil2008::Ergebnisse& schritte = b.GetBetriebsteilSchritte();
   bool gedruckt = false;
@@ -279,16 +281,18 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_LaFoSonstige(RepObj* haupt) {
     auto weihnachtsbaum = [&](const char* titel, double flaeche, const Betriebsteil2008::Zeile& s) {
       return block(titel, "Ertragswert " + Flaeche(flaeche) + " ha * " + Z::Betrag(s.satz, 0) + " EUR/Ar", s.wert);
     };
-    if (eigentum && !weihnachtsbaum("Eigentumsflächen", b.m_FlaecheWeihnachtsbaumEigentum, schritte.weihnachtsbaumEigentum))
+    if (eigentum &&
+        !weihnachtsbaum("Eigentumsflächen", b.m_FlaecheWeihnachtsbaumEigentum, schritte.weihnachtsbaumEigentum))
       return false;
     if (zupacht && !weihnachtsbaum("Zupachtflächen", b.m_FlaecheWeihnachtsbaumZupacht, schritte.weihnachtsbaumZupacht))
       return false;
   }
   if (Vorhanden(b, b.m_AnzahlMutterschafe)) {
     const Betriebsteil2008::Zeile& s = schritte.wanderschaeferei;
-    if (!block("Wanderschäferei",
-               "Ertragswert " + Z::Betrag(b.m_AnzahlMutterschafe, 0) + " Mutterschafe * " + Z::Betrag(s.satz, 0) + " EUR",
-               s.wert))
+    if (!block(
+            "Wanderschäferei",
+            "Ertragswert " + Z::Betrag(b.m_AnzahlMutterschafe, 0) + " Mutterschafe * " + Z::Betrag(s.satz, 0) + " EUR",
+            s.wert))
       return false;
   }
   bool einzelertragswerte = false;
@@ -310,14 +314,12 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_LaFoSonstige(RepObj* haupt) {
 }
 
 bool CTORMIKBBW20BetriebsteilReport::Obj_Nebenbetriebe(RepObj* haupt) {
-  if (!haupt) return true;
-  SetObjText(haupt, "Titel", "Nebenbetriebe", 1);
-  RepObj* abschnitt = haupt->FindObj("Abschnitt");
-  RepObj* zeile = RepObj::FindObj(abschnitt, "Listzeile");
+  RepObj *abschnitt, *zeile;
+  if (!Oeffne(haupt, "Nebenbetriebe", abschnitt, zeile)) return true;
   const ORMIKBBW20& b = *m_pBBW20;
   bool vorhanden = false;
   for (const Betrag& n : Nebenbetriebe) vorhanden = vorhanden || Vorhanden(b, b.*n.feld);
-  if (!abschnitt || !zeile || !vorhanden) {
+  if (!vorhanden) {
     haupt->ClearObj();
     return true;
   }

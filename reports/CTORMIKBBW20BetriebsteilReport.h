@@ -11,8 +11,8 @@
 class CTORMIKBBW20BetriebsteilReport : public CTORMIKLandUndForstReport {
  public:
   // The record comes pinned; the report releases it.
-  CTORMIKBBW20BetriebsteilReport(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
-                                 PrinterInfo* printer, ORMIKStamm* stamm, ORMIKBBW20* bbw20);
+  CTORMIKBBW20BetriebsteilReport(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info, PrinterInfo* printer,
+                                 ORMIKStamm* stamm, ORMIKBBW20* bbw20);
   ~CTORMIKBBW20BetriebsteilReport() override;
 
   // Where printing resumes on the next page; one printout of the class at a time, reset by its constructor.
@@ -42,7 +42,11 @@ class CTORMIKBBW20BetriebsteilReport : public CTORMIKLandUndForstReport {
                      const Betriebsteil2008::NutzungErgebnis& e);
   // The lines of the leased-out or leased-in areas: the areas valued in full, the shares of the marked
   // Wirtschaftsgüter and what they add.
-  bool Pachtzeilen(RepObj* zeile, const Betriebsteil2008::NutzungErgebnis& e, const Betriebsteil2008::PachtErgebnis& p, double emz, double flaeche) const;
+  bool Pachtzeilen(RepObj* zeile, const Betriebsteil2008::NutzungErgebnis& e, const Betriebsteil2008::PachtErgebnis& p,
+                   double emz, double flaeche) const;
+  // The section and its row on the main section, which takes the title (none: null); false, with the main section
+  // emptied, when the layout lacks either, and then the section has nothing to print.
+  static bool Oeffne(RepObj* haupt, const char* titel, RepObj*& abschnitt, RepObj*& zeile);
   // The closing lines after the sections: true when everything printed.
   bool Schluss(RepObj* haupt, RepObj* abschnitt, RepObj* zeile);
 };

@@ -50,7 +50,7 @@ bool CTORMIKBBW20PachtReport::Nutzungszeile(Nutzungszeilen& zeilen, RepObj* haup
     return DruckeZeile(zeile, {{"Spalte 1", spalte1}, {"Spalte 3", spalte3}});
   };
   // The marked Wirtschaftsgüter with their share: the specific one, or the standard share where that is 0.
-  auto block = [&](const char* titel, const uint16_t (&marke)[4], const double (&anteil)[4]) {
+  auto block = [&](const char* titel, const uint16_t(&marke)[4], const double(&anteil)[4]) {
     if (!drucke(titel, "Anteil am Ertragswert")) return false;
     for (int k = 0; k < 4; ++k) {
       if (!marke[k]) continue;

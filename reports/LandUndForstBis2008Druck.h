@@ -65,15 +65,19 @@ inline constexpr Forstzeile Forstzeilen[] = {
 };
 // The Einzelertragswerte of the other uses and the Nebenbetriebe, in print order.
 inline constexpr Betrag Einzelertragswerte[] = {
-    {&ORMIKBBW20::m_BinnenfischereiWert, "Binnenfischerei"}, {&ORMIKBBW20::m_TeichwirtschaftWert, "Teichwirtschaft"},
-    {&ORMIKBBW20::m_FischzuchtWert, "Fischzucht"},           {&ORMIKBBW20::m_ImkereiWert, "Imkerei"},
-    {&ORMIKBBW20::m_PilzanbauWert, "Pilzanbau"},             {&ORMIKBBW20::m_SaatzuchtWert, "Saatzucht"},
-    {&ORMIKBBW20::m_BesamungWert, "Besamung"},               {&ORMIKBBW20::m_SonstigenutzungWert, "Sonstige"},
+    {&ORMIKBBW20::m_BinnenfischereiWert, "Binnenfischerei"},
+    {&ORMIKBBW20::m_TeichwirtschaftWert, "Teichwirtschaft"},
+    {&ORMIKBBW20::m_FischzuchtWert, "Fischzucht"},
+    {&ORMIKBBW20::m_ImkereiWert, "Imkerei"},
+    {&ORMIKBBW20::m_PilzanbauWert, "Pilzanbau"},
+    {&ORMIKBBW20::m_SaatzuchtWert, "Saatzucht"},
+    {&ORMIKBBW20::m_BesamungWert, "Besamung"},
+    {&ORMIKBBW20::m_SonstigenutzungWert, "Sonstige"},
 };
 inline constexpr Betrag Nebenbetriebe[] = {
-    {&ORMIKBBW20::m_BrennereiWert, "Brennerei"},         {&ORMIKBBW20::m_ForellenraeuchWert, "Forellenräucherei"},
-    {&ORMIKBBW20::m_SaegewerkWert, "Sägewerk"},          {&ORMIKBBW20::m_KompostierungWert, "Kompostierung"},
-    {&ORMIKBBW20::m_WinzersektWert, "Winzersekt"},       {&ORMIKBBW20::m_SonstNebenbetriebWert, "Sonstige"},
+    {&ORMIKBBW20::m_BrennereiWert, "Brennerei"},   {&ORMIKBBW20::m_ForellenraeuchWert, "Forellenräucherei"},
+    {&ORMIKBBW20::m_SaegewerkWert, "Sägewerk"},    {&ORMIKBBW20::m_KompostierungWert, "Kompostierung"},
+    {&ORMIKBBW20::m_WinzersektWert, "Winzersekt"}, {&ORMIKBBW20::m_SonstNebenbetriebWert, "Sonstige"},
 };
 
 // An amount prints when it is not 0 or when the person typed the 0 (the record's flag of that field).

@@ -12,7 +12,9 @@
 class Nutzungszeilen {
  public:
   // The Weinbaugebiet of the group of wine rows in progress: m_Weinbaugebiet, after the first group m_Weinbaugebiet2.
-  int32_t Weinbaugebiet(const ORMIKBBW20& b) const { return m_nWeinbaugebiet == 0 ? b.m_Weinbaugebiet : b.m_Weinbaugebiet2; }
+  int32_t Weinbaugebiet(const ORMIKBBW20& b) const {
+    return m_nWeinbaugebiet == 0 ? b.m_Weinbaugebiet : b.m_Weinbaugebiet2;
+  }
   // The row's heading on the main section: the heading of its group when this page has none yet, and the use text,
   // for a wine row after the Weinbaugebiet's name.
   void Ueberschrift(RepObj* haupt, const LandUndForstBis2008Druck::Nutzung& n, int32_t weinbaugebiet);

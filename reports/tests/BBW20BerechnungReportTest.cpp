@@ -15,7 +15,7 @@ class BBW20BerechnungReportTest : public BBW20TestFall {
  protected:
   const DruckAuftrag& Drucke(ORMIKBBW20* hof, int seitenhoehe = 400) {
     return BBW20TestFall::Drucke<CTORMIKBBW20BerechnungReport>(DruckLayouts::BBW20Berechnung,
-                                                              &DruckLayouts::DeclareBBW20Berechnung, hof, seitenhoehe);
+                                                               &DruckLayouts::DeclareBBW20Berechnung, hof, seitenhoehe);
   }
   Texte Druck(ORMIKBBW20* hof, int seitenhoehe = 400) { return Gedruckt(Drucke(hof, seitenhoehe)); }
 
@@ -23,7 +23,9 @@ class BBW20BerechnungReportTest : public BBW20TestFall {
   static Texte Betriebsteil(const Texte& z) {
     auto von = std::find(z.begin(), z.end(), "Listzeile: Text=Wert des Betriebsteils");
     if (von == z.end()) return {};
-    auto bis = std::find_if(von + 1, z.end(), [](const std::string& s) { return s.starts_with("Listzeile: Text=Wert des Betriebsteils;"); });
+    auto bis = std::find_if(von + 1, z.end(), [](const std::string& s) {
+      return s.starts_with("Listzeile: Text=Wert des Betriebsteils;");
+    });
     return Texte(von, bis == z.end() ? bis : bis + 1);
   }
 };
@@ -80,8 +82,8 @@ TEST_F(BBW20BerechnungReportTest, BothPrintoutsShowTheRecordsFigureForOneRow) {
   spargel.m_EMZZupacht = 1234;
   Texte berechnung = Druck(hof);
   DruckLayouts::DeclareBBW20Betriebsteil(DruckLayouts::BBW20Betriebsteil, 400);
-  Texte betriebsteil =
-      Gedruckt(m_treiber.Drucke<CTORMIKBBW20BetriebsteilReport>(DruckLayouts::BBW20Betriebsteil, m_info, &Stamm(), hof));
+  Texte betriebsteil = Gedruckt(
+      m_treiber.Drucke<CTORMIKBBW20BetriebsteilReport>(DruckLayouts::BBW20Betriebsteil, m_info, &Stamm(), hof));
   const std::string wert = StrmFmt(hof->m_WertBetriebsteil, 1, 0).str();
   ASSERT_NE(hof->m_WertBetriebsteil, 0.0);
   EXPECT_EQ(Mit(berechnung, "Ertragswert landwirtschaftliche Nutzung"),
@@ -97,13 +99,14 @@ TEST_F(BBW20BerechnungReportTest, ASelfDeterminedValueBesideTheSumOfTheParts) {
   Nutzung(hof, Hopfen).m_FlaecheSelbstbewirtschaftet = 2;
   hof->m_GrundbesitzwertManuell = 80000;
   Texte z = Druck(hof);
-  EXPECT_EQ(Mit(z, "Grundbesitzwert"), (Texte{
-                                           "Abschnitt: Titel=Selbstermittelter Grundbesitzwert",
-                                           "Listzeile: Text=Grundbesitzwert; Wert=80.000",
-                                           "Summenzeile: Summentext=Grundbesitzwert; Summe=nicht bekannt",
-                                           "Listzeile: Text=Grundbesitzwert, abgerundet auf volle 500 EUR; Wert=nicht bekannt",
-                                           "Abschnitt: Titel=Anteil am land- und forstwirtschaftlichen Grundbesitzwert",
-                                       }));
+  EXPECT_EQ(Mit(z, "Grundbesitzwert"),
+            (Texte{
+                "Abschnitt: Titel=Selbstermittelter Grundbesitzwert",
+                "Listzeile: Text=Grundbesitzwert; Wert=80.000",
+                "Summenzeile: Summentext=Grundbesitzwert; Summe=nicht bekannt",
+                "Listzeile: Text=Grundbesitzwert, abgerundet auf volle 500 EUR; Wert=nicht bekannt",
+                "Abschnitt: Titel=Anteil am land- und forstwirtschaftlichen Grundbesitzwert",
+            }));
 }
 
 // A part that does not fit ends the page (what of it stood there is printed again whole); the next page goes on
@@ -120,12 +123,12 @@ TEST_F(BBW20BerechnungReportTest, APartThatDoesNotFitGoesOnOnTheNextPage) {
   auto seite3 = std::find(z.begin(), z.end(), "--- Seite 3");
   ASSERT_NE(seite3, z.end()) << a.text;
   EXPECT_EQ(Betriebsteil(Texte(seite2 + 1, seite3)),
-            (Texte{"Listzeile: Text=Wert des Betriebsteils", "Listzeile: Text= ",
-                   "Listzeile: Spalte 1=Ertragswert landwirtschaftliche Nutzung; Spalte 2=3.500",
+            (Texte{"Listzeile: Text=Wert des Betriebsteils",
+                   "Listzeile: Text= ", "Listzeile: Spalte 1=Ertragswert landwirtschaftliche Nutzung; Spalte 2=3.500",
                    "Listzeile: Spalte 1=Ertragswert forstwirtschaftliche Nutzung; Spalte 2=130",
                    "Listzeile: Spalte 1=Summe sonstige land- und forstwirtschaftliche Nutzung; Spalte 2=100",
-                   "Listzeile: Spalte 1=Summe Nebenbetriebe; Spalte 2=100", "Listzeile: Text= ",
-                   "Listzeile: Text=Wert des Betriebsteils; Wert=3.830"}));
+                   "Listzeile: Spalte 1=Summe Nebenbetriebe; Spalte 2=100",
+                   "Listzeile: Text= ", "Listzeile: Text=Wert des Betriebsteils; Wert=3.830"}));
   EXPECT_EQ(seite2[1], "Listzeile: Text=Wert des Betriebsteils");
   EXPECT_EQ(Mit(z, "Wohnteils").size(), 1u);
   EXPECT_EQ(Mit(Texte(seite3, z.end()), "Text=").front(),
@@ -143,7 +146,8 @@ TEST_F(BBW20BerechnungReportTest, WithoutAStichtagTheDriverSaysNotKnownAndWhy) {
   const DruckAuftrag* a = m_treiber.DruckeAusFall("CTORMIKBBW20BerechnungReport", GetFall(), info, 1, fehler);
   ASSERT_NE(a, nullptr) << fehler;
   ASSERT_EQ(a->seiten.size(), 1u);
-  EXPECT_EQ(a->seiten[0], "Land- und forstwirtschaftlicher Grundbesitzwert\n\n" + std::string(DruckTreiber::OhneStichtag) + "\n");
+  EXPECT_EQ(a->seiten[0],
+            "Land- und forstwirtschaftlicher Grundbesitzwert\n\n" + std::string(DruckTreiber::OhneStichtag) + "\n");
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ using Texte = std::vector<std::string>;
 class BBW20BetriebsteilReportTest : public BBW20TestFall {
  protected:
   const DruckAuftrag& Drucke(ORMIKBBW20* hof, int seitenhoehe = 400) {
-    return BBW20TestFall::Drucke<CTORMIKBBW20BetriebsteilReport>(DruckLayouts::BBW20Betriebsteil,
-                                                                &DruckLayouts::DeclareBBW20Betriebsteil, hof,
-                                                                seitenhoehe);
+    return BBW20TestFall::Drucke<CTORMIKBBW20BetriebsteilReport>(
+        DruckLayouts::BBW20Betriebsteil, &DruckLayouts::DeclareBBW20Betriebsteil, hof, seitenhoehe);
   }
   Texte Druck(ORMIKBBW20* hof, int seitenhoehe = 400) { return Gedruckt(Drucke(hof, seitenhoehe)); }
 };
@@ -33,29 +32,34 @@ TEST_F(BBW20BetriebsteilReportTest, AnAmountPrintsWhenNotZeroOrATypedZero) {
     Texte erwartet;
   } faelle[] = {
       {"leer", Hopfen, [](ORMIKBBW20&, ORMIKNutzungenPacht&) {}, {kSchluss0}},
-      {"EMZ der landwirtschaftlichen Nutzung", Acker,
+      {"EMZ der landwirtschaftlichen Nutzung",
+       Acker,
        [](ORMIKBBW20&, ORMIKNutzungenPacht& z) { z.m_EMZSelbstbewirtschaftet = 10000; },
-       {"Hauptabschnitt: Titel=Landwirtschaftliche Nutzung",
-        "Abschnitt: Titel=Eigentumsflächen selbst bewirtschaftet",
+       {"Hauptabschnitt: Titel=Landwirtschaftliche Nutzung", "Abschnitt: Titel=Eigentumsflächen selbst bewirtschaftet",
         "Listzeile: Spalte 1=Ertragswert 10.000 EMZ * 0,35 EUR; Spalte 4=3.500",
         "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=3.500",
         "Listzeile: Text=Wert des Betriebsteils; Wert=3.500"}},
-      {"EMZ einer anderen Nutzung", Hopfen,
+      {"EMZ einer anderen Nutzung",
+       Hopfen,
        [](ORMIKBBW20&, ORMIKNutzungenPacht& z) {
          z.m_EMZSelbstbewirtschaftet = 10000;
          z.m_EMZVerpachtet = 500;
        },
        {kSchluss0}},
-      {"Fläche", Hopfen, [](ORMIKBBW20&, ORMIKNutzungenPacht& z) { z.m_FlaecheSelbstbewirtschaftet = 2; },
+      {"Fläche",
+       Hopfen,
+       [](ORMIKBBW20&, ORMIKNutzungenPacht& z) { z.m_FlaecheSelbstbewirtschaftet = 2; },
        {"Hauptabschnitt: Titel=Nutzungsteil Hopfen", "Abschnitt: Titel=Eigentumsflächen selbst bewirtschaftet",
         "Listzeile: Spalte 1=Ertragswert 2,00 ha * 57 EUR/Ar; Spalte 4=11.400",
         "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=11.400",
         "Listzeile: Text=Wert des Betriebsteils; Wert=11.400"}},
-      {"getippte 0", Hopfen,
+      {"getippte 0",
+       Hopfen,
        [](ORMIKBBW20&, ORMIKNutzungenPacht& z) { TippeNull(z, z.m_FlaecheSelbstbewirtschaftet); },
        {"Hauptabschnitt: Titel=Nutzungsteil Hopfen", "Abschnitt: Titel=Eigentumsflächen selbst bewirtschaftet",
         "Listzeile: Spalte 1=Ertragswert 0,00 ha * 57 EUR/Ar; Spalte 4=0", kSchluss0}},
-      {"getippte 0 verpachtet", Hopfen,
+      {"getippte 0 verpachtet",
+       Hopfen,
        [](ORMIKBBW20&, ORMIKNutzungenPacht& z) {
          TippeNull(z, z.m_FlaecheVerpachtet);
          z.m_Verpachtung[0] = 1;
@@ -65,7 +69,8 @@ TEST_F(BBW20BetriebsteilReportTest, AnAmountPrintsWhenNotZeroOrATypedZero) {
         "Listzeile: Spalte 1=Ertragswert 0,00 ha * 57 EUR/Ar; Spalte 2=0",
         "Listzeile: Spalte 1=davon anzusetzen Anteile für ", "Listzeile: Text=Anteil am Ertragswert; Spalte 4=0",
         kSchluss0}},
-      {"getippte 0 Intensivnutzung", Spargel,
+      {"getippte 0 Intensivnutzung",
+       Spargel,
        [](ORMIKBBW20&, ORMIKNutzungenPacht& z) { TippeNull(z, z.m_FlaecheIntensivnutzung); },
        {"Hauptabschnitt: Titel=Nutzungsteil Spargel", "Abschnitt: Titel=Zupachtflächen",
         "Listzeile: Spalte 1= ", "Listzeile: Spalte 1=Ertragswert 0,00 ha * 76 EUR/Ar; Spalte 3=0",
@@ -81,8 +86,8 @@ TEST_F(BBW20BetriebsteilReportTest, AnAmountPrintsWhenNotZeroOrATypedZero) {
 
 TEST_F(BBW20BetriebsteilReportTest, ANullRecordPrintsHeaderFooterAndTitle) {
   DruckLayouts::DeclareBBW20Betriebsteil(DruckLayouts::BBW20Betriebsteil, 60);
-  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKBBW20BetriebsteilReport>(
-      DruckLayouts::BBW20Betriebsteil, m_info, &Stamm(), static_cast<ORMIKBBW20*>(nullptr));
+  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKBBW20BetriebsteilReport>(DruckLayouts::BBW20Betriebsteil, m_info,
+                                                                           &Stamm(), static_cast<ORMIKBBW20*>(nullptr));
   EXPECT_TRUE(a.ok) << a.text;
   ASSERT_EQ(a.transkript.seiten.size(), 1u);
   EXPECT_TRUE(Gedruckt(a).empty());
@@ -99,25 +104,35 @@ TEST_F(BBW20BetriebsteilReportTest, WineRowsAtTheRatesOfTheirGroupsWeinbaugebiet
     int32_t gebiet, gebiet2;
     Texte erwartet;
   } faelle[] = {
-      {3, 8,
+      {3,
+       8,
        {"Hauptabschnitt: Titel1=Weinbauliche Nutzung; Titel=Franken, Traubenerzeugung",
         "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
-        "Hauptabschnitt: Titel=Franken, Fassweinausbau", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
+        "Hauptabschnitt: Titel=Franken, Fassweinausbau",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
         "Hauptabschnitt: Titel=Franken, Flaschenweinausbau",
         "Listzeile: Spalte 1=Ertragswert 1,00 ha * 82 EUR/Ar; Spalte 4=8.200",
-        "Hauptabschnitt: Titel=Pfalz, Traubenerzeugung", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
-        "Hauptabschnitt: Titel=Pfalz, Fassweinausbau", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
+        "Hauptabschnitt: Titel=Pfalz, Traubenerzeugung",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
+        "Hauptabschnitt: Titel=Pfalz, Fassweinausbau",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
         "Hauptabschnitt: Titel=Pfalz, Flaschenweinausbau",
         "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
         "Listzeile: Text=Ertragswert weinbauliche Nutzung; Wert=22.600"}},
-      {-1, 14,
+      {-1,
+       14,
        {"Hauptabschnitt: Titel1=Weinbauliche Nutzung; Titel=-, Traubenerzeugung",
         "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
-        "Hauptabschnitt: Titel=-, Fassweinausbau", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
-        "Hauptabschnitt: Titel=-, Flaschenweinausbau", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
-        "Hauptabschnitt: Titel=-, Traubenerzeugung", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
-        "Hauptabschnitt: Titel=-, Fassweinausbau", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
-        "Hauptabschnitt: Titel=-, Flaschenweinausbau", "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
+        "Hauptabschnitt: Titel=-, Fassweinausbau",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
+        "Hauptabschnitt: Titel=-, Flaschenweinausbau",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
+        "Hauptabschnitt: Titel=-, Traubenerzeugung",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
+        "Hauptabschnitt: Titel=-, Fassweinausbau",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 18 EUR/Ar; Spalte 4=1.800",
+        "Hauptabschnitt: Titel=-, Flaschenweinausbau",
+        "Listzeile: Spalte 1=Ertragswert 1,00 ha * 36 EUR/Ar; Spalte 4=3.600",
         "Listzeile: Text=Ertragswert weinbauliche Nutzung; Wert=14.400"}},
   };
   for (const Fall& f : faelle) {
@@ -145,20 +160,20 @@ TEST_F(BBW20BetriebsteilReportTest, ASharesThatNeedsTheStandardShareIsNotKnownIn
   acker.m_AnteilProzentZupacht[1] = 25;  // not marked
   Texte z = Druck(hof);
   EXPECT_EQ(z, (Texte{"Hauptabschnitt: Titel=Landwirtschaftliche Nutzung", "Abschnitt: Titel=Zupachtflächen",
-                       "Listzeile: Spalte 1=Ertragswert 10.000 EMZ * 0,35 EUR; Spalte 2=3.500",
-                       "Listzeile: Spalte 1=davon anzusetzen Anteile für ",
-                       "Listzeile: Spalte 1=Grund und Boden; Spalte 2=60,00 %; Spalte 3=2.100",
-                       "Listzeile: Text=Anteil am Ertragswert; Spalte 4=2.100",
-                       "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=2.100",
-                       "Listzeile: Text=Wert des Betriebsteils; Wert=2.100"}));
+                      "Listzeile: Spalte 1=Ertragswert 10.000 EMZ * 0,35 EUR; Spalte 2=3.500",
+                      "Listzeile: Spalte 1=davon anzusetzen Anteile für ",
+                      "Listzeile: Spalte 1=Grund und Boden; Spalte 2=60,00 %; Spalte 3=2.100",
+                      "Listzeile: Text=Anteil am Ertragswert; Spalte 4=2.100",
+                      "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=2.100",
+                      "Listzeile: Text=Wert des Betriebsteils; Wert=2.100"}));
 
   acker.m_Zupacht[2] = 1;
   z = Druck(hof);
   EXPECT_EQ(Mit(z, "Stehende Betriebsmittel"),
             Texte{"Listzeile: Spalte 1=Stehende Betriebsmittel; Spalte 2=nicht bekannt; Spalte 3=nicht bekannt"});
   EXPECT_EQ(Mit(z, "Text="), (Texte{"Listzeile: Text=Anteil am Ertragswert; Spalte 4=nicht bekannt",
-                                     "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=nicht bekannt",
-                                     "Listzeile: Text=Wert des Betriebsteils; Wert=nicht bekannt"}));
+                                    "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=nicht bekannt",
+                                    "Listzeile: Text=Wert des Betriebsteils; Wert=nicht bekannt"}));
 }
 
 // The intensive use of the Spargel row: 0,5 ha at 76 EUR per Ar less 2 000 EMZ at 0,35 EUR adds 3 800 - 700.
@@ -170,11 +185,11 @@ TEST_F(BBW20BetriebsteilReportTest, TheIntensiveUseAndTheRoundingOfTheRowTotal) 
   spargel.m_EMZZupacht = 2000;
   Texte z = Druck(hof);
   EXPECT_EQ(z, (Texte{"Hauptabschnitt: Titel=Nutzungsteil Spargel", "Abschnitt: Titel=Zupachtflächen",
-                       "Listzeile: Spalte 1= ", "Listzeile: Spalte 1=Ertragswert 0,50 ha * 76 EUR/Ar; Spalte 3=3.800",
-                       "Listzeile: Spalte 1=- EW landw. Nutzung 2.000,00 EMZ * 0,35 EUR; Spalte 3=700",
-                       "Listzeile: Spalte 1=Mehrwert für die Intensivnutzung; Spalte 4=3.100",
-                       "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=3.100",
-                       "Listzeile: Text=Wert des Betriebsteils; Wert=3.100"}));
+                      "Listzeile: Spalte 1= ", "Listzeile: Spalte 1=Ertragswert 0,50 ha * 76 EUR/Ar; Spalte 3=3.800",
+                      "Listzeile: Spalte 1=- EW landw. Nutzung 2.000,00 EMZ * 0,35 EUR; Spalte 3=700",
+                      "Listzeile: Spalte 1=Mehrwert für die Intensivnutzung; Spalte 4=3.100",
+                      "Listzeile: Text=Ertragswert landwirtschaftliche Nutzung; Wert=3.100",
+                      "Listzeile: Text=Wert des Betriebsteils; Wert=3.100"}));
 
   // 0,123 ha at 76 EUR per Ar is 934,80 EUR: 934; 2 001 EMZ at 0,35 EUR are 700,35 EUR: 701. A code-0 row with
   // 1 001 EMZ of its own: 350,35 EUR, 350.

@@ -46,7 +46,8 @@ TEST_F(BBW20MusterDruckTest, TheThreePrintoutsOfTheSampleFarm) {
   };
   for (const Fall& f : faelle) {
     std::string text = Drucke(f.report);
-    for (const char* zeile : f.zeilen) EXPECT_NE(text.find(zeile), std::string::npos) << f.report << ": " << zeile << text;
+    for (const char* zeile : f.zeilen)
+      EXPECT_NE(text.find(zeile), std::string::npos) << f.report << ": " << zeile << text;
   }
 }
 
@@ -83,7 +84,8 @@ class BBW20AbgelehntTest : public ModulFixture {
 
 TEST_F(BBW20AbgelehntTest, APrintoutOfTheLawUntil2008IsRefusedForAStichtagFrom2009) {
   DruckTreiber treiber;
-  for (const char* report : {"CTORMIKBBW20BetriebsteilReport", "CTORMIKBBW20PachtReport", "CTORMIKBBW20BerechnungReport"}) {
+  for (const char* report :
+       {"CTORMIKBBW20BetriebsteilReport", "CTORMIKBBW20PachtReport", "CTORMIKBBW20BerechnungReport"}) {
     std::string fehler;
     EXPECT_EQ(treiber.DruckeAusFall(report, GetFall(), CTKDXProtokollInfo("", ""), 1, fehler), nullptr);
     EXPECT_NE(fehler.find("gilt nicht für den Stichtag 15.03.2010; er gilt für Stichtage vor dem 01.01.2009."),

@@ -13,7 +13,7 @@ class BBW20PachtReportTest : public BBW20TestFall {
  protected:
   const DruckAuftrag& Drucke(ORMIKBBW20* hof, int seitenhoehe = 400) {
     return BBW20TestFall::Drucke<CTORMIKBBW20PachtReport>(DruckLayouts::BBW20Pacht, &DruckLayouts::DeclareBBW20Pacht,
-                                                         hof, seitenhoehe);
+                                                          hof, seitenhoehe);
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(BBW20PachtReportTest, BothBlocksOfAUseInOrderWithTheSharesOfTheMarkedWirt
   hopfen.m_AnteilProzentZupacht[0] = 40;  // typed for the leased-in areas
   hopfen.m_Zupacht[2] = 1;                // no share typed: the standard share, which nothing gives
   hopfen.m_Verpachtung[1] = 1;
-  hopfen.m_AnteilProzent[1] = 12.5;       // the standard share where the specific one is 0
+  hopfen.m_AnteilProzent[1] = 12.5;           // the standard share where the specific one is 0
   hopfen.m_AnteilProzentVerpachtung[3] = 30;  // not marked: no line
   // EMZ values alone print nothing here.
   Nutzung(hof, Acker).m_EMZZupacht = 5000;
@@ -81,12 +81,13 @@ TEST_F(BBW20PachtReportTest, WineGroupsByTheirWeinbaugebietAndTheGroupHeadingsOn
       Nutzung(hof, zeile).m_AnteilProzentVerpachtung[0] = 50;
     }
     Texte titel = Mit(Gedruckt(Drucke(hof)), "Hauptabschnitt");
-    EXPECT_EQ(titel, (Texte{
-                         "Hauptabschnitt: Titel1=Weinbauliche Nutzung; Titel=" + std::string(f.erste) + ", Fassweinausbau",
-                         "Hauptabschnitt: Titel=" + std::string(f.zweite) + ", Traubenerzeugung",
-                         "Hauptabschnitt: Titel1=Gärtnerische Nutzung; Titel=Gemüsebau Freiland",
-                         "Hauptabschnitt: Titel=Obstbau",
-                     }));
+    EXPECT_EQ(titel,
+              (Texte{
+                  "Hauptabschnitt: Titel1=Weinbauliche Nutzung; Titel=" + std::string(f.erste) + ", Fassweinausbau",
+                  "Hauptabschnitt: Titel=" + std::string(f.zweite) + ", Traubenerzeugung",
+                  "Hauptabschnitt: Titel1=Gärtnerische Nutzung; Titel=Gemüsebau Freiland",
+                  "Hauptabschnitt: Titel=Obstbau",
+              }));
   }
 }
 
@@ -113,8 +114,8 @@ TEST_F(BBW20PachtReportTest, ARowThatDoesNotFitComesWholeOnTheNextPageUnderItsHe
 
 TEST_F(BBW20PachtReportTest, ANullRecordPrintsHeaderFooterAndTitle) {
   DruckLayouts::DeclareBBW20Pacht(DruckLayouts::BBW20Pacht, 60);
-  const DruckAuftrag& a =
-      m_treiber.Drucke<CTORMIKBBW20PachtReport>(DruckLayouts::BBW20Pacht, m_info, &Stamm(), static_cast<ORMIKBBW20*>(nullptr));
+  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKBBW20PachtReport>(DruckLayouts::BBW20Pacht, m_info, &Stamm(),
+                                                                    static_cast<ORMIKBBW20*>(nullptr));
   EXPECT_TRUE(a.ok) << a.text;
   ASSERT_EQ(a.transkript.seiten.size(), 1u);
   EXPECT_TRUE(Gedruckt(a).empty());
