@@ -97,6 +97,8 @@ void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
     raum->m_Angabe1Text = z.lage;
     raum->m_AngabeZahl = z.flaeche;
     raum->m_objMietermittlung[0].m_AngabeBetrag = z.miete;
+    // The monthly rent as the form keeps it: area × rent per m².
+    raum->m_objMietermittlung[0].m_UeblicheMiete = z.flaeche * z.miete;
     w.m_setRaum.Append(raum);
   }
   for (int teil = 0; teil < 2; ++teil) {

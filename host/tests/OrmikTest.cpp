@@ -132,6 +132,12 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   // 8 550 + 1 995, Spargel 6 080 + 3 800 - 700 (67 762); wine 2 160 + 3 280 + 900; garden 1 680 + 960; forest
   // 208 + 3 000; Geringst- and Abbauland 26 + 100; other uses 3 325 + 400 + 800; Brennerei 3 000.
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertBetriebsteil, 6) = 87601"), 1);
+  // Its Wohnteil: 872,50 a month × 12 × 12,5 = 130 875 less 21 % for 42 years, 15 % off for the tie to the
+  // Hofstelle: 87 882,56; its Betriebswohnung 202,50 a month: 30 375 less 14,5 %, less 15 %: 22 075,03. The asset
+  // item carries the Grundbesitzwert 197 558,59 rounded down to 197 500.
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertWohnteil, 2) = 87882.56 AND "
+                        "round(m_WertBetriebswohnungen, 2) = 22075.03"), 1);
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 197500"), 1);
   std::string err;
   std::string druck = RunOrmik("print " + bis2008 + " CTORMIKSt12Anlage2Report", &status, &err);
   EXPECT_EQ(status, 0) << err;
