@@ -17,12 +17,6 @@ CString Zahl4(const Wert& w) { return Z::Betrag(w, 4); }
 CString Flaeche(const Wert& w) { return w ? Zahl4(w) + " ha" : Zahl4(w); }
 CString Prozent(const Wert& w) { return w ? Zahl4(w) + " %" : Zahl4(w); }
 
-Wert Plus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a + *b; }); }
-Wert Minus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a - *b; }); }
-// a × b / n; a division by 0 gives 0.
-Wert MalDurch(const Wert& a, const Wert& b, const Wert& n) {
-  return Falls(a && b && n, [&] { return *n == 0.0 ? 0.0 : *a * *b / *n; });
-}
 
 // The end of every section: its rows, the subsection and the section, which is cleared when one did not fit.
 template <class Zeilen>
@@ -87,7 +81,7 @@ bool CTORMIKBBW202009AufteilungReport::Obj_Inhalt(RepObj* body) {
       bool fertig = schritt >= n || (this->*h.abschnitt)(abschnitt);
       if (!haupt->PrintObj(1) || !fertig) return false;
     }
-    schritt = n;
+    if (schritt < n) schritt = n;
   }
   return true;
 }
@@ -104,16 +98,17 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_AufteilungGrundUndBoden(RepO
       ok = z.Zeile("Grund und Boden der übrigen Gesellschafter (Alleineigentum)", Flaeche(uebrige));
     // The sum follows the rows; without a row there is none.
     if (!ok || !z.HatZeile()) return ok;
-    return z.Summe("Grund und Boden der Gesellschaft", Flaeche(Plus(Plus(allein, gesamthand), uebrige)));
+    return z.Summe("Grund und Boden der Gesellschaft", Flaeche(LiesWert(r, r.m_EigentumsflaecheGesamt)));
   });
 }
 
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertGrundUndBoden(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
+  const Aufteilung2009::Ergebnisse& s = r.GetAufteilungSchritte();
   return Abschnitt(abschnitt, "Mindestwert des Grund und Bodens der Gesellschaft", [&](const Z& z) {
     Wert pachtpreis = LiesWert(r, r.m_MindestwertPachtpreis), gesamt = LiesWert(r, r.m_EigentumsflaecheGesamt),
          gesamthand = LiesWert(r, r.m_FlaecheGesamthandseigentum), allein = LiesWert(r, r.m_FlaecheAlleineigentum);
-    Wert g = MalDurch(gesamthand, pachtpreis, gesamt), a = MalDurch(allein, pachtpreis, gesamt);
+    const Wert &g = s.mindestwertGesamthandseigentum, &a = s.mindestwertAlleineigentum;
     return z.Zeile(Euro(pachtpreis) + " * " + Flaeche(gesamthand) + " / " + Flaeche(gesamt), Euro(g)) &&
            z.Zeile(Euro(g) + " * " + AnteilErwerber(), Z::Betrag(r, r.m_AnteilGrundUndBoden[0])) &&
            z.Zeile(Euro(pachtpreis) + " * " + Flaeche(allein) + " / " + Flaeche(gesamt), Euro(a)) &&
@@ -124,10 +119,10 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertGrundUndBoden(Rep
 
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertBesatzkapital(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
+  const Wert& b = r.GetAufteilungSchritte().besatzkapitalGesamthandseigentum;
   return Abschnitt(abschnitt, nullptr, [&](const Z& z) {
     Wert besatzkapital = LiesWert(r, r.m_MindestwertBesatzkapital);
     Wert prozent1 = LiesWert(r, r.m_AnteilProzentAufteilung[1]), prozent2 = LiesWert(r, r.m_AnteilProzentAufteilung[2]);
-    Wert b = MalDurch(prozent1, besatzkapital, 100.0);
     bool ok = z.Zeile("Anteil am Besatzkapital (Gesamthandseigentum)", Euro(besatzkapital)) &&
               z.Zeile("Berechnung des erworbenen Anteils am Besatzkapital (Gesamthandseigentum)") &&
               z.Zeile(Euro(besatzkapital) + " * " + Prozent(prozent1), Euro(b)) &&
@@ -135,7 +130,7 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertBesatzkapital(Rep
     if (ok && NichtNull(r, r.m_AnteilProzentAufteilung[2]))
       ok = z.Zeile("Berechnung des erworbenen Anteils am Besatzkapital (Alleineigentum)") &&
            z.Zeile(Euro(besatzkapital) + " * " + Prozent(prozent2), Z::Betrag(r, r.m_AnteilBesatzkapital[1]));
-    Wert summe = Plus(LiesWert(r, r.m_AnteilBesatzkapital[1]), LiesWert(r, r.m_AnteilBesatzkapital[0]));
+    Wert summe = WertPlus(LiesWert(r, r.m_AnteilBesatzkapital[1]), LiesWert(r, r.m_AnteilBesatzkapital[0]));
     return ok && z.Summe("Anteil am Besatzkapital ", Euro(summe));
   });
 }
@@ -143,39 +138,32 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertBesatzkapital(Rep
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_AnteilDesErwerbers(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
   return Abschnitt(abschnitt, nullptr, [&](const Z& z) {
-    Wert boden = Plus(LiesWert(r, r.m_AnteilGrundUndBoden[1]), LiesWert(r, r.m_AnteilGrundUndBoden[0]));
-    Wert besatz = Plus(LiesWert(r, r.m_AnteilBesatzkapital[1]), LiesWert(r, r.m_AnteilBesatzkapital[0]));
-    Wert gesellschaft = LiesWert(r, r.m_VerbindlichkeitenGesellschaft);
-    Wert gesellschafter = LiesWert(r, r.m_VerbindlichkeitenGesellschafter);
+    Wert boden = WertPlus(LiesWert(r, r.m_AnteilGrundUndBoden[1]), LiesWert(r, r.m_AnteilGrundUndBoden[0]));
+    Wert besatz = WertPlus(LiesWert(r, r.m_AnteilBesatzkapital[1]), LiesWert(r, r.m_AnteilBesatzkapital[0]));
     bool ok = z.Zeile("Anteil am Grund und Boden (Gesellschaft sowie Alleineigentum)", Euro(boden)) &&
               z.Zeile("Anteil am Besatzkapital (Gesamthandseigentum sowie Alleineigentum)", Euro(besatz));
     if (ok && NichtNull(r, r.m_VerbindlichkeitenGesellschaft))
       ok = z.Zeile("Verbindlichkeiten der Gesellschaft", Negativ(r, r.m_VerbindlichkeitenGesellschaft));
     if (ok && NichtNull(r, r.m_VerbindlichkeitenGesellschafter))
       ok = z.Zeile("Verbindlichkeiten des Gesellschafters", Negativ(r, r.m_VerbindlichkeitenGesellschafter));
-    Wert summe = Minus(Minus(Plus(Plus(boden, LiesWert(r, r.m_AnteilBesatzkapital[0])),
-                                  LiesWert(r, r.m_AnteilBesatzkapital[1])),
-                             gesellschaft),
-                       gesellschafter);
-    return ok && z.Summe("Anteil des Erwerbers", Euro(summe));
+    return ok && z.Summe("Anteil des Erwerbers", Z::Betrag(r, r.m_AnteilMindestwertErwerber));
   });
 }
 
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_GemeinerWert(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
+  const Aufteilung2009::Ergebnisse& s = r.GetAufteilungSchritte();
   return Abschnitt(abschnitt, "Das Programm legt die beim Mindestwert berechneten Verhältnisse zu Grunde:",
                    [&](const Z& z) {
-                     Wert m = Plus(LiesWert(r, r.m_MindestwertBesatzkapital), LiesWert(r, r.m_MindestwertPachtpreis));
-                     Wert e = LiesWert(r, r.m_AnteilMindestwertErwerber);
-                     Wert fortfuehrungswert = LiesWert(r, r.m_Fortfuehrungswert);
-                     return z.Zeile("Anteil am Mindestwert des Erwerbers", Euro(e)) &&
-                            z.Zeile("Mindestwert gemäß § 164 BewG", Euro(m)) &&
-                            z.Zeile("Fortführungswert gemäß § 165 BewG", Euro(fortfuehrungswert)) && z.Zeile(" ") &&
+                     CString e = Z::Betrag(r, r.m_AnteilMindestwertErwerber), m = Euro(s.mindestwert);
+                     return z.Zeile("Anteil am Mindestwert des Erwerbers", e) &&
+                            z.Zeile("Mindestwert gemäß § 164 BewG", m) &&
+                            z.Zeile("Fortführungswert gemäß § 165 BewG", Z::Betrag(r, r.m_Fortfuehrungswert)) &&
+                            z.Zeile(" ") &&
                             z.Zeile("Anteil am Mindestwert des Erwerbers ins Verhältnis gesetzt zum Mindestwert") &&
                             z.Zeile("des gesamten Wirtschaftsteils:") &&
-                            z.Zeile(Euro(e) + " / " + Euro(m), Zahl4(MalDurch(e, 1.0, m))) &&
-                            z.Zeile("Aufgeteilter Mindestwert in Prozent", Zahl4(MalDurch(e, 100.0, m))) &&
-                            z.Zeile("Anteiliger Fortführungswert gemäß § 165 BewG",
-                                    Euro(MalDurch(fortfuehrungswert, e, m)));
+                            z.Zeile(e + " / " + m, Zahl4(s.verhaeltnis)) &&
+                            z.Zeile("Aufgeteilter Mindestwert in Prozent", Zahl4(s.prozentMindestwert)) &&
+                            z.Zeile("Anteiliger Fortführungswert gemäß § 165 BewG", Euro(s.anteiligerFortfuehrungswert));
                    });
 }

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "records/Ergebnisfeld.h"
 #include "records/TabellenZeile.h"
 #include "reports/Berechnungszeilen.h"
 
@@ -180,12 +179,6 @@ unsigned char CTORMIKBBW202009BerechnungReport::Obj_GrundbesitzwertFortfuehrungs
   zeile("Wert des Wohnteils abzüglich Verbindlichkeiten", r.m_WertWohnteil, false);
   zeile("Abschlag wegen räumlicher Verbindung zur Hofstelle", r.m_AbschlagRaeumlicheVerbindung, true);
   zeile("Steuerbefreiung für zu Wohnzwecken vermietete Grundstücke (§13 c ErbStG)", r.m_Steuerbefreiung13c, true);
-  Wert betriebswohnungen = LiesWert(r, r.m_WertBetriebswohnungen), wohnteil = LiesWert(r, r.m_WertWohnteil),
-       abschlag = LiesWert(r, r.m_AbschlagRaeumlicheVerbindung), befreiung = LiesWert(r, r.m_Steuerbefreiung13c),
-       wirtschaftsteil = LiesWert(r, r.m_WertWirtschaftsteil);
-  Wert summe = Falls(betriebswohnungen && wohnteil && abschlag && befreiung && wirtschaftsteil, [&] {
-    return *betriebswohnungen + *wohnteil - *abschlag - *befreiung + *wirtschaftsteil;
-  });
-  ok = ok && z.Summe("Grundbesitzwert des Betriebs der Land- und Forstwirtschaft", Z::Betrag(summe));
+  ok = ok && z.Summe("Grundbesitzwert des Betriebs der Land- und Forstwirtschaft", Z::Betrag(r.Grundbesitzwert()));
   return Schliesse(abschnitt, z, ok);
 }

@@ -1,7 +1,6 @@
 #include "reports/CTORMIKBBW202009VereinfachteBewertungReport.h"
 
 #include "kvutil/Bundeslaender.h"
-#include "records/Ergebnisfeld.h"
 #include "records/TabellenZeile.h"
 #include "reports/Berechnungszeilen.h"
 
@@ -14,7 +13,6 @@ CTORMIKBBW202009VereinfachteBewertungReport::Zustand s_Zustand;
 constexpr const char* kTitel =
     "Ermittlung der Mindestwerte nach § 164 BewG für den Grund und Boden nach dem vereinfachten Bewertungsverfahren "
     "nach Abschnitt 30 Abs. 9 AEBewLuF\n";
-constexpr double kKapitalisierungsfaktor = 18.6;
 
 // Row 0 for a value outside the table.
 const char* const kGroessen[] = {"", "Kleinbetrieb", "Mittelbetrieb", "Großbetrieb"};
@@ -35,11 +33,6 @@ const N kNutzungen[] = {
     {12, 10, "Geringstland", "Mindestwert Geringstland"},
     {13, 11, "Unland", "Mindestwert Unland"},
 };
-// The Unland has neither Pachtpreis nor Mindestwert.
-constexpr int kUnland = 11;
-
-// The Pachtpreise per ha of the uses, in the order of the table.
-constexpr double kPachtpreise[] = {5.4, 589, 657, 2414, 223, 325, 657, 492, 171, 136, 5.4, 0};
 
 // The Länder whose Regierungsbezirke the master data offer.
 bool MitRegierungsbezirken(int32_t land) {
@@ -78,11 +71,6 @@ CTORMIKBBW202009VereinfachteBewertungReport::~CTORMIKBBW202009VereinfachteBewert
 
 void CTORMIKBBW202009VereinfachteBewertungReport::ZustandZuruecksetzen() { s_Zustand = Zustand{}; }
 
-Wert CTORMIKBBW202009VereinfachteBewertungReport::FlaecheLandwirtschaft() const {
-  const ORMIKBBW202009& r = *m_pBBW202009;
-  Wert g = LiesWert(r, r.m_FlaecheGruenlandVereinfacht), k = LiesWert(r, r.m_FlaecheAckerlandVereinfacht);
-  return Falls(g && k, [&] { return *g + *k; });
-}
 
 bool CTORMIKBBW202009VereinfachteBewertungReport::MitParameter() const {
   const ORMIKBBW202009& r = *m_pBBW202009;
@@ -90,21 +78,6 @@ bool CTORMIKBBW202009VereinfachteBewertungReport::MitParameter() const {
   return flaeche && r.m_Bundesland >= 1 && r.m_Regierungsbezirk >= 0;
 }
 
-Wert CTORMIKBBW202009VereinfachteBewertungReport::Pachtpreis(const Nutzung& n) const {
-  return kPachtpreise[n.index];
-}
-
-Wert CTORMIKBBW202009VereinfachteBewertungReport::Mindestwert(const Nutzung& n) const {
-  const ORMIKBBW202009& r = *m_pBBW202009;
-  const double* felder[] = {&r.m_WerteNutzung[1][1],          &r.m_WerteNutzung[2][1],
-                            &r.m_WerteNutzung[3][1],          &r.m_MindestwertGartenbauSonder[0],
-                            &r.m_MindestwertGartenbauSonder[1], &r.m_MindestwertGartenbauSonder[2],
-                            &r.m_MindestwertGartenbauSonder[3], &r.m_MindestwertGartenbauSonder[4],
-                            &r.m_WerteNutzung[5][1],          &r.m_WerteAbbauGeringstland[1],
-                            &r.m_WerteAbbauGeringstland[3]};
-  if (n.index == kUnland) return 0.0;
-  return LiesWert(r, *felder[n.index]);
-}
 
 // A group or section that did not fit ends the page; the next page goes on with it, and what finished before is not
 // printed again.
@@ -157,7 +130,7 @@ unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Betriebsform(RepO
       z.Zeile("Fläche Grünland", Z::Betrag(r, r.m_FlaecheGruenlandVereinfacht, 4));
     if (NichtNull(r, r.m_FlaecheAckerlandVereinfacht))
       z.Zeile("Fläche Ackerland", Z::Betrag(r, r.m_FlaecheAckerlandVereinfacht, 4));
-    z.Summe("Summe der landwirtschaftlichen Fläche", Zahl(FlaecheLandwirtschaft(), 4));
+    z.Summe("Summe der landwirtschaftlichen Fläche", Zahl(Schritte().flaecheLandwirtschaft, 4));
     z.Drucke();
     zeilen = z.Zeile("Landwirtschaftliche Nutzung: " + CString(m_TextBetriebsform.c_str()));
   }
@@ -176,7 +149,7 @@ unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Pachtpreise(RepOb
       z.Zeile("Zuständiger Regierungsbezirk: " + CString(m_TextRegierungsbezirk.c_str()));
     z.Zeile("Sich hieraus ergebender durchschnittlicher Standarddeckungsbeitrag",
             Z::Betrag(r, r.m_DurchschnittlicherStandarddeckungsbeitrag));
-    z.Zeile("Multipliziert mit der landwirtschaftlich genutzten Fläche", Zahl(FlaecheLandwirtschaft(), 4));
+    z.Zeile("Multipliziert mit der landwirtschaftlich genutzten Fläche", Zahl(Schritte().flaecheLandwirtschaft, 4));
     zeilen = z.Summe("Gesamtstandarddeckungsbeitrag für die landwirtschaftliche Nutzung",
                      Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege));
   }
@@ -190,9 +163,8 @@ unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Betriebsgroesse(R
   Z z(abschnitt);
   bool zeilen = true;
   if (z.Unterabschnitt() && z.HatZeile()) {
-    Wert summe = LiesWert(r, r.m_SummeStandarddeckungsbeitraege);
     z.Zeile("Betriebsgröße in EGE");
-    z.Zeile(Zahl(summe, 0) + " / 1.200", Zahl(Falls(summe.has_value(), [&] { return *summe / 1200.0; }), 2));
+    z.Zeile(Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege) + " / 1.200", Zahl(Schritte().ege, 2));
     zeilen = z.Zeile("Betriebsgröße: " + CString(m_TextBetriebsgroesse.c_str()));
   }
   return Schliesse(abschnitt, z, zeilen);
@@ -220,8 +192,8 @@ unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Bewertung(RepObj*
   bool zeilen = true;
   if (z.Unterabschnitt() && z.HatZeile() && MitParameter()) {
     zeilen = z.Zeile("Pachtpreis in EUR / ha", Z::Betrag(r, r.m_PachtpreisAnlage14, 2)) &&
-             z.Zeile("* Eigentumsfläche", Zahl(FlaecheLandwirtschaft(), 4)) &&
-             z.Zeile("* Kapitalisierungsfaktor", Z::Betrag(kKapitalisierungsfaktor, 1)) &&
+             z.Zeile("* Eigentumsfläche", Zahl(Schritte().flaecheLandwirtschaft, 4)) &&
+             z.Zeile("* Kapitalisierungsfaktor", Zahl(Schritte().kapitalisierungsfaktor, 1)) &&
              z.Summe("Mindestwert Grund und Boden landwirtschaftliche Nutzung", Z::Betrag(r, r.m_WerteNutzung[0][1]));
   }
   return Schliesse(abschnitt, z, zeilen);
@@ -235,10 +207,10 @@ unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Nutzung(RepObj* a
   bool zeilen = true;
   const double& flaeche = r.m_EigentumsflaecheVereinfacht[n.index];
   if (z.Unterabschnitt() && z.HatZeile() && NichtNull(r, flaeche)) {
-    zeilen = z.Zeile("Pachtpreis in EUR / ha", Zahl(Pachtpreis(n), 2)) &&
+    zeilen = z.Zeile("Pachtpreis in EUR / ha", Zahl(Schritte().nutzungen[n.index].pachtpreis, 2)) &&
              z.Zeile("* Eigentumsfläche", Z::Betrag(r, flaeche, 4)) &&
-             z.Zeile("* Kapitalisierungsfaktor", Z::Betrag(kKapitalisierungsfaktor, 1)) &&
-             z.Summe(n.mindestwertText, Zahl(Mindestwert(n), 0));
+             z.Zeile("* Kapitalisierungsfaktor", Zahl(Schritte().kapitalisierungsfaktor, 1)) &&
+             z.Summe(n.mindestwertText, Zahl(Schritte().nutzungen[n.index].mindestwert, 0));
   }
   return Schliesse(abschnitt, z, zeilen);
 }

@@ -46,8 +46,7 @@ class CTORMIKBBW202009VereinfachteBewertungReport : public CTORMIKLandUndForstRe
  private:
   // The Anlage 14 parameter applies: a landwirtschaftliche area in a Land and Regierungsbezirk.
   bool MitParameter() const;
-  Wert FlaecheLandwirtschaft() const;
-  // The Pachtpreis per ha and the Mindestwert of a use of the table.
-  Wert Pachtpreis(const Nutzung& nutzung) const;
-  Wert Mindestwert(const Nutzung& nutzung) const;
+  // The record's steps of the simplified method: the area sum, the EGE, the factor, each use's Pachtpreis and
+  // Mindestwert.
+  const VereinfachteBewertung2009::Ergebnisse& Schritte() const { return m_pBBW202009->GetVereinfachteSchritte(); }
 };

@@ -27,3 +27,8 @@ inline Wert SummeWerte(std::initializer_list<Wert> werte) {
   }
   return Bekannt(summe);
 }
+
+// Sums, differences and multiples of amounts: known when every part is.
+inline Wert WertPlus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a + *b; }); }
+inline Wert WertMinus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a - *b; }); }
+inline Wert WertMal(const Wert& a, double f) { return Falls(a.has_value(), [&] { return *a * f; }); }
