@@ -3,7 +3,6 @@
 #include <string>
 
 #include "records/ERBVermoegensgegenstand.h"
-#include "records/bewertung/Abrundung.h"
 #include "reports/Berechnungszeilen.h"
 #include "reports/LandUndForstBis2008Druck.h"
 
@@ -95,17 +94,16 @@ unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertBetriebsteil(RepO
 
 bool CTORMIKBBW20BerechnungReport::Summe(RepObj* abschnitt) {
   if (!abschnitt) return true;
-  const ORMIKBBW20& b = *m_pBBW20;
+  const BewertungsschritteBis2008::Grundbesitz& g = m_pBBW20->GetGrundbesitzSchritte();
   Z z(abschnitt);
-  auto feld = [&b](const double& f) { return FeldWert(f, b.IsNichtBekannt(&f)); };
-  // The three parts also beside a self-determined value; the rounded value is the record's, in which the
-  // valuation has taken that value into account.
-  Wert summe = SummeWerte({feld(b.m_WertWohnteil), feld(b.m_WertBetriebswohnungen), feld(b.m_WertBetriebsteil)});
-  bool ok = z.Summe("Grundbesitzwert", Z::Betrag(summe)) && z.Drucke();
+  // The three parts also beside a self-determined value; the rounded value starts from the record's Grundbesitzwert,
+  // in which the valuation has taken that value into account, at the step of § 139 BewG of the Stichtag (500 EUR
+  // from 2002).
+  bool ok = z.Summe("Grundbesitzwert", Z::Betrag(g.summe)) && z.Drucke();
   if (ok && z.HatZeile()) {
-    Wert gerundet =
-        Falls(!b.IsNichtBekannt(&b.m_Grundbesitzwert), [&] { return AbrundenAuf(b.m_Grundbesitzwert, 500); });
-    ok = z.Zeile("Grundbesitzwert, abgerundet auf volle 500 EUR", Z::Betrag(gerundet)) && z.Drucke();
+    const double schritt = g.abrundung > 0.0 ? g.abrundung : 500.0;
+    ok = z.Zeile("Grundbesitzwert, abgerundet auf volle " + Z::Betrag(schritt) + " EUR", Z::Betrag(g.gerundet)) &&
+         z.Drucke();
   }
   return Schliesse(abschnitt, ok);
 }
@@ -118,18 +116,13 @@ unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertAnteil(RepObj* ab
   bool ok = true;
   if (z.HatZeile()) {
     CString bruchteil = Z::Zahl(b.m_AnteilZaehler) + "/" + Z::Zahl(b.m_AnteilNenner);
-    CString betrag;
+    // The asset item's value, or without one the record's: the rounded Grundbesitzwert times the share.
+    CString betrag =
+        m_pBBW20->IsVermoegenswertNichtBekannt() ? CString(NichtBekannt) : Z::Betrag(m_pBBW20->GetVermoegenswert());
     ERBVermoegensgegenstand* posten = nullptr;
     ERBVermoegensgegenstandQSet& set = m_pBBW20->m_setVermoegensgegenstand;
-    if (set.baseGet(posten, 0, MapSet::SeekFromStart) == 0 && posten) {
-      betrag = Z::Betrag(*posten, posten->m_Wert);
-      set.baseUnget(posten);
-    } else {
-      if (posten) set.baseUnget(posten);
-      Wert wert = FeldWert(b.m_Grundbesitzwert, b.IsNichtBekannt(&b.m_Grundbesitzwert));
-      if (wert && b.m_AnteilNenner != 0) *wert = *wert * b.m_AnteilZaehler / b.m_AnteilNenner;
-      betrag = Z::Betrag(wert);
-    }
+    if (set.baseGet(posten, 0, MapSet::SeekFromStart) == 0 && posten) betrag = Z::Betrag(*posten, posten->m_Wert);
+    if (posten) set.baseUnget(posten);
     ok = z.Zeile("Bruchteil", bruchteil) && z.Zeile("Betrag", betrag) && z.Drucke();
   } else {
     ok = z.Drucke();

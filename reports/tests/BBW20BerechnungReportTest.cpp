@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Fall.h"
+#include "records/ERBVermoegensgegenstand.h"
 #include "reports/CTORMIKBBW20BerechnungReport.h"
 #include "reports/CTORMIKBBW20BetriebsteilReport.h"
 #include "reports/tests/BBW20TestFall.h"
@@ -93,47 +94,43 @@ TEST_F(BBW20BerechnungReportTest, BothPrintoutsShowTheRecordsFigureForOneRow) {
   EXPECT_EQ(Mit(berechnung, "Wert des Betriebsteils;"), Texte{"Listzeile: Text=Wert des Betriebsteils; Wert=" + wert});
 }
 
-// A self-determined Grundbesitzwert prints its section; the sum still adds the computed parts.
-TEST_F(BBW20BerechnungReportTest, ASelfDeterminedValueBesideTheSumOfTheParts) {
-  ORMIKBBW20* hof = Hof();
-  Nutzung(hof, Hopfen).m_FlaecheSelbstbewirtschaftet = 2;
-  hof->m_GrundbesitzwertManuell = 80000;
-  Texte z = Druck(hof);
-  EXPECT_EQ(Mit(z, "Grundbesitzwert"),
-            (Texte{
-                "Abschnitt: Titel=Selbstermittelter Grundbesitzwert",
-                "Listzeile: Text=Grundbesitzwert; Wert=80.000",
-                "Summenzeile: Summentext=Grundbesitzwert; Summe=nicht bekannt",
-                "Listzeile: Text=Grundbesitzwert, abgerundet auf volle 500 EUR; Wert=nicht bekannt",
-                "Abschnitt: Titel=Anteil am land- und forstwirtschaftlichen Grundbesitzwert",
-            }));
-}
-
-// A part that does not fit ends the page (what of it stood there is printed again whole); the next page goes on
-// with it, and what was finished is not printed again.
-TEST_F(BBW20BerechnungReportTest, APartThatDoesNotFitGoesOnOnTheNextPage) {
-  ORMIKBBW20* hof = Hof();
-  Nutzung(hof, Acker).m_EMZSelbstbewirtschaftet = 10000;
-  hof->m_FlaecheForstBis10ha = 5;
-  hof->m_AnzahlMutterschafe = 10;
-  hof->m_BrennereiWert = 100;
-  const DruckAuftrag& a = Drucke(hof, 12);
-  Texte z = Gedruckt(a);
-  auto seite2 = std::find(z.begin(), z.end(), "--- Seite 2");
-  auto seite3 = std::find(z.begin(), z.end(), "--- Seite 3");
-  ASSERT_NE(seite3, z.end()) << a.text;
-  EXPECT_EQ(Betriebsteil(Texte(seite2 + 1, seite3)),
-            (Texte{"Listzeile: Text=Wert des Betriebsteils",
-                   "Listzeile: Text= ", "Listzeile: Spalte 1=Ertragswert landwirtschaftliche Nutzung; Spalte 2=3.500",
-                   "Listzeile: Spalte 1=Ertragswert forstwirtschaftliche Nutzung; Spalte 2=130",
-                   "Listzeile: Spalte 1=Summe sonstige land- und forstwirtschaftliche Nutzung; Spalte 2=100",
-                   "Listzeile: Spalte 1=Summe Nebenbetriebe; Spalte 2=100",
-                   "Listzeile: Text= ", "Listzeile: Text=Wert des Betriebsteils; Wert=3.830"}));
-  EXPECT_EQ(seite2[1], "Listzeile: Text=Wert des Betriebsteils");
-  EXPECT_EQ(Mit(z, "Wohnteils").size(), 1u);
-  EXPECT_EQ(Mit(Texte(seite3, z.end()), "Text=").front(),
-            "Listzeile: Text=Grundbesitzwert, abgerundet auf volle 500 EUR; Wert=nicht bekannt");
-  EXPECT_EQ(Mit(z, "Bruchteil").size(), 1u);
+// A self-determined Grundbesitzwert prints its section and is the Grundbesitzwert, rounded down to full 500 EUR
+// (§ 139 BewG); the sum still adds the computed parts. The share is that of the rounded value, the asset item's
+// where the return has one.
+TEST_F(BBW20BerechnungReportTest, ASelfDeterminedValueRoundedAndShared) {
+  struct Fall {
+    double manuell;
+    int32_t zaehler, nenner;
+    bool posten;
+    const char *gerundet, *betrag;
+  } faelle[] = {
+      {123456.78, 0, 0, false, "123.000", "123.000"}, {499.99, 0, 0, false, "0", "0"},
+      {1000, 0, 0, false, "1.000", "1.000"},          {90000, 1, 3, false, "90.000", "30.000"},
+      {90000, 1, 3, true, "90.000", "30.000"},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW20* hof = Hof();
+    Nutzung(hof, Hopfen).m_FlaecheSelbstbewirtschaftet = 2;
+    hof->m_GrundbesitzwertManuell = f.manuell;
+    hof->m_AnteilZaehler = f.zaehler;
+    hof->m_AnteilNenner = f.nenner;
+    if (f.posten) hof->m_setVermoegensgegenstand.Append(NeuerDatensatz<ERBVermoegensgegenstand>(GetFall().GetBase()));
+    Texte z = Druck(hof);
+    EXPECT_EQ(Mit(z, "Grundbesitzwert"),
+              (Texte{
+                  "Abschnitt: Titel=Selbstermittelter Grundbesitzwert",
+                  "Listzeile: Text=Grundbesitzwert; Wert=" + StrmFmt(f.manuell, 1, 0).str(),
+                  "Summenzeile: Summentext=Grundbesitzwert; Summe=11.400",
+                  "Listzeile: Text=Grundbesitzwert, abgerundet auf volle 500 EUR; Wert=" + std::string(f.gerundet),
+                  "Abschnitt: Titel=Anteil am land- und forstwirtschaftlichen Grundbesitzwert",
+              }))
+        << f.manuell;
+    EXPECT_EQ(Mit(z, "Bruchteil"),
+              Texte{"Listzeile: Text=Bruchteil; Wert=" + std::to_string(f.zaehler) + "/" + std::to_string(f.nenner)});
+    EXPECT_EQ(Mit(z, "Betrag"), Texte{"Listzeile: Text=Betrag; Wert=" + std::string(f.betrag)}) << f.manuell;
+    // Dwellings of 0 leave their lines out.
+    EXPECT_TRUE(Mit(z, "Wohnteil").empty() && Mit(z, "Betriebswohnungen").empty()) << f.manuell;
+  }
 }
 
 // Without a Stichtag no law values the return: the driver prints the title and "nicht bekannt" with the reason.

@@ -4,7 +4,9 @@
 
 #include "host/DruckLayouts.h"
 #include "host/DruckTreiber.h"
+#include "host/Fall.h"
 #include "kvprint/RepLayouts.h"
+#include "records/ORMIKBBW20.h"
 #include "testkit/ModulFixture.h"
 
 namespace {
@@ -49,6 +51,40 @@ TEST_F(BBW20MusterDruckTest, TheThreePrintoutsOfTheSampleFarm) {
     for (const char* zeile : f.zeilen)
       EXPECT_NE(text.find(zeile), std::string::npos) << f.report << ": " << zeile << text;
   }
+}
+
+// The sample's dwellings (Wohnteil 87 882,56, Betriebswohnung 22 075,03, as their valuation gives them) and its
+// Betriebsteil of 87 601 sum to 197 558,59; rounded down to full 500 EUR 197 500, which its asset item carries whole
+// (no fraction).
+TEST_F(BBW20MusterDruckTest, TheCalculationFromTheDwellingsToTheShare) {
+  std::string text = Drucke("CTORMIKBBW20BerechnungReport");
+  for (const char* zeile :
+       {"Wert des Wohnteils  87.883\nWert der Betriebswohnungen  22.075\nWert des Betriebsteils\n",
+        "Wert des Betriebsteils  87.601\nGrundbesitzwert  197.559\n"
+        "Grundbesitzwert, abgerundet auf volle 500 EUR  197.500\n"
+        "Anteil am land- und forstwirtschaftlichen Grundbesitzwert\nBruchteil  0/0\nBetrag  197.500\n"})
+    EXPECT_NE(text.find(zeile), std::string::npos) << zeile << text;
+}
+
+// On a page too short for the dwellings and the Betriebsteil together, the Betriebsteil goes on on the next page
+// (what of it stood on the first is printed again whole), and the dwellings are not printed again.
+TEST_F(BBW20MusterDruckTest, APartThatDoesNotFitGoesOnOnTheNextPage) {
+  DruckLayouts::DeclareBBW20Berechnung(DruckLayouts::BBW20Berechnung, 14);
+  std::string fehler;
+  const DruckAuftrag* a =
+      m_treiber.DruckeAusFall("CTORMIKBBW20BerechnungReport", GetFall(), CTKDXProtokollInfo("", ""), 1, fehler);
+  ASSERT_NE(a, nullptr) << fehler;
+  ASSERT_TRUE(a->ok) << a->text;
+  ASSERT_GE(a->seiten.size(), 2u) << a->text;
+  const std::string& seite2 = a->seiten[1];
+  EXPECT_EQ(seite2.find("Wohnteil"), std::string::npos) << seite2;
+  EXPECT_NE(seite2.find("12345 Musterstadt, Feldweg 3\nWert des Betriebsteils\n \nErtragswert landwirtschaftliche "
+                        "Nutzung  67.762\n"),
+            std::string::npos)
+      << seite2;
+  EXPECT_NE(seite2.find("Wert des Betriebsteils  87.601\n"), std::string::npos) << seite2;
+  EXPECT_EQ(a->text.find("Wert des Betriebsteils  87.601\n"), a->text.rfind("Wert des Betriebsteils  87.601\n"));
+  EXPECT_NE(a->text.find("Betrag  197.500\n"), std::string::npos) << a->text;
 }
 
 // A printout ended early (here by the page limit) leaves its position behind; the next printout of the class
