@@ -162,10 +162,10 @@ bool CTORMIKBBW20BetriebsteilReport::Nutzungszeile(RepObj* haupt, RepObj* abschn
   if (code == Nutzungsart::Spargel && NichtNullWert(schritte.landwirtschaftlich)) {
     gruppentext = "Ertragswert landwirtschaftliche Nutzung";
     gruppe = &schritte.landwirtschaftlich;
-  } else if (code == Nutzungsart::WeinbauFlaschenwein && s.zeilen.HatWeinTitel() && s.zeilen.ZweiteWeingruppe()) {
+  } else if (code == Nutzungsart::WeinbauFlaschenwein && s.zeilen.WeinGedruckt() && s.zeilen.ZweiteWeingruppe()) {
     gruppentext = "Ertragswert weinbauliche Nutzung";
     gruppe = &schritte.weinbaulich;
-  } else if (code == Nutzungsart::Obstbau && s.zeilen.HatGartenTitel()) {
+  } else if (code == Nutzungsart::Obstbau && s.zeilen.GartenGedruckt()) {
     gruppentext = "Ertragswert gärtnerische Nutzung";
     gruppe = &schritte.gaertnerisch;
   }

@@ -9,6 +9,7 @@ void Nutzungszeilen::Ueberschrift(RepObj* haupt, const LandUndForstBis2008Druck:
   CString text = n.text;
   if (n.gruppe != Gruppe::Landwirtschaft) {
     if (n.gruppe == Gruppe::Weinbau) text = CString(::Weinbaugebiet(weinbaugebiet)) + ", " + text;
+    (n.gruppe == Gruppe::Weinbau ? m_bWeinGedruckt : m_bGartenGedruckt) = true;
     if (!m_bWeinTitel) {
       CTORMIKReport::SetObjText(haupt, "Titel1", "Weinbauliche Nutzung", 1);
       m_bWeinTitel = true;

@@ -18,8 +18,10 @@ class Nutzungszeilen {
   // The row's heading on the main section: the heading of its group when this page has none yet, and the use text,
   // for a wine row after the Weinbaugebiet's name.
   void Ueberschrift(RepObj* haupt, const LandUndForstBis2008Druck::Nutzung& n, int32_t weinbaugebiet);
-  bool HatWeinTitel() const { return m_bWeinTitel; }
-  bool HatGartenTitel() const { return m_bGartenTitel; }
+  // A row of the wine or garden group printed lines of its own in this printout, on this page or an earlier one:
+  // the group's closing line is due, also when it falls onto the next page behind a row that prints nothing.
+  bool WeinGedruckt() const { return m_bWeinGedruckt; }
+  bool GartenGedruckt() const { return m_bGartenGedruckt; }
   bool ZweiteWeingruppe() const { return m_nWeinbaugebiet == 1; }
   // The index of the row in progress in the set.
   long Zeile() const { return m_nZeile; }
@@ -54,4 +56,6 @@ class Nutzungszeilen {
   int m_nWeinbaugebiet = 0;
   bool m_bWeinTitel = false;
   bool m_bGartenTitel = false;
+  bool m_bWeinGedruckt = false;
+  bool m_bGartenGedruckt = false;
 };

@@ -289,4 +289,16 @@ TEST_F(BBW20BetriebsteilReportTest, APageBreakRepeatsTheRowAndItsHeadingAndCount
   }
 }
 
+// A group line that falls onto the next page with a closing row that prints nothing of its own (here the second
+// Flaschenweinausbau and the Obstbau row) still stands there, once.
+TEST_F(BBW20BetriebsteilReportTest, AGroupLineOnTheNextPageBehindARowWithoutLines) {
+  ORMIKBBW20* hof = Hof();
+  for (int zeile = Trauben1; zeile < Flaschenwein2; ++zeile) Nutzung(hof, zeile).m_FlaecheSelbstbewirtschaftet = 1;
+  for (int zeile = GemueseFreiland; zeile < Obstbau; ++zeile) Nutzung(hof, zeile).m_FlaecheSelbstbewirtschaftet = 1;
+  const Texte ganz = Mit(Druck(hof), "Text=");
+  ASSERT_EQ(Mit(ganz, "Ertragswert weinbauliche Nutzung").size(), 1u);
+  ASSERT_EQ(Mit(ganz, "Ertragswert gärtnerische Nutzung").size(), 1u);
+  for (int hoehe = 8; hoehe <= 60; ++hoehe) EXPECT_EQ(Mit(Gedruckt(Drucke(hof, hoehe)), "Text="), ganz) << hoehe;
+}
+
 }  // namespace
