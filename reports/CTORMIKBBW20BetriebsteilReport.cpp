@@ -31,6 +31,21 @@ CString Ertragswerttext(const Ergebnis& e, double emz, double flaeche) {
   return "Ertragswert " + Flaeche(flaeche) + " ha * " + Z::Betrag(e.satz, 0) + " EUR/Ar";
 }
 
+template <size_t N>
+bool EinerVorhanden(const ORMIKBBW20& b, const Betrag (&tabelle)[N]) {
+  for (const Betrag& t : tabelle)
+    if (Vorhanden(b, b.*t.feld)) return true;
+  return false;
+}
+
+// A line of its text and amount for each amount of the table that is present; false when one did not fit.
+template <size_t N>
+bool Betragszeilen(RepObj* zeile, const ORMIKBBW20& b, const Betrag (&tabelle)[N]) {
+  for (const Betrag& t : tabelle)
+    if (Vorhanden(b, b.*t.feld) && !DruckeZeile(zeile, {{"Spalte 1", t.text}, {"Spalte 3", Z::Betrag(b, b.*t.feld)}}))
+      return false;
+  return true;
+}
 }  // namespace
 
 CTORMIKBBW20BetriebsteilReport::CTORMIKBBW20BetriebsteilReport(CWnd* parent, const char* layout,
@@ -295,14 +310,10 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_LaFoSonstige(RepObj* haupt) {
             s.wert))
       return false;
   }
-  bool einzelertragswerte = false;
-  for (const Betrag& e : Einzelertragswerte) einzelertragswerte = einzelertragswerte || Vorhanden(b, b.*e.feld);
-  if (einzelertragswerte) {
+  if (EinerVorhanden(b, Einzelertragswerte)) {
     gedruckt = true;
     SetObjText(abschnitt, "Titel", "Einzelertragswerte", 1);
-    for (const Betrag& e : Einzelertragswerte)
-      if (Vorhanden(b, b.*e.feld) && !DruckeZeile(zeile, {{"Spalte 1", e.text}, {"Spalte 3", Z::Betrag(b, b.*e.feld)}}))
-        return false;
+    if (!Betragszeilen(zeile, b, Einzelertragswerte)) return false;
   }
   if (!gedruckt) {
     haupt->ClearObj();
@@ -317,15 +328,11 @@ bool CTORMIKBBW20BetriebsteilReport::Obj_Nebenbetriebe(RepObj* haupt) {
   RepObj *abschnitt, *zeile;
   if (!Oeffne(haupt, "Nebenbetriebe", abschnitt, zeile)) return true;
   const ORMIKBBW20& b = *m_pBBW20;
-  bool vorhanden = false;
-  for (const Betrag& n : Nebenbetriebe) vorhanden = vorhanden || Vorhanden(b, b.*n.feld);
-  if (!vorhanden) {
+  if (!EinerVorhanden(b, Nebenbetriebe)) {
     haupt->ClearObj();
     return true;
   }
-  for (const Betrag& n : Nebenbetriebe)
-    if (Vorhanden(b, b.*n.feld) && !DruckeZeile(zeile, {{"Spalte 1", n.text}, {"Spalte 3", Z::Betrag(b, b.*n.feld)}}))
-      return false;
+  if (!Betragszeilen(zeile, b, Nebenbetriebe)) return false;
   return DruckeZeile(zeile, {{"Text", "Summe Nebenbetriebe"},
                              {"Wert", Z::Betrag(b.GetBetriebsteilSchritte().summeNebenbetriebe)}}) &&
          abschnitt->PrintObj(1) && haupt->PrintObj(1);
