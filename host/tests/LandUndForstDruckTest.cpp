@@ -82,7 +82,8 @@ TEST_F(LandUndForstDruckTest, TheFirstFarmsCalculationCarriesItsWohnteilAndItsSp
       << a->text;
   const DruckAuftrag* b = Drucke("CTORMIKBBW202009AufteilungReport", 1, fehler);
   ASSERT_NE(b, nullptr) << fehler;
-  for (const char* zeile : {"Grund und Boden der Gesellschaft  54,0400 ha\n", "Verbindlichkeiten der Gesellschaft  -6.000\n",
+  for (const char* zeile : {"Grund und Boden der Gesellschaft  54,0400 ha\n",
+                            "Verbindlichkeiten der Gesellschaft  -6.000\n",
                             "Verbindlichkeiten des Gesellschafters  -3.000\n"})
     EXPECT_NE(b->text.find(zeile), std::string::npos) << zeile << b->text;
 }
