@@ -54,24 +54,21 @@ bool CTORMIKBBW20BerechnungReport::Obj_Inhalt(RepObj* body) {
 }
 
 unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertWohnen(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW20& b = *m_pBBW20;
-  Z z(abschnitt);
-  bool ok = true;
-  for (const auto& [text, wert] : {std::pair<const char*, const double&>{"Wert des Wohnteils", b.m_WertWohnteil},
-                                   {"Wert der Betriebswohnungen", b.m_WertBetriebswohnungen}})
-    if (ok && NichtNull(b, wert)) ok = z.Zeile(text, Z::Betrag(b, wert)) && z.Drucke();
-  return Schliesse(abschnitt, ok);
+  return DruckeAbschnitt(abschnitt, nullptr, [&](const Z& z) {
+    for (const auto& [text, wert] : {std::pair<const char*, const double&>{"Wert des Wohnteils", b.m_WertWohnteil},
+                                     {"Wert der Betriebswohnungen", b.m_WertBetriebswohnungen}})
+      if (NichtNull(b, wert) && !(z.Zeile(text, Z::Betrag(b, wert)) && z.Drucke())) return false;
+    return true;
+  });
 }
 
 unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertBetriebsteil(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW20& b = *m_pBBW20;
   const Betriebsteil2008::Ergebnisse& s = b.GetBetriebsteilSchritte();
-  Z z(abschnitt);
-  bool ok = true;
-  if (z.HatZeile()) {
-    ok = z.Zeile("Wert des Betriebsteils") && z.Zeile(" ");
+  return DruckeAbschnitt(abschnitt, nullptr, [&](const Z& z) {
+    if (!z.HatZeile()) return true;
+    if (!(z.Zeile("Wert des Betriebsteils") && z.Zeile(" "))) return false;
     // The use groups as the valuation summed them; Geringst- and Abbauland count with the other uses here.
     struct Gruppe {
       const char* text;
@@ -86,46 +83,35 @@ unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertBetriebsteil(RepO
           Gruppe{"Summe sonstige land- und forstwirtschaftliche Nutzung", s.summeSonstigeMitGeringstAbbauland, true},
           Gruppe{"Summe Nebenbetriebe", s.summeNebenbetriebe, true},
           Gruppe{"Anteile an gemeinschaftlicher Tierhaltung", s.gemeinschaftlicheTierhaltung, true}})
-      if (ok && g.drucken && NichtNullWert(g.wert)) ok = z.Spalten(g.text, Z::Betrag(g.wert));
-    ok = ok && z.Zeile(" ") && z.Zeile("Wert des Betriebsteils", Z::Betrag(b, b.m_WertBetriebsteil));
-  }
-  return Schliesse(abschnitt, ok && z.Drucke());
+      if (g.drucken && NichtNullWert(g.wert) && !z.Spalten(g.text, Z::Betrag(g.wert))) return false;
+    return z.Zeile(" ") && z.Zeile("Wert des Betriebsteils", Z::Betrag(b, b.m_WertBetriebsteil));
+  });
 }
 
+// The three parts also beside a self-determined value; the rounded value starts from the record's Grundbesitzwert,
+// in which the valuation has taken that value into account, at the step of § 139 BewG of the Stichtag (500 EUR from
+// 2002).
 bool CTORMIKBBW20BerechnungReport::Summe(RepObj* abschnitt) {
-  if (!abschnitt) return true;
   const BewertungsschritteBis2008::Grundbesitz& g = m_pBBW20->GetGrundbesitzSchritte();
-  Z z(abschnitt);
-  // The three parts also beside a self-determined value; the rounded value starts from the record's Grundbesitzwert,
-  // in which the valuation has taken that value into account, at the step of § 139 BewG of the Stichtag (500 EUR
-  // from 2002).
-  bool ok = z.Summe("Grundbesitzwert", Z::Betrag(g.summe)) && z.Drucke();
-  if (ok && z.HatZeile()) {
+  return DruckeAbschnitt(abschnitt, nullptr, [&](const Z& z) {
+    if (!(z.Summe("Grundbesitzwert", Z::Betrag(g.summe)) && z.Drucke())) return false;
+    if (!z.HatZeile()) return true;
     const double schritt = g.abrundung > 0.0 ? g.abrundung : 500.0;
-    ok = z.Zeile("Grundbesitzwert, abgerundet auf volle " + Z::Betrag(schritt) + " EUR", Z::Betrag(g.gerundet)) &&
-         z.Drucke();
-  }
-  return Schliesse(abschnitt, ok);
+    return z.Zeile("Grundbesitzwert, abgerundet auf volle " + Z::Betrag(schritt) + " EUR", Z::Betrag(g.gerundet));
+  });
 }
 
 unsigned char CTORMIKBBW20BerechnungReport::Obj_GrundbesitzwertAnteil(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
-  const ORMIKBBW20& b = *m_pBBW20;
-  SetObjText(abschnitt, "Titel", "Anteil am land- und forstwirtschaftlichen Grundbesitzwert", 1);
-  Z z(abschnitt);
-  bool ok = true;
-  if (z.HatZeile()) {
+  ORMIKBBW20& b = *m_pBBW20;
+  return DruckeAbschnitt(abschnitt, "Anteil am land- und forstwirtschaftlichen Grundbesitzwert", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     CString bruchteil = Z::Zahl(b.m_AnteilZaehler) + "/" + Z::Zahl(b.m_AnteilNenner);
     // The asset item's value, or without one the record's: the rounded Grundbesitzwert times the share.
-    CString betrag =
-        m_pBBW20->IsVermoegenswertNichtBekannt() ? CString(NichtBekannt) : Z::Betrag(m_pBBW20->GetVermoegenswert());
+    CString betrag = b.IsVermoegenswertNichtBekannt() ? CString(NichtBekannt) : Z::Betrag(b.GetVermoegenswert());
     ERBVermoegensgegenstand* posten = nullptr;
-    ERBVermoegensgegenstandQSet& set = m_pBBW20->m_setVermoegensgegenstand;
-    if (set.baseGet(posten, 0, MapSet::SeekFromStart) == 0 && posten) betrag = Z::Betrag(*posten, posten->m_Wert);
-    if (posten) set.baseUnget(posten);
-    ok = z.Zeile("Bruchteil", bruchteil) && z.Zeile("Betrag", betrag) && z.Drucke();
-  } else {
-    ok = z.Drucke();
-  }
-  return Schliesse(abschnitt, ok);
+    if (b.m_setVermoegensgegenstand.baseGet(posten, 0, MapSet::SeekFromStart) == 0 && posten)
+      betrag = Z::Betrag(*posten, posten->m_Wert);
+    if (posten) b.m_setVermoegensgegenstand.baseUnget(posten);
+    return z.Zeile("Bruchteil", bruchteil) && z.Zeile("Betrag", betrag);
+  });
 }
