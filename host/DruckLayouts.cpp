@@ -23,7 +23,7 @@ struct LandUndForstZeile {
   std::vector<const char*> felder;
 };
 const LandUndForstZeile kLandUndForstZeilen[] = {
-    {"Listzeile", {"Text", "Wert"}},
+    {"Listzeile", {"Text", "Wert", "Spalte 1", "Spalte 2"}},
     {"Listzeile4Sp",
      {"Spalte 1", "Spalte 2", "Spalte 3", "Spalte 4", "Spalte 1 fett", "Spalte 2 fett", "Spalte 3 fett",
       "Spalte 4 fett"}},
@@ -32,22 +32,30 @@ const LandUndForstZeile kLandUndForstZeilen[] = {
       "Spalte 4 fett", "Spalte 5 fett"}},
     {"Summenzeile", {"Summentext", "Summe"}},
 };
+// The row the Betriebsteil and lease printouts of the law before 2009 print straight on the section.
+const LandUndForstZeile kLandUndForstAbschnittZeile = {
+    "Listzeile", {"Spalte 1", "Text", "Spalte 2", "Spalte 3", "Spalte 3l", "Spalte 4", "Wert"}};
 }  // namespace
 
 namespace DruckLayouts {
 
 RepLayoutDecl LandUndForstLayout(int seitenhoehe) {
   constexpr int breit = 120;
-  std::vector<RepObjDecl> zeilen;
-  for (const LandUndForstZeile& z : kLandUndForstZeilen) {
+  auto zeile = [](const LandUndForstZeile& z) {
     std::vector<RepObjDecl> felder;
     // The first field is the row's label: it takes the width of a line.
     for (const char* f : z.felder) felder.emplace_back(f, 1, std::vector<RepObjDecl>{}, "", felder.empty() ? breit : 0);
-    zeilen.emplace_back(z.name, 1, std::move(felder));
-  }
-  RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, {"Unterabschnitt", 0, std::move(zeilen)}}};
+    return RepObjDecl(z.name, 1, std::move(felder));
+  };
+  std::vector<RepObjDecl> zeilen;
+  for (const LandUndForstZeile& z : kLandUndForstZeilen) zeilen.push_back(zeile(z));
+  RepObjDecl abschnitt{"Abschnitt", 0,
+                       {{"Titel", 1, {}, {}, breit},
+                        {"Unterabschnitt", 0, std::move(zeilen)},
+                        zeile(kLandUndForstAbschnittZeile)}};
   RepObjDecl body{"Body", 0,
-                  {{"Titelzeile", 2, {}, {}, breit}, {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt}}}};
+                  {{"Titelzeile", 2, {}, {}, breit},
+                   {"Hauptabschnitt", 0, {{"Titel1", 1, {}, {}, breit}, {"Titel", 1, {}, {}, breit}, abschnitt}}}};
   return {seitenhoehe, false, {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, body}};
 }
 
@@ -64,6 +72,18 @@ void DeclareBBW202009Aufteilung(const std::string& name, int seitenhoehe) {
 }
 
 void DeclareBBW202009VereinfachteBewertung(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
+
+void DeclareBBW20Betriebsteil(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
+
+void DeclareBBW20Pacht(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
+
+void DeclareBBW20Berechnung(const std::string& name, int seitenhoehe) {
   RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
 }
 

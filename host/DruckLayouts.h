@@ -53,10 +53,12 @@ void DeclareSt18Erwerber(const std::string& name = St18Erwerber, int seitenhoehe
 void DeclareSt18Verkaeufe(const std::string& name = St18Verkaeufe, int seitenhoehe = 60);
 
 // The agricultural printouts of both laws, one layout each, all of the one tree of their frame: the spacers; "Body"
-// with "Titelzeile" (two lines) and "Hauptabschnitt" with its "Titel" and "Abschnitt"; the section with its "Titel"
-// and "Unterabschnitt"; under it every row of the table of rows in DruckLayouts.cpp ("Listzeile" with "Text" and
-// "Wert", "Listzeile4Sp" and "Listzeile5Sp" with their columns and bold heads, "Summenzeile" with "Summentext" and
-// "Summe", and the rows a further printout adds there). Texts take up to 120 characters.
+// with "Titelzeile" (two lines) and "Hauptabschnitt" with its "Titel1" (a group heading), "Titel" and "Abschnitt";
+// the section with its "Titel", "Unterabschnitt" and the row "Listzeile" of the Betriebsteil and lease printouts
+// until 2008 (its label "Spalte 1" or "Text", then "Spalte 2" to "Spalte 4", "Spalte 3l" and "Wert"); under the subsection every row of
+// the table of rows in DruckLayouts.cpp ("Listzeile" with "Text" and "Wert" or "Spalte 1" and "Spalte 2",
+// "Listzeile4Sp" and "Listzeile5Sp" with their columns and bold heads, "Summenzeile" with "Summentext" and "Summe",
+// and the rows a further printout adds there). Texts take up to 120 characters.
 RepLayoutDecl LandUndForstLayout(int seitenhoehe = 60);
 inline constexpr const char* BBW202009Berechnung = "ERBBBW202009Berechnung";
 inline constexpr const char* BBW202009Bewertung = "ERBBBW202009Bewertung";
@@ -67,5 +69,11 @@ void DeclareBBW202009Bewertung(const std::string& name = BBW202009Bewertung, int
 void DeclareBBW202009Aufteilung(const std::string& name = BBW202009Aufteilung, int seitenhoehe = 60);
 void DeclareBBW202009VereinfachteBewertung(const std::string& name = BBW202009VereinfachteBewertung,
                                            int seitenhoehe = 60);
+inline constexpr const char* BBW20Betriebsteil = "ERBBBW20Betriebsteil";
+inline constexpr const char* BBW20Pacht = "ERBBBW20Pacht";
+inline constexpr const char* BBW20Berechnung = "ERBBBW20Berechnung";
+void DeclareBBW20Betriebsteil(const std::string& name = BBW20Betriebsteil, int seitenhoehe = 60);
+void DeclareBBW20Pacht(const std::string& name = BBW20Pacht, int seitenhoehe = 60);
+void DeclareBBW20Berechnung(const std::string& name = BBW20Berechnung, int seitenhoehe = 60);
 
 }  // namespace DruckLayouts

@@ -30,6 +30,9 @@
 #include "reports/CTORMIKBBW202009BerechnungReport.h"
 #include "reports/CTORMIKBBW202009BewertungReport.h"
 #include "reports/CTORMIKBBW202009VereinfachteBewertungReport.h"
+#include "reports/CTORMIKBBW20BerechnungReport.h"
+#include "reports/CTORMIKBBW20BetriebsteilReport.h"
+#include "reports/CTORMIKBBW20PachtReport.h"
 #include "reports/CTORMIKBBW2Berechnung2009Report.h"
 #include "reports/CTORMIKBBW2Berechnung2016Report.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
@@ -87,6 +90,15 @@ const LandUndForstAusdruck kLandUndForst[] = {
      {"CTORMIKBBW202009VereinfachteBewertungReport", DruckLayouts::BBW202009VereinfachteBewertung,
       &DruckLayouts::DeclareBBW202009VereinfachteBewertung,
       &DruckeUeber<CTORMIKBBW202009VereinfachteBewertungReport, ORMIKBBW202009>}},
+    {"Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Betriebsteils", false,
+     {"CTORMIKBBW20BetriebsteilReport", DruckLayouts::BBW20Betriebsteil, &DruckLayouts::DeclareBBW20Betriebsteil,
+      &DruckeUeber<CTORMIKBBW20BetriebsteilReport, ORMIKBBW20>}},
+    {"Land- und forstwirtschaftlicher Grundbesitzwert - Zu- und Verpachtung von Wirtschaftsgütern", false,
+     {"CTORMIKBBW20PachtReport", DruckLayouts::BBW20Pacht, &DruckLayouts::DeclareBBW20Pacht,
+      &DruckeUeber<CTORMIKBBW20PachtReport, ORMIKBBW20>}},
+    {"Land- und forstwirtschaftlicher Grundbesitzwert", false,
+     {"CTORMIKBBW20BerechnungReport", DruckLayouts::BBW20Berechnung, &DruckLayouts::DeclareBBW20Berechnung,
+      &DruckeUeber<CTORMIKBBW20BerechnungReport, ORMIKBBW20>}},
 };
 
 const LandUndForstAusdruck* LandUndForstNamens(const std::string& klasse) {

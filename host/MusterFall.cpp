@@ -166,6 +166,39 @@ void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
   MusterFall::HopfenJa(hof);
 }
 
+// The Betriebsteil of the farm until 2008 beside its arable land: a use of every group, leased out and in, the
+// Spargel with its intensive use, wine in Franken and in the Pfalz, the forest and the other uses.
+void BetriebsteilBis2008(ORMIKBBW20& hof) {
+  auto zeile = [&hof](int i) -> ORMIKNutzungenPacht& { return *hof.m_setNutzungenPacht.At(i); };
+  hof.m_Weinbaugebiet = 3;
+  hof.m_Weinbaugebiet2 = 8;
+  ORMIKNutzungenPacht& hopfen = zeile(1);
+  hopfen.m_FlaecheSelbstbewirtschaftet = 1.5;
+  hopfen.m_FlaecheVerpachtet = 0.5;
+  hopfen.m_Verpachtung[0] = 1;
+  hopfen.m_AnteilProzentVerpachtung[0] = 70;
+  ORMIKNutzungenPacht& spargel = zeile(2);
+  spargel.m_FlaecheSelbstbewirtschaftet = 0.8;
+  spargel.m_FlaecheIntensivnutzung = 0.5;
+  spargel.m_EMZZupacht = 2000;
+  zeile(3).m_FlaecheSelbstbewirtschaftet = 0.6;  // Traubenerzeugung in Franken
+  zeile(5).m_FlaecheSelbstbewirtschaftet = 0.4;  // Flaschenweinausbau in Franken
+  zeile(7).m_FlaecheSelbstbewirtschaftet = 0.5;  // Fassweinausbau in the Pfalz
+  zeile(9).m_FlaecheSelbstbewirtschaftet = 0.3;  // Gemüsebau Freiland
+  ORMIKNutzungenPacht& obstbau = zeile(16);
+  obstbau.m_FlaecheZupacht = 1.2;
+  obstbau.m_Zupacht[0] = 1;
+  obstbau.m_AnteilProzentZupacht[0] = 40;
+  hof.m_FlaecheForstBis10ha = 8;
+  hof.m_FlaecheFichteUeber100 = 1.5;
+  hof.m_FlaecheGeringstland = 1;
+  hof.m_FlaecheAbbauland = 0.2;
+  hof.m_FlaecheWeihnachtsbaumEigentum = 0.25;
+  hof.m_AnzahlMutterschafe = 40;
+  hof.m_ImkereiWert = 800;
+  hof.m_BrennereiWert = 3000;
+}
+
 }  // namespace
 
 void MusterFall::Fuellen2008(Fall& fall) { Fuellen2008(fall, Stichtag2008); }
@@ -174,13 +207,17 @@ void MusterFall::Fuellen2008(Fall& fall, const PtDate& stichtag) {
   Stamm(fall, stichtag, 2008);
   ORMIKBBW2* haus = Haus(fall, stichtag);
   Betriebe2008(fall, haus);
-  WohnteilBis2008(*LandUndForstBis2008(fall), fall.GetBase());
+  ORMIKBBW20& hof = *LandUndForstBis2008(fall);
+  WohnteilBis2008(hof, fall.GetBase());
+  BetriebsteilBis2008(hof);
   Speichern(fall);
 }
 
 void MusterFall::Bis2008Dazu(Fall& fall) {
   Betriebe2008(fall, fall.m_setBBW2.At(0));
-  WohnteilBis2008(*LandUndForstBis2008(fall), fall.GetBase());
+  ORMIKBBW20& hof = *LandUndForstBis2008(fall);
+  WohnteilBis2008(hof, fall.GetBase());
+  BetriebsteilBis2008(hof);
   Speichern(fall);
 }
 

@@ -128,17 +128,18 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_ImBetriebsvermoegen = 1 AND "
                         "m_Wert = 0"), 1);
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKSt12 WHERE m_SummeInlBetriebsgrundstuecke <> 0"), 1);
-  // Its farm's Betriebsteil: 110 250 EMZ × 0,35 = 38 587, 27 000 EMZ leased in at 100 % × 0,35 = 9 450, and 1,5 ha
-  // Hopfen at 57 € per Ar = 8 550.
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE m_WertBetriebsteil = 56587"), 1);
+  // Its farm's Betriebsteil: 110 250 EMZ × 0,35 = 38 587 and 27 000 EMZ leased in at 100 % × 0,35 = 9 450, Hopfen
+  // 8 550 + 1 995, Spargel 6 080 + 3 800 - 700 (67 762); wine 2 160 + 3 280 + 900; garden 1 680 + 960; forest
+  // 208 + 3 000; Geringst- and Abbauland 26 + 100; other uses 3 325 + 400 + 800; Brennerei 3 000.
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertBetriebsteil, 6) = 87601"), 1);
   // Its own Wohnteil: 872,50 a month × 12 × 12,5 = 130 875 less 21 % for 42 years, 15 % off for the tie to the
   // Hofstelle: 87 882,56; sheet 1: 688 a month: 103 200 less 17,5 %, less 15 %: 72 369; sheet 2: 247,50 a month:
   // 37 125 less 11 %, less 15 %: 28 085,06; together 188 336,63. Betriebswohnungen: its own 202,50 a month: 30 375
   // less 14,5 %, less 15 %: 22 075,03; sheet 2: 380 a month: 57 000 less 6 %, less 15 %: 45 543; together 67 618,03.
-  // The asset item carries the Grundbesitzwert 312 541,66 rounded down to 312 500.
+  // The asset item carries the Grundbesitzwert 343 555,66 rounded down to 343 500.
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertWohnteil, 2) = 188336.63 AND "
                         "round(m_WertBetriebswohnungen, 2) = 67618.03"), 1);
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 312500"), 1);
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 343500"), 1);
   std::string err;
   std::string druck = RunOrmik("print " + bis2008 + " CTORMIKSt12Anlage2Report", &status, &err);
   EXPECT_EQ(status, 0) << err;

@@ -43,21 +43,20 @@ TEST_F(BBW202009BerechnungReportTest, EachMethodPrintsItsSectionsWithTheRecordsF
     Zeilenliste zeilen = DruckeZeilen(r);
     const auto& w = r->m_WerteNutzung;
     Zeilenliste erwartet = Kopf();
-    Zeilenliste teile = {
-        "Wirtschaftswerte gemäß § 163 BewG (Reingewinnverfahren)",
-        L("Reingewinn der forstwirtschaftlichen Nutzung", *r, w[1][0]),
-        L("Reingewinn der Nebenbetriebe", *r, w[6][0]),
-        L("Summe der Wirtschaftswerte", *r, r->m_SummeWirtschaftswerte),
-        "Mindestwert gemäß § 164 BewG",
-        L("Mindestwert der forstwirtschaftlichen Nutzung", *r, w[1][3]),
-        L("Mindestwert der Nebenbetriebe", *r, w[6][3]),
-        L("Mindestwert Pachtpreis und Besatzkapital", *r, r->m_MindestwertPachtpreisBesatzkapital),
-        "Bewertung des Wirtschaftsteil mit dem Fortführungswert nach § 165 BewG",
-        L("Summe der Wirtschaftswerte", *r, r->m_SummeWirtschaftswerte),
-        L("Mindestwert Pachtpreis und Besatzkapital", *r, r->m_MindestwertPachtpreisBesatzkapital),
-        " ",
-        L("Wert des Wirtschaftsteils", *r, r->m_WertWirtschaftsteil),
-        L("Grundbesitzwert des Betriebs der Land- und Forstwirtschaft", *r, r->m_WertWirtschaftsteil)};
+    Zeilenliste teile = {"Wirtschaftswerte gemäß § 163 BewG (Reingewinnverfahren)",
+                         L("Reingewinn der forstwirtschaftlichen Nutzung", *r, w[1][0]),
+                         L("Reingewinn der Nebenbetriebe", *r, w[6][0]),
+                         L("Summe der Wirtschaftswerte", *r, r->m_SummeWirtschaftswerte),
+                         "Mindestwert gemäß § 164 BewG",
+                         L("Mindestwert der forstwirtschaftlichen Nutzung", *r, w[1][3]),
+                         L("Mindestwert der Nebenbetriebe", *r, w[6][3]),
+                         L("Mindestwert Pachtpreis und Besatzkapital", *r, r->m_MindestwertPachtpreisBesatzkapital),
+                         "Bewertung des Wirtschaftsteil mit dem Fortführungswert nach § 165 BewG",
+                         L("Summe der Wirtschaftswerte", *r, r->m_SummeWirtschaftswerte),
+                         L("Mindestwert Pachtpreis und Besatzkapital", *r, r->m_MindestwertPachtpreisBesatzkapital),
+                         " ",
+                         L("Wert des Wirtschaftsteils", *r, r->m_WertWirtschaftsteil),
+                         L("Grundbesitzwert des Betriebs der Land- und Forstwirtschaft", *r, r->m_WertWirtschaftsteil)};
     erwartet.insert(erwartet.end(), teile.begin(), teile.end());
     EXPECT_EQ(zeilen, erwartet) << verfahren;
     // What the record computed: each use valued, the Fortführungswert the higher of the two.
@@ -104,11 +103,11 @@ TEST_F(BBW202009BerechnungReportTest, AProvenValueAndASelfDeterminedValuePrintAf
   r->m_GrundbesitzwertManuell = -250000;
   Zeilenliste zeilen = DruckeZeilen(r);
   ASSERT_GE(zeilen.size(), 6u);
-  EXPECT_EQ(Zeilenliste(zeilen.end() - 6, zeilen.end()),
-            (Zeilenliste{"Nachgewiesener gemeiner Wert des Wirtschaftsteils   1.500", " ",
-                         "Wert des Wirtschaftsteils  1.500",
-                         "Grundbesitzwert des Betriebs der Land- und Forstwirtschaft  1.500",
-                         "Selbstermittelter Grundbesitzwert", "Grundbesitzwert  -250.000"}));
+  EXPECT_EQ(
+      Zeilenliste(zeilen.end() - 6, zeilen.end()),
+      (Zeilenliste{"Nachgewiesener gemeiner Wert des Wirtschaftsteils   1.500", " ", "Wert des Wirtschaftsteils  1.500",
+                   "Grundbesitzwert des Betriebs der Land- und Forstwirtschaft  1.500",
+                   "Selbstermittelter Grundbesitzwert", "Grundbesitzwert  -250.000"}));
   EXPECT_DOUBLE_EQ(r->m_WertWirtschaftsteil, 1500);
 }
 
