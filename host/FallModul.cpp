@@ -292,7 +292,8 @@ int FallModul::NewBBW2(ORMIKBBW2*& selection) {
 }
 int FallModul::DeleteBBW2(long position, CRuntimeClass* c) {
   Log("DeleteBBW2 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW2, position, c);
+  // Every form of the property goes with it: its Einlageblätter' and its Feststellung's too.
+  return DeleteAt(m_fall, m_fall.m_setBBW2, position, nullptr);
 }
 int FallModul::StoreBBW2(ORMIKBBW2* r) { Log("StoreBBW2"); return StoreOrFail(r); }
 // A linked property is a Betriebsgrundstück, so the selection of properties to link no longer offers it.
