@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/ORMIKDocument.h"
+#include "frame/Vermoegensposten.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/DocumentRegistry.h"
 #include "mfc/UserAgent.h"
@@ -176,6 +177,21 @@ int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
   return holding;
 }
 
+// A deleted owner lets go of the properties it links: one that no further link set holds is no Betriebsgrundstück any
+// more, and each one's asset item carries again what no other return counts of it.
+void GibGrundstueckeFrei(Fall& fall, ORMIKBBW2QSet& links) {
+  std::vector<ORMIKBBW2*> grundstuecke;
+  for (long i = 0; i < links.GetNum(); ++i)
+    if (ORMIKBBW2* b = links.At(i)) grundstuecke.push_back(b);
+  for (ORMIKBBW2* b : grundstuecke) {
+    if (LinkSetsHolding(fall, b) > 1) continue;
+    b->m_Betriebsgrundstueck = 0;
+    b->Store(1, 0);
+  }
+  links.RemoveAll();
+  for (ORMIKBBW2* b : grundstuecke) BerechneVermoegensposten(b->m_setVermoegensgegenstand);
+}
+
 }  // namespace
 
 FallModul::FallModul(Fall& fall) : ORMIKApp(0, 0, fall.GetBase()), m_fall(fall) {
@@ -223,13 +239,7 @@ int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
   // What only this Anlage linked is free to be linked again.
   return DeleteAt(m_fall, m_fall.m_setSt12, position, c, [this](FormularDimensionMapBase& rec) {
     auto& st12 = static_cast<ORMIKSt12&>(rec);
-    for (long i = 0; i < st12.m_setInlBetriebsgrundstuecke.GetNum(); ++i) {
-      ORMIKBBW2* b = st12.m_setInlBetriebsgrundstuecke.At(i);
-      if (b && LinkSetsHolding(m_fall, b) <= 1) {
-        b->m_Betriebsgrundstueck = 0;
-        b->Store(1, 0);
-      }
-    }
+    GibGrundstueckeFrei(m_fall, st12.m_setInlBetriebsgrundstuecke);
     for (long i = 0; i < st12.m_setBeteiligungenPersG.GetNum(); ++i) {
       if (ORMIKSt12* teil = st12.m_setBeteiligungenPersG.At(i)) {
         teil->m_TeilEinerBeteiligung = 0;
@@ -361,7 +371,9 @@ int FallModul::NewBBW202009(ORMIKBBW202009* record) {
 }
 int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW202009, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW202009, position, c, [this](FormularDimensionMapBase& rec) {
+    GibGrundstueckeFrei(m_fall, static_cast<ORMIKBBW202009&>(rec).m_setBBW2Verbindungen);
+  });
 }
 int FallModul::StoreBBW202009(ORMIKBBW202009* r) {
   Log("StoreBBW202009");
