@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/ORMIKDocument.h"
+#include "frame/Vermoegensposten.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/DocumentRegistry.h"
 #include "mfc/UserAgent.h"
@@ -142,13 +143,14 @@ void DropLinksTo(Fall& fall, const FormularDimensionMapBase* gone) {
 
 // The record goes with what it owns first, so that a failure leaves the case whole; then its links (`unlink` frees
 // what only it linked), then the case's list. The list is stored before as well, so that the records of the case
-// that the deleted one only refers to count as held.
-int DeleteAt(Fall& fall, MapSet& set, long position, CRuntimeClass* documentClass,
+// that the deleted one only refers to count as held. Every form of the record closes, whatever class the caller
+// names: the forms of its annexes and of its Feststellung show it too.
+int DeleteAt(Fall& fall, MapSet& set, long position,
              const std::function<void(FormularDimensionMapBase&)>& unlink = {}) {
   FormularDimensionMapBase* rec = nullptr;
   if (set.baseGet(rec, position, MapSet::SeekFromStart) != 0) return -1;
   set.baseUnget(rec);
-  CloseFormsOf(documentClass, rec, -1);
+  CloseFormsOf(nullptr, rec, -1);
   if (fall.Speichern() != 0 || rec->Delete() != 0) {
     AfxMessageBox("Der Datensatz konnte nicht gelöscht werden.", MB_OK | MB_ICONEXCLAMATION);
     return -1;
@@ -174,6 +176,21 @@ int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
     if (hof && hof->m_setBBW2Verbindungen.IndexOf(property) >= 0) ++holding;
   }
   return holding;
+}
+
+// A deleted owner lets go of the properties it links: one that no further link set holds is no Betriebsgrundstück any
+// more, and each one's asset item carries again what no other return counts of it.
+void GibGrundstueckeFrei(Fall& fall, ORMIKBBW2QSet& links) {
+  std::vector<ORMIKBBW2*> grundstuecke;
+  for (long i = 0; i < links.GetNum(); ++i)
+    if (ORMIKBBW2* b = links.At(i)) grundstuecke.push_back(b);
+  for (ORMIKBBW2* b : grundstuecke) {
+    if (LinkSetsHolding(fall, b) > 1) continue;
+    b->m_Betriebsgrundstueck = 0;
+    b->Store(1, 0);
+  }
+  links.RemoveAll();
+  for (ORMIKBBW2* b : grundstuecke) BerechneVermoegensposten(b->m_setVermoegensgegenstand);
 }
 
 }  // namespace
@@ -221,15 +238,9 @@ int FallModul::DeleteSt12(long position, CRuntimeClass* c) {
     if (ORMIKSt12* owner = m_fall.m_setSt12.At(position); owner && owner->m_objSt13)
       CloseFormsOf(nullptr, owner->m_objSt13, -1);
   // What only this Anlage linked is free to be linked again.
-  return DeleteAt(m_fall, m_fall.m_setSt12, position, c, [this](FormularDimensionMapBase& rec) {
+  return DeleteAt(m_fall, m_fall.m_setSt12, position, [this](FormularDimensionMapBase& rec) {
     auto& st12 = static_cast<ORMIKSt12&>(rec);
-    for (long i = 0; i < st12.m_setInlBetriebsgrundstuecke.GetNum(); ++i) {
-      ORMIKBBW2* b = st12.m_setInlBetriebsgrundstuecke.At(i);
-      if (b && LinkSetsHolding(m_fall, b) <= 1) {
-        b->m_Betriebsgrundstueck = 0;
-        b->Store(1, 0);
-      }
-    }
+    GibGrundstueckeFrei(m_fall, st12.m_setInlBetriebsgrundstuecke);
     for (long i = 0; i < st12.m_setBeteiligungenPersG.GetNum(); ++i) {
       if (ORMIKSt12* teil = st12.m_setBeteiligungenPersG.At(i)) {
         teil->m_TeilEinerBeteiligung = 0;
@@ -272,7 +283,7 @@ int FallModul::NewSt18(ORMIKSt18*& record) {
 int FallModul::DeleteSt18(long position, CRuntimeClass* c) {
   Log("DeleteSt18 " + std::to_string(position) + " " + ClassName(c));
   // The Anlage Betriebsvermögen it took its value from is free to be assigned again.
-  return DeleteAt(m_fall, m_fall.m_setSt18, position, c, [](FormularDimensionMapBase& rec) {
+  return DeleteAt(m_fall, m_fall.m_setSt18, position, [](FormularDimensionMapBase& rec) {
     if (ORMIKSt12* quelle = static_cast<ORMIKSt18&>(rec).m_objBetriebsvermoegen.At(0)) {
       quelle->m_ZugeordnetAnteilsbewertung = 0;
       quelle->Store(1, 0);
@@ -292,7 +303,7 @@ int FallModul::NewBBW2(ORMIKBBW2*& selection) {
 }
 int FallModul::DeleteBBW2(long position, CRuntimeClass* c) {
   Log("DeleteBBW2 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW2, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW2, position);
 }
 int FallModul::StoreBBW2(ORMIKBBW2* r) { Log("StoreBBW2"); return StoreOrFail(r); }
 // A linked property is a Betriebsgrundstück, so the selection of properties to link no longer offers it.
@@ -331,8 +342,7 @@ int FallModul::NewBBW20(ORMIKBBW20*& selection) {
 }
 int FallModul::DeleteBBW20(long position, CRuntimeClass* c) {
   Log("DeleteBBW20 " + std::to_string(position) + " " + ClassName(c));
-  // Every form of the return goes with it: its annexes' forms too, whatever class the caller names.
-  return DeleteAt(m_fall, m_fall.m_setBBW20, position, nullptr);
+  return DeleteAt(m_fall, m_fall.m_setBBW20, position);
 }
 int FallModul::StoreBBW20(ORMIKBBW20* r) { Log("StoreBBW20"); return StoreOrFail(r); }
 // Einlageblatt `sheet` (from 0) goes with its rent rows and the return no longer holds it, both in one transaction;
@@ -360,7 +370,9 @@ int FallModul::NewBBW202009(ORMIKBBW202009* record) {
 }
 int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW202009, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW202009, position, [this](FormularDimensionMapBase& rec) {
+    GibGrundstueckeFrei(m_fall, static_cast<ORMIKBBW202009&>(rec).m_setBBW2Verbindungen);
+  });
 }
 int FallModul::StoreBBW202009(ORMIKBBW202009* r) {
   Log("StoreBBW202009");
@@ -373,7 +385,7 @@ int FallModul::NewBV2009(ORMIKBV2009* record) {
 }
 int FallModul::DeleteBV2009(long position, CRuntimeClass* c) {
   Log("DeleteBV2009 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBV2009, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBV2009, position);
 }
 int FallModul::StoreBV2009(ORMIKBV2009* r) { Log("StoreBV2009"); return StoreOrFail(r); }
 int FallModul::ZuordnungChangedBV2009(ORMIKBV2009*) { Log("ZuordnungChangedBV2009"); return 0; }
@@ -386,7 +398,7 @@ int FallModul::NewBBW70(ORMIKBBW70* record) {
 }
 int FallModul::DeleteBBW70(long position, CRuntimeClass* c) {
   Log("DeleteBBW70 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW70, position, c);
+  return DeleteAt(m_fall, m_fall.m_setBBW70, position);
 }
 int FallModul::StoreBBW70(ORMIKBBW70* r) { Log("StoreBBW70"); return StoreOrFail(r); }
 

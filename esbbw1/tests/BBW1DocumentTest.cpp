@@ -348,3 +348,30 @@ TEST_F(BBW1DocumentTest, TheDocumentsPinsAreReleasedWhenItCloses) {
   GetDesk().Close(doc);
   EXPECT_EQ(BV().GetPinCount(), 0);
 }
+
+// A deleted return takes the open form of its Feststellung with it, unstored, though its selection names the class
+// of the return's own form.
+TEST_F(BBW1DocumentTest, DeletingTheParentClosesTheFeststellungsFormWithoutStoring) {
+  auto oeffne = [&](auto* parent) {
+    if constexpr (std::is_pointer_v<decltype(parent->m_objBBW1)>) GibFeststellung(*parent);
+    Waehle(parent);
+    Oeffne(RUNTIME_CLASS(LeereBBW1View), IDNO)->SetModifiedFlag(TRUE);
+  };
+  struct Case {
+    std::function<void()> open;
+    const char* documentClass;
+    std::function<int(const char*)> loesche;
+  } cases[] = {
+      {[&] { oeffne(&St12()); }, "ORMIKSt12Document",
+       [&](const char* c) { return GetModul().DeleteSt12(0, CRuntimeClass::FromName(c)); }},
+      {[&] { oeffne(&St18()); }, "ORMIKSt18Document",
+       [&](const char* c) { return GetModul().DeleteSt18(0, CRuntimeClass::FromName(c)); }},
+      {[&] { oeffne(&Wald()); }, "ORMIKBBW202009Document",
+       [&](const char* c) { return GetModul().DeleteBBW202009(0, CRuntimeClass::FromName(c)); }},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    ASSERT_EQ(c.loesche(c.documentClass), 0) << c.documentClass;
+    EXPECT_TRUE(GetDesk().OpenDocuments().empty()) << c.documentClass;
+  }
+}

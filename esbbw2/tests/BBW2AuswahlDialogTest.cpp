@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
+#include "esbbw1/src/ORMIKBBW1Document.h"
 #include "esbbw2/tests/BBW2Fixture.h"
+#include "esbbw2a/src/ORMIKBBW2aDocument.h"
 #include "kvmodule/HostLog.h"
 #include "records/ORMIKBBW1.h"
 #include "records/ORMIKBBW2Set.h"
@@ -107,6 +109,37 @@ TEST_F(BBW2AuswahlTest, DeletingAPropertySelectsTheLineBeforeAndClosesItsFormWit
   EXPECT_TRUE(GetDesk().OpenDocuments().empty()) << "the form of the deleted property is closed";
   EXPECT_EQ(GetFall().GetBase()->StoreCount(), stores + 1) << "closed without storing; only the case's list is";
   EXPECT_FALSE(zweites->IsStored());
+  EXPECT_EQ(GetModul().GetBBW2Set()->IndexOf(zweites), -1);
+}
+
+// Whatever form shows the deleted property closes without storing: its Einlageblatt and its Feststellung too,
+// though the selection names the class of the property's own form; another property's forms stay.
+TEST_F(BBW2AuswahlTest, DeletingAPropertyClosesEveryFormOfItWithoutStoring) {
+  for (ORMIKBBW2* rec : {zweites, drittes}) {
+    GiveBuilding(rec, 0);
+    rec->m_setGebaeude.Append(NeuerDatensatz<ORMIKGebaeude>(GetFall().GetBase()));
+    FallModul::StoreDeep(rec);
+  }
+  Open(zweites);
+  for (ORMIKBBW2* rec : {zweites, drittes}) {
+    GetModul().m_objAktBBW2 = rec;
+    GetModul().m_AktGebaeudeIndex = 1;
+    ASSERT_NE(GetDesk().Open(RUNTIME_CLASS(ORMIKBBW2aDocument), RUNTIME_CLASS(LeereBBW2View)), nullptr);
+  }
+  GetModul().m_objAktBBW2 = zweites;
+  ASSERT_NE(GetDesk().Open(RUNTIME_CLASS(ORMIKBBW1Document), RUNTIME_CLASS(LeereBBW2View)), nullptr);
+  for (CDocument* doc : GetDesk().OpenDocuments()) doc->SetModifiedFlag(TRUE);
+  const uint64_t stores = GetFall().GetBase()->StoreCount();
+  Run(1, [this](CDialog& d) {
+    User().ExpectMessageBox(Question("Neustadt, Bahnhofstraße 2"), IDYES);
+    SelectRow(d, 20010, 1);
+    PressButton(d, 11202);
+    PressButton(d, IDCANCEL);
+  });
+  std::vector<CDocument*> offen = GetDesk().OpenDocuments();
+  ASSERT_EQ(offen.size(), 1u) << "only the other property's Einlageblatt stays";
+  EXPECT_EQ(dynamic_cast<ORMIKBBW2aDocument&>(*offen[0]).GetORMIKBBW2(), drittes);
+  EXPECT_EQ(GetFall().GetBase()->StoreCount(), stores + 1) << "closed without storing; only the case's list is";
   EXPECT_EQ(GetModul().GetBBW2Set()->IndexOf(zweites), -1);
 }
 

@@ -2,7 +2,6 @@
 
 #include "frame/GanzzahlBetrag.h"
 #include "frame/GeaenderterSatz.h"
-#include "frame/Vermoegensposten.h"
 #include "frame/betrieb/St12Zuordnungsart.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/CNDocument.h"
@@ -23,7 +22,7 @@ void Loesen(FormularDimensionMapBase& e) {
   b.m_BetriebswohnungBetrag = b.m_BetriebswohnungWert = b.m_WohnteilBetrag = b.m_WohnteilWert = 0.0;
   b.m_BetriebswohnungText = "";
   b.m_WohnteilText = "";
-  BerechneVermoegensposten(b.m_setVermoegensgegenstand);
+  LoesenBBW2(e);
 }
 
 constinit const St12Zuordnungsart kZuordnungLaFo{.titel = "Verbindungen zu Anlagen Grundstückswert",

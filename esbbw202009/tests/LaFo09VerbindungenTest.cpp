@@ -235,3 +235,17 @@ TEST_F(LaFo09VerbindungenTest, TheSampleLinkSurvivesOkAndTheCaseFile) {
   EXPECT_EQ(Gespeichert(Haus(), "m_WohnteilNenner"), PtValue::Of(int64_t{1}));
   EXPECT_TRUE(Mark(view, 18300));
 }
+
+// The house that only the deleted farm linked is offered for linking again and carries its own value into the main
+// return again at once.
+TEST_F(LaFo09VerbindungenTest, DeletingTheFarmFreesItsWohnteil) {
+  const auto& posten = *static_cast<ERBVermoegensgegenstand*>(Haus().m_setVermoegensgegenstand.Elements().front());
+  ASSERT_EQ(Gespeichert(Haus(), "m_Betriebsgrundstueck"), PtValue::Of(int64_t{1}));
+  ASSERT_EQ(FallModul::StoreDeep(&Hof()), 0);
+  ASSERT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{1}));
+  ASSERT_GT(Haus().GetVermoegenswert(), 0);
+  ASSERT_EQ(GetModul().DeleteBBW202009(0, nullptr), 0);
+  EXPECT_EQ(Gespeichert(Haus(), "m_Betriebsgrundstueck"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(Haus().GetVermoegenswert()));
+}

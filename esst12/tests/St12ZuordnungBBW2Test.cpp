@@ -3,6 +3,7 @@
 #include "frame/betrieb/ORMIKSt12ZuordnungBBW2Dialog.h"
 #include "esst12/tests/ZuordnungFixture.h"
 #include "kvmodule/HostLog.h"
+#include "records/ERBVermoegensgegenstand.h"
 
 namespace {
 
@@ -120,6 +121,32 @@ TEST_F(St12ZuordnungBBW2Test, TrennenRemovesTheSelectedLinkAfterTheQuestion) {
   EXPECT_TRUE(GespeicherteVerbindungen().empty());
   EXPECT_EQ(Gespeichert(Haus()).m_Betriebsgrundstueck, 0);
   EXPECT_EQ(Gespeichert(dorf).m_Betriebsgrundstueck, 0);
+}
+
+// A property counted inside an Anlage carries its own value into the main return again once the last Anlage that
+// holds it lets it go: its asset item is recalculated and stored at Trennen, not only at its next store.
+TEST_F(St12ZuordnungBBW2Test, TrennenFromTheLastAnlageGivesThePropertyItsOwnValueAgain) {
+  ORMIKSt12* zweiter = NeuerBetrieb("Sägewerk");
+  for (ORMIKSt12* owner : {Betrieb(), zweiter}) {
+    GetModul().ConnectBBW2(Haus());
+    owner->m_setInlBetriebsgrundstuecke.Append(Haus());
+    ASSERT_EQ(FallModul::StoreDeep(owner), 0);
+  }
+  const auto& posten = *static_cast<ERBVermoegensgegenstand*>(Haus()->m_setVermoegensgegenstand.Elements().front());
+  ASSERT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{1}));
+  ASSERT_GT(Haus()->GetVermoegenswert(), 0);
+  const auto trennen = [&](CDialog& d) {
+    User().ExpectMessageBox(kFrage, IDYES);
+    PressButton(d, 11202);
+    PressButton(d, IDOK);
+  };
+  Run(Betrieb(), trennen);
+  EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{1})) << "the Sägewerk still counts it";
+  EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(0.0));
+  Run(zweiter, trennen);
+  EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(Haus()->GetVermoegenswert()));
+  EXPECT_EQ(Gespeichert(*Haus(), "m_Betriebsgrundstueck"), PtValue::Of(int64_t{0}));
 }
 
 // A store that fails is told once; the link stands in memory, and the document's store later writes it.

@@ -83,6 +83,7 @@ class ZuordnungFixture : public ModulFixture {
     for (int i = 0; i < List(d).GetCount(); ++i) lines.push_back(List(d).GetText(i).str());
     return lines;
   }
+  using ModulFixture::Gespeichert;
   // The record as the case database holds it (what it has unstored is given up).
   template <class T>
   static T& Gespeichert(T* rec) {

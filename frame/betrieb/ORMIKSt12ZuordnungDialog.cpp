@@ -105,8 +105,8 @@ void ORMIKSt12ZuordnungDialog::Trenne(FormularDimensionMapBase& element, int pos
   if (m_art.flag && m_art.flagVorTrennmeldung) *m_art.flag(element) = 0;
   if (m_objApp) m_art.getrennt(*m_objApp, element);
   // By its position: a fetch by the provider meanwhile must not move what is removed.
-  if (m_art.loesen) m_art.loesen(element);
   m_pSatz->RemoveAt(position);
+  if (m_art.loesen) m_art.loesen(element);
   if (m_art.flag && !m_art.flagVorTrennmeldung) *m_art.flag(element) = 0;
   m_bGeaendert = true;
   Speichere(element);

@@ -31,7 +31,7 @@ struct St12Zuordnungsart {
   int (*getrennt)(ORMIKApp& app, FormularDimensionMapBase& element);
   // On unlinking the flag is cleared before the provider hears of it; otherwise after the element left the set.
   bool flagVorTrennmeldung;
-  // What the linked record carries only for this link, cleared once the link is gone (null: nothing).
+  // What the linked record carries only for this link, cleared once it left the set (null: nothing).
   void (*loesen)(FormularDimensionMapBase& element) = nullptr;
   // After unlinking the line at the same position is selected (the last when the removed one was last); otherwise
   // the one before it.
@@ -43,6 +43,8 @@ CString EintragBBW2(FormularDimensionMapBase& e);
 INT_PTR AuswahlBBW2(CWnd* dialog, ORMIKApp& app, FormularDimensionMapBase& owner, FormularDimensionMapBase*& gewaehlt);
 int VerbundenBBW2(ORMIKApp& app, FormularDimensionMapBase& e);
 int GetrenntBBW2(ORMIKApp& app, FormularDimensionMapBase& e);
+// The property's own asset item is recalculated and stored: what no link counts any more it carries again.
+void LoesenBBW2(FormularDimensionMapBase& e);
 
 extern const St12Zuordnungsart kZuordnungBBW2;
 extern const St12Zuordnungsart kZuordnungSt12;

@@ -1,6 +1,7 @@
 #include "frame/betrieb/St12Zuordnungsart.h"
 
 #include "frame/ORMIKApp.h"
+#include "frame/Vermoegensposten.h"
 #include "frame/Zuordnungsauswahl.h"
 #include "mfc/CWinThread.h"
 #include "mfc/CWnd.h"
@@ -75,6 +76,9 @@ INT_PTR AuswahlBBW2(CWnd* dialog, ORMIKApp& app, FormularDimensionMapBase&, Form
 }
 int VerbundenBBW2(ORMIKApp& app, FormularDimensionMapBase& e) { return app.ConnectBBW2(&static_cast<ORMIKBBW2&>(e)); }
 int GetrenntBBW2(ORMIKApp& app, FormularDimensionMapBase& e) { return app.DisconnectBBW2(&static_cast<ORMIKBBW2&>(e)); }
+void LoesenBBW2(FormularDimensionMapBase& e) {
+  BerechneVermoegensposten(static_cast<ORMIKBBW2&>(e).m_setVermoegensgegenstand);
+}
 
 constinit const St12Zuordnungsart kZuordnungBBW2{.titel = "Verbindungen zu Anlagen Grundstückswert",
                                                  .trennenNachFuellen = true,
@@ -86,7 +90,8 @@ constinit const St12Zuordnungsart kZuordnungBBW2{.titel = "Verbindungen zu Anlag
                                                  .flag = nullptr,
                                                  .verbunden = VerbundenBBW2,
                                                  .getrennt = GetrenntBBW2,
-                                                 .flagVorTrennmeldung = false};
+                                                 .flagVorTrennmeldung = false,
+                                                 .loesen = LoesenBBW2};
 
 constinit const St12Zuordnungsart kZuordnungSt12{.titel = "Verbindungen zu Anlagen Betriebsvermögen",
                                                  .trennenNachFuellen = false,

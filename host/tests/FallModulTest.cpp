@@ -318,3 +318,27 @@ TEST_F(LeererFallTest, DeletingALinkedRecordLeavesNoLinkBehind) {
   EXPECT_EQ(haus->m_Betriebsgrundstueck, 0) << "offered for linking again";
   EXPECT_EQ(b->m_TeilEinerBeteiligung, 0);
 }
+
+// A property counted inside an Anlage stays counted there while a further Anlage holds it; once the last one that
+// holds it is deleted, it carries its own value into the main return again at once.
+TEST_F(FallModulBis2008Test, DeletingTheLastAnlageOfAPropertyGivesItItsOwnValueAgain) {
+  ORMIKSt12* betrieb = GetFall().m_setSt12.At(0);
+  ORMIKBBW2* haus = GetFall().m_setBBW2.At(0);
+  ASSERT_GE(betrieb->m_setInlBetriebsgrundstuecke.IndexOf(haus), 0);
+  ORMIKSt12* zweiter = nullptr;
+  ASSERT_EQ(App().NewSt12(zweiter), 0);
+  App().ConnectBBW2(haus);
+  zweiter->m_setInlBetriebsgrundstuecke.Append(haus);
+  ASSERT_EQ(FallModul::StoreDeep(zweiter), 0);
+  const auto& posten = *static_cast<ERBVermoegensgegenstand*>(haus->m_setVermoegensgegenstand.Elements().front());
+  ASSERT_GT(haus->GetVermoegenswert(), 0);
+
+  ASSERT_EQ(App().DeleteSt12(GetFall().m_setSt12.IndexOf(zweiter), nullptr), 0);
+  EXPECT_EQ(Gespeichert(*haus, "m_Betriebsgrundstueck"), PtValue::Of(int64_t{1})) << "the sample's Anlage holds it";
+  EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{1}));
+  EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(0.0));
+  ASSERT_EQ(App().DeleteSt12(GetFall().m_setSt12.IndexOf(betrieb), nullptr), 0);
+  EXPECT_EQ(Gespeichert(*haus, "m_Betriebsgrundstueck"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(haus->GetVermoegenswert()));
+}
