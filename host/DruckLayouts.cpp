@@ -15,9 +15,53 @@ void DeclareListe(const std::string& name, int seitenhoehe, std::vector<const ch
   RepLayouts::Declare(name, {seitenhoehe, false,
                              {{"Abstand_Kopf", 1, {}}, {"Abstand_Fuss", 1, {}}, RepObjDecl("Liste", 1, liste)}});
 }
+
+// The rows of the agricultural printouts under "Unterabschnitt", with their fields: one table for every class; a
+// printout that prints a further row adds it here.
+struct LandUndForstZeile {
+  const char* name;
+  std::vector<const char*> felder;
+};
+const LandUndForstZeile kLandUndForstZeilen[] = {
+    {"Listzeile", {"Text", "Wert"}},
+    {"Listzeile4Sp",
+     {"Spalte 1", "Spalte 2", "Spalte 3", "Spalte 4", "Spalte 1 fett", "Spalte 2 fett", "Spalte 3 fett",
+      "Spalte 4 fett"}},
+    {"Listzeile5Sp",
+     {"Spalte 1", "Spalte 2", "Spalte 3", "Spalte 4", "Spalte 5", "Spalte 1 fett", "Spalte 2 fett", "Spalte 3 fett",
+      "Spalte 4 fett", "Spalte 5 fett"}},
+    {"Summenzeile", {"Summentext", "Summe"}},
+};
 }  // namespace
 
 namespace DruckLayouts {
+
+RepLayoutDecl LandUndForstLayout(int seitenhoehe) {
+  constexpr int breit = 120;
+  std::vector<RepObjDecl> zeilen;
+  for (const LandUndForstZeile& z : kLandUndForstZeilen) {
+    std::vector<RepObjDecl> felder;
+    // The first field is the row's label: it takes the width of a line.
+    for (const char* f : z.felder) felder.emplace_back(f, 1, std::vector<RepObjDecl>{}, "", felder.empty() ? breit : 0);
+    zeilen.emplace_back(z.name, 1, std::move(felder));
+  }
+  RepObjDecl abschnitt{"Abschnitt", 0, {{"Titel", 1, {}, {}, breit}, {"Unterabschnitt", 0, std::move(zeilen)}}};
+  RepObjDecl body{"Body", 0,
+                  {{"Titelzeile", 2, {}, {}, breit}, {"Hauptabschnitt", 0, {{"Titel", 1, {}, {}, breit}, abschnitt}}}};
+  return {seitenhoehe, false, {{"Abstand_Kopf", 1}, {"Abstand_Fuss", 1}, body}};
+}
+
+void DeclareBBW202009Berechnung(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
+
+void DeclareBBW202009Aufteilung(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
+
+void DeclareBBW202009VereinfachteBewertung(const std::string& name, int seitenhoehe) {
+  RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
+}
 
 void DeclareSt12Anlage2(const std::string& name, int seitenhoehe) {
   RepObjDecl formel("Formel", 1, {feld("Term 1"), feld("Zaehler"), feld("Nenner"), feld("Ergebnis")});

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "kvprint/RepLayouts.h"
+
 namespace DruckLayouts {
 
 // The layout name the print driver hands the printout of the Anlage Betriebsvermögen.
@@ -49,5 +51,19 @@ inline constexpr const char* St18Verkaeufe = "ERBSt18Verkaeufe";
 void DeclareSt12Anlagen(const std::string& name = St12Anlagen, int seitenhoehe = 60);
 void DeclareSt18Erwerber(const std::string& name = St18Erwerber, int seitenhoehe = 60);
 void DeclareSt18Verkaeufe(const std::string& name = St18Verkaeufe, int seitenhoehe = 60);
+
+// The agricultural printouts of both laws, one layout each, all of the one tree of their frame: the spacers; "Body"
+// with "Titelzeile" (two lines) and "Hauptabschnitt" with its "Titel" and "Abschnitt"; the section with its "Titel"
+// and "Unterabschnitt"; under it every row of the table of rows in DruckLayouts.cpp ("Listzeile" with "Text" and
+// "Wert", "Listzeile4Sp" and "Listzeile5Sp" with their columns and bold heads, "Summenzeile" with "Summentext" and
+// "Summe", and the rows a further printout adds there). Texts take up to 120 characters.
+RepLayoutDecl LandUndForstLayout(int seitenhoehe = 60);
+inline constexpr const char* BBW202009Berechnung = "ERBBBW202009Berechnung";
+inline constexpr const char* BBW202009Aufteilung = "ERBBBW202009Aufteilung";
+inline constexpr const char* BBW202009VereinfachteBewertung = "ERBBBW202009VereinfachteBewertung";
+void DeclareBBW202009Berechnung(const std::string& name = BBW202009Berechnung, int seitenhoehe = 60);
+void DeclareBBW202009Aufteilung(const std::string& name = BBW202009Aufteilung, int seitenhoehe = 60);
+void DeclareBBW202009VereinfachteBewertung(const std::string& name = BBW202009VereinfachteBewertung,
+                                           int seitenhoehe = 60);
 
 }  // namespace DruckLayouts

@@ -21,9 +21,14 @@
 #include "kvprint/RepTextRenderer.h"
 #include "records/Abhaengigkeiten.h"
 #include "records/ORMIKBBW2.h"
+#include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW202009.h"
 #include "records/ORMIKSt12.h"
 #include "records/Rechtsstand.h"
 #include "reports/CTORMIKBBW1ErwerberReport.h"
+#include "reports/CTORMIKBBW202009AufteilungReport.h"
+#include "reports/CTORMIKBBW202009BerechnungReport.h"
+#include "reports/CTORMIKBBW202009VereinfachteBewertungReport.h"
 #include "reports/CTORMIKBBW2Berechnung2009Report.h"
 #include "reports/CTORMIKBBW2Berechnung2016Report.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
@@ -39,21 +44,73 @@
 namespace {
 using Freigaben = std::map<std::string, std::vector<std::string>>;
 
+// A printout over one record of a case: its layout, how the host declares it, and how the driver builds it.
+struct Druckzeile {
+  const char* report;
+  const char* layout;
+  void (*declare)(const std::string&, int);
+  const DruckAuftrag& (*drucke)(DruckTreiber&, const char*, const CTKDXProtokollInfo&, Fall&,
+                                FormularDimensionMapBase*);
+};
+
+// Prints report R over the case with its record of class T.
+template <class R, class T>
+const DruckAuftrag& DruckeUeber(DruckTreiber& t, const char* layout, const CTKDXProtokollInfo& info, Fall& fall,
+                                FormularDimensionMapBase* record) {
+  return t.Drucke<R>(layout, info, &fall.m_Stamm, static_cast<T*>(record));
+}
+
+// The agricultural printouts: the title, the law whose records they print (refused for a Stichtag of the other) and
+// the row of the driver; each releases its record. A further printout adds its row.
+struct LandUndForstAusdruck {
+  const char* titel;
+  bool ab2009;
+  Druckzeile zeile;
+};
+const char* const kFamilieAb2009 = "Erklärung Land- und Forstwirtschaft ab 2009";
+const char* const kFamilieBis2008 = "Erklärung Land- und Forstwirtschaft bis 2008";
+const LandUndForstAusdruck kLandUndForst[] = {
+    {"Land- und forstwirtschaftlicher Grundbesitzwert", true,
+     {"CTORMIKBBW202009BerechnungReport", DruckLayouts::BBW202009Berechnung, &DruckLayouts::DeclareBBW202009Berechnung,
+      &DruckeUeber<CTORMIKBBW202009BerechnungReport, ORMIKBBW202009>}},
+    {"Anlage Aufteilung des Grundbesitzwerts nach § 168 BewG", true,
+     {"CTORMIKBBW202009AufteilungReport", DruckLayouts::BBW202009Aufteilung,
+      &DruckLayouts::DeclareBBW202009Aufteilung,
+      &DruckeUeber<CTORMIKBBW202009AufteilungReport, ORMIKBBW202009>}},
+    {"Ermittlung der Mindestwerte nach § 164 BewG für den Grund und Boden nach dem vereinfachten "
+     "Bewertungsverfahren nach Abschnitt 30 Abs. 9 AEBewLuF",
+     true,
+     {"CTORMIKBBW202009VereinfachteBewertungReport", DruckLayouts::BBW202009VereinfachteBewertung,
+      &DruckLayouts::DeclareBBW202009VereinfachteBewertung,
+      &DruckeUeber<CTORMIKBBW202009VereinfachteBewertungReport, ORMIKBBW202009>}},
+};
+
+const LandUndForstAusdruck* LandUndForstNamens(const std::string& klasse) {
+  for (const LandUndForstAusdruck& a : kLandUndForst)
+    if (klasse == a.zeile.report) return &a;
+  return nullptr;
+}
+
 // The printouts and the records each releases in its destructor; the driver releases the others it pinned.
 Freigaben& Tabelle() {
-  static Freigaben tabelle{
-      {"CTORMIKSt12Anlage2Report", {"ORMIKSt12"}},
-      {"CTORMIKSt13Anlage2Report", {}},
-      {"CTORMIKSt12AnlagenReport", {"ORMIKSt12"}},
-      {"CTORMIKSt18ErwerberReport", {"ORMIKSt18"}},
-      {"CTORMIKSt18Anlage2Report", {"ORMIKSt18"}},
-      {"CTORMIKSt18VerkaeufeReport", {"ORMIKSt18"}},
-      {"CTORMIKBBW1ErwerberReport", {"ORMIKBBW2", "ORMIKBBW20"}},
-      {"CTORMIKBBWErbbaurechtReport", {}},
-      {"CTORMIKBBW2BerechnungReport", {"ORMIKBBW2"}},
-      {"CTORMIKBBW2Berechnung2009Report", {"ORMIKBBW2"}},
-      {"CTORMIKBBW2Berechnung2016Report", {"ORMIKBBW2"}},
-  };
+  static Freigaben tabelle = [] {
+    Freigaben t{
+        {"CTORMIKSt12Anlage2Report", {"ORMIKSt12"}},
+        {"CTORMIKSt13Anlage2Report", {}},
+        {"CTORMIKSt12AnlagenReport", {"ORMIKSt12"}},
+        {"CTORMIKSt18ErwerberReport", {"ORMIKSt18"}},
+        {"CTORMIKSt18Anlage2Report", {"ORMIKSt18"}},
+        {"CTORMIKSt18VerkaeufeReport", {"ORMIKSt18"}},
+        {"CTORMIKBBW1ErwerberReport", {"ORMIKBBW2", "ORMIKBBW20"}},
+        {"CTORMIKBBWErbbaurechtReport", {}},
+        {"CTORMIKBBW2BerechnungReport", {"ORMIKBBW2"}},
+        {"CTORMIKBBW2Berechnung2009Report", {"ORMIKBBW2"}},
+        {"CTORMIKBBW2Berechnung2016Report", {"ORMIKBBW2"}},
+    };
+    for (const LandUndForstAusdruck& a : kLandUndForst)
+      t[a.zeile.report] = {a.ab2009 ? "ORMIKBBW202009" : "ORMIKBBW20"};
+    return t;
+  }();
   return tabelle;
 }
 
@@ -91,19 +148,14 @@ const Berechnungsausdruck* BerechnungsausdruckNamens(const std::string& klasse) 
   return nullptr;
 }
 
-// Prints report R over the case with its record of class T.
-template <class R, class T>
-const DruckAuftrag& DruckeUeber(DruckTreiber& t, const char* layout, const CTKDXProtokollInfo& info, Fall& fall,
-                              FormularDimensionMapBase* record) {
-  return t.Drucke<R>(layout, info, &fall.m_Stamm, static_cast<T*>(record));
-}
-
 // The records a printout prints over, counted from 0: its family's, the Anlage Aufteilung's those Anlagen
 // Betriebsvermögen that own one.
 using Datensatz = FormularDimensionMapBase* (*)(Fall&, long);
 FormularDimensionMapBase* St12(Fall& f, long i) { return f.m_setSt12.At(i); }
 FormularDimensionMapBase* St18(Fall& f, long i) { return f.m_setSt18.At(i); }
 FormularDimensionMapBase* BBW2(Fall& f, long i) { return f.m_setBBW2.At(i); }
+FormularDimensionMapBase* BBW202009(Fall& f, long i) { return f.m_setBBW202009.At(i); }
+FormularDimensionMapBase* BBW20(Fall& f, long i) { return f.m_setBBW20.At(i); }
 FormularDimensionMapBase* St12MitSt13(Fall& f, long i) {
   for (long k = 0; k < f.m_setSt12.GetNum(); ++k)
     if (ORMIKSt12* st12 = f.m_setSt12.At(k); st12 && st12->m_objSt13 && i-- == 0) return st12;
@@ -114,6 +166,8 @@ Datensatz DatensatzVon(const std::string& familie) {
   if (familie == "Anlage Betriebsvermögen") return &St12;
   if (familie == "Anlage Aufteilung") return &St12MitSt13;
   if (familie == "Anlage Anteilsbewertung") return &St18;
+  if (familie == kFamilieAb2009) return &BBW202009;
+  if (familie == kFamilieBis2008) return &BBW20;
   return &BBW2;
 }
 
@@ -124,23 +178,28 @@ const char* const DruckTreiber::OhneStichtag =
     "nicht bekannt: Der Fall hat keinen Stichtag, und ohne Stichtag gilt kein Recht, nach dem bewertet würde.";
 
 const std::vector<DruckTreiber::Ausdruck>& DruckTreiber::Ausdrucke() {
-  static const std::vector<Ausdruck> ausdrucke = {
-      {"CTORMIKSt12Anlage2Report", "Anlage Betriebsvermögen", "Anlage Betriebsvermögen", true},
-      {"CTORMIKSt12AnlagenReport", "Erwerber des Betriebsvermögens", "Anlage Betriebsvermögen", false},
-      {"CTORMIKSt13Anlage2Report", "Ermittlung des Anteils", "Anlage Aufteilung", true},
-      {"CTORMIKSt18Anlage2Report", "Ermittlung des gemeinen Werts der Anteile an der Kapitalgesellschaft",
-       "Anlage Anteilsbewertung", true},
-      {"CTORMIKSt18VerkaeufeReport", "Wertermittlung aus Verkäufen", "Anlage Anteilsbewertung", true},
-      {"CTORMIKSt18ErwerberReport", "Erwerber der Anteile", "Anlage Anteilsbewertung", true},
-      {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück, Recht bis 2008",
-       "Anlage Grundstückswert", true},
-      {"CTORMIKBBW2Berechnung2009Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2009",
-       "Anlage Grundstückswert", true},
-      {"CTORMIKBBW2Berechnung2016Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2016",
-       "Anlage Grundstückswert", true},
-      {"CTORMIKBBW1ErwerberReport", "Erwerber der Feststellungserklärung", "Anlage Grundstückswert", false},
-      {"CTORMIKBBWErbbaurechtReport", "Angaben zum Erbbaurecht", "Anlage Grundstückswert", false},
-  };
+  static const std::vector<Ausdruck> ausdrucke = [] {
+    std::vector<Ausdruck> liste{
+        {"CTORMIKSt12Anlage2Report", "Anlage Betriebsvermögen", "Anlage Betriebsvermögen", true},
+        {"CTORMIKSt12AnlagenReport", "Erwerber des Betriebsvermögens", "Anlage Betriebsvermögen", false},
+        {"CTORMIKSt13Anlage2Report", "Ermittlung des Anteils", "Anlage Aufteilung", true},
+        {"CTORMIKSt18Anlage2Report", "Ermittlung des gemeinen Werts der Anteile an der Kapitalgesellschaft",
+         "Anlage Anteilsbewertung", true},
+        {"CTORMIKSt18VerkaeufeReport", "Wertermittlung aus Verkäufen", "Anlage Anteilsbewertung", true},
+        {"CTORMIKSt18ErwerberReport", "Erwerber der Anteile", "Anlage Anteilsbewertung", true},
+        {"CTORMIKBBW2BerechnungReport", "Grundbesitzbewertung für das Grundstück, Recht bis 2008",
+         "Anlage Grundstückswert", true},
+        {"CTORMIKBBW2Berechnung2009Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2009",
+         "Anlage Grundstückswert", true},
+        {"CTORMIKBBW2Berechnung2016Report", "Grundbesitzbewertung für das Grundstück, Recht ab 2016",
+         "Anlage Grundstückswert", true},
+        {"CTORMIKBBW1ErwerberReport", "Erwerber der Feststellungserklärung", "Anlage Grundstückswert", false},
+        {"CTORMIKBBWErbbaurechtReport", "Angaben zum Erbbaurecht", "Anlage Grundstückswert", false},
+    };
+    for (const LandUndForstAusdruck& a : kLandUndForst)
+      liste.push_back({a.zeile.report, a.titel, a.ab2009 ? kFamilieAb2009 : kFamilieBis2008, true});
+    return liste;
+  }();
   return ausdrucke;
 }
 
@@ -160,6 +219,12 @@ long DruckTreiber::Anzahl(const std::string& report, Fall& fall) {
 }
 
 std::string DruckTreiber::Rechtsfehler(const std::string& report, const PtDate& stichtag) {
+  if (const LandUndForstAusdruck* luf = LandUndForstNamens(report)) {
+    if (IstRechtAb(stichtag, DatumAb2009) == luf->ab2009) return "";
+    return "Der Ausdruck " + report + ", \"" + luf->titel + "\", gilt nicht für den Stichtag " + Datum(stichtag) +
+           (luf->ab2009 ? "; er gilt für Stichtage ab dem " : "; er gilt für Stichtage vor dem ") +
+           Datum(DatumAb2009) + ".";
+  }
   const Berechnungsausdruck* gefragt = BerechnungsausdruckNamens(report);
   const Berechnungsausdruck* gilt = BerechnungsausdruckAm(stichtag);
   if (!gefragt || !gilt || gefragt == gilt) return "";
@@ -191,13 +256,7 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
   if (!fehler.empty()) return nullptr;
 
   // The printouts of a case: the layout of each and how the host declares it.
-  struct Zeile {
-    const char* report;
-    const char* layout;
-    void (*declare)(const std::string&, int);
-    const DruckAuftrag& (*drucke)(DruckTreiber&, const char*, const CTKDXProtokollInfo&, Fall&, FormularDimensionMapBase*);
-  };
-  const Zeile zeilen[] = {
+  const Druckzeile zeilen[] = {
       {"CTORMIKSt12Anlage2Report", DruckLayouts::St12Anlage2, &DruckLayouts::DeclareSt12Anlage2,
        &DruckeUeber<CTORMIKSt12Anlage2Report, ORMIKSt12>},
       {"CTORMIKSt12AnlagenReport", DruckLayouts::St12Anlagen, &DruckLayouts::DeclareSt12Anlagen,
@@ -211,12 +270,14 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
       {"CTORMIKSt18ErwerberReport", DruckLayouts::St18Erwerber, &DruckLayouts::DeclareSt18Erwerber,
        &DruckeUeber<CTORMIKSt18ErwerberReport, ORMIKSt18>},
   };
-  for (const Zeile& z : zeilen) {
-    if (report != z.report) continue;
+  auto drucke = [&](const Druckzeile& z) {
     // A layout the host has not been given yet is the one of its layout files.
     if (!RepLayouts::Find(z.layout)) z.declare(z.layout, RepLayouts::StandardSeitenhoehe);
     return &z.drucke(*this, z.layout, info, fall, record);
-  }
+  };
+  for (const Druckzeile& z : zeilen)
+    if (report == z.report) return drucke(z);
+  if (const LandUndForstAusdruck* luf = LandUndForstNamens(report)) return drucke(luf->zeile);
   auto* bbw2 = static_cast<ORMIKBBW2*>(record);
   if (const Berechnungsausdruck* b = BerechnungsausdruckNamens(report)) {
     if (!RepLayouts::Find(DruckLayouts::BBW2Berechnung)) DruckLayouts::DeclareBBW2Berechnung();

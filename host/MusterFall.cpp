@@ -233,6 +233,37 @@ void MusterFall::Hof2009(Fall& fall, ORMIKBBW2* haus) {
   hof->m_setBBW2Verbindungen.Append(haus);
   hof->m_HatWohnteil = 1;
   haus->m_WohnteilZaehler = haus->m_WohnteilNenner = 1;
+  // Held by a partnership of which the deceased's half passes: the land of the partnership, his own fields and his
+  // partners' meadow; the partnership provides half of the Besatzkapital, he the other half.
+  hof->m_FlaecheGesamthandseigentum = 42.5;
+  hof->m_FlaecheAlleineigentum = 3.25;
+  hof->m_FlaecheUebrigeGesellschafter = 8.29;
+  hof->m_AnteilErwerberZaehler = 1;
+  hof->m_AnteilErwerberNenner = 2;
+  hof->m_AnteilProzentAufteilung[0] = 100;
+  hof->m_AnteilProzentAufteilung[1] = 50;
+  hof->m_AnteilProzentAufteilung[2] = 50;
+  hof->m_AufteilungEingabe1 = 12000;
+  hof->m_VerbindlichkeitenGesellschafter = 3000;
+
+  // The second farm, valued by the simplified method: meadow and fields, a forest, a vineyard, a tree nursery and
+  // Unland, with debts.
+  auto* klein = Add<ORMIKBBW202009>(fall, fall.m_setBBW202009, "Grundbesitzwert - Musterhausen,  Seeweg 8", "");
+  klein->m_Plz = "12346";
+  klein->m_Ort = klein->m_Gemarkung = "Musterhausen";
+  klein->m_Strasse = "Seeweg";
+  klein->m_Hausnummer = "8";
+  klein->m_Bewertungsverfahren = 4;
+  klein->m_Bundesland = 2;
+  klein->m_Regierungsbezirk = 0;
+  klein->m_AnteilZaehler = klein->m_AnteilNenner = 1;
+  klein->m_FlaecheGruenlandVereinfacht = 6.5;
+  klein->m_FlaecheAckerlandVereinfacht = 4;
+  klein->m_EigentumsflaecheVereinfacht[0] = 3;    // Forst
+  klein->m_EigentumsflaecheVereinfacht[1] = 1.2;  // Weinbau
+  klein->m_EigentumsflaecheVereinfacht[4] = 0.8;  // Baumschule
+  klein->m_EigentumsflaecheVereinfacht[11] = 2.5;  // Unland
+  klein->m_VerbindlichkeitenMindestwert = 1000;
 }
 
 // The business annexes of the law until 2008: the Schreinerei with the house as its Betriebsgrundstück and its

@@ -36,7 +36,8 @@ class MusterFall {
   // The case's master data, its forms dated in `jahr`, and the acquirer.
   static void Stamm(Fall& fall, const PtDate& stichtag, int jahr);
   static ORMIKBBW2* Haus(Fall& fall, const PtDate& stichtag);
-  // The farm of the law from 2009 with the house as its Wohnteil.
+  // The farms of the law from 2009: the partnership's with the house as its Wohnteil, and one valued by the
+  // simplified method.
   static void Hof2009(Fall& fall, ORMIKBBW2* haus);
   static void Betriebe2008(Fall& fall, ORMIKBBW2* haus);
   // Stores the records with their results.

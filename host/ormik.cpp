@@ -53,6 +53,15 @@ const char* const kSitzung =
     "  Seite des Registers, ab 1), cell TABELLE ZEILE SPALTE TEXT (ab 1), close, dialog TITEL,\n"
     "  answer ok|cancel|yes|no TEXT\n";
 
+// Pads to a width in characters, not bytes, so that umlauts keep the columns.
+std::string Padded(const char* text, size_t width) {
+  std::string s(text);
+  size_t chars = 0;
+  for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+  if (chars < width) s.append(width - chars, ' ');
+  return s;
+}
+
 std::string Hilfe() {
   std::string text = "Aufruf:\n";
   for (const Befehl& b : kBefehle) {
@@ -66,7 +75,7 @@ std::string Hilfe() {
   }
   text += "Ausdrucke (REPORT):\n";
   for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke())
-    text += "  " + std::string(a.klasse) + std::string(34 - std::string(a.klasse).size(), ' ') + a.titel + "\n";
+    text += "  " + Padded(a.klasse, 33) + " " + a.titel + "\n";
   text += kSitzung;
   text += "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
   return text;
@@ -101,15 +110,6 @@ bool Worte(const std::string& befehl, int argc, char** argv, int mindestens, int
     return false;
   }
   return true;
-}
-
-// Pads to a width in characters, not bytes, so that umlauts keep the columns.
-std::string Padded(const char* text, size_t width) {
-  std::string s(text);
-  size_t chars = 0;
-  for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-  if (chars < width) s.append(width - chars, ' ');
-  return s;
 }
 
 int PrintCase(FallModul& modul) {

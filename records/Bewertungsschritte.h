@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "records/bewertung/Aufteilung2009.h"
+#include "records/bewertung/Betrieb2009.h"
 #include "records/bewertung/Sachwert2009.h"
+#include "records/bewertung/VereinfachteBewertung2009.h"
 #include "records/bewertung/Wirtschaftsteil2009.h"
 
 class Bewertungsschritte {
@@ -30,9 +33,23 @@ class Bewertungsschritte {
   const Wert& GetBodenwertGanzeFlaeche() const { return m_BodenwertGanzeFlaeche; }
   void SetBodenwertGanzeFlaeche(Wert wert) { m_BodenwertGanzeFlaeche = wert; }
 
+  // A farm dwelling's value by § 167 Abs. 1 and 2 BewG, before the 15 % of Abs. 3; empty unless the last
+  // calculation valued the property as one.
+  const Wert& GetWohnteilWert() const { return m_WohnteilWert; }
+  void SetWohnteilWert(Wert wert) { m_WohnteilWert = wert; }
+
   // The Wirtschaftsteil of a farm from 2009 with every figure of its valuation; nothing valued until calculated.
   const Wirtschaftsteil2009::Ergebnisse& GetWirtschaftsteilSchritte() const { return m_Wirtschaftsteil; }
   void SetWirtschaftsteilSchritte(Wirtschaftsteil2009::Ergebnisse schritte) { m_Wirtschaftsteil = std::move(schritte); }
+  // The Mindestwerte of the simplified method; nothing valued unless the farm is valued by it.
+  const VereinfachteBewertung2009::Ergebnisse& GetVereinfachteSchritte() const { return m_Vereinfacht; }
+  void SetVereinfachteSchritte(VereinfachteBewertung2009::Ergebnisse schritte) { m_Vereinfacht = std::move(schritte); }
+  // The Fortführungswert, the farm dwellings link by link and the chain to the farm's Grundbesitzwert.
+  const Betrieb2009::Ergebnisse& GetBetriebSchritte() const { return m_Betrieb; }
+  void SetBetriebSchritte(Betrieb2009::Ergebnisse schritte) { m_Betrieb = std::move(schritte); }
+  // The split of § 168 Abs. 3 to 6.
+  const Aufteilung2009::Ergebnisse& GetAufteilungSchritte() const { return m_Aufteilung; }
+  void SetAufteilungSchritte(Aufteilung2009::Ergebnisse schritte) { m_Aufteilung = std::move(schritte); }
 
  protected:
   ~Bewertungsschritte() = default;
@@ -40,5 +57,9 @@ class Bewertungsschritte {
  private:
   Sachwert m_Sachwert;
   Wert m_BodenwertGanzeFlaeche;
+  Wert m_WohnteilWert;
   Wirtschaftsteil2009::Ergebnisse m_Wirtschaftsteil;
+  VereinfachteBewertung2009::Ergebnisse m_Vereinfacht;
+  Betrieb2009::Ergebnisse m_Betrieb;
+  Aufteilung2009::Ergebnisse m_Aufteilung;
 };

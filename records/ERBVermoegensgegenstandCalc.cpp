@@ -3,7 +3,8 @@
 #include "records/ERBVermoegensquelle.h"
 
 // Fills m_Wert, and whether it is known, from the return record whose asset-item set holds this item; a record
-// counted inside an Anlage Betriebsvermögen gives 0 and the mark, so that its value reaches the main return once. An item that
+// counted inside another return gives the mark and only what that return does not count, so that its value reaches
+// the main return once. An item that
 // no such record holds (one whose value its caller sets itself, a tax debt for example) keeps its m_Wert.
 // The sets that hold the item name their records, so a store costs the same in a large case as in a small one.
 void ERBVermoegensgegenstand::Calc() {
@@ -15,8 +16,8 @@ void ERBVermoegensgegenstand::Calc() {
     if (!eigner || !quelle || eigner->GetBase() != base || quelle->GetVermoegensgegenstandSet() != set) continue;
     if (set->Elements().front() != this) continue;
     m_ImBetriebsvermoegen = quelle->IsImBetriebsvermoegen() ? 1 : 0;
-    m_Wert = m_ImBetriebsvermoegen ? 0.0 : quelle->GetVermoegenswert();
-    SetNichtBekannt(&m_Wert, !m_ImBetriebsvermoegen && quelle->IsVermoegenswertNichtBekannt());
+    m_Wert = quelle->GetVermoegenswert();
+    SetNichtBekannt(&m_Wert, quelle->IsVermoegenswertNichtBekannt());
     return;
   }
 }

@@ -26,6 +26,8 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle, p
   double GetVermoegenswert() const override;
   bool IsVermoegenswertNichtBekannt() const override;
   bool IsImBetriebsvermoegen() const override;
+  double AnteilImBetrieb() const;
+  double RestAusserhalb() const;
   Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
   Wert BaupreisindexAussenanlagen(const PtDate& stichtag) const;
 

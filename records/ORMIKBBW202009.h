@@ -6,9 +6,10 @@
 #include "records/ORMIKAnlagenverzeichnisSet.h"
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include "records/ORMIKBBW2QSet.h"
+#include "records/ERBVermoegensquelle.h"
 #include "records/Bewertungsschritte.h"
 
-class ORMIKBBW202009 : public FormularDimensionMapBase, public Bewertungsschritte {
+class ORMIKBBW202009 : public FormularDimensionMapBase, public ERBVermoegensquelle, public Bewertungsschritte {
   DECLARE_DYNAMIC(ORMIKBBW202009)
  public:
   explicit ORMIKBBW202009(PtBase* base);
@@ -20,6 +21,10 @@ class ORMIKBBW202009 : public FormularDimensionMapBase, public Bewertungsschritt
   void BerechnenFlaechen();
   void BerechnenVieheinheiten(const PtDate& stichtag);
   void GetRegierungsbezirk(PtString& out) const;
+  Wert Grundbesitzwert() const;
+  const MapSet* GetVermoegensgegenstandSet() const override;
+  double GetVermoegenswert() const override;
+  bool IsVermoegenswertNichtBekannt() const override;
 
   uint32_t m_Bewertungsverfahren{};
   uint32_t m_NichtLafonutzung{};

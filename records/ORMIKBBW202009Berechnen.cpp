@@ -3,6 +3,9 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/Ergebnisfeld.h"
+#include "records/bewertung/Aufteilung2009.h"
+#include "records/bewertung/Betrieb2009.h"
+#include "records/bewertung/VereinfachteBewertung2009.h"
 #include "records/bewertung/Wirtschaftsteil2009.h"
 #include "records/recht/LandTabellensatz.h"
 #include "records/recht/Regierungsbezirke.h"
@@ -14,6 +17,12 @@ unsigned long g_berechnungen = 0;
 double Summe(const double (&flaechen)[2]) { return flaechen[0] + flaechen[1]; }
 
 using W = Wirtschaftsteil2009;
+using V = VereinfachteBewertung2009;
+using B = Betrieb2009;
+using A = Aufteilung2009;
+
+// m_Bewertungsverfahren 4 and 8.
+bool IstVereinfacht(uint32_t verfahren) { return verfahren == 4 || verfahren == 8; }
 
 template <size_t N>
 std::array<Wert, N> Lies(const ORMIKBBW202009& r, const double (&felder)[N]) {
@@ -80,19 +89,186 @@ void SchreibeErgebnisse(ORMIKBBW202009& r, const W::Ergebnisse& e) {
   Schreibe(r, r.m_MindestwertBesatzkapital, e.mindestwertBesatzkapital);
   Schreibe(r, r.m_MindestwertPachtpreisBesatzkapital, e.mindestwertPachtpreisBesatzkapital);
 }
+V::Eingaben VereinfachtEingaben(const ORMIKBBW202009& r, const PtDate& stichtag) {
+  V::Eingaben e;
+  e.stichtag = stichtag;
+  e.bundesland = r.m_Bundesland;
+  e.regierungsbezirk = r.m_Regierungsbezirk;
+  e.flaecheGruenland = LiesWert(r, r.m_FlaecheGruenlandVereinfacht);
+  e.flaecheAckerland = LiesWert(r, r.m_FlaecheAckerlandVereinfacht);
+  e.eigentumsflaechen = Lies(r, r.m_EigentumsflaecheVereinfacht);
+  e.verbindlichkeiten = LiesWert(r, r.m_VerbindlichkeitenMindestwert);
+  // The Betriebsform and the average margin of the simplified method are the AEBewLuF's: not known.
+  return e;
+}
+
+// The simplified method fills the Mindestwerte of the Grund und Boden; the regular valuation's Reingewinne and
+// Besatzkapital are not its figures and stay 0 (not known where nothing is valued).
+void SchreibeVereinfacht(ORMIKBBW202009& r, const V::Ergebnisse& v) {
+  const Wert null = v.bewertet ? Wert(0.0) : Wert();
+  for (auto& nutzung : r.m_WerteNutzung)
+    for (double& f : nutzung) Schreibe(r, f, null);
+  for (double& f : r.m_WerteAbbauGeringstland) Schreibe(r, f, null);
+  Schreibe(r, r.m_SummeWirtschaftswerte, null);
+  Schreibe(r, r.m_MindestwertBesatzkapital, null);
+  Schreibe(r, r.m_SummeStandarddeckungsbeitraege, v.summeDeckungsbeitraege);
+  Schreibe(r, r.m_DurchschnittlicherStandarddeckungsbeitrag, v.durchschnittlicherDeckungsbeitrag);
+  Schreibe(r, r.m_Betriebsgroesse, v.betriebsgroesse);
+  Schreibe(r, r.m_Betriebsform, v.betriebsform);
+  Schreibe(r, r.m_PachtpreisAnlage14, v.pachtpreisAnlage14);
+  // Each use's Mindestwert is its Grund und Boden: the Verbindlichkeiten come off the whole.
+  auto nutzung = [&](size_t u, const Wert& w) {
+    Schreibe(r, r.m_WerteNutzung[u][1], w);
+    Schreibe(r, r.m_WerteNutzung[u][3], w);
+  };
+  nutzung(W::Landwirtschaft, v.mindestwertLandwirtschaft);
+  nutzung(W::Forst, v.nutzungen[V::Forst].mindestwert);
+  nutzung(W::Weinbau, v.nutzungen[V::Weinbau].mindestwert);
+  nutzung(W::Gartenbau, v.nutzungen[V::Gartenland].mindestwert);
+  nutzung(W::SonstigeNutzung, v.nutzungen[V::Sonstige].mindestwert);
+  const V::Nutzung sonder[] = {V::UnterGlas, V::Baumschule, V::Obstplantage, V::Spargel, V::HopfenTabak};
+  for (size_t i = 0; i < std::size(sonder); ++i)
+    Schreibe(r, r.m_MindestwertGartenbauSonder[i], v.nutzungen[sonder[i]].mindestwert);
+  Schreibe(r, r.m_WerteAbbauGeringstland[1], v.nutzungen[V::Abbauland].mindestwert);
+  Schreibe(r, r.m_WerteAbbauGeringstland[3], v.nutzungen[V::Geringstland].mindestwert);
+  Schreibe(r, r.m_MindestwertPachtpreis, v.mindestwertPachtpreis);
+  Schreibe(r, r.m_MindestwertPachtpreisBesatzkapital, v.mindestwertPachtpreis);
+}
+
+// A linked real-estate return valued as a farm dwelling (§ 167 Abs. 1 and 2): its own calculation with the
+// five-fold land, then again as real estate, so that the return itself keeps its whole land.
+Wert AlsWohnteil(ORMIKBBW2& b, const PtDate& stichtag) {
+  b.Berechnen(stichtag, Bewertungsart::Wohnteil);
+  Wert wert = b.GetWohnteilWert();
+  b.Berechnen(stichtag);
+  return wert;
+}
+
+// The links that count, role by role; a return that is gone or a role without its share counts nothing.
+B::Eingaben BetriebEingaben(ORMIKBBW202009& r, const PtDate& stichtag, bool vereinfacht) {
+  B::Eingaben e;
+  e.stichtag = stichtag;
+  e.vereinfacht = vereinfacht;
+  e.summeWirtschaftswerte = LiesWert(r, r.m_SummeWirtschaftswerte);
+  e.mindestwert = vereinfacht ? LiesWert(r, r.m_MindestwertPachtpreis) : LiesWert(r, r.m_MindestwertPachtpreisBesatzkapital);
+  e.nachgewiesenerGemeinerWert = r.m_NachgewiesenerGemeinerWert;
+  if (stichtag.IsEmpty()) return e;
+  for (long i = 0; i < r.m_setBBW2Verbindungen.GetNum(); ++i) {
+    ORMIKBBW2* b = r.m_setBBW2Verbindungen.At(i);
+    if (!b) continue;
+    bool betriebswohnung = B::Anteil(b->m_BetriebswohnungZaehler, b->m_BetriebswohnungNenner).has_value();
+    bool wohnteil = B::Anteil(b->m_WohnteilZaehler, b->m_WohnteilNenner).has_value();
+    if (!betriebswohnung && !wohnteil) continue;
+    Wert wert = AlsWohnteil(*b, stichtag);
+    if (betriebswohnung)
+      e.verbindungen[B::Betriebswohnung].push_back(
+          {wert, b->m_BetriebswohnungZaehler, b->m_BetriebswohnungNenner, b->m_BetriebswohnungKennzeichen != 0,
+           b->m_BetriebswohnungWert, b->m_BetriebswohnungBetrag, b->m_AuswahlP13c != 0});
+    if (wohnteil)
+      e.verbindungen[B::Wohnteil].push_back({wert, b->m_WohnteilZaehler, b->m_WohnteilNenner,
+                                             b->m_WohnteilKennzeichen != 0, b->m_WohnteilWert, b->m_WohnteilBetrag,
+                                             b->m_AuswahlP13c != 0});
+  }
+  return e;
+}
+
+void SchreibeBetrieb(ORMIKBBW202009& r, const B::Ergebnisse& b) {
+  Schreibe(r, r.m_Fortfuehrungswert, b.fortfuehrungswert);
+  Schreibe(r, r.m_WertWirtschaftsteil, b.wertWirtschaftsteil);
+  Schreibe(r, r.m_WertBetriebswohnungen, b.wertBetriebswohnungen);
+  Schreibe(r, r.m_WertWohnteil, b.wertWohnteil);
+  Schreibe(r, r.m_AbschlagRaeumlicheVerbindung, b.abschlagRaeumlicheVerbindung);
+  Schreibe(r, r.m_Steuerbefreiung13c, b.steuerbefreiung13c);
+}
+
+// The acquirer's share: the percentage, else the fraction; none given is 0.
+double AnteilErwerber(const ORMIKBBW202009& r) {
+  if (r.m_AnteilErwerberProzent != 0.0) return r.m_AnteilErwerberProzent / 100.0;
+  return B::Anteil(r.m_AnteilErwerberZaehler, r.m_AnteilErwerberNenner).value_or(0.0);
+}
+
+A::Eingaben AufteilungEingaben(const ORMIKBBW202009& r) {
+  A::Eingaben e;
+  e.flaecheGesamthandseigentum = LiesWert(r, r.m_FlaecheGesamthandseigentum);
+  e.flaecheAlleineigentum = LiesWert(r, r.m_FlaecheAlleineigentum);
+  e.flaecheUebrigeGesellschafter = LiesWert(r, r.m_FlaecheUebrigeGesellschafter);
+  e.mindestwertPachtpreis = LiesWert(r, r.m_MindestwertPachtpreis);
+  e.mindestwertBesatzkapital = LiesWert(r, r.m_MindestwertBesatzkapital);
+  e.anteilErwerber = AnteilErwerber(r);
+  e.prozent = Lies(r, r.m_AnteilProzentAufteilung);
+  e.verbindlichkeitenDerGesellschaft = LiesWert(r, r.m_AufteilungEingabe1);
+  e.verbindlichkeitenGesellschafter = LiesWert(r, r.m_VerbindlichkeitenGesellschafter);
+  e.fortfuehrungswert = LiesWert(r, r.m_Fortfuehrungswert);
+  e.betriebswohnungAlleineigentum = Lies(r, r.m_AufteilungEingabe2);
+  e.wohnteilAlleineigentum = Lies(r, r.m_AufteilungEingabe3);
+  return e;
+}
+
+void SchreibeAufteilung(ORMIKBBW202009& r, const A::Ergebnisse& a) {
+  Schreibe(r, r.m_EigentumsflaecheGesamt, a.eigentumsflaecheGesamt);
+  Schreibe(r, r.m_AnteilGrundUndBoden[0], a.anteilGrundUndBodenGesellschaft);
+  Schreibe(r, r.m_AnteilGrundUndBoden[1], a.anteilGrundUndBodenAlleineigentum);
+  Schreibe(r, r.m_AnteilBesatzkapital[0], a.anteilBesatzkapitalGesamthandseigentum);
+  Schreibe(r, r.m_AnteilBesatzkapital[1], a.anteilBesatzkapitalAlleineigentum);
+  Schreibe(r, r.m_VerbindlichkeitenGesellschaft, a.verbindlichkeitenGesellschaft);
+  Schreibe(r, r.m_AnteilMindestwertErwerber, a.anteilMindestwertErwerber);
+  Schreibe(r, r.m_AufteilungBetriebswohnung, a.aufteilungBetriebswohnung);
+  Schreibe(r, r.m_AufteilungWohnteil, a.aufteilungWohnteil);
+}
 }  // namespace
 
 unsigned long ORMIKBBW202009::Berechnungen() { return g_berechnungen; }
 
-// The Stichtag chooses the law: from 2009 the engine of the Wirtschaftsteil; without a Stichtag or before 2009 it
-// values nothing, and every result is not known.
+// The Stichtag chooses the law: from 2009 the engines of the Wirtschaftsteil (the regular valuation or the
+// simplified method), of the farm's Grundbesitzwert with its dwellings and of the split; without a Stichtag or
+// before 2009 they value nothing, and every result is not known. Each engine's results are written in one place,
+// all of them on every run, and its steps are kept.
 void ORMIKBBW202009::Berechnen(const PtDate& stichtag) {
   ++g_berechnungen;
   BerechnenFlaechen();
   BerechnenVieheinheiten(stichtag);
-  W::Ergebnisse e = W::Berechne(Eingaben(*this, stichtag));
-  SchreibeErgebnisse(*this, e);
-  SetWirtschaftsteilSchritte(std::move(e));
+  const bool vereinfacht = IstVereinfacht(m_Bewertungsverfahren);
+  W::Ergebnisse w;
+  V::Ergebnisse v;
+  if (vereinfacht) {
+    v = V::Berechne(VereinfachtEingaben(*this, stichtag));
+    SchreibeVereinfacht(*this, v);
+  } else {
+    w = W::Berechne(Eingaben(*this, stichtag));
+    SchreibeErgebnisse(*this, w);
+  }
+  SetWirtschaftsteilSchritte(std::move(w));
+  SetVereinfachteSchritte(std::move(v));
+  B::Ergebnisse b = B::Berechne(BetriebEingaben(*this, stichtag, vereinfacht));
+  SchreibeBetrieb(*this, b);
+  SetBetriebSchritte(std::move(b));
+  A::Ergebnisse a = A::Berechne(AufteilungEingaben(*this));
+  SchreibeAufteilung(*this, a);
+  SetAufteilungSchritte(std::move(a));
+}
+
+// The chain of the Fortführungswert section as the fields hold it, in the order the printout adds it.
+Wert ORMIKBBW202009::Grundbesitzwert() const {
+  Wert wb = LiesWert(*this, m_WertBetriebswohnungen), wt = LiesWert(*this, m_WertWohnteil);
+  Wert a = LiesWert(*this, m_AbschlagRaeumlicheVerbindung), s = LiesWert(*this, m_Steuerbefreiung13c);
+  Wert ww = LiesWert(*this, m_WertWirtschaftsteil);
+  return WertPlus(WertMinus(WertMinus(WertPlus(wb, wt), a), s), ww);
+}
+
+const MapSet* ORMIKBBW202009::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }
+
+// The self-determined Grundbesitzwert where given, else the chain's; times the share in the property: the
+// percentage, else the fraction (0 / 0 is none), else the whole.
+double ORMIKBBW202009::GetVermoegenswert() const {
+  if (IsVermoegenswertNichtBekannt()) return 0.0;
+  double wert = m_GrundbesitzwertManuell != 0.0 ? m_GrundbesitzwertManuell : *Grundbesitzwert();
+  if (m_AnteilProzent != 0.0) return wert * m_AnteilProzent / 100.0;
+  if (m_AnteilNenner != 0) return wert * m_AnteilZaehler / m_AnteilNenner;
+  return wert;
+}
+
+bool ORMIKBBW202009::IsVermoegenswertNichtBekannt() const {
+  return m_GrundbesitzwertManuell == 0.0 && !Grundbesitzwert();
 }
 
 void ORMIKBBW202009::BerechnenFlaechen() {
@@ -115,7 +291,12 @@ void ORMIKBBW202009::GetRegierungsbezirk(PtString& out) const {
 }
 
 namespace {
-void Teile(ORMIKBBW202009& r, const PtDate&) { ERBVermoegensgegenstand::CalcPosten(r.m_setVermoegensgegenstand); }
+// Its asset item, and those of its linked returns, which carry what the farm does not count of them.
+void Teile(ORMIKBBW202009& r, const PtDate&) {
+  ERBVermoegensgegenstand::CalcPosten(r.m_setVermoegensgegenstand);
+  for (long i = 0; i < r.m_setBBW2Verbindungen.GetNum(); ++i)
+    if (ORMIKBBW2* b = r.m_setBBW2Verbindungen.At(i)) ERBVermoegensgegenstand::CalcPosten(b->m_setVermoegensgegenstand);
+}
 
 // It takes the values of its Betriebswohnungen and its Wohnteil.
 Abhaengigkeiten::Records Quellen(ORMIKBBW202009& r) {

@@ -30,6 +30,7 @@
 #include "records/bewertung/Sonderfall2008.h"
 #include "records/bewertung/Unbebaut2008.h"
 #include "records/bewertung/Vergleichswert2009.h"
+#include "records/bewertung/Betrieb2009.h"
 #include "records/bewertung/Wohnteil2009.h"
 #include "records/recht/Anlage22.h"
 #include "records/recht/Anlage23.h"
@@ -614,6 +615,7 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag, Bewertungsart art) {
   SetzeErgebnisseZurueck(*this);
   SetSachwertSchritte({});
   SetBodenwertGanzeFlaeche(std::nullopt);
+  SetWohnteilWert(std::nullopt);
   // Without a Stichtag no law holds: nothing is valued, and the value is not known.
   if (stichtag.IsEmpty()) {
     int64_t flaeche = 0;
@@ -677,7 +679,13 @@ void ORMIKBBW2::Berechnen(const PtDate& stichtag, Bewertungsart art) {
     wert = BewertungBis2008(*this, stichtag).Bewerte();
   else
     wert = BewertungAb2009(*this, stichtag).Bewerte();
-  if (wohnteil) wert = Wohnteil2009::Ermaessigt(wert);  // § 167 Abs. 3
+  if (wohnteil) {
+    // What a farm counts of it before Abs. 3, whose 15 % it takes only for a close tie to the farm.
+    SetWohnteilWert(m_SelbstermittelterGrundstueckswert != 0.0
+                        ? Wert(m_SelbstermittelterGrundstueckswert)
+                        : Falls(wert.has_value(), [&] { return Abrunden(*wert, stichtag); }));
+    wert = Wohnteil2009::Ermaessigt(wert);  // § 167 Abs. 3
+  }
 
   bool verkehrswert = (m_AnsatzVerkehrswert & JaNein::Ja) && m_Verkehrswert != 0.0;
   Wert grundbesitzwert;
@@ -719,8 +727,29 @@ Records Abhaengige(ORMIKBBW2& b) {
 
 }  // namespace
 
-// Linked into an Anlage Betriebsvermögen as its Betriebsgrundstück: that Anlage carries the value.
-bool ORMIKBBW2::IsImBetriebsvermoegen() const { return !BetriebsvermoegenMit(const_cast<ORMIKBBW2&>(*this)).empty(); }
+// Linked into an Anlage Betriebsvermögen as its Betriebsgrundstück: that Anlage carries the value. Linked into an
+// agricultural return as Betriebswohnung or Wohnteil: the farm carries the shares it counts.
+bool ORMIKBBW2::IsImBetriebsvermoegen() const {
+  return !BetriebsvermoegenMit(const_cast<ORMIKBBW2&>(*this)).empty() || AnteilImBetrieb() > 0.0;
+}
+
+// The part of the property no other return counts.
+double ORMIKBBW2::RestAusserhalb() const {
+  if (!BetriebsvermoegenMit(const_cast<ORMIKBBW2&>(*this)).empty()) return 0.0;
+  return std::max(0.0, 1.0 - AnteilImBetrieb());
+}
+
+// The shares of the roles that count in the agricultural returns linking it.
+double ORMIKBBW2::AnteilImBetrieb() const {
+  double anteil = 0.0;
+  for (const MapSet* set : MapSet::Halter(this)) {
+    auto* hof = dynamic_cast<const ORMIKBBW202009*>(set->Eigner());
+    if (!hof || set != &hof->m_setBBW2Verbindungen) continue;
+    anteil += Betrieb2009::Anteil(m_BetriebswohnungZaehler, m_BetriebswohnungNenner).value_or(0.0);
+    anteil += Betrieb2009::Anteil(m_WohnteilZaehler, m_WohnteilNenner).value_or(0.0);
+  }
+  return anteil;
+}
 
 namespace {
 const bool g_registriert = Abhaengigkeiten::Registriere<ORMIKBBW2>(

@@ -66,6 +66,7 @@ void CTORMIKReport::FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& q
   };
   uebernimm(quelle.pFeststellung, quelle.bFeststellungAuchLeer);
   uebernimm(quelle.pWeitereFeststellung, false);
+  if (!quelle.bAmtUndAktenzeichen) finanzamt = aktenzeichen = PtString();
 
   std::string fusstext = GetHostString(kFusstextId).str();
   if (stamm.m_Stichtag.IsValid()) fusstext += " zum " + StrmFmt(stamm.m_Stichtag, 2).str();
@@ -73,7 +74,9 @@ void CTORMIKReport::FuelleKopfFuss(trListKopfFussInfo& info, const KopfQuelle& q
   info.m_Nummer = stamm.m_Nummer;
   if (!info.m_Datum.IsValid()) info.m_DatumDrucken = 0;
   info.m_Zeile1 = NameMitVorname(stamm.m_Name, stamm.m_Vorname);
-  if (!quelle.bZuwendungZeilen) {
+  if (quelle.bErwerberNurBeiSchenkung) {
+    if (stamm.IstSchenkung()) info.m_Zeile2 = NameMitVorname(stamm.m_NameErwerber, stamm.m_VornameErwerber);
+  } else if (!quelle.bZuwendungZeilen) {
     info.m_Zeile2 = NameMitVorname(stamm.m_NameErwerber, stamm.m_VornameErwerber);
   } else if (stamm.IstSchenkung()) {
     info.m_Zeile1 = "Zuw.: " + info.m_Zeile1.str();

@@ -71,6 +71,10 @@ class CTORMIKReport : public ToReport {
     const ORMIKBBW1* pWeitereFeststellung = nullptr;
     // The acquirer line only in a gift case, and then "Zuw.: " before the donor's line and "Erw.: " before it.
     bool bZuwendungZeilen = false;
+    // The acquirer line only in a gift case, without prefixes.
+    bool bErwerberNurBeiSchenkung = false;
+    // Off: neither tax office nor file number (a printout handed no record).
+    bool bAmtUndAktenzeichen = true;
   };
   // The header of the printouts of a Feststellungserklärung (the acquirer list, the Erbbaurecht printout): tax
   // office and file number of the declaration even when empty, then of the further one where given; the acquirer

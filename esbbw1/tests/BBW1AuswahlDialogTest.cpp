@@ -70,6 +70,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
                                          "Holzhandel Muster, Musterstadt",
                                          "Muster Handel KG, ",
                                          "Forst, Hauptweg 3",
+                                         "Musterhausen, Seeweg 8",
                                          "Dorf, Feldweg 2",
                                          "Au,  ",
                                          "Musterstadt, Gartenweg 5",
@@ -90,7 +91,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
   Haus().m_Betriebsgrundstueck = 1;
   Run(
       [&](CDialog& d) {
-        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[2], alle[4], alle[6], alle[8]}));
+        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[2], alle[4], alle[5], alle[7], alle[9]}));
         PressButton(d, IDCANCEL);
       },
       false);
@@ -102,7 +103,7 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
   // Before 2007 the menu command passes the property and agricultural sets only.
   Run(
       [&](CDialog& d) {
-        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[5], alle[6], alle[7]}));
+        EXPECT_EQ(Zeilen(d), (std::vector<std::string>{alle[6], alle[7], alle[8]}));
         PressButton(d, IDCANCEL);
       },
       true, true);
@@ -111,9 +112,9 @@ TEST_F(BBW1AuswahlTest, BlocksInTheirOrderWithTheirLinesAndTheFilters) {
 TEST_F(BBW1AuswahlTest, TheLineChosenYieldsItsRecordAndOnlyAPropertyGetsAFeststellung) {
   auto* hof2 = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
   GetFall().m_setBBW20.Append(hof2);
-  Wahl w = Run([](CDialog& d) { SelectRow(d, 20010, 6, true); }, true, false);
+  Wahl w = Run([](CDialog& d) { SelectRow(d, 20010, 7, true); }, true, false);
   EXPECT_EQ(w.rc, IDOK);
-  EXPECT_EQ(w.bbw20, hof2) << "a double click on the seventh line chooses the second agricultural record";
+  EXPECT_EQ(w.bbw20, hof2) << "a double click on the eighth line chooses the second agricultural record";
   EXPECT_TRUE(Keine(Wahl{0, nullptr, nullptr, w.st12, w.st18, w.bv2009, w.bbw202009, w.bbw70}));
 
   w = Run([](CDialog& d) {
@@ -124,7 +125,7 @@ TEST_F(BBW1AuswahlTest, TheLineChosenYieldsItsRecordAndOnlyAPropertyGetsAFestste
 
   ASSERT_EQ(Haus().m_objBBW1, nullptr);
   w = Run([](CDialog& d) {
-    SelectRow(d, 20010, 7);
+    SelectRow(d, 20010, 8);
     PressButton(d, 11200);
   });
   EXPECT_EQ(w.bbw2, &Haus());
@@ -161,7 +162,7 @@ TEST_F(BBW1AuswahlTest, AChoiceReplacedIsReleasedAndAnEmptyListOffersNoOK) {
     PressButton(d, 11200);
   });
   User().ExpectDialog("Auswahl der Feststellung", [](CDialog& d) {
-    SelectRow(d, 20010, 5);
+    SelectRow(d, 20010, 6);
     PressButton(d, 11200);
   });
   {

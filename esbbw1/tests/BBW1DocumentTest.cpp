@@ -284,6 +284,7 @@ TEST_F(BBW1DocumentTest, PrintLinesPerSetAndEachLineSetsUpItsOwnFeststellung) {
                                         "BV - Schreinerei Muster, Musterstadt",
                                         "BV - Muster Handel KG, Hafen",
                                         "LuF - Forst, Waldweg 3",
+                                        "LuF - Musterhausen, Seeweg 8",
                                         "BBW70 - Übriges Vermögen Musterstadt, Hauptstraße 1"};
   Waehle(&Haus());
   auto* doc = Oeffne<PruefDokument>(RUNTIME_CLASS(LeereBBW1View), IDNO);
@@ -305,7 +306,7 @@ TEST_F(BBW1DocumentTest, PrintLinesPerSetAndEachLineSetsUpItsOwnFeststellung) {
   EXPECT_EQ(g_druck[1].parent, zweites);
   EXPECT_EQ(g_druck[3].fest, &festSt12);
   EXPECT_EQ(g_druck[4].fest, &BV().m_objBBW1);
-  EXPECT_EQ(g_druck[6].fest, &Vermoegen().m_objBBW1);
+  EXPECT_EQ(g_druck[7].fest, &Vermoegen().m_objBBW1);
   EXPECT_EQ(doc->GetORMIKBBW1(), &festHaus) << "the document's own members come back";
   EXPECT_EQ(doc->GetParent(), &Haus());
   EXPECT_EQ(doc->GetORMIKBV2009(), nullptr);

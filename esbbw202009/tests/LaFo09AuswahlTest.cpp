@@ -58,7 +58,7 @@ TEST_F(LaFo09AuswahlTest, BothLawsAreListedOldFirstAndEachRowDeletesThroughItsLa
   ZweiAlte();
   ORMIKBBW20* altheim = GetFall().m_setBBW20.At(1);
   User().ExpectDialog(kTitel, [&](CDialog& d) {
-    ASSERT_EQ(Grid(d).GetRowCount(), 3u);
+    ASSERT_EQ(Grid(d).GetRowCount(), 4u);
     EXPECT_EQ(Grid(d).GetValueRowCol(0, 1).str(), "Anlagen");
     for (ROWCOL row : {1u, 2u}) {
       EXPECT_EQ(Zelle(d, row).GetInterior(), ORMIKBBW20Data::kFarbeAlt) << row;
@@ -68,14 +68,14 @@ TEST_F(LaFo09AuswahlTest, BothLawsAreListedOldFirstAndEachRowDeletesThroughItsLa
     EXPECT_FALSE(Zelle(d, 3).GetIncludeInterior()) << "a return from 2009 is not coloured";
     EXPECT_EQ(Zeile(d, 3), Hof().m_Ort.str() + ", " + Hof().m_Strasse.str() + " " + Hof().m_Hausnummer.str());
     Loesche(d, 3, IDNO);
-    EXPECT_EQ(Grid(d).GetRowCount(), 3u) << "No keeps the row";
+    EXPECT_EQ(Grid(d).GetRowCount(), 4u) << "No keeps the row";
     GetModul().SetStoreFails(true);
     Loesche(d, 3, IDYES, "Der Datensatz konnte nicht gelöscht werden.");
     GetModul().SetStoreFails(false);
-    EXPECT_EQ(Grid(d).GetRowCount(), 3u) << "a return the case could not delete is still listed";
+    EXPECT_EQ(Grid(d).GetRowCount(), 4u) << "a return the case could not delete is still listed";
     Loesche(d, 3, IDYES);
     Loesche(d, 1, IDYES);
-    EXPECT_EQ(Grid(d).GetRowCount(), 1u);
+    EXPECT_EQ(Grid(d).GetRowCount(), 2u);
     EXPECT_EQ(Zeile(d, 1).rfind("Altheim, ", 0), 0u);
     // What the chosen return's form tells as it refuses to open.
     User().ExpectMessageBox(
@@ -88,7 +88,7 @@ TEST_F(LaFo09AuswahlTest, BothLawsAreListedOldFirstAndEachRowDeletesThroughItsLa
   User().VerifyDone();
   EXPECT_EQ(HostLog::With("Provider DeleteBBW202009 0 ORMIKBBW202009Document").size(), 2u);
   EXPECT_EQ(HostLog::With("Provider DeleteBBW20 0 ORMIKBBW20Document").size(), 1u);
-  EXPECT_EQ(GetFall().m_setBBW202009.GetNum(), 0);
+  EXPECT_EQ(GetFall().m_setBBW202009.GetNum(), 1) << "the sample's second return from 2009 stays";
   EXPECT_EQ(GetModul().m_objAktBBW20, altheim);
   EXPECT_EQ(GetModul().m_objAktBBW202009, nullptr);
   EXPECT_TRUE(Docs().empty()) << "a return of the law until 2008 does not open on a Stichtag of 2010";
@@ -97,7 +97,7 @@ TEST_F(LaFo09AuswahlTest, BothLawsAreListedOldFirstAndEachRowDeletesThroughItsLa
 }
 
 TEST_F(LaFo09AuswahlTest, NeuTakesTheAcquirersAndCancelOrAFailedStoreLeavesNothing) {
-  GetFall().m_setBBW202009.RemoveAt(0);
+  GetFall().m_setBBW202009.RemoveAll();
   GetFall().Speichern();
   User().ExpectDialog(kTitel, [&](CDialog& d) {
     EXPECT_EQ(Grid(d).GetRowCount(), 0u);

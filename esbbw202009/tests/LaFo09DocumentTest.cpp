@@ -50,23 +50,24 @@ TEST_F(LaFo09DocumentTest, EachRecordIsAPrintEntryAndItsPageIsSetUpWithItsRecord
   ORMIKBBW202009* au = AddHof("Au", "Weg", "2");
   ORMIKBBW202009FormView& view = Open(&Hof());
   ORMIKBBW202009Document& doc = Doc();
-  EXPECT_EQ(Eintraege(doc), (std::vector<std::string>{"Musterhausen, Hauptweg 3", "Dorf", "Au, Weg 2"}));
+  EXPECT_EQ(Eintraege(doc),
+            (std::vector<std::string>{"Musterhausen, Hauptweg 3", "Musterhausen, Seeweg 8", "Dorf", "Au, Weg 2"}));
   CNDocInfo info;
   doc.GetDocInfo(info);
   EXPECT_EQ(info.m_strTitle, "LaFo BBW20");
   EXPECT_EQ(info.m_Pages.size(), 8u);
 
   HostLog::Clear();
-  doc.m_nDruckEintrag = 1;
+  doc.m_nDruckEintrag = 2;
   doc.m_nDruckSeite = 7;
-  EXPECT_TRUE(doc.PrtSetupPage(1));
+  EXPECT_TRUE(doc.PrtSetupPage(2));
   EXPECT_EQ(doc.m_strDruckSchluessel, "LAFO09_8,8");
   EXPECT_EQ(HostLog::With("ChangePage"), std::vector<std::string>{"ChangePage LAFO09_8,8 0"});
-  EXPECT_EQ(dorf->m_objBBW1.m_Finanzamt, "Finanzamt Musterstadt") << "the second record was bound for its page";
+  EXPECT_EQ(dorf->m_objBBW1.m_Finanzamt, "Finanzamt Musterstadt") << "the third record was bound for its page";
   EXPECT_TRUE(au->m_objBBW1.m_Finanzamt.IsEmpty());
   EXPECT_EQ(doc.GetORMIKBBW202009(), &Hof()) << "and the document's own again afterwards";
-  doc.m_nDruckEintrag = 3;
-  EXPECT_FALSE(doc.PrtSetupPage(3));
+  doc.m_nDruckEintrag = 4;
+  EXPECT_FALSE(doc.PrtSetupPage(4));
   EXPECT_EQ(doc.GetORMIKBBW202009(), &Hof());
 
   // A case without the family's set has no entries and sets up no page.

@@ -68,7 +68,7 @@ TEST_F(LaFo09DruckTest, AnAreaPrintsItsHectaresArAndSquareMetresRoundedOnce) {
 
   const DruckAuftrag& a = Drucke();
   ASSERT_TRUE(a.ok) << a.text;
-  ASSERT_EQ(a.seiten.size(), 8u) << "one record, eight pages";
+  ASSERT_EQ(a.seiten.size(), 16u) << "the sample's two records, eight pages each";
   EXPECT_EQ(a.seiten[0].substr(0, a.seiten[0].find('\n')), "LaFo BBW20: Musterhausen, Hauptweg 3, Seite 1");
   for (int s = 1; s <= 8; ++s)
     EXPECT_NE(a.seiten[static_cast<size_t>(s - 1)].find("[LAFO09_" + std::to_string(s) + "," + std::to_string(s) + "]"),
@@ -93,8 +93,9 @@ TEST_F(LaFo09DruckTest, EveryRecordPrintsEightPages) {
   AddHof("Dorf");
   const DruckAuftrag& a = Drucke();
   ASSERT_TRUE(a.ok) << a.text;
-  ASSERT_EQ(a.seiten.size(), 16u);
-  EXPECT_EQ(a.seiten[8].substr(0, a.seiten[8].find('\n')), "LaFo BBW20: Dorf, Seite 1");
-  EXPECT_EQ(Items(a.seiten[8])[10100], "Dorf");
+  ASSERT_EQ(a.seiten.size(), 24u);
+  EXPECT_EQ(a.seiten[8].substr(0, a.seiten[8].find('\n')), "LaFo BBW20: Musterhausen, Seeweg 8, Seite 1");
+  EXPECT_EQ(a.seiten[16].substr(0, a.seiten[16].find('\n')), "LaFo BBW20: Dorf, Seite 1");
+  EXPECT_EQ(Items(a.seiten[16])[10100], "Dorf");
   EXPECT_EQ(Items(a.seiten[0])[10100], "Musterhausen");
 }

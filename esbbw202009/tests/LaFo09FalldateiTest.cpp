@@ -28,7 +28,7 @@ TEST(LaFo09Falldatei, AFilledRecordComesBackAsStored) {
   }
   Fall fall;
   ASSERT_TRUE(fall.Oeffnen(datei.Path(), error)) << error;
-  ASSERT_EQ(fall.m_setBBW202009.GetNum(), 1);
+  ASSERT_EQ(fall.m_setBBW202009.GetNum(), 2);
   ORMIKBBW202009& hof = *fall.m_setBBW202009.At(0);
   EXPECT_EQ(hof.EncodeFields(), gespeichert);
   EXPECT_DOUBLE_EQ(hof.m_FlaecheBaumart[2][1][3], 5.29);

@@ -44,12 +44,12 @@ TEST_F(LaFo09SitzungTest, AnEntryOnEachPageSurvivesStoreAndReopening) {
   }
   EXPECT_EQ(Gespeichert(Hof(), "m_FlaecheBaumart[0][0][1]"), PtValue::Of(0.5));
 
-  std::istringstream falsch("open BBW202009 2\n");
+  std::istringstream falsch("open BBW202009 3\n");
   SkriptPerson zweite;
   ASSERT_TRUE(zweite.Lesen(falsch, fehler)) << fehler;
   Desk desk(&zweite);
   EXPECT_FALSE(zweite.Spielen(GetModul(), desk, fehler));
-  EXPECT_EQ(fehler, "Zeile 1: der Fall hat keinen land- und forstw. Grundbesitzwert ab 2009 Nummer 2");
+  EXPECT_EQ(fehler, "Zeile 1: der Fall hat keinen land- und forstw. Grundbesitzwert ab 2009 Nummer 3");
 }
 
 TEST_F(LaFo09SitzungTest, TheMasterDataTakenInASessionShowWhenTheFormOpensAgain) {

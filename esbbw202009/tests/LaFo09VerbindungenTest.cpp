@@ -166,6 +166,8 @@ TEST_F(LaFo09VerbindungenTest, DisconnectThenCancelKeepsTheChangeAndTheFormFollo
 
 // A share that is none is refused with its message and the dialog stays; one link shows its values on page 1.
 TEST_F(LaFo09VerbindungenTest, AShareThatIsNoneIsRefusedAndOneLinkShowsItsValues) {
+  // The sample's farm names the acquirer's share of its partnership: here it has none.
+  Hof().m_AnteilErwerberZaehler = Hof().m_AnteilErwerberNenner = 0;
   ORMIKBBW202009FormView& view = Open(&Hof());
   const unsigned long vorher = ORMIKBBW202009::Berechnungen();
   Verbindungen(view, 11216, [&](CDialog& d) {

@@ -294,7 +294,7 @@ TEST(FallDatei, ADamagedFileIsRefusedWithItsReasonAndLeftAsItWas) {
       {"Element einer anderen Art",
        "UPDATE set_members SET member=(SELECT id FROM objects WHERE class='FallDatensatz')"
        " WHERE member=(SELECT min(id) FROM objects WHERE class='ORMIKRaum')",
-       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 15 der Art "
+       "ist beschädigt: in der Tabelle ORMIKGebaeude hält die Menge m_setRaum den Datensatz id 17 der Art "
        "FallDatensatz, wo einer der Art ORMIKRaum stehen muss (Zeile id 4)."},
       {"Art geändert", "UPDATE objects SET class='ORMIKRaum' WHERE class='ORMIKGrundstueck'",
        "ist beschädigt: dem Datensatz id 8 fehlt seine Zeile in der Tabelle ORMIKRaum."},

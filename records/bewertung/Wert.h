@@ -16,3 +16,8 @@ template <class F>
 Wert Falls(bool bekannt, F rechne) {
   return bekannt ? Bekannt(rechne()) : std::nullopt;
 }
+
+// Sums, differences and multiples of amounts: known when every part is.
+inline Wert WertPlus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a + *b; }); }
+inline Wert WertMinus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a - *b; }); }
+inline Wert WertMal(const Wert& a, double f) { return Falls(a.has_value(), [&] { return *a * f; }); }

@@ -11,6 +11,11 @@ Wert Wohnteil2009::Bodenwert(const Wert& bodenwert, double bebauteFlaeche, doubl
   return Bekannt(*bodenwert * flaeche / grundstuecksflaeche);
 }
 
+Wert Wohnteil2009::Abschlag(const Wert& wert) {
+  return Falls(wert.has_value(), [&] { return *wert * kErmaessigungProzent / 100.0; });
+}
+
 Wert Wohnteil2009::Ermaessigt(const Wert& wert) {
-  return Falls(wert.has_value(), [&] { return *wert * (100.0 - kErmaessigungProzent) / 100.0; });
+  Wert abschlag = Abschlag(wert);
+  return Falls(wert && abschlag, [&] { return *wert - *abschlag; });
 }

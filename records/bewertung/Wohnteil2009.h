@@ -17,6 +17,7 @@ class Wohnteil2009 {
   // The land's value for at most five times the built-up area: the whole land's value in the proportion of that
   // area where the land is larger; the whole land's value where no built-up area is given.
   static Wert Bodenwert(const Wert& bodenwert, double bebauteFlaeche, double grundstuecksflaeche);
-  // The value less 15 %.
+  // The 15 % of the value, and the value less them.
+  static Wert Abschlag(const Wert& wert);
   static Wert Ermaessigt(const Wert& wert);
 };
