@@ -97,6 +97,8 @@ void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
     raum->m_Angabe1Text = z.lage;
     raum->m_AngabeZahl = z.flaeche;
     raum->m_objMietermittlung[0].m_AngabeBetrag = z.miete;
+    // The monthly rent as the form keeps it: area × rent per m².
+    raum->m_objMietermittlung[0].m_UeblicheMiete = z.flaeche * z.miete;
     w.m_setRaum.Append(raum);
   }
   for (int teil = 0; teil < 2; ++teil) {
@@ -416,7 +418,8 @@ void MusterFall::Berechnen(Fall& fall) {
   PtBase::Transaction tx(fall.GetBase());
   // Each record as its form computes it, after what it takes values from, with its asset item.
   for (MapSet* set :
-       std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18, &fall.m_setBBW202009})
+       std::initializer_list<MapSet*>{&fall.m_setBBW2, &fall.m_setSt12, &fall.m_setSt18, &fall.m_setBBW202009,
+                                      &fall.m_setBBW20})
     for (FormularDimensionMapBase* rec : set->Elements()) {
       Abhaengigkeiten::Berechne(*rec, fall.m_Stamm.m_Stichtag);
       FallModul::StoreDeep(rec);

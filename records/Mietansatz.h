@@ -40,3 +40,10 @@ inline double AngesetzteMiete(const PtDate& stichtag, double ueblich, double ver
   return IstRechtAb(stichtag, DatumAb2007) ? AngesetzteMieteAb2007(ueblich, vereinbart)
                                            : AngesetzteMieteVor2007(ueblich, vereinbart);
 }
+
+// A rule of which rent counts, from the usual and the agreed rent.
+using Mietregel = double (*)(double ueblich, double vereinbart);
+
+inline Mietregel MietregelAm(const PtDate& stichtag) {
+  return IstRechtAb(stichtag, DatumAb2007) ? &AngesetzteMieteAb2007 : &AngesetzteMieteVor2007;
+}

@@ -11,15 +11,21 @@
 #include "records/ERBVermoegensgegenstandQSet.h"
 #include <optional>
 #include "ptdb/PtDate.h"
+#include "records/ERBVermoegensquelle.h"
+#include "records/BewertungsschritteBis2008.h"
 
-class ORMIKBBW20 : public FormularDimensionMapBase {
+class ORMIKBBW20 : public FormularDimensionMapBase, public ERBVermoegensquelle, public BewertungsschritteBis2008 {
   DECLARE_DYNAMIC(ORMIKBBW20)
  public:
   explicit ORMIKBBW20(PtBase* base);
   const FieldTable& GetFieldTable() const override;
   static const FieldTable& StaticFieldTable();
 
+  const MapSet* GetVermoegensgegenstandSet() const override;
+  double GetVermoegenswert() const override;
+  bool IsVermoegenswertNichtBekannt() const override;
   void Berechnen(const PtDate& stichtag);
+  double BerechneErtragswertNutzung(ORMIKNutzungenPacht* zeile, double satz);
   static unsigned long Berechnungen();
   static bool IstRechtAb2007(const PtDate& stichtag);
   static std::optional<PtDate> Rechtsdatum(const PtDate& stichtag);

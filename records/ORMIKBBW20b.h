@@ -5,8 +5,9 @@
 #include "records/ORMIKErbbaurecht.h"
 #include "records/ORMIKRaumSet.h"
 #include "records/bewertung/Wert.h"
+#include "records/GrundstuecksschritteBis2008.h"
 
-class ORMIKBBW20b : public FormularDimensionMapBase {
+class ORMIKBBW20b : public FormularDimensionMapBase, public GrundstuecksschritteBis2008 {
   DECLARE_DYNAMIC(ORMIKBBW20b)
  public:
   explicit ORMIKBBW20b(PtBase* base);
@@ -16,6 +17,7 @@ class ORMIKBBW20b : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   virtual void Berechnen(const PtDate& stichtag, uint32_t bebauung, uint32_t sonderfall);
+  double GetAvgJahresmiete(int teil) const;
   void MietzeilenDesTeils(int teil, const PtDate& stichtag, long& von, long& bis) const;
   void BerechnenKorrektur();
   Wert KorrigierterBodenrichtwert(int teil) const;

@@ -18,13 +18,6 @@ PtDate Jahresbeginn(int32_t jahr) {
   return jahr > 0 && jahr <= 9999 ? PtDate(static_cast<uint16_t>(jahr), 1, 1) : PtDate();
 }
 
-// Usual rent of a rent part from its rate: the row's area times the rent per m²; a part without a rate keeps the
-// usual rent typed into it.
-void BerechneUeblicheMiete(ORMIKMietermittlung& teil, int32_t flaeche) {
-  if (teil.m_AngabeBetrag == 0.0) return;
-  teil.m_UeblicheMiete = flaeche * teil.m_AngabeBetrag;
-}
-
 }  // namespace
 
 // Fills, from the rent rows, garages and special cases:
@@ -45,7 +38,7 @@ void ORMIKGebaeude::Berechnen(const PtDate& stichtag) {
   for (double& s : m_Seite3Summe) s = 0.0;
   FuerJedesElement<ORMIKRaum>(m_setRaum, [&](ORMIKRaum& raum) {
     ORMIKMietermittlung& m = raum.m_objMietermittlung[0];
-    BerechneUeblicheMiete(m, raum.m_AngabeZahl);
+    raum.BerechneUeblicheMiete();
     m_Flaechensumme += raum.m_AngabeZahl;
     m_Mietsumme[0] += m.m_UeblicheMiete;
     m_Mietsumme[1] += m.m_VereinbarteMiete;
@@ -79,11 +72,8 @@ void ORMIKGebaeude::Berechnen(const PtDate& stichtag) {
 // as the building's last calculation left its rows.
 double ORMIKGebaeude::GetAvgJahresmiete() const {
   double monat = AngesetzteMieteVor2007(m_GaragenmieteUeblich, m_GaragenmieteVereinbart) +
-                 AngesetzteMieteVor2007(m_StellplatzmieteUeblich, m_StellplatzmieteVereinbart);
-  for (const FormularDimensionMapBase* e : m_setRaum.Elements()) {
-    const ORMIKMietermittlung& m = static_cast<const ORMIKRaum*>(e)->m_objMietermittlung[0];
-    monat += AngesetzteMieteVor2007(m.m_UeblicheMiete, m.m_VereinbarteMiete);
-  }
+                 AngesetzteMieteVor2007(m_StellplatzmieteUeblich, m_StellplatzmieteVereinbart) +
+                 ORMIKRaum::Monatsmiete(m_setRaum, 0, m_setRaum.GetNum(), &AngesetzteMieteVor2007);
   return 12.0 * monat;
 }
 

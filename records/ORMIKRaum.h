@@ -3,6 +3,7 @@
 #pragma once
 #include "kvfieldmap/FormularDimensionMapBase.h"
 #include "records/ORMIKMietermittlung.h"
+#include "records/Mietansatz.h"
 
 class ORMIKRaum : public FormularDimensionMapBase {
   DECLARE_DYNAMIC(ORMIKRaum)
@@ -12,6 +13,8 @@ class ORMIKRaum : public FormularDimensionMapBase {
   static const FieldTable& StaticFieldTable();
 
   bool HatEintrag() const;
+  static double Monatsmiete(const MapSet& raeume, long von, long bis, Mietregel regel);
+  void BerechneUeblicheMiete();
 
   PtString m_Angabe1Text{};
   PtString m_Angabe2Text{};

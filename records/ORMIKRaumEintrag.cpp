@@ -1,3 +1,4 @@
+#include "kvfieldmap/MapSet.h"
 #include "records/ORMIKRaum.h"
 
 namespace {
@@ -18,4 +19,23 @@ bool ORMIKRaum::HatEintrag() const {
   for (const ORMIKMietermittlung& m : m_objMietermittlung)
     if (::HatEintrag(m)) return true;
   return false;
+}
+
+double ORMIKRaum::Monatsmiete(const MapSet& raeume, long von, long bis, Mietregel regel) {
+  double monat = 0.0;
+  long zeile = 0;
+  for (const FormularDimensionMapBase* e : raeume.Elements()) {
+    if (zeile >= von && zeile < bis) {
+      const ORMIKMietermittlung& m = static_cast<const ORMIKRaum*>(e)->m_objMietermittlung[0];
+      monat += regel(m.m_UeblicheMiete, m.m_VereinbarteMiete);
+    }
+    ++zeile;
+  }
+  return monat;
+}
+
+void ORMIKRaum::BerechneUeblicheMiete() {
+  ORMIKMietermittlung& m = m_objMietermittlung[0];
+  if (m.m_AngabeBetrag == 0.0) return;
+  m.m_UeblicheMiete = m_AngabeZahl * m.m_AngabeBetrag;
 }

@@ -11,6 +11,7 @@
 #include "kvdoc/TDX.h"
 #include "kvutil/HostStrings.h"
 #include "records/ORMIKNutzungenPacht.h"
+#include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW20a.h"
 
 namespace {
@@ -356,4 +357,24 @@ TEST_F(BBW20FormViewTest, TheExclusiveMarkGroupsOfPageThreeWriteTheirCodes) {
   EXPECT_TRUE(view->GetXItemMark(10013));
   EXPECT_TRUE(view->GetXItemMark(22275));
   EXPECT_EQ(Text(*view, 10015), "") << "the percentage emptied with kein Anspruch reached the record on storing";
+}
+
+// A rent typed into a row of page 1 values the Wohnteil at once: 100 m² at 5 € = 500 a month, 6 000 a year × 12,5
+// = 75 000, completed this year and without surcharge or tie; with the sample's Betriebsteil of 48 037 the
+// Grundbesitzwert is 123 037, and the stored form gives its asset item 123 000 (§ 139).
+TEST_F(BBW20FormViewTest, ARentTypedValuesTheOwnerAndAStoredFormGivesTheAssetItemItsValue) {
+  Hof().m_objWohnteil.m_Bezugsfertigkeit[0] = PtDate(2008, 1, 1);
+  ORMIKBBW20FormView* view = Open(&Hof());
+  ASSERT_NE(view, nullptr);
+  TypeInto(*view, 22431, "100");
+  const unsigned long vorher = ORMIKBBW20::Berechnungen();
+  TypeInto(*view, 22572, "5");
+  EXPECT_EQ(ORMIKBBW20::Berechnungen(), vorher + 1);
+  EXPECT_DOUBLE_EQ(Hof().m_objWohnteil.m_Ausgangswert[0], 75000);
+  EXPECT_DOUBLE_EQ(Hof().m_WertWohnteil, 75000);
+  EXPECT_DOUBLE_EQ(Hof().m_Grundbesitzwert, 75000 + 48037);
+  ERBVermoegensgegenstand* posten = Hof().m_setVermoegensgegenstand.At(0);
+  PressButton(*view, 10033);
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(Gespeichert(*posten, "m_Wert"), PtValue::Of(123000.0));
 }

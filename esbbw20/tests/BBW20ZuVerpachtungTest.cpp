@@ -114,6 +114,42 @@ TEST_F(BBW20ZuVerpachtungTest, RowsLeftBySwitchingKeepTheirValuesThroughCancel) 
   ExpectBalanced();
 }
 
+// The Betriebsteil after one calculation: the own EMZ and forest typed on page 3 (10 000 × 0,35 = 3 500; 10 ha Fichte
+// über 100 Jahre × 20 × 100 = 20 000) beside the sample's 27 000 EMZ leased in with Grund und Boden at 100 %
+// (9 450); a Wirtschaftsgut marked in the dialog without a share makes it "nicht bekannt" until one is typed.
+TEST_F(BBW20ZuVerpachtungTest, TheBetriebsteilFollowsTheFormAndTheSharesOfTheDialog) {
+  ORMIKBBW20FormView* view = Open(&Hof());
+  ASSERT_NE(view, nullptr);
+  PressButton(*view, 10904);
+  TypeInto(*view, 14327, "10.000");
+  TypeInto(*view, 14343, "10");
+  PressButton(*view, 10905);  // page 4: page 3 goes into the record
+  const unsigned long vorher = ORMIKBBW20::Berechnungen();
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(0, 1044), 0);
+  EXPECT_EQ(ORMIKBBW20::Berechnungen(), vorher + 1);
+  EXPECT_FALSE(Hof().IsNichtBekannt(&Hof().m_WertBetriebsteil));
+  EXPECT_DOUBLE_EQ(Hof().m_WertBetriebsteil, 3500 + 9450 + 20000);
+
+  User().ExpectDialog("Angaben zur Zu- und Verpachtung", [&](CDialog& d) {
+    ClickOn(d, 14767);  // Wirtschaftsgebäude leased in, without a share
+    PressButton(d, IDOK);
+  });
+  PressButton(*view, 14437);
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(0, 1044), 0);
+  EXPECT_TRUE(Hof().IsNichtBekannt(&Hof().m_WertBetriebsteil));
+  EXPECT_TRUE(Hof().GetBetriebsteilSchritte().nutzungen[0].zupacht.standardanteil[1]);
+  User().ExpectDialog("Angaben zur Zu- und Verpachtung", [&](CDialog& d) {
+    EXPECT_EQ(Form(d).GetXItemText(14768).str(), ORMIKFormView::kNichtBekannt) << "the standard share it needs";
+    TypeInto(d, 14769, "20");  // 27 000 × 20 × 0,35 / 100 = 1 890
+    PressButton(d, IDOK);
+  });
+  PressButton(*view, 14437);
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(0, 1044), 0);
+  EXPECT_FALSE(Hof().IsNichtBekannt(&Hof().m_WertBetriebsteil));
+  EXPECT_DOUBLE_EQ(Hof().m_WertBetriebsteil, 3500 + 9450 + 1890 + 20000);
+  ExpectBalanced();
+}
+
 TEST_F(BBW20ZuVerpachtungTest, WithoutLeasedAreasTheListIsEmptyAndOkChangesNothing) {
   Zeile(0).m_FlaecheZupacht = 0;
   Pacht([&](CDialog& d) {

@@ -209,7 +209,10 @@ TEST(FallDatei, AnOldLawAgriculturalReturnSurvivesWithItsSheetAnnexAndUseRows) {
     EXPECT_TRUE(hof->m_objWohnteil.GetGetippteNullFlag("m_Bodenrichtwert[1]"));
     EXPECT_TRUE(hof->GetGetippteNullFlag("m_BinnenfischereiWert"));
     EXPECT_TRUE(hof->IsNichtBekannt(&hof->m_Grundbesitzwert));
+    EXPECT_TRUE(hof->IsNichtBekannt(&hof->m_WertBetriebswohnungen)) << "its own have rent but no date of completion";
     ASSERT_EQ(hof->m_setEinlageblaetter.GetNum(), 1);
+    // The sheet's Betriebswohnungen: 2 600 a month × 12 × 12,5 = 390 000 less 9 % for 18 years.
+    EXPECT_DOUBLE_EQ(hof->m_setEinlageblaetter.At(0)->m_Wert[1], 354900);
     EXPECT_EQ(hof->m_setEinlageblaetter.At(0)->m_setRaum.GetNum(), 8);
     ASSERT_NE(hof->m_objBBW20a, nullptr);
     EXPECT_EQ(hof->m_objBBW20a->m_Tabelle[2][1], "Riesling");

@@ -1,6 +1,7 @@
 // An amount an engine takes or gives: a finite number, or not known.
 #pragma once
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 using Wert = std::optional<double>;
@@ -21,3 +22,12 @@ Wert Falls(bool bekannt, F rechne) {
 inline Wert WertPlus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a + *b; }); }
 inline Wert WertMinus(const Wert& a, const Wert& b) { return Falls(a && b, [&] { return *a - *b; }); }
 inline Wert WertMal(const Wert& a, double f) { return Falls(a.has_value(), [&] { return *a * f; }); }
+// The sum of amounts; not known when one of them is.
+inline Wert SummeWerte(std::initializer_list<Wert> werte) {
+  double summe = 0.0;
+  for (const Wert& w : werte) {
+    if (!w) return std::nullopt;
+    summe += *w;
+  }
+  return Bekannt(summe);
+}

@@ -21,6 +21,7 @@ tables.def, one statement a line ('#' starts a comment line; words as in a shell
   value NAME FILE FROM TO PATTERN    one number of a paragraph: the first group of the regular expression PATTERN
                                      in the lines between FROM and TO joined by blanks ("1 200" reads 1200), as
                                      a constant NAME
+  text NAME FILE FROM TO PATTERN     the same for words of a paragraph (a list of names), as a text constant NAME
 
 The law texts hold tables in three forms: markdown tables ("| 1.11 | text | 580 | ... |"), lists in which a line
 beginning with "*    *" opens a row, every further line beginning with "*" opens its next cell and other lines
@@ -172,12 +173,26 @@ def transcribe(law, array, cells, name, start, end, key, options=()):
     return out
 
 
-def constant(law, name, file, start, end, pattern):
-    """A number of a paragraph: the first group of pattern in the paragraph's lines joined by blanks."""
+def match(law, file, start, end, pattern):
+    """The first match of pattern in the paragraph's lines joined by blanks, with the path and the line numbers."""
     path, part, first, last = section(law, file, start, end)
     m = re.search(pattern, " ".join(l.strip() for l in part))
     if not m:
         sys.exit("%s: no %r between lines %d and %d" % (path, pattern, first + 1, last + 1))
+    return path, m, first, last
+
+
+def words_of(law, name, file, start, end, pattern):
+    """Words of a paragraph: the first group of pattern, its blanks made single."""
+    path, m, first, last = match(law, file, start, end, pattern)
+    text = " ".join(m.group(1).split())
+    return ["// %s: %s, lines %d to %d: \"%s\"." % (name, file, first + 1, last, " ".join(m.group(0).split())),
+            'inline constexpr const char* %s = "%s";' % (name, text.replace('"', '\\"'))]
+
+
+def constant(law, name, file, start, end, pattern):
+    """A number of a paragraph: the first group of pattern in the paragraph's lines joined by blanks."""
+    path, m, first, last = match(law, file, start, end, pattern)
     v = value(re.sub(r"(?<=\d)\s(?=\d{3}\b)", ".", m.group(1).strip()))
     if v is None or v == "std::nullopt":
         sys.exit("%s: %r is not a number" % (path, m.group(1)))
@@ -205,7 +220,7 @@ def main():
             if any(w not in ("after", "carry") for w in words[7:]):
                 sys.exit("%s:%d: after its key a table may only say 'after' or 'carry'" % (definition, lineno))
             current.append(words)
-        elif words[0] == "value" and len(words) == 6 and current is not None:
+        elif words[0] in ("value", "text") and len(words) == 6 and current is not None:
             current.append(words)
         else:
             sys.exit("%s:%d: not an output or table statement" % (definition, lineno))
@@ -215,6 +230,8 @@ def main():
         for statement, *words in tables:
             if statement == "value":
                 out += constant(law, *words) + [""]
+            elif statement == "text":
+                out += words_of(law, *words) + [""]
             else:
                 array, cells, name, start, end, key, *options = words
                 out += transcribe(law, array, int(cells), name, start, end, key, options) + [""]

@@ -8,6 +8,7 @@
 #include "records/recht/Anlage21Daten.h"
 #include "records/recht/Anlage22.h"
 #include "records/recht/Bewertung2008.h"
+#include "records/recht/Betriebswert2008.h"
 #include "records/recht/Anlage23.h"
 #include "records/recht/Anlage25.h"
 #include "records/recht/Anlage23Daten.h"
@@ -187,6 +188,56 @@ TEST(Bewertung2008, VersionsUntil2008) {
   EXPECT_FALSE(fassungen[0].m_Geprueft);
   for (int jahr = 1996; jahr <= 2025; ++jahr)
     EXPECT_EQ(Bewertung2008FassungAm(PtDate(static_cast<uint16_t>(jahr), 6, 30)) != nullptr, jahr < 2009) << jahr;
+}
+
+// § 142 Abs. 2 as the law text of 2007 gives it (the header transcribed from it is checked against the text by
+// Recht.TranscribedTablesAreCurrent), in the versions of §§ 138 to 150; 31.12.2006 and 1.1.2007 value alike.
+TEST(Betriebswert2008, RatesOfParagraph142ByVersion) {
+  auto fassungen = Betriebswert2008Fassungen();
+  ASSERT_EQ(fassungen.size(), Bewertung2008Fassungen().size());
+  for (size_t i = 0; i < fassungen.size(); ++i) {
+    EXPECT_EQ(fassungen[i].m_Ab, Bewertung2008Fassungen()[i].m_Ab) << i;
+    EXPECT_EQ(fassungen[i].m_Geprueft, Bewertung2008Fassungen()[i].m_Geprueft) << i;
+    EXPECT_NE(std::string(fassungen[i].m_Quelle).find("§ 142 Abs. 2 BewG"), std::string::npos) << i;
+  }
+  const Betriebswert2008Fassung* f2006 = Betriebswert2008FassungAm(PtDate(2006, 12, 31));
+  const Betriebswert2008Fassung* f2007 = Betriebswert2008FassungAm(PtDate(2007, 1, 1));
+  ASSERT_TRUE(f2006 && f2007);
+  EXPECT_FALSE(f2006->m_Geprueft);
+  EXPECT_TRUE(f2007->m_Geprueft);
+  EXPECT_EQ(f2006->m_Saetze, f2007->m_Saetze);
+  EXPECT_EQ(Betriebswert2008FassungAm(PtDate()), nullptr) << "no law for an empty Stichtag";
+  EXPECT_EQ(Betriebswert2008FassungAm(PtDate(2009, 1, 1)), nullptr);
+
+  const Betriebswert2008Saetze& s = *f2007->m_Saetze;
+  EXPECT_DOUBLE_EQ(s.m_JeErtragsmesszahl, 0.35);
+  EXPECT_DOUBLE_EQ(s.m_Hopfen, 57);
+  EXPECT_DOUBLE_EQ(s.m_Spargel, 76);
+  const double forst[] = {s.m_ForstBis10ha,   s.m_Fichte60bis80,  s.m_Fichte80bis100,
+                          s.m_FichteUeber100, s.m_BucheUeber100, s.m_EicheUeber140};
+  const double forstGesetz[] = {0.26, 7.5, 15, 20, 5, 10};
+  for (size_t i = 0; i < std::size(forst); ++i) EXPECT_DOUBLE_EQ(forst[i], forstGesetz[i]) << i;
+  const double garten[] = {56, 511, 184, 1841, 920, 164, 1329, 20};  // by use code 6 to 13
+  for (int32_t code = 6; code <= 13; ++code) EXPECT_DOUBLE_EQ(*SatzDerNutzung(s, code, 0), garten[code - 6]) << code;
+  EXPECT_DOUBLE_EQ(s.m_Wanderschaeferei, 10);
+  EXPECT_DOUBLE_EQ(s.m_Weihnachtsbaum, 133);
+  EXPECT_DOUBLE_EQ(s.m_Geringstland, 0.26);
+  EXPECT_FALSE(RechtBis2008::AbbaulandJeAr.m_Geprueft);
+
+  // The Weinbaugebiete of the higher rates, as the law names them, by the rows of the form's list.
+  struct Fall {
+    int32_t gebiet;
+    double trauben, flaschen;
+  } faelle[] = {{0, 18, 36},  {1, 36, 82},  {2, 18, 82},  {3, 36, 82},  {4, 18, 36},  {5, 18, 36},
+                {6, 18, 36},  {7, 18, 36},  {8, 18, 36},  {9, 18, 82},  {10, 18, 36}, {11, 18, 36},
+                {12, 18, 36}, {13, 36, 82}, {14, 18, 36}, {-3, 18, 36}};
+  for (const Fall& f : faelle) {
+    EXPECT_DOUBLE_EQ(*SatzDerNutzung(s, 3, f.gebiet), f.trauben) << f.gebiet;
+    EXPECT_DOUBLE_EQ(*SatzDerNutzung(s, 4, f.gebiet), f.trauben) << f.gebiet;
+    EXPECT_DOUBLE_EQ(*SatzDerNutzung(s, 5, f.gebiet), f.flaschen) << f.gebiet;
+  }
+  EXPECT_FALSE(SatzDerNutzung(s, 14, 0));
+  EXPECT_FALSE(SatzDerNutzung(s, -1, 0));
 }
 
 // Anlage 25: cells of both versions read off the law texts, "bis" its amount in rows and columns, the kinds of
