@@ -63,6 +63,13 @@ void DeclareBBW202009VereinfachteBewertung(const std::string& name, int seitenho
   RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
 }
 
+void DeclareBBW20Wohnteil(const std::string& name, int seitenhoehe) {
+  RepLayoutDecl layout = LandUndForstLayout(seitenhoehe);
+  for (RepObjDecl& obj : layout.objekte)
+    if (obj.name == "Body") obj.kinder.insert(obj.kinder.begin() + 1, RepObjDecl("Bewertungsverfahren", 1, {}, {}, 120, 2));
+  RepLayouts::Declare(name, std::move(layout));
+}
+
 void DeclareSt12Anlage2(const std::string& name, int seitenhoehe) {
   RepObjDecl formel("Formel", 1, {feld("Term 1"), feld("Zaehler"), feld("Nenner"), feld("Ergebnis")});
   RepObjDecl listzeile("Listzeile", 1,

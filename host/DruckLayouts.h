@@ -65,5 +65,9 @@ void DeclareBBW202009Berechnung(const std::string& name = BBW202009Berechnung, i
 void DeclareBBW202009Aufteilung(const std::string& name = BBW202009Aufteilung, int seitenhoehe = 60);
 void DeclareBBW202009VereinfachteBewertung(const std::string& name = BBW202009VereinfachteBewertung,
                                            int seitenhoehe = 60);
+// The Wohnteil printout until 2008: that tree with the method line "Bewertungsverfahren" under "Body", below the
+// title line.
+inline constexpr const char* BBW20Wohnteil = "ERBBBW20Wohnteil";
+void DeclareBBW20Wohnteil(const std::string& name = BBW20Wohnteil, int seitenhoehe = 60);
 
 }  // namespace DruckLayouts
