@@ -21,6 +21,7 @@ class ORMIKSt12Document;
 class ORMIKSt13Document;
 class ORMIKSt18Document;
 class ORMIKBBW20Document;
+class ORMIKBBW20bDocument;
 class PtStringCSet;
 class StFormularDatum;
 class ORMIKSt12;
@@ -118,6 +119,8 @@ class ORMIKApp : public SteuerModul {
   ORMIKBBW202009Document* GetOpenBBW202009Document(const ORMIKBBW202009* record);
   // The open Land- und forstw. Grundbesitzwert of the law until 2008 of the record; null for a null record.
   ORMIKBBW20Document* GetOpenBBW20Document(const ORMIKBBW20* record);
+  // The open Einlageblatt `number` (from 1) of the return; null for a null record or the number 0.
+  ORMIKBBW20bDocument* GetOpenBBW20bDocument(const ORMIKBBW20* record, int number);
 
   // Registers the printable pairs of one family with the host's form handler.
   void DruckSetORMIKSt12();
@@ -131,6 +134,7 @@ class ORMIKApp : public SteuerModul {
   void DruckSetORMIKBBW2d2016();
   void DruckSetORMIKBBW202009();
   void DruckSetORMIKBBW20();
+  void DruckSetORMIKBBW20b();
 
   // The module object's own operations, with defaults that the concrete class may override.
   virtual bool EnumErwerber(long i, ORMIKErwerber*& out);

@@ -178,6 +178,22 @@ void ORMIKFormView::ExchangeProjektVj(CDataExchange* pDX, ORMIKDocument* doc) {
                 m_MaskeSteuernummer.IsEmpty() ? CString(kSteuerNrStandardMaske) : m_MaskeSteuernummer);
 }
 
+void ORMIKFormView::FolgeDokumentmeldungMitProjektVj(CView* sender, LPARAM hint, CObject* pHint, ORMIKDocument* doc) {
+  auto* msg = dynamic_cast<CTDocMsg*>(pHint);
+  if (hint && msg && doc && (msg->m_nEvent == 3 || msg->m_nEvent == 13)) {
+    if (msg->m_nEvent == 3 && doc->m_AktSeite == 1) UpdateData(FALSE);
+    if (auto* dx = dynamic_cast<CTMsgContextDataExchange*>(pHint)) {
+      if (dx->m_bExchange) {
+        CDataExchange exchange(this, dx->m_bSaveAndValidate ? TRUE : FALSE);
+        ExchangeProjektVj(&exchange, doc);
+      }
+      return;
+    }
+    if (msg->m_nEvent == 3) return;
+  }
+  CView::OnUpdate(sender, hint, pHint);
+}
+
 void ORMIKFormView::FolgeDokumentmeldung(CView* sender, LPARAM hint, CObject* pHint, int aktSeite) {
   auto* msg = dynamic_cast<CTDocMsg*>(pHint);
   if (hint && msg && aktSeite >= 0) {

@@ -49,6 +49,9 @@ class ORMIKFormView : public CTSteuerAccelFormView {
   // A document message as the forms with a master-data page 1 take it: event 3 reloads page 1 when it is current
   // (`aktSeite`, -1 without a document), the host's data exchange (3, 13) goes no further, the rest to the base.
   void FolgeDokumentmeldung(CView* sender, LPARAM hint, CObject* pHint, int aktSeite);
+  // The same for the annexes that show the client's project year: the host's data exchange (3, 13) exchanges its tax
+  // number and tax office (ExchangeProjektVj) in the direction it asks for, when it asks to.
+  void FolgeDokumentmeldungMitProjektVj(CView* sender, LPARAM hint, CObject* pHint, ORMIKDocument* doc);
 
   ORMIKApp* m_objApp;
   CString m_MaskeSteuernummer;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frame/ORMIKDocument.h"
 #include "kvmodule/HostLog.h"
@@ -330,12 +331,27 @@ int FallModul::NewBBW20(ORMIKBBW20*& selection) {
 }
 int FallModul::DeleteBBW20(long position, CRuntimeClass* c) {
   Log("DeleteBBW20 " + std::to_string(position) + " " + ClassName(c));
-  return DeleteAt(m_fall, m_fall.m_setBBW20, position, c);
+  // Every form of the return goes with it: its annexes' forms too, whatever class the caller names.
+  return DeleteAt(m_fall, m_fall.m_setBBW20, position, nullptr);
 }
 int FallModul::StoreBBW20(ORMIKBBW20* r) { Log("StoreBBW20"); return StoreOrFail(r); }
-int FallModul::DeleteBBW20b(ORMIKBBW20*, long sheet, CRuntimeClass* c) {
+// Einlageblatt `sheet` (from 0) goes with its rent rows and the return no longer holds it, both in one transaction;
+// its open form closes without storing.
+int FallModul::DeleteBBW20b(ORMIKBBW20* owner, long sheet, CRuntimeClass* c) {
   Log("DeleteBBW20b " + std::to_string(sheet) + " " + ClassName(c));
-  return 0;
+  ORMIKBBW20b* blatt = owner ? owner->m_setEinlageblaetter.At(sheet) : nullptr;
+  if (!blatt) return -1;
+  CloseFormsOf(c, owner, sheet);
+  std::vector<FormularDimensionMapBase*> vorher = owner->m_setEinlageblaetter.Elements();
+  PtBase::Transaction tx(m_fall.GetBase());
+  owner->m_setEinlageblaetter.RemoveAt(sheet);
+  int rc = StoreDeep(owner);
+  if (rc == 0) rc = blatt->Delete();
+  if (tx.Commit() != 0) rc = -1;
+  if (rc == 0) return 0;
+  owner->m_setEinlageblaetter.AssignElements(std::move(vorher));
+  AfxMessageBox("Der Datensatz konnte nicht gelöscht werden.", MB_OK | MB_ICONEXCLAMATION);
+  return -1;
 }
 
 int FallModul::NewBBW202009(ORMIKBBW202009* record) {

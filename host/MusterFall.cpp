@@ -1,11 +1,14 @@
 #include "host/MusterFall.h"
 
+#include <vector>
+
 #include "host/FallModul.h"
 #include "records/Abhaengigkeiten.h"
 #include "records/Anteilscodes.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
+#include "records/ORMIKBBW20b.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/ORMIKBBW70.h"
 #include "records/ORMIKNutzungenPacht.h"
@@ -82,9 +85,56 @@ void MusterFall::Fuellen(Fall& fall, const PtDate& stichtag) {
 
 namespace {
 
+// A rent row of the layout from 2007 as its form keeps it: the rent is the product of area and amount.
+ORMIKRaum* Mietzeile2007(PtBase* base, const char* lage, int32_t flaeche, double miete) {
+  auto* raum = new ORMIKRaum(base);
+  raum->m_Angabe1Text = lage;
+  raum->m_AngabeZahl = flaeche;
+  raum->m_objMietermittlung[0].m_AngabeBetrag = miete;
+  raum->m_objMietermittlung[0].m_UeblicheMiete = flaeche * miete;
+  return raum;
+}
+
+// The two further Grundstücke of the farm until 2008, each in the eight rent rows of the Einlageblatt from 2007: the
+// retirement house with two flats of the Wohnteil, and a house with a flat and two Betriebswohnungen.
+void EinlageblaetterBis2008(ORMIKBBW20& hof, PtBase* base) {
+  struct Zeile {
+    int row;
+    const char* lage;
+    int32_t flaeche;
+    double miete;
+  };
+  const std::vector<Zeile> blaetter[] = {{{0, "EG", 80, 5.0}, {1, "OG", 60, 4.8}},
+                                         {{0, "EG", 55, 4.5}, {4, "Landarbeiter 1", 50, 4.0}, {5, "Landarbeiter 2", 45, 4.0}}};
+  const int beziehbar[] = {1972, 1985};
+  for (int b = 0; b < 2; ++b) {
+    auto* blatt = new ORMIKBBW20b(base);
+    for (int row = 0; row < 8; ++row) {
+      const Zeile* z = nullptr;
+      for (const Zeile& kandidat : blaetter[b])
+        if (kandidat.row == row) z = &kandidat;
+      ORMIKRaum* raum = z ? Mietzeile2007(base, z->lage, z->flaeche, z->miete) : new ORMIKRaum(base);
+      blatt->m_setRaum.Append(raum);
+      raum->Forget();
+    }
+    const int teile = b == 0 ? 1 : 2;
+    for (int teil = 0; teil < teile; ++teil) {
+      blatt->m_RaeumlicheVerbindung[teil] = 1;
+      blatt->m_BaulicheVerbindung[teil] = 1;
+      blatt->m_Wohnzwecke[teil] = 1;
+      blatt->m_MehrAls2Wohnungen[teil] = 16;
+      blatt->m_Bezugsfertigkeit[teil] = PtDate(beziehbar[b] + 10 * teil, 4, 1);
+    }
+    blatt->m_Vermietet = b == 0 ? 16 : 1;
+    hof.m_setEinlageblaetter.Append(blatt);
+    blatt->Forget();
+  }
+}
+
 // The farmhouse of the sample until 2008: two flats of the Wohnteil and one Betriebswohnung in the nine rent rows of
-// the layout from 2007, with the answers of both parts.
+// the layout from 2007, with the answers of both parts; and its two Einlageblätter.
 void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
+  EinlageblaetterBis2008(hof, base);
   struct Zeile {
     const char* lage;
     int32_t flaeche;

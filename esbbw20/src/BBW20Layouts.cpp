@@ -1,7 +1,7 @@
 // The layouts of the Land- und forstw. Grundbesitzwert of the law until 2008 as the host's layout files hold them:
 // the four pages of the form until 2006 and from 2007, and "Auswahl des Grundbesitzes". What the form computes or
 // takes from elsewhere is shown only.
-#include "esbbw20/src/BBW20Mietzeilen.h"
+#include "frame/grundbesitz/BBW20Mietzeilenlayout.h"
 #include "frame/Layoutdatei.h"
 #include "mfc/Messages.h"
 
@@ -14,32 +14,7 @@ using Seite = Layoutdatei::Seite;
 void Ein(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) { Layoutdatei::Add(s, kind, ids); }
 void Aus(Seite& s, ItemKind kind, std::initializer_list<UINT> ids) { Layoutdatei::Anzeige(s, kind, ids); }
 
-void Mietzeilen(Seite& s, bool neu, int von, int bis) {
-  for (int row = von; row < bis; ++row) {
-    if (neu) {
-      const Zeile2007 z = Wohnung2007(row);
-      Ein(s, ItemKind::Text, {z[0], z[1], z[2]});
-      Ein(s, ItemKind::Integer, {z[3]});
-      Aus(s, ItemKind::Amount, {z[4]});
-      Ein(s, ItemKind::Amount, {z[5]});
-      if (z[6]) Ein(s, ItemKind::Text, {z[6]});
-      if (z[7]) Ein(s, ItemKind::Amount, {z[7]});
-      if (row == 0 || row == kSeite1Bis2007) {
-        const auto& m = kAusstattung2007[row ? 1 : 0];
-        Ein(s, ItemKind::Mark, {m[0], m[1], m[2]});
-      }
-    } else {
-      const ZeileAlt z = WohnungAlt(row);
-      Ein(s, ItemKind::Text, {z[0], z[2]});
-      Ein(s, ItemKind::Integer, {z[1]});
-      Ein(s, ItemKind::Mark, {z[3], z[4], z[5]});
-      for (int k = 0; k < 3; ++k) {
-        Ein(s, ItemKind::Integer, {z[6 + 2 * k]});
-        Ein(s, ItemKind::Amount, {z[7 + 2 * k]});
-      }
-    }
-  }
-}
+void Mietzeilen(Seite& s, bool neu, int von, int bis) { Mietzeilenlayout(s, neu, von, bis, Wohnung2007, kSeite1Bis2007); }
 
 // The Wohnteil's land data, entered in "Angaben zum Grund und Boden".
 void Bodenwert(Seite& s) {
@@ -144,19 +119,9 @@ Seite ZuVerpachtung() {
   return s;
 }
 
-// Page "Bodenrichtwert" of "Angaben zum Grund und Boden"; the sheet and its other pages are those of the real-estate
-// returns. Item 18472 is open only for a land value the person determined, which these forms do not take.
-Seite Bodenrichtwert() {
-  Seite s;
-  Layoutdatei::Add(s, ItemKind::Amount, {18470, 18180, 22350, 18472});
-  Layoutdatei::Add(s, ItemKind::Radio, {18482, 18484, 18486});
-  return s;
-}
-
 [[maybe_unused]] const bool kInstalliert = Layoutdatei::Installiere({"*BBW20_1.RRC"}, Formular(false)) &&
                                            Layoutdatei::Installiere({"*LAND_1.RRC"}, Formular(true)) &&
                                            Layoutdatei::InstalliereDialog({"*BBWALA.RRC"}, Grundbesitz()) &&
-                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung()) &&
-                                           Layoutdatei::InstalliereDialog({"*bbwdla.RRC"}, Bodenrichtwert());
+                                           Layoutdatei::InstalliereDialog({"*BBW20_h.RRC"}, ZuVerpachtung());
 
 }  // namespace

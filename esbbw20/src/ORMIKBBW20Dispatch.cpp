@@ -1,13 +1,13 @@
 // The road from the host's menu to the Land- und forstw. Grundbesitzwert of the law until 2008 (menu id 30256), the
 // finder of its open form and its place in the print registry.
-#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW20AuswahlDialog.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "frame/DruckRegister.h"
 #include "frame/JumpListen.h"
 #include "frame/MenueDispatch.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 #include "frame/ORMIKApp.h"
-#include "mfc/UserAgent.h"
 #include "records/ORMIKBBW20.h"
 
 ORMIKBBW20Document* ORMIKApp::GetOpenBBW20Document(const ORMIKBBW20* record) {
@@ -21,20 +21,11 @@ ORMIKBBW20Document* ORMIKApp::GetOpenBBW20Document(const ORMIKBBW20* record) {
 
 namespace {
 
-// A case of the law from 2009 has no return of the law until 2008 to list: the person is told which form holds.
-bool Verweigert(ORMIKApp& app) {
-  ORMIKStamm stamm;
-  app.GetFallDaten(stamm);
-  if (stamm.m_Stichtag.IsEmpty() || ORMIKBBW20::Rechtsdatum(stamm.m_Stichtag)) return false;
-  AfxMessageBox(ORMIKBBW20Document::Abgelehnt(stamm.m_Stichtag).c_str(), MB_OK | MB_ICONEXCLAMATION);
-  return true;
-}
-
 const DispatchZeile kLandUndForstBis2008{
     DispatchZeile::Art::Menue,
     30256,
     [](ORMIKApp& app, CWnd* parent) -> INT_PTR {
-      if (Verweigert(app)) return IDCANCEL;
+      if (LandUndForstBis2008::Verweigert(app)) return IDCANCEL;
       ORMIKBBW20AuswahlDialog dlg("*ERB12AW.RRC", parent, app.GetBBW20Set(), true);
       INT_PTR rc = dlg.DoModal();
       if (rc == IDOK) app.m_objAktBBW20 = dlg.GetORMIKBBW20();

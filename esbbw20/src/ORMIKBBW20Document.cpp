@@ -7,12 +7,12 @@
 #include "frame/ORMIKApp.h"
 #include "frame/Vermoegensposten.h"
 #include "frame/grundbesitz/Grundstuecksdokument.h"
+#include "frame/grundbesitz/LandUndForstBis2008.h"
 #include "kvtax/TaskDebug.h"
 #include "mfc/UserAgent.h"
 #include "records/LandUndForstBis2008Listen.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW20Set.h"
-#include "records/Rechtsstand.h"
 
 IMPLEMENT_DYNCREATE(ORMIKBBW20Document, ORMIKDocument)
 
@@ -46,10 +46,7 @@ ORMIKBBW20Document::~ORMIKBBW20Document() { TaskDebugOut(kTraceQuelle, 72, "~ORM
 
 const char* ORMIKBBW20Document::Bebauungstext(uint32_t bebauung) { return LandUndForstBebauung(bebauung); }
 
-std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) {
-  return std::string("Der ") + kTitel + " nach dem Recht bis 2008 gilt nicht für den Stichtag " + stichtag.ToString() +
-         ". Für Stichtage ab dem " + DatumAb2009.ToString() + " gilt der " + kTitel + " nach dem Recht ab 2009.";
-}
+std::string ORMIKBBW20Document::Abgelehnt(const PtDate& stichtag) { return LandUndForstBis2008::Abgelehnt(stichtag); }
 
 CString ORMIKBBW20Document::GetFormularKey() const {
   return ORMIKBBW20::IstRechtAb2007(m_Stamm.m_Stichtag) ? "LAND" : "BBW20";
@@ -90,11 +87,7 @@ BOOL ORMIKBBW20Document::OnNewDocument() {
     LaufzeitAlsEnde(m_objBBW20->m_objErbbaurecht, stichtag);
   }
   BOOL result = ORMIKDocument::OnNewDocument();
-  // What opening added and could not store is told; the document stays modified, so its next store writes it.
-  if (!gespeichert) {
-    MeldeNichtGespeichert();
-    SetModifiedFlag(TRUE);
-  }
+  NachOeffnen(*this, gespeichert);
   return result;
 }
 
@@ -137,15 +130,7 @@ BOOL ORMIKBBW20Document::PrtSetupPage(int) {
 
 int ORMIKBBW20Document::OnStoreObject() {
   TaskDebugOut(kTraceQuelle, 200, "ORMIKBBW20Document::OnStoreObject");
-  if (!m_objBBW20 || !m_objApp) return 0;
-  // The provider stores the record with its asset item in one transaction. A store that failed keeps the document
-  // modified and leaves the asset item alone; the person is told.
-  if (m_objApp->StoreBBW20(m_objBBW20) != 0 || !BerechneVermoegensposten(m_objBBW20->m_setVermoegensgegenstand)) {
-    MeldeNichtGespeichert();
-    return 0;
-  }
-  SetModifiedFlag(FALSE);
-  return 1;
+  return SpeichereLandUndForstBis2008(*this, m_objBBW20);
 }
 
 // Closing stores a modified form without a question; a store that failed keeps it open and modified.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/ORMIKDocument.h"
+#include "frame/grundbesitz/LandUndForstBis2008Dokument.h"
 
 class ORMIKBBW20;
 struct PtDate;
@@ -37,7 +38,7 @@ class ORMIKBBW20Document : public ORMIKDocument {
   // The text of a kind of property as the titles name it; empty for none chosen or an unknown code.
   static const char* Bebauungstext(uint32_t bebauung);
   // The one text that tells the person the return could not be stored.
-  static constexpr const char* kNichtGespeichert = "Der Land- und forstw. Grundbesitzwert konnte nicht gespeichert werden.";
+  static constexpr const char* kNichtGespeichert = kLandUndForstBis2008NichtGespeichert;
   // Why the return of the law until 2008 does not open for a Stichtag from 2009, naming the return to use.
   static std::string Abgelehnt(const PtDate& stichtag);
 

@@ -1,6 +1,6 @@
 #include "esbbw20/src/ORMIKBBW20FormView.h"
 
-#include "esbbw20/src/BBW20Mietzeilen.h"
+#include "frame/grundbesitz/BBW20Mietzeilen.h"
 #include "esbbw20/src/ORMIKBBW20Document.h"
 #include "frame/ExchangeJaNein.h"
 #include "frame/GanzzahlBetrag.h"
@@ -15,21 +15,16 @@
 
 using namespace BBW20Mietzeilen;
 
-IMPLEMENT_DYNCREATE(ORMIKBBW20FormView, ORMIKGrundstueckFormView)
+IMPLEMENT_DYNCREATE(ORMIKBBW20FormView, ORMIKLaFoGrundstueckFormView)
 
 namespace {
-
-// A Bodenrichtwert counts as entered when it is not 0 or its zero was typed.
-bool BodenrichtwertGegeben(const ORMIKBBW20b& w, int teil) {
-  return w.m_Bodenrichtwert[teil] != 0 || w.GetGetippteNullFlag(&w.m_Bodenrichtwert[teil]);
-}
 
 constexpr uint32_t kInBebauung = 256;
 
 }  // namespace
 
 ORMIKBBW20FormView::ORMIKBBW20FormView(const char* layout)
-    : ORMIKGrundstueckFormView(layout ? layout : "*BBW20_1.RRC") {}
+    : ORMIKLaFoGrundstueckFormView(layout ? layout : "*BBW20_1.RRC") {}
 
 ORMIKBBW20FormView::~ORMIKBBW20FormView() = default;
 
@@ -42,13 +37,14 @@ ORMIKBBW20* ORMIKBBW20FormView::GetBBW20() const {
   return doc ? doc->GetORMIKBBW20() : nullptr;
 }
 
-bool ORMIKBBW20FormView::Layout2007() const {
-  ORMIKBBW20Document* doc = GetBBW20Document();
-  return !doc || ORMIKBBW20::IstRechtAb2007(doc->m_Stamm.m_Stichtag);
+ORMIKBBW20b* ORMIKBBW20FormView::GetGrundstueck() const {
+  ORMIKBBW20* r = GetBBW20();
+  return r ? &r->m_objWohnteil : nullptr;
 }
 
-void ORMIKBBW20FormView::BerechneDatensatz() {
-  if (ORMIKBBW20* r = GetBBW20()) r->Berechnen(GetBBW20Document()->m_Stamm.m_Stichtag);
+ORMIKErbbaurecht* ORMIKBBW20FormView::GetErbbaurecht() const {
+  ORMIKBBW20* r = GetBBW20();
+  return r ? &r->m_objErbbaurecht : nullptr;
 }
 
 CString ORMIKBBW20FormView::Fenstertitel(const ORMIKBBW20& r) {
@@ -98,60 +94,6 @@ void ORMIKBBW20FormView::DoDataExchange(CDataExchange* pDX) {
   CTSteuerFormView::DoDataExchange(pDX);
 }
 
-void ORMIKBBW20FormView::Antwortfreigabe(UINT ja, UINT nein) {
-  const bool j = GetXItemMark(ja), n = GetXItemMark(nein);
-  EnableFormItem(ja, !j || n);
-  EnableFormItem(nein, !n || j);
-}
-
-// ---------------------------------------------------------------- rent rows
-
-void ORMIKBBW20FormView::ExchangeMietermittlung(CDataExchange* pDX, UINT zahl, UINT miete, ORMIKMietermittlung& teil) {
-  _TDX_Integer(pDX, zahl, teil.m_Angabe2Zahl);
-  _TDX_BetragNullMap(pDX, miete, teil.m_UeblicheMiete, teil);
-}
-
-void ORMIKBBW20FormView::ExchangeWohnung2007(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum) {
-  ORMIKMietermittlung& m = raum.m_objMietermittlung[0];
-  _TDX_Text(pDX, ids[0], raum.m_LageplanNr);
-  _TDX_Text(pDX, ids[1], raum.m_Angabe2Text);
-  _TDX_Text(pDX, ids[2], raum.m_Angabe1Text);
-  _TDX_Long(pDX, ids[3], raum.m_AngabeZahl);
-  // The rent of the row is the product of its number and amount: shown only.
-  ZeigeErgebnis(pDX, ids[4], m.m_UeblicheMiete);
-  _TDX_Betrag(pDX, ids[5], m.m_AngabeBetrag);
-  if (ids[6]) _TDX_Text(pDX, ids[6], m.m_AngabeText);
-  if (ids[7]) _TDX_Betrag(pDX, ids[7], m.m_VereinbarteMiete);
-}
-
-void ORMIKBBW20FormView::ExchangeWohnung(CDataExchange* pDX, const UINT* ids, ORMIKRaum& raum) {
-  static constexpr int kBits[] = {0, 4, 8};
-  _TDX_Text(pDX, ids[0], raum.m_Angabe1Text);
-  _TDX_Long(pDX, ids[1], raum.m_AngabeZahl);
-  _TDX_Text(pDX, ids[2], raum.m_Angabe2Text);
-  ExchangeBits(pDX, ids + 3, kBits, 3, raum.m_ArtDerAusstattung);
-  for (int k = 0; k < 3; ++k) ExchangeMietermittlung(pDX, ids[6 + 2 * k], ids[7 + 2 * k], raum.m_objMietermittlung[k]);
-}
-
-void ORMIKBBW20FormView::ExchangeMietzeilen(CDataExchange* pDX, int von, int bis) {
-  ORMIKBBW20b& w = GetBBW20()->m_objWohnteil;
-  const bool neu = Layout2007();
-  for (int row = von; row < bis; ++row) {
-    ElementAufAbruf<ORMIKRaum> raum(w.m_setRaum, row, GetBBW20Document()->GetProjectBase());
-    if (neu) {
-      const Zeile2007 ids = Wohnung2007(row);
-      ExchangeWohnung2007(pDX, ids.data(), *raum);
-      if (row == 0 || row == kSeite1Bis2007) {
-        static constexpr int kBits[] = {0, 4, 8};
-        ExchangeBits(pDX, kAusstattung2007[row ? 1 : 0].data(), kBits, 3, raum->m_ArtDerAusstattung);
-      }
-    } else {
-      ExchangeWohnung(pDX, WohnungAlt(row).data(), *raum);
-    }
-    Behalten(pDX, raum, w);
-  }
-}
-
 // ---------------------------------------------------------------- pages
 
 void ORMIKBBW20FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW20Document* doc) {
@@ -182,7 +124,7 @@ void ORMIKBBW20FormView::ExchangeS1(CDataExchange* pDX, ORMIKBBW20Document* doc)
   _TDX_Text(pDX, 17006, w.m_Angabe1Text[0]);
   _TDX_Text(pDX, 17008, w.m_Angabe2Text[0]);
   _TDX_Text(pDX, 17018, w.m_NutzungText[0]);
-  ExchangeMietzeilen(pDX, 0, neu ? kSeite1Bis2007 : kSeite1BisAlt);
+  ExchangeMietzeilen(pDX, w, w, 0, neu ? kSeite1Bis2007 : kSeite1BisAlt, kSeite1Bis2007);
   ZeigeErgebnis(pDX, 22646, w, w.m_SummeMietermittlung1[0]);
   ZeigeErgebnis(pDX, 22789, w, w.m_SummeMietermittlung2[0]);
   ZeigeErgebnis(pDX, 22923, w, w.m_SummeMietermittlung3[0]);
@@ -206,9 +148,7 @@ void ORMIKBBW20FormView::ExchangeBebauteFlaeche(CDataExchange* pDX, ORMIKBBW20Do
   ORMIKBBW20* r = doc->GetORMIKBBW20();
   if (!r || pDX->m_bSaveAndValidate) return;
   ORMIKBBW20b& w = r->m_objWohnteil;
-  const bool gegeben = BodenrichtwertGegeben(w, 0);
-  ZeigeMarke(pDX, 18470, w.m_Wertkorrektur[0] != 0 && gegeben);
-  ZeigeMarke(pDX, 18474, w.m_Wertkorrektur[0] == 0 && gegeben);
+  ZeigeBodenrichtwertMarken(pDX, w, 0, 18470, 18474);
   ZeigeErgebnis(pDX, 22370, w, w.m_BebauteFlaeche[0]);
   ZeigeErgebnis(pDX, 18180, w, w.m_Grundstuecksflaeche[0]);
   ZeigeErgebnis(pDX, 14500, w, w.m_Bodenrichtwert[0]);
@@ -222,9 +162,7 @@ void ORMIKBBW20FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW20Document* doc)
   const bool laden = !pDX->m_bSaveAndValidate;
   const bool imBau = (r->m_Bebauung & kInBebauung) != 0;
   if (laden) {
-    const bool gegeben = BodenrichtwertGegeben(w, 1);
-    ZeigeMarke(pDX, 18220, w.m_Wertkorrektur[1] != 0 && gegeben);
-    ZeigeMarke(pDX, 18478, w.m_Wertkorrektur[1] == 0 && gegeben);
+    ZeigeBodenrichtwertMarken(pDX, w, 1, 18220, 18478);
     _TDX_Datum(pDX, 17022, w.m_DatumAbschlussBau[1]);
     ZeigeErgebnis(pDX, 22390, w, w.m_BebauteFlaeche[1]);
     ZeigeErgebnis(pDX, 18210, w, w.m_Grundstuecksflaeche[1]);
@@ -236,7 +174,7 @@ void ORMIKBBW20FormView::ExchangeS2(CDataExchange* pDX, ORMIKBBW20Document* doc)
   _TDX_Text(pDX, 17007, w.m_Angabe1Text[1]);
   _TDX_Text(pDX, 17009, w.m_Angabe2Text[1]);
   _TDX_Text(pDX, 17019, w.m_NutzungText[1]);
-  ExchangeMietzeilen(pDX, neu ? kSeite1Bis2007 : kSeite1BisAlt, neu ? kZeilen2007 : kZeilenAlt);
+  ExchangeMietzeilen(pDX, w, w, neu ? kSeite1Bis2007 : kSeite1BisAlt, neu ? kZeilen2007 : kZeilenAlt, kSeite1Bis2007);
   ZeigeErgebnis(pDX, 22644, w, w.m_SummeMietermittlung1[1]);
   ZeigeErgebnis(pDX, 22787, w, w.m_SummeMietermittlung2[1]);
   ZeigeErgebnis(pDX, 22921, w, w.m_SummeMietermittlung3[1]);

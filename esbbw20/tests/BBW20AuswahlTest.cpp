@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW20AuswahlDialog.h"
 #include "esbbw20/tests/BBW20Fixture.h"
 #include "frame/Loeschfrage.h"
 

@@ -2,7 +2,7 @@
 // clicks and answers, the sums that follow, and the Sondernutzungen annex.
 #include <gtest/gtest.h>
 
-#include "esbbw20/src/BBW20Mietzeilen.h"
+#include "frame/grundbesitz/BBW20Mietzeilen.h"
 #include "esbbw20/tests/BBW20Fixture.h"
 #include <limits>
 #include <sstream>

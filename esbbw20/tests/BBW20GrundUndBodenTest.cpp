@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "esbbw20/src/ORMIKBodenrichtwertDialog20.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwertDialog20.h"
 #include "esbbw20/tests/BBW20Fixture.h"
 #include "frame/GanzzahlBetrag.h"
 #include "frame/ORMIKFormView.h"

@@ -74,6 +74,15 @@ Seite Umrechnung() {
   return s;
 }
 
+// Page "Bodenrichtwert" of the agricultural forms until 2008; the sheet and its other pages are those of the
+// real-estate returns. Item 18472 is open only for a land value the person determined, which these forms do not take.
+Seite BodenrichtwertBis2008() {
+  Seite s;
+  Layoutdatei::Add(s, ItemKind::Amount, {18470, 18180, 22350, 18472});
+  Layoutdatei::Add(s, ItemKind::Radio, {18482, 18484, 18486});
+  return s;
+}
+
 // Page "Berechnung": shown only.
 Seite Berechnung() {
   Seite s;
@@ -84,6 +93,7 @@ Seite Berechnung() {
 [[maybe_unused]] const bool kInstalliert =
     Layoutdatei::InstalliereDialog({"*PAGES.RRC"}, Blatt()) &&
     Layoutdatei::InstalliereDialog({"*bbwd1.RRC", "*bbwd1_12.RRC"}, Umrechnung()) &&
+    Layoutdatei::InstalliereDialog({"*bbwdla.RRC"}, BodenrichtwertBis2008()) &&
     Layoutdatei::InstalliereDialog({"*bbwd3.RRC", "*bbwd3a.RRC"}, Berechnung()) &&
     Layoutdatei::InstalliereDialog({"*BBWGEBKL.RRC"}, Gebaeudeklasse()) &&
     Layoutdatei::InstalliereDialog({"*BBWRHK.RRC", "*BBWRHK_2012.RRC"}, Regelherstellungskosten()) &&

@@ -92,10 +92,11 @@ bool DruckzeileNummern(const CString& line, long& nummer, long& gebaeude) {
   return ZahlNach(line, '(', nummer) && ZahlNach(line, '/', gebaeude);
 }
 
-CString Druckzeile(const ORMIKBBW2& rec, long nummer, long gebaeude) {
-  CString ort = Lagetext(rec);
+CString Druckzeile(const ORMIKBBW2& rec, long nummer, long gebaeude) { return Druckzeile(Lagetext(rec), nummer, gebaeude); }
+
+CString Druckzeile(const CString& lage, long nummer, long blatt) {
   CString line;
-  line.Format("%s Nr. %ld (%ld/%ld)", ort.GetString(), gebaeude, nummer, gebaeude);
+  line.Format("%s Nr. %ld (%ld/%ld)", lage.GetString(), blatt, nummer, blatt);
   return line;
 }
 

@@ -42,6 +42,8 @@ bool LaufzeitAlsEnde(ORMIKErbbaurecht& erbbau, const PtDate& stichtag);
 bool DruckzeileNummern(const CString& line, long& nummer, long& gebaeude);
 // The print line of building `gebaeude` of property `nummer`: "Ort[, Straße Nr] Nr. gebaeude (nummer/gebaeude)".
 CString Druckzeile(const ORMIKBBW2& bbw2, long nummer, long gebaeude);
+// The same for sheet `blatt` of the record `nummer` at the location `lage`: "lage Nr. blatt (nummer/blatt)".
+CString Druckzeile(const CString& lage, long nummer, long blatt);
 
 // OnStoreObject of a property's form: 1 when the property was stored (the document then unmodified); 0 without a
 // property or app, or when the store failed (the person told, the document still modified).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW20AuswahlDialog.h"
 #include "esst12/src/ORMIKSt12AuswahlDialog.h"
 #include "esst13/src/ORMIKSt13AuswahlDialog.h"
 #include "esst18/src/ORMIKSt18AuswahlDialog.h"

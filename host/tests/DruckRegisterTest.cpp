@@ -40,6 +40,7 @@ TEST_F(DruckRegisterTest, TheBuiltModuleRegistersTheFormsInTheirPlaces) {
                                 "ORMIKBBW2d2016Document ORMIKBBW2d2016FormView",
                                 "ORMIKBBW202009Document ORMIKBBW202009FormView",
                                 "ORMIKBBW20Document ORMIKBBW20FormView",
+                                "ORMIKBBW20bDocument ORMIKBBW20bFormView",
                             }));
   for (const FormularPrintInfo* e : handler.Entries()) {
     EXPECT_STREQ(e->m_pFrame->m_lpszClassName, "CTMDIChildWnd");
@@ -72,6 +73,7 @@ TEST_F(DruckRegisterTest, EachPrintSetRegistersItsFamilyAgainWhenCalledAgain) {
       {&ORMIKApp::DruckSetORMIKBBW2d2016, {"ORMIKBBW2d2016Document ORMIKBBW2d2016FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW202009, {"ORMIKBBW202009Document ORMIKBBW202009FormView"}},
       {&ORMIKApp::DruckSetORMIKBBW20, {"ORMIKBBW20Document ORMIKBBW20FormView"}},
+      {&ORMIKApp::DruckSetORMIKBBW20b, {"ORMIKBBW20bDocument ORMIKBBW20bFormView"}},
   };
   for (const Fall& f : faelle) {
     size_t vorher = m.GetFormularHandler().Entries().size();

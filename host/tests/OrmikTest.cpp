@@ -339,6 +339,28 @@ TEST(Ormik, ASessionOverTheSampleOf2008OpensTheAgriculturalReturnThroughItsSelec
       << formulare;
 }
 
+TEST(Ormik, ASessionOverTheSampleOf2008AddsAnEinlageblattWhoseRentIsKeptAndPrinted) {
+  TestFalldatei datei;
+  std::string fall = datei.Path().string();
+  RunOrmik("new " + fall + " --muster 2008");
+  std::string skript = Skript(datei, "einlageblatt2008.txt",
+                              "menu 30260\ndialog Auswahl Anlage Grundbesitzwert\npress 11201\n"
+                              "dialog Auswahl des land- und forstw. Grundbesitzwerts\nselect 20010 0\npress 11200\n"
+                              "type 22431 75\ntype 22572 6\npress 10033\nclose\n");
+  int status = -1;
+  std::string err;
+  RunOrmik("run " + fall + " " + skript, &status, &err);
+  ASSERT_EQ(status, 0) << err;
+  EXPECT_EQ(datei.Zaehlen("SELECT count(*) FROM ORMIKRaum WHERE m_AngabeZahl = 75"), 1);
+  std::string formulare = RunOrmik("print-forms " + fall, &status, &err);
+  EXPECT_NE(formulare.find("LaFo BBW20b Einlageblatt: Musterstadt, Feldweg 3 Nr. 1 (1/1), Seite 1\n[BBW20BN_1,1]\n"),
+            std::string::npos)
+      << formulare;
+  const size_t neu = formulare.find("LaFo BBW20b Einlageblatt: Musterstadt, Feldweg 3 Nr. 3 (1/3), Seite 1\n");
+  ASSERT_NE(neu, std::string::npos) << formulare;
+  EXPECT_NE(formulare.find("  22576  450,00\n", neu), std::string::npos) << formulare.substr(neu, 2000);
+}
+
 TEST(Ormik, ASessionThatGoesWrongNamesTheLineAndWhatWasShown) {
   TestFalldatei datei;
   std::string fall = datei.Path().string();

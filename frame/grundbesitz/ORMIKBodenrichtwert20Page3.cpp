@@ -1,4 +1,4 @@
-#include "esbbw20/src/ORMIKBodenrichtwert20Page3.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwert20Page3.h"
 
 #include "kvdoc/TDX.h"
 #include "mfc/Messages.h"

@@ -1,8 +1,8 @@
-#include "esbbw20/src/ORMIKBodenrichtwertDialog20.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwertDialog20.h"
 
-#include "esbbw20/src/ORMIKBodenrichtwert20Page1.h"
-#include "esbbw20/src/ORMIKBodenrichtwert20Page2.h"
-#include "esbbw20/src/ORMIKBodenrichtwert20Page3.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwert20Page1.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwert20Page2.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwert20Page3.h"
 #include "kvform32/CNPropertySheet.h"
 #include "mfc/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "esbbw20/src/ORMIKBodenrichtwert20Page2.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwert20Page2.h"
 
 #include "mfc/Messages.h"
 #include "records/ORMIKBBW20b.h"

@@ -1,4 +1,4 @@
-#include "esbbw20/src/ORMIKBodenrichtwert20Page1.h"
+#include "frame/grundbesitz/ORMIKBodenrichtwert20Page1.h"
 
 #include "frame/GanzzahlBetrag.h"
 #include "kvdoc/TDX.h"

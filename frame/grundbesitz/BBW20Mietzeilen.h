@@ -1,4 +1,5 @@
-// The item ids of the rent rows of both layouts, generated once from the layouts' numbering.
+// The item ids of the rent rows of both layouts of the agricultural return until 2008 and of its Einlageblatt,
+// generated once from the layouts' numbering.
 #pragma once
 #include <array>
 
@@ -32,6 +33,20 @@ constexpr ZeileAlt WohnungAlt(int row) {
   const UINT m2 = seite1 ? 22674 + 15 * row : 22670 + 15 * (row - kSeite1BisAlt);
   const UINT m3 = seite1 ? 22804 + 15 * row : 22800 + 15 * (row - kSeite1BisAlt);
   return {a, a + 6, a + 8, a + 10, a + 12, a + 14, m, m + 2, m2, m2 + 2, m3, m3 + 2};
+}
+
+// The Einlageblatt from 2007: four rows on each page, with the ids of the return's rows; the first row of page 2 has
+// the agreed rent's text and amount too. Until 2006 it has the return's five rows.
+constexpr int kZeilenEinlageblatt2007 = 8;
+constexpr int kSeite1Einlageblatt2007 = 4;
+
+constexpr Zeile2007 Einlageblatt2007(int row) {
+  Zeile2007 z = Wohnung2007(row);
+  if (row == kSeite1Einlageblatt2007) {
+    z[6] = 22640;
+    z[7] = 22642;
+  }
+  return z;
 }
 
 // The Ausstattung marks gut, mittel, einfach of the first row of each page in the 2007 layout.

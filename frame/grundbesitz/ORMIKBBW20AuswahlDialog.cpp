@@ -1,6 +1,5 @@
-#include "esbbw20/src/ORMIKBBW20AuswahlDialog.h"
+#include "frame/grundbesitz/ORMIKBBW20AuswahlDialog.h"
 
-#include "esbbw20/src/ORMIKBBW20Document.h"
 #include "frame/ORMIKApp.h"
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW20Set.h"
@@ -62,5 +61,7 @@ void ORMIKBBW20AuswahlDialog::OnDelete() {
   int zeile = m_auswahl.Frage(kLoeschfrage);
   if (zeile < 0) return;
   m_auswahl.Entferne(zeile);
-  m_auswahl.Geloescht(m_objApp ? m_objApp->DeleteBBW20(zeile, RUNTIME_CLASS(ORMIKBBW20Document)) : 0);
+  // The forms of the return close with it, by the class their family registered.
+  CRuntimeClass* formular = CRuntimeClass::FromName("ORMIKBBW20Document");
+  m_auswahl.Geloescht(m_objApp ? m_objApp->DeleteBBW20(zeile, formular) : 0);
 }
