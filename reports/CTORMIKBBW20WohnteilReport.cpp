@@ -83,6 +83,47 @@ class Blatt {
 };
 
 CString Einlageblatt(long nummer) { return "Einlageblatt Nr." + std::to_string(nummer); }
+
+// The rows of the unit being printed (a section of an object, an object of a special case, a closing block) counted
+// as they come: those on paper from an earlier page are passed over, so that a unit that did not fit goes on below
+// its last printed row and no row stands twice.
+int s_nLauf = 0;
+
+class Zeilen {
+ public:
+  explicit Zeilen(RepObj* abschnitt) : m_z(abschnitt) {}
+  bool HatZeile() const { return m_z.HatZeile(); }
+  bool Zeile(const CString& text, const CString& wert) const {
+    return Weiter([&] { return m_z.Zeile(text, wert); });
+  }
+  bool Zeile(const CString& text) const {
+    return Weiter([&] { return m_z.Zeile(text); });
+  }
+  bool Summe(const CString& text, const CString& summe) const {
+    return Weiter([&] { return m_z.Summe(text, summe); });
+  }
+  bool Drucke() const { return m_z.Drucke(); }
+  void Leere() const { m_z.Leere(); }
+
+ private:
+  template <class F>
+  static bool Weiter(F drucke) {
+    if (s_nLauf++ < s_Zustand.nZeilen) return true;
+    if (!drucke()) return false;
+    ++s_Zustand.nZeilen;
+    return true;
+  }
+  Z m_z;
+};
+
+// A unit of rows: counted from its first; once it printed to its end the next unit starts with none on paper.
+template <class F>
+bool Einheit(F drucke) {
+  s_nLauf = 0;
+  if (!drucke()) return false;
+  s_Zustand.nZeilen = 0;
+  return true;
+}
 }  // namespace
 
 CTORMIKBBW20WohnteilReport::CTORMIKBBW20WohnteilReport(CWnd* parent, const char* layout,
@@ -167,11 +208,11 @@ bool CTORMIKBBW20WohnteilReport::Ertragswertpfad(RepObj* haupt) {
   bool ok = Objekte(stand, [&](ORMIKBBW20b& o, long nummer) {
     return !HatBetraege(o, m_Teil) || Objektblock(haupt, abschnitt, o, nummer);
   });
-  if (ok) {
-    Z z(abschnitt);
-    ok = z.Zeile(" ") && z.Zeile("Summe gekürzte Ausgangswerte", Feld(*m_pBBW20, WertDesTeils())) && z.Drucke() &&
-         (!abschnitt || abschnitt->PrintObj(1)) && haupt->PrintObj(1);
-  }
+  ok = ok && Einheit([&] {
+         Zeilen z(abschnitt);
+         return z.Zeile(" ") && z.Zeile("Summe gekürzte Ausgangswerte", Feld(*m_pBBW20, WertDesTeils())) &&
+                z.Drucke() && (!abschnitt || abschnitt->PrintObj(1)) && haupt->PrintObj(1);
+       });
   if (!ok) {
     haupt->ClearObj();
     return false;
@@ -180,12 +221,24 @@ bool CTORMIKBBW20WohnteilReport::Ertragswertpfad(RepObj* haupt) {
   return true;
 }
 
+// The block of an object goes on after a page break with its section and row that did not fit; the sheet's title
+// heads the page again.
 bool CTORMIKBBW20WohnteilReport::Objektblock(RepObj* haupt, RepObj* abschnitt, ORMIKBBW20b& o, long nummer) {
+  int& fertig = s_Zustand.nAbschnitte;
   if (nummer > 0) SetObjText(haupt, "Titel", Einlageblatt(nummer), 1);
-  if (!Obj_Ertragswertverfahren(abschnitt, &o) || !haupt->PrintObj(1)) return false;
-  SetObjText(haupt, "Titel", "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)", 1);
-  if (!Obj_Mindestwert(abschnitt, &o) || !haupt->PrintObj(1)) return false;
-  return Obj_Grundbesitzwert(abschnitt, &o) && haupt->PrintObj(1);
+  auto abschnittDes = [&](int n, const char* titel, auto drucke) {
+    if (fertig >= n) return true;
+    if (titel) SetObjText(haupt, "Titel", titel, 1);
+    if (!Einheit([&] { return drucke() && haupt->PrintObj(1); })) return false;
+    fertig = n;
+    return true;
+  };
+  bool ok = abschnittDes(1, nullptr, [&] { return Obj_Ertragswertverfahren(abschnitt, &o); }) &&
+            abschnittDes(2, "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)",
+                         [&] { return Obj_Mindestwert(abschnitt, &o); }) &&
+            abschnittDes(3, nullptr, [&] { return Obj_Grundbesitzwert(abschnitt, &o); });
+  if (ok) fertig = 0;
+  return ok;
 }
 
 // The section's answer counts: an object whose rows did not all fit prints again on the next page.
@@ -196,7 +249,7 @@ bool CTORMIKBBW20WohnteilReport::InBebauungpfad(RepObj* haupt) {
   Objektstand& stand = s_Zustand.inBebauung;
   bool ok = Objekte(stand, [&](ORMIKBBW20b& o, long nummer) {
     if (nummer == 0 && o.m_Belegt == 0) return true;
-    return Obj_InBebauung2(abschnitt, &o) && abschnitt->PrintObj(1);
+    return Einheit([&] { return Obj_InBebauung2(abschnitt, &o) && abschnitt->PrintObj(1); });
   });
   bool gedruckt = haupt->PrintObj(1);
   if (!ok || !gedruckt) return false;
@@ -228,41 +281,31 @@ bool CTORMIKBBW20WohnteilReport::Schlussteil(RepObj* haupt) {
   }
   if (!haupt) return true;
   SetObjText(haupt, "Titel", " ", 1);
-  return Obj_GrundbesitzwertAnteil(abschnitt) && haupt->PrintObj(1);
+  return Einheit([&] { return Obj_GrundbesitzwertAnteil(abschnitt) && haupt->PrintObj(1); });
 }
 
-// The rent rows print once per object: after a page break in the age rows the object goes on below them.
+// The rent rows, the age deduction and the surcharge, each subsection printed at its end.
 unsigned char CTORMIKBBW20WohnteilReport::Obj_Ertragswertverfahren(RepObj* abschnitt, ORMIKBBW20b* o) {
   if (!abschnitt) return 1;
   const int p = m_Teil;
   const Wohnteil2008::Ergebnisse& s = o->GetTeilSchritte(p);
   SetObjText(abschnitt, "Titel", "1. Ermittlung des Ertragswerts", 1);
-  Z z(abschnitt);
-  bool& mieteGedruckt = s_Zustand.bErtragswertAbschnitt;
-  if (!mieteGedruckt) {
-    bool ok = z.Zeile(Ab2007() ? "Vereinbarte Nettokaltmiete / übliche Miete" : "Durchschnittliche Jahresmiete",
-                      Z::Betrag(Jahresmiete(s))) &&
-              z.Zeile("* Vervielfältiger", Z::Betrag(RechtBis2008::Vervielfaeltiger, 1)) &&
-              z.Summe("Ausgangswert", Feld(*o, o->m_Ausgangswert[p])) && z.Drucke();
-    if (!ok) {
-      abschnitt->ClearObj();
-      return 0;
-    }
-    mieteGedruckt = true;
-  }
+  Zeilen z(abschnitt);
   const PtDate& fertig = o->m_Bezugsfertigkeit[p];
   const int32_t jahre = o->m_JahreSeitBezugsfertigkeit[p];
   CString alter = Feld(*o, o->m_AlterswertminderungProzent[p], 1) + " %";
   if (jahre >= 1 && jahre <= 50 && !o->IsNichtBekannt(&o->m_JahreSeitBezugsfertigkeit[p]))
     alter = "  0,5% * " + Z::Zahl(jahre) + " = " + alter;
-  bool ok = z.Zeile("- Alterswertminderung") &&
+  bool ok = z.Zeile(Ab2007() ? "Vereinbarte Nettokaltmiete / übliche Miete" : "Durchschnittliche Jahresmiete",
+                    Z::Betrag(Jahresmiete(s))) &&
+            z.Zeile("* Vervielfältiger", Z::Betrag(RechtBis2008::Vervielfaeltiger, 1)) &&
+            z.Summe("Ausgangswert", Feld(*o, o->m_Ausgangswert[p])) && z.Drucke() &&
+            z.Zeile("- Alterswertminderung") &&
             z.Zeile(CString("  Bezugsfertigkeit des Gebäudes: ") + (fertig.IsValid() ? Z::Zahl(fertig.year) : "")) &&
             z.Zeile("  0,5% jährlich ab Bezugsfertigkeit, maximal 25 %") &&
             z.Zeile(alter, Feld(*o, o->m_Alterswertminderung[p])) &&
             z.Summe("gekürzter Ausgangswert", Feld(*o, o->m_GekuerzterAusgangswert[p])) && z.Drucke();
-  if (!ok) return Schliesse(abschnitt, false);
-  mieteGedruckt = false;
-  if (s.ertragswert.zuschlagProzent != 0.0) {
+  if (ok && s.ertragswert.zuschlagProzent != 0.0) {
     ok = z.Zeile("+ Zuschlag für EFH und ZFH") &&
          z.Zeile(" 20 % des gekürzten Ausgangswerts", Z::Betrag(s.ertragswert.zuschlag)) &&
          z.Summe("Ertragswert", Feld(*o, o->m_Ertragswert[p])) && z.Drucke();
@@ -293,7 +336,7 @@ bool CTORMIKBBW20WohnteilReport::Bodenwertabschnitt(RepObj* abschnitt, const ORM
   const int p = m_Teil;
   const Wohnteil2008::Ergebnisse& s = o.GetTeilSchritte(p);
   SetObjText(abschnitt, "Titel", titel, 1);
-  Z z(abschnitt);
+  Zeilen z(abschnitt);
   bool ok = z.Zeile("Grundstücksfläche in qm", Feld(o, o.m_Grundstuecksflaeche[p]));
   for (const Zwischenzeile& zeile : zwischen) ok = ok && z.Zeile(zeile.text, zeile.wert);
   ok = ok && z.Zeile("* Bodenrichtwert", Feld(o, o.m_Bodenrichtwert[p], 2)) &&
@@ -335,7 +378,7 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_Grundbesitzwert(RepObj* abschnitt,
   const int p = m_Teil;
   SetObjText(abschnitt, "Titel",
              p == 0 ? "3. Ermittlung des Werts des Wohnteils" : "3. Ermittlung des Werts der Betriebswohnungen", 1);
-  Z z(abschnitt);
+  Zeilen z(abschnitt);
   bool ok = z.Zeile("Ausgangswert / Summe der Ausgangswerte", Feld(*o, o->m_WertVorAbschlag[p]));
   if (ok && o->m_RaeumlicheVerbindung[p] == JaNein::Ja) {
     ok = z.Zeile("- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle",
@@ -349,7 +392,7 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_InBebauung2(RepObj* abschnitt, ORM
   if (!abschnitt) return 1;
   const int p = m_Teil;
   const Wohnteil2008::Ergebnisse& s = o->GetTeilSchritte(p);
-  Z z(abschnitt);
+  Zeilen z(abschnitt);
   bool ok = z.Zeile("Bodenwert", Feld(*o, o->m_Bodenwert[p])) && z.Zeile("Maximalwert", Feld(*o, o->m_Ertragswert[p]));
   if (ok && s.ertragswert.zuschlagProzent != 0.0) {
     ok = z.Zeile("+ Zuschlag für EFH und ZFH") &&
@@ -366,7 +409,7 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_GrundbesitzwertAnteil(RepObj* absc
   if (!abschnitt) return 1;
   const ORMIKBBW20& r = *m_pBBW20;
   SetObjText(abschnitt, "Titel", "Anteile am Grundbesitzwert", 1);
-  Z z(abschnitt);
+  Zeilen z(abschnitt);
   bool ok = true;
   if (z.HatZeile()) {
     const double& wert = r.m_ErbbaurechtGrundbesitzwert[m_Teil];
@@ -382,7 +425,7 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_GrundbesitzwertAnteil(RepObj* absc
 bool CTORMIKBBW20WohnteilReport::Objektzeilen(RepObj* abschnitt, ORMIKBBW20b& o) {
   const int p = m_Teil;
   if (!Obj_Ertragswertverfahren(abschnitt, &o)) return false;
-  Z z(abschnitt);
+  Zeilen z(abschnitt);
   bool ok = true;
   if (o.m_RaeumlicheVerbindung[p] == JaNein::Ja)
     ok = z.Zeile("- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle", Z::Betrag(o.GetTeilSchritte(p).abschlag));
@@ -390,35 +433,34 @@ bool CTORMIKBBW20WohnteilReport::Objektzeilen(RepObj* abschnitt, ORMIKBBW20b& o)
 }
 
 // Before 2007 the Erbbauzins is deducted where the valuation deducted it: in the Wohnteil of a Grundstück that has
-// one, else in its Betriebswohnungen, on a sheet only as a building on land of others.
+// one, else in its Betriebswohnungen, on a sheet only as a building on land of others. A sheet has no title here:
+// the section's is the Ertragswert's.
 unsigned char CTORMIKBBW20WohnteilReport::Obj_Erbbaurecht(RepObj* abschnitt) {
   if (!abschnitt) return 1;
   Zustand& zs = s_Zustand;
   const auto& grundstuecke = Split().grundstuecke;
-  Z z(abschnitt);
-  bool ok = true;
+  Zeilen z(abschnitt);
   if (zs.nErbbaurecht < 5) {
-    ok = Objekte(zs.erbbaurecht, [&](ORMIKBBW20b& o, long nummer) {
-      if (nummer > 0) SetObjText(abschnitt, "Titel", Einlageblatt(nummer), 1);
-      bool gedruckt = Objektzeilen(abschnitt, o);
-      const size_t i = static_cast<size_t>(nummer);
-      if (gedruckt && i < grundstuecke.size() && grundstuecke[i].abgezogen) {
-        gedruckt = z.Zeile("- Wert des belasteten Grundstücks") &&
-                   z.Zeile("  ( jährlicher Erbbauzins " + Feld(o, o.m_Erbbauzins) + " * 18.6 )",
-                           Z::Betrag(grundstuecke[i].kapitalisierterErbbauzins));
-      }
-      return Schliesse(abschnitt, gedruckt && z.Drucke());
+    bool ok = Objekte(zs.erbbaurecht, [&](ORMIKBBW20b& o, long nummer) {
+      return Einheit([&] {
+        bool gedruckt = Objektzeilen(abschnitt, o);
+        const size_t i = static_cast<size_t>(nummer);
+        if (gedruckt && i < grundstuecke.size() && grundstuecke[i].abgezogen) {
+          gedruckt = z.Zeile("- Wert des belasteten Grundstücks") &&
+                     z.Zeile("  ( jährlicher Erbbauzins " + Feld(o, o.m_Erbbauzins) + " * 18.6 )",
+                             Z::Betrag(grundstuecke[i].kapitalisierterErbbauzins));
+        }
+        return Schliesse(abschnitt, gedruckt && z.Drucke());
+      });
     });
+    if (!ok) return 0;
+    zs.nErbbaurecht = 5;
   }
+  bool ok = Einheit([&] {
+    SetObjText(abschnitt, "Titel", "Ermittlung des Grundbesitzwerts", 1);
+    return Schliesse(abschnitt, z.Summe("Grundbesitzwert, gerundet", Feld(*m_pBBW20, WertDesTeils())) && z.Drucke());
+  });
   if (!ok) return 0;
-  SetObjText(abschnitt, "Titel", "Ermittlung des Grundbesitzwerts", 1);
-  zs.nErbbaurecht = 5;
-  ok = z.Summe("Grundbesitzwert, gerundet", Feld(*m_pBBW20, WertDesTeils()));
-  zs.nErbbaurecht = 10;
-  if (!(ok && z.Drucke() && abschnitt->PrintObj(1))) {
-    z.Leere();
-    return 0;
-  }
   zs.nErbbaurecht = 0;
   zs.erbbaurecht = {};
   return 1;
@@ -428,47 +470,68 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_ErbbaurechtBelastet(RepObj* abschn
   if (!abschnitt) return 1;
   SetObjText(abschnitt, "Titel", "Ermittlung des Grundbesitzwert", 1);
   const auto& grundstuecke = Split().grundstuecke;
-  Z z(abschnitt);
+  Zeilen z(abschnitt);
   bool ok = Objekte(s_Zustand.erbbaurechtBelastet, [&](ORMIKBBW20b& o, long nummer) {
     const size_t i = static_cast<size_t>(nummer);
     Wert kapitalisiert = i < grundstuecke.size() ? grundstuecke[i].kapitalisierterErbbauzins : std::nullopt;
-    bool gedruckt = z.Zeile("Jährlicher Erbbauzins", Feld(o, o.m_Erbbauzins)) &&
-                    z.Zeile("* Vervielfältiger", Z::Betrag(RechtBis2008::ErbbauzinsVervielfaeltiger, 1)) &&
-                    z.Summe("Ertragswert ", Z::Betrag(kapitalisiert));
-    return Schliesse(abschnitt, gedruckt && z.Drucke());
+    return Einheit([&] {
+      bool gedruckt = z.Zeile("Jährlicher Erbbauzins", Feld(o, o.m_Erbbauzins)) &&
+                      z.Zeile("* Vervielfältiger", Z::Betrag(RechtBis2008::ErbbauzinsVervielfaeltiger, 1)) &&
+                      z.Summe("Ertragswert ", Z::Betrag(kapitalisiert));
+      return Schliesse(abschnitt, gedruckt && z.Drucke());
+    });
   });
+  ok = ok && Einheit([&] {
+         return Schliesse(abschnitt,
+                          z.Zeile("Grundbesitzwert, gerundet", Feld(*m_pBBW20, WertDesTeils())) && z.Drucke());
+       });
   if (!ok) return 0;
-  ok = z.Zeile("Grundbesitzwert, gerundet", Feld(*m_pBBW20, WertDesTeils())) && z.Drucke();
-  if (!Schliesse(abschnitt, ok)) return 0;
   s_Zustand.erbbaurechtBelastet = {};
   return 1;
+}
+
+bool CTORMIKBBW20WohnteilReport::ObjekteAb2007(RepObj* haupt, Objektstand& stand) {
+  RepObj* abschnitt = haupt->FindObj("Abschnitt");
+  return Objekte(stand, [&](ORMIKBBW20b& o, long nummer) {
+    if (nummer > 0) SetObjText(haupt, "Titel", Einlageblatt(nummer), 1);
+    return Einheit([&] {
+      bool gedruckt = !abschnitt || (Objektzeilen(abschnitt, o) && Zeilen(abschnitt).Drucke() &&
+                                     Schliesse(abschnitt, true));
+      return Schliesse(haupt, gedruckt);
+    });
+  });
+}
+
+// The closing rows of a section from 2007 under the main section's title; a row that did not fit empties the
+// section for the next page.
+template <class Zeilenfolge>
+bool CTORMIKBBW20WohnteilReport::SchlussAb2007(RepObj* haupt, Zeilenfolge zeilen) {
+  RepObj* abschnitt = haupt->FindObj("Abschnitt");
+  return Einheit([&] {
+    SetObjText(haupt, "Titel", "Ermittlung des Grundbesitzwerts", 1);
+    Zeilen z(abschnitt);
+    if (!(zeilen(z) && z.Drucke())) {
+      z.Leere();
+      if (abschnitt) abschnitt->ClearObj();
+      return false;
+    }
+    return (!abschnitt || abschnitt->PrintObj(1)) && haupt->PrintObj(1);
+  });
 }
 
 unsigned char CTORMIKBBW20WohnteilReport::Obj_ErbbaurechtNeu(RepObj* haupt) {
   if (!haupt) return 1;
   Zustand& zs = s_Zustand;
-  RepObj* abschnitt = haupt->FindObj("Abschnitt");
   const ORMIKBBW20& r = *m_pBBW20;
-  Z z(abschnitt);
   if (zs.nErbbaurechtNeu < 5) {
-    bool ok = Objekte(zs.erbbaurechtNeu, [&](ORMIKBBW20b& o, long nummer) {
-      if (nummer > 0) SetObjText(haupt, "Titel", Einlageblatt(nummer), 1);
-      bool gedruckt = !abschnitt || (Objektzeilen(abschnitt, o) && z.Drucke() && abschnitt->PrintObj(1));
-      return Schliesse(haupt, gedruckt);
-    });
-    if (!ok) return 0;
+    if (!ObjekteAb2007(haupt, zs.erbbaurechtNeu)) return 0;
+    zs.nErbbaurechtNeu = 5;
   }
-  SetObjText(haupt, "Titel", "Ermittlung des Grundbesitzwerts", 1);
-  zs.nErbbaurechtNeu = 5;
-  bool ok = z.Zeile("80 % davon auf das Erbbaurecht entfallend", Feld(r, r.m_ErbbaurechtAnteilErtragswert[m_Teil])) &&
-            Anteilszeile(z, false) && z.Summe("Grundbesitzwert", Feld(r, WertDesTeils())) && z.Drucke();
-  if (!ok) {
-    z.Leere();
-    if (abschnitt) abschnitt->ClearObj();
-    return 0;
-  }
-  zs.nErbbaurechtNeu = 10;
-  if (!(abschnitt ? abschnitt->PrintObj(1) : true) || !haupt->PrintObj(1)) return 0;
+  bool ok = SchlussAb2007(haupt, [&](const Zeilen& z) {
+    return z.Zeile("80 % davon auf das Erbbaurecht entfallend", Feld(r, r.m_ErbbaurechtAnteilErtragswert[m_Teil])) &&
+           Anteilszeile(haupt->FindObj("Abschnitt"), false) && z.Summe("Grundbesitzwert", Feld(r, WertDesTeils()));
+  });
+  if (!ok) return 0;
   zs.nErbbaurechtNeu = 0;
   zs.erbbaurechtNeu = {};
   return 1;
@@ -477,39 +540,25 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_ErbbaurechtNeu(RepObj* haupt) {
 unsigned char CTORMIKBBW20WohnteilReport::Obj_ErbbaurechtBelastetNeu(RepObj* haupt) {
   if (!haupt) return 1;
   Zustand& zs = s_Zustand;
-  RepObj* abschnitt = haupt->FindObj("Abschnitt");
   const ORMIKBBW20& r = *m_pBBW20;
   const int p = m_Teil;
-  Z z(abschnitt);
   if (zs.nErbbaurechtBelastetNeu < 5) {
-    bool ok = Objekte(zs.erbbaurechtBelastetNeu, [&](ORMIKBBW20b& o, long nummer) {
-      if (nummer > 0) SetObjText(haupt, "Titel", Einlageblatt(nummer), 1);
-      bool gedruckt = !abschnitt || (Objektzeilen(abschnitt, o) && z.Drucke() && abschnitt->PrintObj(1));
-      return Schliesse(haupt, gedruckt);
-    });
-    if (!ok) return 0;
+    if (!ObjekteAb2007(haupt, zs.erbbaurechtBelastetNeu)) return 0;
+    zs.nErbbaurechtBelastetNeu = 5;
   }
-  SetObjText(haupt, "Titel", "Ermittlung des Grundbesitzwerts", 1);
-  zs.nErbbaurechtBelastetNeu = 5;
-  // Whether the closing fitted is told by its rows from the land value's split on.
-  z.Zeile("Ertragswert / Summe der gekürzten Ausgangswerte", Feld(r, r.m_ErbbaurechtAnteilErtragswert[p]));
-  z.Zeile(" ");
-  bool ok = true;
-  if (r.m_ErbbaurechtBodenwert[p] > r.m_ErbbaurechtErtragswert[p]) {
-    z.Zeile("Wert des Grund und Bodens", Feld(r, r.m_ErbbaurechtBodenwert[p]));
-    ok = z.Zeile("- Ertragswert", Feld(r, r.m_ErbbaurechtErtragswert[p]));
-  } else {
-    ok = z.Zeile("20 % des Ertragswerts", Z::Betrag(Split().aufteilung.bodenwert));
-  }
-  ok = ok && Anteilszeile(z, true) && z.Summe("Grundbesitzwert", Feld(r, r.m_ErbbaurechtGrundbesitzwert[p])) &&
-       z.Drucke();
-  if (!ok) {
-    z.Leere();
-    if (abschnitt) abschnitt->ClearObj();
-    return 0;
-  }
-  zs.nErbbaurechtBelastetNeu = 10;
-  if (!(abschnitt ? abschnitt->PrintObj(1) : true) || !haupt->PrintObj(1)) return 0;
+  bool ok = SchlussAb2007(haupt, [&](const Zeilen& z) {
+    bool zeilen = z.Zeile("Ertragswert / Summe der gekürzten Ausgangswerte",
+                          Feld(r, r.m_ErbbaurechtAnteilErtragswert[p])) &&
+                  z.Zeile(" ");
+    if (zeilen && r.m_ErbbaurechtBodenwert[p] > r.m_ErbbaurechtErtragswert[p])
+      zeilen = z.Zeile("Wert des Grund und Bodens", Feld(r, r.m_ErbbaurechtBodenwert[p])) &&
+               z.Zeile("- Ertragswert", Feld(r, r.m_ErbbaurechtErtragswert[p]));
+    else if (zeilen)
+      zeilen = z.Zeile("20 % des Ertragswerts", Z::Betrag(Split().aufteilung.bodenwert));
+    return zeilen && Anteilszeile(haupt->FindObj("Abschnitt"), true) &&
+           z.Summe("Grundbesitzwert", Feld(r, r.m_ErbbaurechtGrundbesitzwert[p]));
+  });
+  if (!ok) return 0;
   zs.nErbbaurechtBelastetNeu = 0;
   zs.erbbaurechtBelastetNeu = {};
   return 1;
@@ -518,8 +567,9 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_ErbbaurechtBelastetNeu(RepObj* hau
 // The share of the building value as the valuation took it: with a claim to compensation (1) the self-determined
 // share, else (16, or unanswered) the row of the remaining term. A building on land of others falls whole to its
 // owner (§ 148a Abs. 1), with no share to show.
-bool CTORMIKBBW20WohnteilReport::Anteilszeile(const Berechnungszeilen& z, bool belastet) const {
+bool CTORMIKBBW20WohnteilReport::Anteilszeile(RepObj* abschnitt, bool belastet) const {
   const BewertungsschritteBis2008::ErbbaurechtTeil& s = Split();
+  Zeilen z(abschnitt);
   const ORMIKBBW20& r = *m_pBBW20;
   if (s.sonderfall == Sonderfall::FremderGrund || s.sonderfall == Sonderfall::FremdesGebaeude || s.sonderfall == 0)
     return true;

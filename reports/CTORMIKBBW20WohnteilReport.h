@@ -4,10 +4,10 @@
 // of § 149; for an Erbbaurecht or a building on land of others the split of §§ 148, 148a before and from 2007; then
 // a self-determined Grundbesitzwert and the share. It prints the record's fields and its valuation's steps.
 #pragma once
+#include <initializer_list>
+
 #include "records/ORMIKBBW20.h"
 #include "reports/CTORMIKLandUndForstReport.h"
-
-class Berechnungszeilen;
 
 class CTORMIKBBW20WohnteilReport : public CTORMIKLandUndForstReport {
  public:
@@ -26,8 +26,10 @@ class CTORMIKBBW20WohnteilReport : public CTORMIKLandUndForstReport {
     // 10 or more: the valuation part is done; 11 the self-determined value is due, 12 the shares.
     int nSchritt = 0;
     Objektstand ertragswert, inBebauung;
-    // The rent rows of the object being printed are on paper.
-    bool bErtragswertAbschnitt = false;
+    // The sections of the object being printed that are on paper (Ertragswert path), and the rows of the unit
+    // being printed that are.
+    int nAbschnitte = 0;
+    int nZeilen = 0;
     // The Erbbaurecht sections: 5 or more, the objects are done and the closing rows are due.
     int nErbbaurecht = 0, nErbbaurechtNeu = 0, nErbbaurechtBelastetNeu = 0;
     Objektstand erbbaurecht, erbbaurechtNeu, erbbaurechtBelastet, erbbaurechtBelastetNeu;
@@ -76,7 +78,12 @@ class CTORMIKBBW20WohnteilReport : public CTORMIKLandUndForstReport {
   bool Objekte(Objektstand& stand, Drucke drucke);
   // The share row of the Erbbaurecht split from 2007 by the claim and the remaining term as the valuation took them;
   // `belastet` the side of the burdened land.
-  bool Anteilszeile(const Berechnungszeilen& z, bool belastet) const;
+  bool Anteilszeile(RepObj* abschnitt, bool belastet) const;
+  // The objects of a section from 2007 on the main section, each sheet under its title; its closing rows
+  // (`zeilen` on the section's rows) under "Ermittlung des Grundbesitzwerts".
+  bool ObjekteAb2007(RepObj* haupt, Objektstand& stand);
+  template <class Zeilenfolge>
+  bool SchlussAb2007(RepObj* haupt, Zeilenfolge zeilen);
 
   bool Ab2007() const;
   // The part's figures of the valuation's split of §§ 148, 148a.

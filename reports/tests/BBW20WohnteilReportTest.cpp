@@ -1,0 +1,360 @@
+// The Wohnteil printout of the law until 2008 as the print driver prints it: returns typed in as the forms store
+// them, calculated for the case's Stichtag before they print; every figure is the record's or its valuation's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kvfieldmap/MapSet.h"
+#include "records/Grundstueckscodes.h"
+#include "records/ORMIKRaum.h"
+#include "reports/CTORMIKBBW20WohnteilReport.h"
+#include "reports/tests/LandUndForstTestFall.h"
+
+namespace {
+using Zeilenliste = std::vector<std::string>;
+constexpr uint32_t Ja = JaNein::Ja, Nein = JaNein::Nein;
+
+class BBW20WohnteilReportTest : public LandUndForstTestFall {
+ protected:
+  void SetUp() override {
+    LandUndForstTestFall::SetUp();
+    Stamm().m_Stichtag = {2008, 3, 15};
+    Seitenhoehe(400);
+  }
+
+  static void Seitenhoehe(int zeilen) { DruckLayouts::DeclareBBW20Wohnteil(DruckLayouts::BBW20Wohnteil, zeilen); }
+
+  ORMIKBBW20* Hof(uint32_t bebauung = Bebauung::Bebaut) {
+    auto* r = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
+    r->m_Plz = "88212";
+    r->m_Ort = "Ravensburg";
+    r->m_Strasse = "Feldweg";
+    r->m_Hausnummer = "3";
+    r->m_Bebauung = bebauung;
+    GetFall().m_setBBW20.Append(r);
+    return r;
+  }
+  ORMIKBBW20b& Blatt(ORMIKBBW20* hof) {
+    auto* b = NeuerDatensatz<ORMIKBBW20b>(GetFall().GetBase());
+    hof->m_setEinlageblaetter.Append(b);
+    return *b;
+  }
+
+  // The part of a Grundstück: a monthly rent in the part's first rent row of the Stichtag's layout, completed
+  // `jahre` years before the Stichtag, on land of Bodenrichtwert 100 and 1000 m² with 150 m² built, tied to the
+  // Hofstelle (räumliche Verbindung Ja) or not.
+  void Teil(ORMIKBBW20b& b, int teil, double monatsmiete, int jahre, uint32_t verbindung = Ja) {
+    long von = 0, bis = 0;
+    b.MietzeilenDesTeils(teil, Stamm().m_Stichtag, von, bis);
+    while (b.m_setRaum.GetNum() <= von) b.m_setRaum.Append(NeuerDatensatz<ORMIKRaum>(GetFall().GetBase()));
+    b.m_setRaum.At(von)->m_objMietermittlung[0].m_UeblicheMiete = monatsmiete;
+    const PtDate& s = Stamm().m_Stichtag.IsEmpty() ? PtDate(2008, 3, 15) : Stamm().m_Stichtag;
+    b.m_Bezugsfertigkeit[teil] = PtDate(static_cast<uint16_t>(s.year - jahre), 1, 1);
+    b.m_Bodenrichtwert[teil] = 100;
+    b.m_Grundstuecksflaeche[teil] = 1000;
+    b.m_BebauteFlaeche[teil] = 150;
+    b.m_RaeumlicheVerbindung[teil] = verbindung;
+  }
+
+  const DruckAuftrag& Drucke(ORMIKBBW20* r, int teil = 0) {
+    return m_treiber.Drucke<CTORMIKBBW20WohnteilReport>(DruckLayouts::BBW20Wohnteil, m_info, &Stamm(), r, teil);
+  }
+  Zeilenliste DruckeZeilen(ORMIKBBW20* r, int teil = 0) {
+    const DruckAuftrag& a = Drucke(r, teil);
+    EXPECT_TRUE(a.ok) << a.text;
+    return Zeilen(a);
+  }
+  // The lines from `von` up to the line before `bis` (to the end without one).
+  static Zeilenliste Ab(const Zeilenliste& z, const std::string& von, const std::string& bis = "") {
+    auto a = std::find(z.begin(), z.end(), von);
+    auto b = bis.empty() ? z.end() : std::find(a, z.end(), bis);
+    return {a, b};
+  }
+  static bool Hat(const Zeilenliste& z, const std::string& zeile) {
+    return std::find(z.begin(), z.end(), zeile) != z.end();
+  }
+  static bool HatAnfang(const Zeilenliste& z, const std::string& anfang) {
+    return std::any_of(z.begin(), z.end(), [&](const std::string& l) { return l.starts_with(anfang); });
+  }
+};
+
+TEST_F(BBW20WohnteilReportTest, AnObjectBlockPrintsTheValuationsFiguresRowByRow) {
+  ORMIKBBW20* hof = Hof();
+  ORMIKBBW20b& o = hof->m_objWohnteil;
+  Teil(o, 0, 1000, 10);
+  o.m_BaulicheVerbindung[0] = Nein;
+  o.m_Wohnzwecke[0] = Ja;
+  o.m_MehrAls2Wohnungen[0] = Nein;
+  Zeilenliste zeilen = DruckeZeilen(hof);
+  // 12 × 1000 × 12.5; 10 years 5 %; the surcharge of 20 %; the land 5 × 150 m² at 100 € less 20 %; less 15 %.
+  Zeilenliste erwartet = {"Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Wohnteils",
+                          "88212 Ravensburg, Feldweg 3",
+                          "Bewertungsverfahren: Ertragswertverfahren (§ 146 BewG)",
+                          "1. Ermittlung des Ertragswerts",
+                          "Vereinbarte Nettokaltmiete / übliche Miete  12.000",
+                          "* Vervielfältiger  12,5",
+                          "Ausgangswert  150.000",
+                          "- Alterswertminderung",
+                          "  Bezugsfertigkeit des Gebäudes: 1998",
+                          "  0,5% jährlich ab Bezugsfertigkeit, maximal 25 %",
+                          "  0,5% * 10 = 5,0 %  7.500",
+                          "gekürzter Ausgangswert  142.500",
+                          "+ Zuschlag für EFH und ZFH",
+                          " 20 % des gekürzten Ausgangswerts  28.500",
+                          "Ertragswert  171.000",
+                          "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)",
+                          "Ermittlung des Grundstückswerts ohne Wertkorrekturen",
+                          "Grundstücksfläche in qm  1.000",
+                          "maximal das Fünffache der bebauten Fläche  750",
+                          "* Bodenrichtwert  100,00",
+                          "Wert des Grund und Bodens vor Abschlag  75.000",
+                          "- 20 % Abschlag  15.000",
+                          "Wert des Grund und Bodens  60.000",
+                          "3. Ermittlung des Werts des Wohnteils",
+                          "Ausgangswert / Summe der Ausgangswerte  171.000",
+                          "- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle  25.650",
+                          "Wert des Wohnteils  145.350",
+                          " ",
+                          "Summe gekürzte Ausgangswerte  145.350",
+                          " ",
+                          "Anteile am Grundbesitzwert",
+                          "Bruchteil  0/0",
+                          "Betrag  145.350"};
+  EXPECT_EQ(zeilen, erwartet);
+  // The figures are the record's.
+  EXPECT_DOUBLE_EQ(o.m_Wert[0], 145350);
+  EXPECT_DOUBLE_EQ(hof->m_WertWohnteil, 145350);
+}
+
+TEST_F(BBW20WohnteilReportTest, TheKindOfPropertyChoosesThePathAndThePartTheTitles) {
+  struct Fall {
+    uint32_t bebauung;
+    int teil;
+    const char* titel;
+    const char* methode;  // empty: no method line
+    const char* erster;   // the first line of the valuation part; empty: none
+  } faelle[] = {
+      {Bebauung::Bebaut, 0, " - Wert des Wohnteils", "Ertragswertverfahren (§ 146 BewG)",
+       "1. Ermittlung des Ertragswerts"},
+      {Bebauung::Bebaut, 1, " - Wert der Betriebswohnung(en)", "Ertragswertverfahren (§ 146 BewG)",
+       "1. Ermittlung des Ertragswerts"},
+      {Bebauung::Bebaut, 5, " - Wert der Betriebswohnung(en)", "Ertragswertverfahren (§ 146 BewG)",
+       "1. Ermittlung des Ertragswerts"},
+      {Bebauung::InBebauung, 0, " - Wert des Wohnteils", "Grundstück im Zustand der Bebauung", "Bodenwert"},
+      {Bebauung::Anderes, 1, " - Wert der Betriebswohnung(en)",
+       "Sonderfall Erbbaurecht (§ 146 BewG i.V. m. § 148 BewG)", "1. Ermittlung des Ertragswerts"},
+      {0, 0, " - Wert des Wohnteils", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW20* hof = Hof(f.bebauung);
+    hof->m_objWohnteil.m_Belegt = 1;
+    hof->m_objWohnteil.m_Sonderfall = Sonderfall::Erbbaurecht;
+    for (int teil = 0; teil < 2; ++teil) Teil(hof->m_objWohnteil, teil, 500, 3);
+    Zeilenliste z = DruckeZeilen(hof, f.teil);
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_EQ(z[0], std::string("Land- und forstwirtschaftlicher Grundbesitzwert") + f.titel) << f.teil;
+    EXPECT_EQ(z[2] == std::string("Bewertungsverfahren: ") + f.methode, *f.methode != 0) << z[2];
+    EXPECT_EQ(HatAnfang(z, "Bewertungsverfahren"), *f.methode != 0) << f.bebauung;
+    if (*f.erster) EXPECT_EQ(z[3].substr(0, std::string(f.erster).size()), f.erster) << f.bebauung;
+    else EXPECT_EQ(Zeilenliste(z.begin() + 2, z.begin() + 4), (Zeilenliste{" ", "Anteile am Grundbesitzwert"}));
+    if (f.bebauung == Bebauung::Bebaut) {
+      // The closing row of section 3 reads "Wert des Wohnteils" for both parts.
+      EXPECT_TRUE(Hat(z, f.teil == 0 ? "3. Ermittlung des Werts des Wohnteils"
+                                     : "3. Ermittlung des Werts der Betriebswohnungen"));
+      EXPECT_TRUE(HatAnfang(z, "Wert des Wohnteils  "));
+      const double& wert = f.teil == 0 ? hof->m_WertWohnteil : hof->m_WertBetriebswohnungen;
+      EXPECT_TRUE(Hat(z, L("Summe gekürzte Ausgangswerte", *hof, wert)));
+    }
+  }
+}
+
+TEST_F(BBW20WohnteilReportTest, TheStichtagChoosesTheRentTextAndWithoutOneNothingIsValued) {
+  struct Fall {
+    PtDate stichtag;
+    const char* miete;
+  } faelle[] = {
+      {{2006, 12, 31}, "Durchschnittliche Jahresmiete  6.000"},
+      {{2007, 1, 1}, "Vereinbarte Nettokaltmiete / übliche Miete  6.000"},
+  };
+  for (const Fall& f : faelle) {
+    Stamm().m_Stichtag = f.stichtag;
+    ORMIKBBW20* hof = Hof();
+    Teil(hof->m_objWohnteil, 0, 500, 3);
+    Zeilenliste z = DruckeZeilen(hof);
+    EXPECT_TRUE(Hat(z, f.miete)) << f.stichtag.ToString();
+    EXPECT_TRUE(Hat(z, "* Vervielfältiger  12,5"));
+  }
+  Stamm().m_Stichtag = PtDate();
+  ORMIKBBW20* hof = Hof();
+  Teil(hof->m_objWohnteil, 0, 500, 3);
+  Zeilenliste z = DruckeZeilen(hof);
+  EXPECT_EQ(z.at(2) + " " + z.at(3), "Bewertungsverfahren: nicht bekannt: Der Fall hat keinen Stichtag, und ohne "
+                                     "Stichtag gilt kein Recht, nach dem bewertet würde.");
+  EXPECT_FALSE(HatAnfang(z, "1. Ermittlung"));
+  EXPECT_TRUE(Hat(z, "Betrag  nicht bekannt"));
+}
+
+TEST_F(BBW20WohnteilReportTest, TheAgeRowNamesItsYearsFromOneToFifty) {
+  struct Fall {
+    int jahre;
+    const char* text;
+  } faelle[] = {
+      {0, "0,0 %  0"},
+      {1, "  0,5% * 1 = 0,5 %  30"},
+      {50, "  0,5% * 50 = 25,0 %  1.500"},
+      {51, "25,0 %  1.500"},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW20* hof = Hof();
+    Teil(hof->m_objWohnteil, 0, 40, f.jahre);
+    Zeilenliste z = DruckeZeilen(hof);
+    EXPECT_TRUE(Hat(z, f.text)) << f.jahre;
+  }
+}
+
+TEST_F(BBW20WohnteilReportTest, TheSurchargeOnlyForLivingWithAtMostTwoDwellingsNotBuiltOn) {
+  struct Fall {
+    uint32_t baulich, wohnzwecke, mehrAls2;
+    bool zuschlag;
+  } faelle[] = {
+      {Nein, Ja, Nein, true}, {0, Ja, Nein, false}, {Nein, 0, Nein, false},
+      {Nein, Ja, 0, false},   {Ja, Ja, Nein, false}, {Nein, Ja, Ja, false},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW20* hof = Hof();
+    ORMIKBBW20b& o = hof->m_objWohnteil;
+    Teil(o, 0, 1000, 10);
+    o.m_BaulicheVerbindung[0] = f.baulich;
+    o.m_Wohnzwecke[0] = f.wohnzwecke;
+    o.m_MehrAls2Wohnungen[0] = f.mehrAls2;
+    Zeilenliste z = DruckeZeilen(hof);
+    EXPECT_EQ(Hat(z, "+ Zuschlag für EFH und ZFH"), f.zuschlag) << f.baulich << f.wohnzwecke << f.mehrAls2;
+    EXPECT_EQ(Hat(z, " 20 % des gekürzten Ausgangswerts  28.500"), f.zuschlag);
+    EXPECT_EQ(Hat(z, "Ertragswert  171.000"), f.zuschlag);
+  }
+}
+
+TEST_F(BBW20WohnteilReportTest, TheLandValueByItsCorrectionAndTheTieToTheHofstelle) {
+  struct Fall {
+    uint32_t korrektur, verbindung;
+    Zeilenliste zeilen;  // from the section's title to "3. ..."
+  } faelle[] = {
+      {0, Ja, {"Ermittlung des Grundstückswerts ohne Wertkorrekturen", "Grundstücksfläche in qm  1.000",
+               "maximal das Fünffache der bebauten Fläche  750", "* Bodenrichtwert  100,00",
+               "Wert des Grund und Bodens vor Abschlag  75.000", "- 20 % Abschlag  15.000",
+               "Wert des Grund und Bodens  60.000"}},
+      {0, Nein, {"Ermittlung des Grundstückswerts ohne Wertkorrekturen", "Grundstücksfläche in qm  1.000",
+                 "* Bodenrichtwert  100,00", "Wert des Grund und Bodens vor Abschlag  100.000",
+                 "- 20 % Abschlag  20.000", "Wert des Grund und Bodens  80.000"}},
+      {1, Nein, {"Ermittlung des Grundstückswerts bei abweichender GFZ", "Grundstücksfläche in qm  1.000",
+                 "/ Umrechnungskoeffizient des Richtwertgrundstück  0,80",
+                 "* Umrechnungskoeffizient des zu bewertenden Grundstücks  0,80", "* Bodenrichtwert  100,00",
+                 "Wert des Grund und Bodens vor Abschlag  100.000", "- 20 % Abschlag  20.000",
+                 "Wert des Grund und Bodens  80.000"}},
+      {2, Nein, {"Ermittlung des Grundstückswerts bei abweichender Grundstücksgröße", "Grundstücksfläche in qm  1.000",
+                 "/ Umrechnungskoeffizient des Richtwertgrundstücks  1,00", "* Bodenrichtwert  100,00",
+                 "Wert des Grund und Bodens vor Abschlag  100.000", "- 20 % Abschlag  20.000",
+                 "Wert des Grund und Bodens  80.000"}},
+      {4, Nein, {}},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW20* hof = Hof();
+    ORMIKBBW20b& o = hof->m_objWohnteil;
+    Teil(o, 0, 100, 10, f.verbindung);
+    o.m_Wertkorrektur[0] = f.korrektur;
+    o.m_UmrechnungskoeffizientRichtwert[0] = o.m_UmrechnungskoeffizientBewertung[0] = 0.8;
+    o.m_KorrekturGroesse[0] = 1;
+    Zeilenliste z = DruckeZeilen(hof);
+    Zeilenliste abschnitt = Ab(z, "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)", "3. Ermittlung des Werts des Wohnteils");
+    ASSERT_FALSE(abschnitt.empty()) << f.korrektur;
+    EXPECT_EQ(Zeilenliste(abschnitt.begin() + 1, abschnitt.end()), f.zeilen) << f.korrektur;
+    // Without the tie section 3 has its first row only.
+    Zeilenliste drei = Ab(z, "3. Ermittlung des Werts des Wohnteils", " ");
+    EXPECT_EQ(drei.size(), f.verbindung == Ja ? 4u : 2u) << f.korrektur;
+    EXPECT_EQ(drei.at(1), L("Ausgangswert / Summe der Ausgangswerte", o, o.m_WertVorAbschlag[0]));
+  }
+}
+
+TEST_F(BBW20WohnteilReportTest, SheetsWithoutAmountsAreLeftOutAndInBebauungPrintsEverySheet) {
+  ORMIKBBW20* hof = Hof();
+  Teil(hof->m_objWohnteil, 0, 500, 3);
+  Blatt(hof);  // nothing to value
+  Teil(Blatt(hof), 0, 700, 5);
+  Zeilenliste z = DruckeZeilen(hof);
+  EXPECT_FALSE(Hat(z, "Einlageblatt Nr.1"));
+  EXPECT_EQ(std::count(z.begin(), z.end(), "Einlageblatt Nr.2"), 1);
+  EXPECT_EQ(std::count(z.begin(), z.end(), "1. Ermittlung des Ertragswerts"), 2);
+  EXPECT_TRUE(Hat(z, L("Summe gekürzte Ausgangswerte", *hof, hof->m_WertWohnteil)));
+
+  // Im Zustand der Bebauung every sheet prints, the own Grundstück only when it is in use; no titles.
+  for (uint32_t belegt : {0u, 1u}) {
+    ORMIKBBW20* bau = Hof(Bebauung::InBebauung);
+    bau->m_objWohnteil.m_Belegt = belegt;
+    Teil(bau->m_objWohnteil, 0, 500, 0);
+    ORMIKBBW20b& b = Blatt(bau);
+    Teil(b, 0, 700, 0);
+    b.m_InBebauung = 1;
+    b.m_InBebauungBetrag1[0] = 30000;
+    b.m_InBebauungBetrag2[0] = 120000;
+    Blatt(bau);
+    Zeilenliste zb = DruckeZeilen(bau);
+    EXPECT_EQ(std::count(zb.begin(), zb.end(), L("Bodenwert", b, b.m_Bodenwert[0])), 1 + belegt);
+    EXPECT_EQ(std::count_if(zb.begin(), zb.end(), [](const std::string& l) { return l.starts_with("Bodenwert  "); }),
+              2 + belegt);
+    EXPECT_TRUE(Hat(zb, L("* 0.8 * Fertigstellungsgrad in % / 100 ", b, b.m_Fertigstellungsgrad[0])));
+    EXPECT_TRUE(Hat(zb, "* 0.8 * Fertigstellungsgrad in % / 100   25"));
+    EXPECT_TRUE(Hat(zb, L("Anzusetzender Wert", b, b.m_AnzusetzenderWert[0])));
+    EXPECT_FALSE(HatAnfang(zb, "Einlageblatt"));
+  }
+}
+
+TEST_F(BBW20WohnteilReportTest, TheShareAndASelfDeterminedValueCloseThePrintout) {
+  struct Fall {
+    int32_t zaehler, nenner;
+    double manuell;
+    Zeilenliste schluss;
+  } faelle[] = {
+      {1, 3, 0, {" ", "Anteile am Grundbesitzwert", "Bruchteil  1/3", "Betrag  2.000"}},
+      {0, 0, 0, {" ", "Anteile am Grundbesitzwert", "Bruchteil  0/0", "Betrag  6.000"}},
+      {1, 2, 250000,
+       {"Selbstermittelter Grundbesitzwert", "Grundbesitzwert  250.000", " ", "Anteile am Grundbesitzwert",
+        "Bruchteil  1/2", "Betrag  3.000"}},
+  };
+  for (const Fall& f : faelle) {
+    ORMIKBBW20* hof = Hof();
+    // 6000 with no age and land worth less: 40 × 12 × 12.5.
+    Teil(hof->m_objWohnteil, 0, 40, 0, Nein);
+    hof->m_objWohnteil.m_Bodenrichtwert[0] = 1;
+    hof->m_AnteilZaehler = f.zaehler;
+    hof->m_AnteilNenner = f.nenner;
+    hof->m_GrundbesitzwertManuell = f.manuell;
+    Zeilenliste z = DruckeZeilen(hof);
+    Zeilenliste schluss(z.end() - static_cast<long>(f.schluss.size()), z.end());
+    EXPECT_EQ(schluss, f.schluss) << f.zaehler << "/" << f.nenner;
+    EXPECT_DOUBLE_EQ(hof->m_ErbbaurechtGrundbesitzwert[0], 6000);
+  }
+}
+
+TEST_F(BBW20WohnteilReportTest, ANullRecordPrintsTheTitleOnly) {
+  const DruckAuftrag& a = Drucke(nullptr);
+  ASSERT_TRUE(a.ok) << a.text;
+  EXPECT_EQ(Zeilen(a), (Zeilenliste{"Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Wohnteils"}));
+  EXPECT_NE(a.text.find("Erbschaft- und Schenkungsteuer"), std::string::npos);
+}
+
+TEST_F(BBW20WohnteilReportTest, AValueNotKnownPrintsNichtBekannt) {
+  // Im Zustand der Bebauung without total costs the degree of completion is not known, and so is what rests on it.
+  ORMIKBBW20* hof = Hof(Bebauung::InBebauung);
+  ORMIKBBW20b& o = hof->m_objWohnteil;
+  o.m_Belegt = 1;
+  Teil(o, 0, 500, 0);
+  o.m_InBebauung = 1;
+  o.m_InBebauungBetrag1[0] = 30000;
+  Zeilenliste z = DruckeZeilen(hof);
+  ASSERT_TRUE(o.IsNichtBekannt(&o.m_Fertigstellungsgrad[0]));
+  EXPECT_TRUE(Hat(z, "* 0.8 * Fertigstellungsgrad in % / 100   nicht bekannt"));
+  EXPECT_TRUE(Hat(z, "Betrag  nicht bekannt"));
+}
+}  // namespace
