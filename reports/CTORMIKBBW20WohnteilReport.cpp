@@ -427,8 +427,11 @@ bool CTORMIKBBW20WohnteilReport::Objektzeilen(RepObj* abschnitt, ORMIKBBW20b& o)
   if (!Obj_Ertragswertverfahren(abschnitt, &o)) return false;
   Zeilen z(abschnitt);
   bool ok = true;
+  // The deduction raised to whole euros, as the special cases show it.
+  const Wert& abschlag = o.GetTeilSchritte(p).abschlag;
   if (o.m_RaeumlicheVerbindung[p] == JaNein::Ja)
-    ok = z.Zeile("- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle", Z::Betrag(o.GetTeilSchritte(p).abschlag));
+    ok = z.Zeile("- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle",
+                 Z::Betrag(Falls(abschlag.has_value(), [&] { return AufrundenAufEuro(*abschlag); })));
   return ok && z.Zeile("Grundbesitzwert", Feld(o, o.m_Wert[p]));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kvfieldmap/MapSet.h"
+#include "kvutil/StrmFmt.h"
 #include "records/Grundstueckscodes.h"
 #include "records/ORMIKRaum.h"
 #include "reports/CTORMIKBBW20WohnteilReport.h"
@@ -15,6 +16,7 @@
 namespace {
 using Zeilenliste = std::vector<std::string>;
 constexpr uint32_t Ja = JaNein::Ja, Nein = JaNein::Nein;
+const char* const kAnteile = "Anteile am Grundbesitzwert";
 
 class BBW20WohnteilReportTest : public LandUndForstTestFall {
  protected:
@@ -356,5 +358,160 @@ TEST_F(BBW20WohnteilReportTest, AValueNotKnownPrintsNichtBekannt) {
   ASSERT_TRUE(o.IsNichtBekannt(&o.m_Fertigstellungsgrad[0]));
   EXPECT_TRUE(Hat(z, "* 0.8 * Fertigstellungsgrad in % / 100   nicht bekannt"));
   EXPECT_TRUE(Hat(z, "Betrag  nicht bekannt"));
+}
+
+// The special cases of the return's own Grundstück: their heading and sections before and from 2007.
+class BBW20WohnteilErbbaurechtTest : public BBW20WohnteilReportTest {
+ protected:
+  ORMIKBBW20* Sonderfall(uint32_t fall, int restlaufzeit = 37, uint32_t entschaedigung = Nein, double anteil = 0) {
+    ORMIKBBW20* hof = Hof(Bebauung::Anderes);
+    hof->m_objWohnteil.m_Sonderfall = fall;
+    Teil(hof->m_objWohnteil, 0, 1000, 10);
+    hof->m_objWohnteil.m_Erbbauzins = 1000;
+    ORMIKErbbaurecht& e = hof->m_objErbbaurecht;
+    // The right ends the day before the Stichtag's date that many years on: that many full years remain.
+    const PtDate& s = Stamm().m_Stichtag;
+    e.m_Ende = PtDate(static_cast<uint16_t>(s.year + restlaufzeit), s.month, static_cast<uint8_t>(s.day - 1));
+    e.m_Entschaedigung = entschaedigung;
+    e.m_AnteilProzent = anteil;
+    return hof;
+  }
+};
+
+TEST_F(BBW20WohnteilErbbaurechtTest, TheCaseTableChoosesHeadingAndSectionsByTheLawOfTheStichtag) {
+  struct Fall {
+    uint32_t fall;
+    const char* text;  // empty: no valuation part
+    const char* bis2006;
+    const char* ab2007;
+  } faelle[] = {
+      {Sonderfall::Erbbaurecht, "Sonderfall Erbbaurecht (§ 146 BewG i.V. m. § 148 BewG)",
+       "Grundbesitzwert, gerundet", "80 % davon auf das Erbbaurecht entfallend"},
+      {Sonderfall::ErbbaurechtBelastet,
+       "Sonderfall Mit Erbbaurecht belastetes Grundstück (§ 146 BewG i.V. m. § 148 BewG)", "Jährlicher Erbbauzins",
+       "Ertragswert / Summe der gekürzten Ausgangswerte"},
+      {Sonderfall::FremderGrund,
+       "Sonderfall Gebäude auf fremdem Grund und Boden (§ 146 BewG i.V. m. § 148 (2) BewG)",
+       "Grundbesitzwert, gerundet", "80 % davon auf das Erbbaurecht entfallend"},
+      {Sonderfall::FremdesGebaeude, "Sonderfall Erbbaurecht (§ 146 BewG i.V. m. § 148 BewG)",
+       "Jährlicher Erbbauzins", "Ertragswert / Summe der gekürzten Ausgangswerte"},
+      {1, "", "", ""},
+  };
+  for (const PtDate& stichtag : {PtDate(2006, 12, 31), PtDate(2007, 1, 1)}) {
+    Stamm().m_Stichtag = stichtag;
+    const bool ab2007 = stichtag.year == 2007;
+    for (const Fall& f : faelle) {
+      Zeilenliste z = DruckeZeilen(Sonderfall(f.fall));
+      const std::string was = stichtag.ToString() + " " + std::to_string(f.fall);
+      if (!*f.text) {
+        EXPECT_FALSE(HatAnfang(z, "Bewertungsverfahren")) << was;
+        EXPECT_FALSE(HatAnfang(z, "1. Ermittlung")) << was;
+        continue;
+      }
+      EXPECT_EQ(z.at(2), std::string("Bewertungsverfahren: ") + f.text) << was;
+      EXPECT_TRUE(HatAnfang(z, ab2007 ? f.ab2007 : f.bis2006)) << was;
+      EXPECT_FALSE(HatAnfang(z, ab2007 ? f.bis2006 : f.ab2007)) << was;
+      EXPECT_EQ(Hat(z, "Ermittlung des Grundbesitzwert"), !ab2007 && !HatAnfang(z, "80 %") &&
+                                                              HatAnfang(z, "Jährlicher")) << was;
+    }
+  }
+}
+
+TEST_F(BBW20WohnteilErbbaurechtTest, TheShareOfTheBuildingValueAsTheValuationTookIt) {
+  struct Fall {
+    int restlaufzeit;
+    uint32_t entschaedigung;
+    double anteil;
+    const char* erbbaurecht;  // the share row's text on each side
+    const char* belastet;
+  } faelle[] = {
+      {37, Nein, 0, "davon 90 % für 37 Jahre Restlaufzeit des Erbbaurechts",
+       "+ 10 % von 80 % des Ertragswerts für 37 Jahre Restlaufzeit des Erbbaurechts"},
+      {40, Nein, 0, "davon 100 % für 40 Jahre Restlaufzeit des Erbbaurechts",
+       "+ 0 % von 80 % des Ertragswerts für 40 Jahre Restlaufzeit des Erbbaurechts"},
+      {0, Nein, 0, "davon 0 % für 0 Jahre Restlaufzeit des Erbbaurechts",
+       "+ 100 % von 80 % des Ertragswerts für 0 Jahre Restlaufzeit des Erbbaurechts"},
+      // A right already ended: the last row, no term left.
+      {-2, Nein, 0, "davon 0 % für 0 Jahre Restlaufzeit des Erbbaurechts",
+       "+ 100 % von 80 % des Ertragswerts für 0 Jahre Restlaufzeit des Erbbaurechts"},
+      // Unanswered is valued as no claim: its share typed counts nothing.
+      {37, 0, 30, "davon 90 % für 37 Jahre Restlaufzeit des Erbbaurechts",
+       "+ 10 % von 80 % des Ertragswerts für 37 Jahre Restlaufzeit des Erbbaurechts"},
+      {37, Ja, 30, "davon 30 % dem Erbbaurecht zuzurechnender selbst ermittelter Anteil am Gebäudewert ",
+       "davon 70 % dem Erbbaurecht zuzurechnender selbst ermittelter Anteil am Gebäudewert "},
+      {37, Ja, 12.5, "davon 12.5 % dem Erbbaurecht zuzurechnender selbst ermittelter Anteil am Gebäudewert ",
+       "davon 87.5 % dem Erbbaurecht zuzurechnender selbst ermittelter Anteil am Gebäudewert "},
+      {37, Ja, 0, "davon 100 % dem Erbbaurecht zuzurechnender selbst ermittelter Anteil am Gebäudewert ",
+       "davon 0 % dem Erbbaurecht zuzurechnender selbst ermittelter Anteil am Gebäudewert "},
+  };
+  for (const Fall& f : faelle) {
+    const std::string was = std::to_string(f.restlaufzeit) + " " + std::to_string(f.entschaedigung);
+    ORMIKBBW20* recht = Sonderfall(Sonderfall::Erbbaurecht, f.restlaufzeit, f.entschaedigung, f.anteil);
+    Zeilenliste z = DruckeZeilen(recht);
+    EXPECT_EQ(Ab(z, "Ermittlung des Grundbesitzwerts", kAnteile),
+              (Zeilenliste{"Ermittlung des Grundbesitzwerts",
+                           L("80 % davon auf das Erbbaurecht entfallend", *recht,
+                             recht->m_ErbbaurechtAnteilErtragswert[0]),
+                           L(f.erbbaurecht, *recht, recht->m_ErbbaurechtGrundbesitzwert[0]),
+                           L("Grundbesitzwert", *recht, recht->m_WertWohnteil), " "}))
+        << was;
+
+    ORMIKBBW20* land = Sonderfall(Sonderfall::ErbbaurechtBelastet, f.restlaufzeit, f.entschaedigung, f.anteil);
+    Zeilenliste b = DruckeZeilen(land);
+    const double a = land->m_ErbbaurechtAnteilErtragswert[0];
+    const auto& s = land->GetGrundbesitzSchritte().erbbaurecht[0];
+    std::string wert = f.entschaedigung == Ja ? StrmFmt(land->m_ErbbaurechtGrundbesitzwert[0]).str()
+                                              : StrmFmt((100 - *s.anteil) * a * 0.8 / 100, 1, 0).str();
+    EXPECT_EQ(Ab(b, "Ermittlung des Grundbesitzwerts", kAnteile),
+              (Zeilenliste{"Ermittlung des Grundbesitzwerts",
+                           L("Ertragswert / Summe der gekürzten Ausgangswerte", *land, a), " ",
+                           "20 % des Ertragswerts  " + StrmFmt(a * 0.2, 1, 0).str(),
+                           std::string(f.belastet) + "  " + wert,
+                           L("Grundbesitzwert", *land, land->m_ErbbaurechtGrundbesitzwert[0]), " "}))
+        << was;
+  }
+}
+
+TEST_F(BBW20WohnteilErbbaurechtTest, BeforeTwoThousandSevenTheErbbauzinsCapitalisedWithItsFactor) {
+  Stamm().m_Stichtag = {2006, 12, 31};
+  ORMIKBBW20* land = Sonderfall(Sonderfall::ErbbaurechtBelastet);
+  Zeilenliste belastet = DruckeZeilen(land);
+  EXPECT_DOUBLE_EQ(land->m_WertWohnteil, 18600);
+  EXPECT_EQ(Ab(belastet, "Ermittlung des Grundbesitzwert", kAnteile),
+            (Zeilenliste{"Ermittlung des Grundbesitzwert", "Jährlicher Erbbauzins  1.000", "* Vervielfältiger  18,6",
+                         "Ertragswert   18.600", L("Grundbesitzwert, gerundet", *land, land->m_WertWohnteil), " "}));
+
+  // The Erbbaurecht deducts it in the Wohnteil of a Grundstück that has one, else in its Betriebswohnungen; a sheet
+  // only as a building on land of others.
+  ORMIKBBW20* recht = Sonderfall(Sonderfall::Erbbaurecht);
+  Teil(recht->m_objWohnteil, 1, 300, 10);
+  ORMIKBBW20b& fremd = Blatt(recht);
+  fremd.m_Sonderfall = Sonderfall::FremderGrund;
+  fremd.m_Erbbauzins = 500;
+  Teil(fremd, 1, 200, 10);
+  ORMIKBBW20b& anderes = Blatt(recht);
+  anderes.m_Erbbauzins = 700;
+  Teil(anderes, 1, 200, 10);
+  Zeilenliste wohnteil = DruckeZeilen(recht, 0);
+  EXPECT_EQ(std::count(wohnteil.begin(), wohnteil.end(), "- Wert des belasteten Grundstücks"), 1);
+  EXPECT_TRUE(Hat(wohnteil, "  ( jährlicher Erbbauzins 1.000 * 18.6 )  18.600"));
+  Zeilenliste betrieb = DruckeZeilen(recht, 1);
+  EXPECT_EQ(std::count(betrieb.begin(), betrieb.end(), "- Wert des belasteten Grundstücks"), 1);
+  EXPECT_TRUE(Hat(betrieb, "  ( jährlicher Erbbauzins 500 * 18.6 )  9.300"));
+  EXPECT_TRUE(Hat(betrieb, L("Grundbesitzwert, gerundet", *recht, recht->m_WertBetriebswohnungen)));
+}
+
+TEST_F(BBW20WohnteilErbbaurechtTest, TheDeductionForTheTieIsRaisedToWholeEuros) {
+  // Land of 10285 € less 20 % is worth 8228 € and more than the rent's value; 15 % of it is 1234.20.
+  ORMIKBBW20* recht = Sonderfall(Sonderfall::Erbbaurecht);
+  ORMIKBBW20b& o = recht->m_objWohnteil;
+  Teil(o, 0, 10, 0);
+  o.m_Bodenrichtwert[0] = 10285;
+  o.m_Grundstuecksflaeche[0] = 1;
+  o.m_BebauteFlaeche[0] = 0;
+  Zeilenliste z = DruckeZeilen(recht);
+  EXPECT_DOUBLE_EQ(o.m_WertVorAbschlag[0], 8228);
+  EXPECT_TRUE(Hat(z, "- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle  1.235"));
+  EXPECT_TRUE(Hat(z, L("Grundbesitzwert", o, o.m_Wert[0])));
 }
 }  // namespace
