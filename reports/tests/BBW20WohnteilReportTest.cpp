@@ -514,4 +514,69 @@ TEST_F(BBW20WohnteilErbbaurechtTest, TheDeductionForTheTieIsRaisedToWholeEuros) 
   EXPECT_TRUE(Hat(z, "- 15% Abschlag wegen räumlicher Verbindung zur Hofstelle  1.235"));
   EXPECT_TRUE(Hat(z, L("Grundbesitzwert", o, o.m_Wert[0])));
 }
+
+// The rows of a printout without the headings a page break may repeat above the rows that go on.
+Zeilenliste OhneUeberschriften(const Zeilenliste& zeilen) {
+  Zeilenliste z;
+  for (const std::string& l : zeilen) {
+    bool ueberschrift = l == " " || l.starts_with("Land- und forstwirtschaftlicher Grundbesitzwert") ||
+                        l.starts_with("88212 ") || l.starts_with("Bewertungsverfahren: ") ||
+                        l.starts_with("Einlageblatt Nr.") || l.starts_with("1. Ermittlung") ||
+                        l.starts_with("2. Ermittlung") || l.starts_with("3. Ermittlung") ||
+                        l.starts_with("Ermittlung des Grundstückswerts") || l.starts_with("Ermittlung des Grundbesitzwert") ||
+                        l == "Anteile am Grundbesitzwert" || l == "Selbstermittelter Grundbesitzwert";
+    if (!ueberschrift) z.push_back(l);
+  }
+  return z;
+}
+
+TEST_F(BBW20WohnteilErbbaurechtTest, OnSmallPagesEveryRowPrintsOnceAndEverySheetIsGivenBack) {
+  struct Fall {
+    const char* name;
+    PtDate stichtag;
+    uint32_t bebauung, sonderfall;
+  } faelle[] = {
+      {"Ertragswert", {2008, 3, 15}, Bebauung::Bebaut, 0},
+      {"im Zustand der Bebauung", {2008, 3, 15}, Bebauung::InBebauung, 0},
+      {"Erbbaurecht ab 2007", {2008, 3, 15}, Bebauung::Anderes, Sonderfall::Erbbaurecht},
+      {"belastet ab 2007", {2008, 3, 15}, Bebauung::Anderes, Sonderfall::ErbbaurechtBelastet},
+      {"Erbbaurecht bis 2006", {2006, 6, 30}, Bebauung::Anderes, Sonderfall::FremderGrund},
+      {"belastet bis 2006", {2006, 6, 30}, Bebauung::Anderes, Sonderfall::FremdesGebaeude},
+  };
+  for (const Fall& f : faelle) {
+    Stamm().m_Stichtag = f.stichtag;
+    ORMIKBBW20* hof = Sonderfall(f.sonderfall);
+    hof->m_Bebauung = f.bebauung;
+    hof->m_objWohnteil.m_Belegt = 1;
+    hof->m_GrundbesitzwertManuell = 99000;
+    hof->m_AnteilZaehler = 1;
+    hof->m_AnteilNenner = 2;
+    for (int i = 0; i < 5; ++i) {
+      ORMIKBBW20b& b = Blatt(hof);
+      b.m_Sonderfall = f.sonderfall;
+      b.m_Erbbauzins = 100 * (i + 1);
+      b.m_InBebauung = 1;
+      b.m_InBebauungBetrag1[0] = 1000;
+      b.m_InBebauungBetrag2[0] = 2000;
+      b.m_Wohnzwecke[0] = Ja;
+      b.m_MehrAls2Wohnungen[0] = b.m_BaulicheVerbindung[0] = Nein;
+      if (i != 1) Teil(b, 0, 100 * (i + 1), i + 2);
+    }
+    Seitenhoehe(400);
+    Zeilenliste ganz = OhneUeberschriften(DruckeZeilen(hof));
+    ASSERT_GT(ganz.size(), 20u) << f.name;
+    for (int hoehe = 9; hoehe <= 30; ++hoehe) {
+      Seitenhoehe(hoehe);
+      MapSet::ResetCounters();
+      const DruckAuftrag& a = Drucke(hof);
+      const std::string was = std::string(f.name) + ", " + std::to_string(hoehe) + " Zeilen";
+      ASSERT_TRUE(a.ok) << was << "\n" << a.text;
+      EXPECT_GT(a.seiten.size(), 1u) << was;
+      EXPECT_EQ(OhneUeberschriften(Zeilen(a)), ganz) << was;
+      EXPECT_EQ(MapSet::AllOutstandingGets(), 0) << was;
+      EXPECT_EQ(MapSet::UngetsWithoutGet(), 0) << was;
+      EXPECT_EQ(CTORMIKBBW20WohnteilReport::GetZustand().nSchritt, 0) << was;
+    }
+  }
+}
 }  // namespace
