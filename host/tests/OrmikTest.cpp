@@ -134,11 +134,12 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   // Its farm's Betriebsteil: 110 250 EMZ × 0,35 = 38 587 and 27 000 EMZ leased in at 100 % × 0,35 = 9 450.
   EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE m_WertBetriebsteil = 48037"), 1);
   // Its Wohnteil: 872,50 a month × 12 × 12,5 = 130 875 less 21 % for 42 years, 15 % off for the tie to the
-  // Hofstelle: 87 882,56; its Betriebswohnung 202,50 a month: 30 375 less 14,5 %, less 15 %: 22 075,03. The asset
-  // item carries the Grundbesitzwert 157 994,59 rounded down to 157 500.
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertWohnteil, 2) = 87882.56 AND "
-                        "round(m_WertBetriebswohnungen, 2) = 22075.03"), 1);
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 157500"), 1);
+  // Hofstelle: 87 882,56; its Betriebswohnung 202,50 a month: 30 375 less 14,5 %, less 15 %: 22 075,03. Its two
+  // Einlageblätter add 100 454,07 to the Wohnteil and 45 543 to the Betriebswohnungen. The asset item carries the
+  // Grundbesitzwert 303 991,66 rounded down to 303 500.
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertWohnteil, 2) = 188336.63 AND "
+                        "round(m_WertBetriebswohnungen, 2) = 67618.03"), 1);
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 303500"), 1);
   std::string err;
   std::string druck = RunOrmik("print " + bis2008 + " CTORMIKSt12Anlage2Report", &status, &err);
   EXPECT_EQ(status, 0) << err;
