@@ -61,5 +61,9 @@ void BM_WohnteilPagenUndRendern(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   RepLayouts::ForgetAll();
 }
-BENCHMARK(BM_WohnteilPagenUndRendern)->RangeMultiplier(10)->Range(100, 1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_WohnteilPagenUndRendern)
+    ->RangeMultiplier(10)
+    ->Range(100, 1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 }  // namespace

@@ -66,7 +66,8 @@ void DeclareBBW202009VereinfachteBewertung(const std::string& name, int seitenho
 void DeclareBBW20Wohnteil(const std::string& name, int seitenhoehe) {
   RepLayoutDecl layout = LandUndForstLayout(seitenhoehe);
   for (RepObjDecl& obj : layout.objekte)
-    if (obj.name == "Body") obj.kinder.insert(obj.kinder.begin() + 1, RepObjDecl("Bewertungsverfahren", 1, {}, {}, 120, 2));
+    if (obj.name == "Body")
+      obj.kinder.insert(obj.kinder.begin() + 1, RepObjDecl("Bewertungsverfahren", 1, {}, {}, 120, 2));
   RepLayouts::Declare(name, std::move(layout));
 }
 

@@ -180,7 +180,9 @@ bool CTORMIKBBW20WohnteilReport::Obj_Inhalt(RepObj* body) {
 
 // Without a law to value by (no Stichtag) no section of either law prints, only why.
 bool CTORMIKBBW20WohnteilReport::Bewertungsteil(RepObj* body, RepObj* haupt) {
-  auto methode = [&](const CString& text) { SetObjText(body, "Bewertungsverfahren", "Bewertungsverfahren: " + text, 1); };
+  auto methode = [&](const CString& text) {
+    SetObjText(body, "Bewertungsverfahren", "Bewertungsverfahren: " + text, 1);
+  };
   const ORMIKBBW20& r = *m_pBBW20;
   if (!ORMIKBBW20::Rechtsdatum(m_pStamm ? m_pStamm->m_Stichtag : PtDate())) {
     const char* grund = r.GetBetriebsteilSchritte().grund;
@@ -369,7 +371,8 @@ unsigned char CTORMIKBBW20WohnteilReport::Obj_BodenwertOhneKorrektur(RepObj* abs
   const double flaeche = o->GetTeilSchritte(m_Teil).flaeche;
   const char* titel = "Ermittlung des Grundstückswerts ohne Wertkorrekturen";
   if (flaeche < o->m_Grundstuecksflaeche[m_Teil])
-    return Bodenwertabschnitt(abschnitt, *o, titel, {{"maximal das Fünffache der bebauten Fläche", Z::Betrag(flaeche)}});
+    return Bodenwertabschnitt(abschnitt, *o, titel,
+                              {{"maximal das Fünffache der bebauten Fläche", Z::Betrag(flaeche)}});
   return Bodenwertabschnitt(abschnitt, *o, titel, {});
 }
 

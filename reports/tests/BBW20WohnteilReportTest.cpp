@@ -255,7 +255,8 @@ TEST_F(BBW20WohnteilReportTest, TheLandValueByItsCorrectionAndTheTieToTheHofstel
                  "* Umrechnungskoeffizient des zu bewertenden Grundstücks  0,80", "* Bodenrichtwert  100,00",
                  "Wert des Grund und Bodens vor Abschlag  100.000", "- 20 % Abschlag  20.000",
                  "Wert des Grund und Bodens  80.000"}},
-      {2, Nein, {"Ermittlung des Grundstückswerts bei abweichender Grundstücksgröße", "Grundstücksfläche in qm  1.000",
+      {2, Nein, {"Ermittlung des Grundstückswerts bei abweichender Grundstücksgröße",
+                 "Grundstücksfläche in qm  1.000",
                  "/ Umrechnungskoeffizient des Richtwertgrundstücks  1,00", "* Bodenrichtwert  100,00",
                  "Wert des Grund und Bodens vor Abschlag  100.000", "- 20 % Abschlag  20.000",
                  "Wert des Grund und Bodens  80.000"}},
@@ -269,7 +270,8 @@ TEST_F(BBW20WohnteilReportTest, TheLandValueByItsCorrectionAndTheTieToTheHofstel
     o.m_UmrechnungskoeffizientRichtwert[0] = o.m_UmrechnungskoeffizientBewertung[0] = 0.8;
     o.m_KorrekturGroesse[0] = 1;
     Zeilenliste z = DruckeZeilen(hof);
-    Zeilenliste abschnitt = Ab(z, "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)", "3. Ermittlung des Werts des Wohnteils");
+    Zeilenliste abschnitt =
+        Ab(z, "2. Ermittlung des Mindestwerts (§ 146 (6) BewG)", "3. Ermittlung des Werts des Wohnteils");
     ASSERT_FALSE(abschnitt.empty()) << f.korrektur;
     EXPECT_EQ(Zeilenliste(abschnitt.begin() + 1, abschnitt.end()), f.zeilen) << f.korrektur;
     // Without the tie section 3 has its first row only.
@@ -523,7 +525,8 @@ Zeilenliste OhneUeberschriften(const Zeilenliste& zeilen) {
                         l.starts_with("88212 ") || l.starts_with("Bewertungsverfahren: ") ||
                         l.starts_with("Einlageblatt Nr.") || l.starts_with("1. Ermittlung") ||
                         l.starts_with("2. Ermittlung") || l.starts_with("3. Ermittlung") ||
-                        l.starts_with("Ermittlung des Grundstückswerts") || l.starts_with("Ermittlung des Grundbesitzwert") ||
+                        l.starts_with("Ermittlung des Grundstückswerts") ||
+                        l.starts_with("Ermittlung des Grundbesitzwert") ||
                         l == "Anteile am Grundbesitzwert" || l == "Selbstermittelter Grundbesitzwert";
     if (!ueberschrift) z.push_back(l);
   }
