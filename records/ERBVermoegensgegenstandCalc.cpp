@@ -16,8 +16,9 @@ void ERBVermoegensgegenstand::Calc() {
     if (!eigner || !quelle || eigner->GetBase() != base || quelle->GetVermoegensgegenstandSet() != set) continue;
     if (set->Elements().front() != this) continue;
     m_ImBetriebsvermoegen = quelle->IsImBetriebsvermoegen() ? 1 : 0;
-    m_Wert = quelle->GetVermoegenswert();
-    SetNichtBekannt(&m_Wert, quelle->IsVermoegenswertNichtBekannt());
+    const double anteil = quelle->GetAnteilAusserhalb();
+    m_Wert = anteil == 0.0 ? 0.0 : quelle->GetVermoegenswert() * anteil;
+    SetNichtBekannt(&m_Wert, anteil != 0.0 && quelle->IsVermoegenswertNichtBekannt());
     return;
   }
 }

@@ -27,7 +27,7 @@ class ORMIKBBW2 : public FormularDimensionMapBase, public ERBVermoegensquelle, p
   bool IsVermoegenswertNichtBekannt() const override;
   bool IsImBetriebsvermoegen() const override;
   double AnteilImBetrieb() const;
-  double RestAusserhalb() const;
+  double GetAnteilAusserhalb() const override;
   Wert GebaeudeanteilErbbaurecht(const PtDate& stichtag) const;
   Wert BaupreisindexAussenanlagen(const PtDate& stichtag) const;
 

@@ -3,6 +3,7 @@
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/Ergebnisfeld.h"
+#include "records/Rechtsstand.h"
 #include "records/bewertung/Aufteilung2009.h"
 #include "records/bewertung/Betrieb2009.h"
 #include "records/bewertung/VereinfachteBewertung2009.h"
@@ -66,13 +67,20 @@ W::Eingaben Eingaben(const ORMIKBBW202009& r, const PtDate& stichtag) {
   return e;
 }
 
+// Where the landwirtschaftliche Nutzung stands in Anlage 14, by either method.
+void SchreibeEinstufung(ORMIKBBW202009& r, const Wert& summe, const Wert& durchschnitt,
+                        const std::optional<int>& groesse, const std::optional<int>& form, const Wert& pachtpreis) {
+  Schreibe(r, r.m_SummeStandarddeckungsbeitraege, summe);
+  Schreibe(r, r.m_DurchschnittlicherStandarddeckungsbeitrag, durchschnitt);
+  Schreibe(r, r.m_Betriebsgroesse, groesse);
+  Schreibe(r, r.m_Betriebsform, form);
+  Schreibe(r, r.m_PachtpreisAnlage14, pachtpreis);
+}
+
 // Every result field is written on every run, so nothing of an earlier run stays.
 void SchreibeErgebnisse(ORMIKBBW202009& r, const W::Ergebnisse& e) {
-  Schreibe(r, r.m_SummeStandarddeckungsbeitraege, e.summeDeckungsbeitraege);
-  Schreibe(r, r.m_DurchschnittlicherStandarddeckungsbeitrag, e.durchschnittlicherDeckungsbeitrag);
-  Schreibe(r, r.m_Betriebsgroesse, e.betriebsgroesse);
-  Schreibe(r, r.m_Betriebsform, e.betriebsform);
-  Schreibe(r, r.m_PachtpreisAnlage14, e.anlage14.m_Pachtpreis);
+  SchreibeEinstufung(r, e.summeDeckungsbeitraege, e.durchschnittlicherDeckungsbeitrag, e.betriebsgroesse,
+                     e.betriebsform, e.anlage14.m_Pachtpreis);
   for (size_t u = 0; u < W::Nutzungen; ++u) {
     const W::NutzungErgebnis& n = e.nutzungen[u];
     Schreibe(r, r.m_WerteNutzung[u][0], n.reingewinn);
@@ -111,11 +119,8 @@ void SchreibeVereinfacht(ORMIKBBW202009& r, const V::Ergebnisse& v) {
   for (double& f : r.m_WerteAbbauGeringstland) Schreibe(r, f, null);
   Schreibe(r, r.m_SummeWirtschaftswerte, null);
   Schreibe(r, r.m_MindestwertBesatzkapital, null);
-  Schreibe(r, r.m_SummeStandarddeckungsbeitraege, v.summeDeckungsbeitraege);
-  Schreibe(r, r.m_DurchschnittlicherStandarddeckungsbeitrag, v.durchschnittlicherDeckungsbeitrag);
-  Schreibe(r, r.m_Betriebsgroesse, v.betriebsgroesse);
-  Schreibe(r, r.m_Betriebsform, v.betriebsform);
-  Schreibe(r, r.m_PachtpreisAnlage14, v.pachtpreisAnlage14);
+  SchreibeEinstufung(r, v.summeDeckungsbeitraege, v.durchschnittlicherDeckungsbeitrag, v.betriebsgroesse,
+                     v.betriebsform, v.pachtpreisAnlage14);
   // Each use's Mindestwert is its Grund und Boden: the Verbindlichkeiten come off the whole.
   auto nutzung = [&](size_t u, const Wert& w) {
     Schreibe(r, r.m_WerteNutzung[u][1], w);
@@ -150,9 +155,9 @@ B::Eingaben BetriebEingaben(ORMIKBBW202009& r, const PtDate& stichtag, bool vere
   e.stichtag = stichtag;
   e.vereinfacht = vereinfacht;
   e.summeWirtschaftswerte = LiesWert(r, r.m_SummeWirtschaftswerte);
-  e.mindestwert = vereinfacht ? LiesWert(r, r.m_MindestwertPachtpreis) : LiesWert(r, r.m_MindestwertPachtpreisBesatzkapital);
+  e.mindestwert = LiesWert(r, vereinfacht ? r.m_MindestwertPachtpreis : r.m_MindestwertPachtpreisBesatzkapital);
   e.nachgewiesenerGemeinerWert = r.m_NachgewiesenerGemeinerWert;
-  if (stichtag.IsEmpty()) return e;
+  if (stichtag.IsEmpty() || RechtsstandAm(stichtag) == Rechtsstand::Bis2008) return e;
   for (long i = 0; i < r.m_setBBW2Verbindungen.GetNum(); ++i) {
     ORMIKBBW2* b = r.m_setBBW2Verbindungen.At(i);
     if (!b) continue;

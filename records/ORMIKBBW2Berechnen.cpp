@@ -734,7 +734,7 @@ bool ORMIKBBW2::IsImBetriebsvermoegen() const {
 }
 
 // The part of the property no other return counts.
-double ORMIKBBW2::RestAusserhalb() const {
+double ORMIKBBW2::GetAnteilAusserhalb() const {
   if (!BetriebsvermoegenMit(const_cast<ORMIKBBW2&>(*this)).empty()) return 0.0;
   return std::max(0.0, 1.0 - AnteilImBetrieb());
 }

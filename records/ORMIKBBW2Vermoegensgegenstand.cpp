@@ -7,18 +7,12 @@ PtString ORMIKBBW2::GetVermoegensgegenstandName() const {
 
 const MapSet* ORMIKBBW2::GetVermoegensgegenstandSet() const { return &m_setVermoegensgegenstand; }
 
-// The property's Grundbesitzwert times the share in it (a denominator of 0 is the whole property), less what
-// returns that count it carry: an Anlage Betriebsvermögen all of it, a farm the shares of its roles. A value that is
+// The property's Grundbesitzwert times the share in it (a denominator of 0 is the whole property); a value that is
 // not known carries 0 and IsVermoegenswertNichtBekannt says so.
 double ORMIKBBW2::GetVermoegenswert() const {
-  double rest = RestAusserhalb();
-  if (rest == 0.0 || IsNichtBekannt(&m_Grundbesitzwert)) return 0.0;
-  double wert = m_Grundbesitzwert * rest;
-  if (m_AnteilNenner == 0) return wert;
-  return wert * m_AnteilZaehler / m_AnteilNenner;
+  if (IsVermoegenswertNichtBekannt()) return 0.0;
+  if (m_AnteilNenner == 0) return m_Grundbesitzwert;
+  return m_Grundbesitzwert * m_AnteilZaehler / m_AnteilNenner;
 }
 
-// What returns that count it carry is theirs to know.
-bool ORMIKBBW2::IsVermoegenswertNichtBekannt() const {
-  return RestAusserhalb() > 0.0 && IsNichtBekannt(&m_Grundbesitzwert);
-}
+bool ORMIKBBW2::IsVermoegenswertNichtBekannt() const { return IsNichtBekannt(&m_Grundbesitzwert); }

@@ -16,18 +16,6 @@ CString Euro(const Wert& w) { return Z::Betrag(w); }
 CString Zahl4(const Wert& w) { return Z::Betrag(w, 4); }
 CString Flaeche(const Wert& w) { return w ? Zahl4(w) + " ha" : Zahl4(w); }
 CString Prozent(const Wert& w) { return w ? Zahl4(w) + " %" : Zahl4(w); }
-
-
-// The end of every section: its rows, the subsection and the section, which is cleared when one did not fit.
-template <class Zeilen>
-bool Abschnitt(RepObj* abschnitt, const char* titel, Zeilen zeilen) {
-  if (!abschnitt) return true;
-  if (titel) CTORMIKReport::SetObjText(abschnitt, "Titel", titel, 1);
-  Z z(abschnitt);
-  if (zeilen(z) && z.Drucke() && abschnitt->PrintObj(1)) return true;
-  abschnitt->ClearObj();
-  return false;
-}
 }  // namespace
 
 CTORMIKBBW202009AufteilungReport::CTORMIKBBW202009AufteilungReport(CWnd* parent, const char* layout,
@@ -88,7 +76,7 @@ bool CTORMIKBBW202009AufteilungReport::Obj_Inhalt(RepObj* body) {
 
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_AufteilungGrundUndBoden(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
-  return Abschnitt(abschnitt, "Berechnung der Eigentumsflächen:", [&](const Z& z) {
+  return DruckeAbschnitt(abschnitt, "Berechnung der Eigentumsflächen:", [&](const Z& z) {
     Wert gesamthand = LiesWert(r, r.m_FlaecheGesamthandseigentum), allein = LiesWert(r, r.m_FlaecheAlleineigentum),
          uebrige = LiesWert(r, r.m_FlaecheUebrigeGesellschafter);
     bool ok = z.Zeile("Grund und Boden der Gesellschaft (Gesamthandseigentum)", Flaeche(gesamthand));
@@ -105,7 +93,7 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_AufteilungGrundUndBoden(RepO
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertGrundUndBoden(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
   const Aufteilung2009::Ergebnisse& s = r.GetAufteilungSchritte();
-  return Abschnitt(abschnitt, "Mindestwert des Grund und Bodens der Gesellschaft", [&](const Z& z) {
+  return DruckeAbschnitt(abschnitt, "Mindestwert des Grund und Bodens der Gesellschaft", [&](const Z& z) {
     Wert pachtpreis = LiesWert(r, r.m_MindestwertPachtpreis), gesamt = LiesWert(r, r.m_EigentumsflaecheGesamt),
          gesamthand = LiesWert(r, r.m_FlaecheGesamthandseigentum), allein = LiesWert(r, r.m_FlaecheAlleineigentum);
     const Wert &g = s.mindestwertGesamthandseigentum, &a = s.mindestwertAlleineigentum;
@@ -120,7 +108,7 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertGrundUndBoden(Rep
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertBesatzkapital(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
   const Wert& b = r.GetAufteilungSchritte().besatzkapitalGesamthandseigentum;
-  return Abschnitt(abschnitt, nullptr, [&](const Z& z) {
+  return DruckeAbschnitt(abschnitt, nullptr, [&](const Z& z) {
     Wert besatzkapital = LiesWert(r, r.m_MindestwertBesatzkapital);
     Wert prozent1 = LiesWert(r, r.m_AnteilProzentAufteilung[1]), prozent2 = LiesWert(r, r.m_AnteilProzentAufteilung[2]);
     bool ok = z.Zeile("Anteil am Besatzkapital (Gesamthandseigentum)", Euro(besatzkapital)) &&
@@ -137,7 +125,7 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_MindestwertBesatzkapital(Rep
 
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_AnteilDesErwerbers(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
-  return Abschnitt(abschnitt, nullptr, [&](const Z& z) {
+  return DruckeAbschnitt(abschnitt, nullptr, [&](const Z& z) {
     Wert boden = WertPlus(LiesWert(r, r.m_AnteilGrundUndBoden[1]), LiesWert(r, r.m_AnteilGrundUndBoden[0]));
     Wert besatz = WertPlus(LiesWert(r, r.m_AnteilBesatzkapital[1]), LiesWert(r, r.m_AnteilBesatzkapital[0]));
     bool ok = z.Zeile("Anteil am Grund und Boden (Gesellschaft sowie Alleineigentum)", Euro(boden)) &&
@@ -153,7 +141,7 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_AnteilDesErwerbers(RepObj* a
 unsigned char CTORMIKBBW202009AufteilungReport::Obj_GemeinerWert(RepObj* abschnitt) {
   const ORMIKBBW202009& r = *m_pBBW202009;
   const Aufteilung2009::Ergebnisse& s = r.GetAufteilungSchritte();
-  return Abschnitt(abschnitt, "Das Programm legt die beim Mindestwert berechneten Verhältnisse zu Grunde:",
+  return DruckeAbschnitt(abschnitt, "Das Programm legt die beim Mindestwert berechneten Verhältnisse zu Grunde:",
                    [&](const Z& z) {
                      CString e = Z::Betrag(r, r.m_AnteilMindestwertErwerber), m = Euro(s.mindestwert);
                      return z.Zeile("Anteil am Mindestwert des Erwerbers", e) &&
@@ -164,6 +152,7 @@ unsigned char CTORMIKBBW202009AufteilungReport::Obj_GemeinerWert(RepObj* abschni
                             z.Zeile("des gesamten Wirtschaftsteils:") &&
                             z.Zeile(e + " / " + m, Zahl4(s.verhaeltnis)) &&
                             z.Zeile("Aufgeteilter Mindestwert in Prozent", Zahl4(s.prozentMindestwert)) &&
-                            z.Zeile("Anteiliger Fortführungswert gemäß § 165 BewG", Euro(s.anteiligerFortfuehrungswert));
+                            z.Zeile("Anteiliger Fortführungswert gemäß § 165 BewG",
+                                    Euro(s.anteiligerFortfuehrungswert));
                    });
 }

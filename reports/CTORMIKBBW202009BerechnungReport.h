@@ -5,8 +5,6 @@
 #include "records/ORMIKBBW202009.h"
 #include "reports/CTORMIKLandUndForstReport.h"
 
-class Berechnungszeilen;
-
 class CTORMIKBBW202009BerechnungReport : public CTORMIKLandUndForstReport {
  public:
   CTORMIKBBW202009BerechnungReport(CWnd* parent, const char* layout, const CTKDXProtokollInfo& info,
@@ -32,6 +30,4 @@ class CTORMIKBBW202009BerechnungReport : public CTORMIKLandUndForstReport {
  private:
   bool Regulaer() const;
   bool Vereinfacht() const;
-  // A section that printed its lines closes with its own print; one that did not fit is cleared.
-  static bool Schliesse(RepObj* abschnitt, const Berechnungszeilen& z, bool zeilen);
 };

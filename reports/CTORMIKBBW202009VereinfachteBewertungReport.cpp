@@ -110,107 +110,78 @@ bool CTORMIKBBW202009VereinfachteBewertungReport::Obj_Inhalt(RepObj* body) {
   return true;
 }
 
-namespace {
-// The section's end: the subsection when `zeilen` printed, then the section; cleared when one did not fit.
-bool Schliesse(RepObj* abschnitt, const Z& z, bool zeilen) {
-  if (zeilen && z.Drucke() && abschnitt->PrintObj(1)) return true;
-  abschnitt->ClearObj();
-  return false;
-}
-}  // namespace
-
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Betriebsform(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "1. Ermittlung der Betriebsform: ", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile()) {
+  return DruckeAbschnitt(abschnitt, "1. Ermittlung der Betriebsform: ", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     if (NichtNull(r, r.m_FlaecheGruenlandVereinfacht))
       z.Zeile("Fläche Grünland", Z::Betrag(r, r.m_FlaecheGruenlandVereinfacht, 4));
     if (NichtNull(r, r.m_FlaecheAckerlandVereinfacht))
       z.Zeile("Fläche Ackerland", Z::Betrag(r, r.m_FlaecheAckerlandVereinfacht, 4));
     z.Summe("Summe der landwirtschaftlichen Fläche", Zahl(Schritte().flaecheLandwirtschaft, 4));
     z.Drucke();
-    zeilen = z.Zeile("Landwirtschaftliche Nutzung: " + CString(m_TextBetriebsform.c_str()));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    return z.Zeile("Landwirtschaftliche Nutzung: " + CString(m_TextBetriebsform.c_str()));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Pachtpreise(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "2. Einstufung der Pachtpreise:", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile()) {
+  return DruckeAbschnitt(abschnitt, "2. Einstufung der Pachtpreise:", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     z.Zeile("Bundesland: " + CString(Bundeslaender::GetName(r.m_Bundesland)));
     if (!m_TextRegierungsbezirk.IsEmpty())
       z.Zeile("Zuständiger Regierungsbezirk: " + CString(m_TextRegierungsbezirk.c_str()));
     z.Zeile("Sich hieraus ergebender durchschnittlicher Standarddeckungsbeitrag",
             Z::Betrag(r, r.m_DurchschnittlicherStandarddeckungsbeitrag));
     z.Zeile("Multipliziert mit der landwirtschaftlich genutzten Fläche", Zahl(Schritte().flaecheLandwirtschaft, 4));
-    zeilen = z.Summe("Gesamtstandarddeckungsbeitrag für die landwirtschaftliche Nutzung",
-                     Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    return z.Summe("Gesamtstandarddeckungsbeitrag für die landwirtschaftliche Nutzung",
+                   Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Betriebsgroesse(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "3. Ermittlung der Betriebsgröße", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile()) {
+  return DruckeAbschnitt(abschnitt, "3. Ermittlung der Betriebsgröße", [&](const Z& z) {
+    if (!z.HatZeile()) return true;
     z.Zeile("Betriebsgröße in EGE");
     z.Zeile(Z::Betrag(r, r.m_SummeStandarddeckungsbeitraege) + " / 1.200", Zahl(Schritte().ege, 2));
-    zeilen = z.Zeile("Betriebsgröße: " + CString(m_TextBetriebsgroesse.c_str()));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    return z.Zeile("Betriebsgröße: " + CString(m_TextBetriebsgroesse.c_str()));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Bewertungsparameter(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "4. Bewertungsparameter Anlage 14 zum BewG", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile() && MitParameter()) {
+  return DruckeAbschnitt(abschnitt, "4. Bewertungsparameter Anlage 14 zum BewG", [&](const Z& z) {
+    if (!z.HatZeile() || !MitParameter()) return true;
     CString text = "Pachtpreis / ha - " + CString(m_TextRegierungsbezirk.c_str()) + ", " +
                    CString(m_TextBetriebsgroesse.c_str()) + ", " + CString(m_TextBetriebsform.c_str());
-    zeilen = z.Zeile(text, Z::Betrag(r, r.m_PachtpreisAnlage14, 2));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+    return z.Zeile(text, Z::Betrag(r, r.m_PachtpreisAnlage14, 2));
+  });
+}
+
+bool CTORMIKBBW202009VereinfachteBewertungReport::Faktoren(const Berechnungszeilen& z, const CString& pachtpreis,
+                                                           const CString& flaeche, const char* text,
+                                                           const CString& mindestwert) const {
+  return z.Zeile("Pachtpreis in EUR / ha", pachtpreis) && z.Zeile("* Eigentumsfläche", flaeche) &&
+         z.Zeile("* Kapitalisierungsfaktor", Zahl(Schritte().kapitalisierungsfaktor, 1)) && z.Summe(text, mindestwert);
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Bewertung(RepObj* abschnitt) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", "5. Bewertung des Betriebs", 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  if (z.Unterabschnitt() && z.HatZeile() && MitParameter()) {
-    zeilen = z.Zeile("Pachtpreis in EUR / ha", Z::Betrag(r, r.m_PachtpreisAnlage14, 2)) &&
-             z.Zeile("* Eigentumsfläche", Zahl(Schritte().flaecheLandwirtschaft, 4)) &&
-             z.Zeile("* Kapitalisierungsfaktor", Zahl(Schritte().kapitalisierungsfaktor, 1)) &&
-             z.Summe("Mindestwert Grund und Boden landwirtschaftliche Nutzung", Z::Betrag(r, r.m_WerteNutzung[0][1]));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+  return DruckeAbschnitt(abschnitt, "5. Bewertung des Betriebs", [&](const Z& z) {
+    if (!z.HatZeile() || !MitParameter()) return true;
+    return Faktoren(z, Z::Betrag(r, r.m_PachtpreisAnlage14, 2), Zahl(Schritte().flaecheLandwirtschaft, 4),
+                    "Mindestwert Grund und Boden landwirtschaftliche Nutzung", Z::Betrag(r, r.m_WerteNutzung[0][1]));
+  });
 }
 
 unsigned char CTORMIKBBW202009VereinfachteBewertungReport::Obj_Nutzung(RepObj* abschnitt, const Nutzung& n) {
-  if (!abschnitt) return 1;
   const ORMIKBBW202009& r = *m_pBBW202009;
-  SetObjText(abschnitt, "Titel", n.titel, 1);
-  Z z(abschnitt);
-  bool zeilen = true;
-  const double& flaeche = r.m_EigentumsflaecheVereinfacht[n.index];
-  if (z.Unterabschnitt() && z.HatZeile() && NichtNull(r, flaeche)) {
-    zeilen = z.Zeile("Pachtpreis in EUR / ha", Zahl(Schritte().nutzungen[n.index].pachtpreis, 2)) &&
-             z.Zeile("* Eigentumsfläche", Z::Betrag(r, flaeche, 4)) &&
-             z.Zeile("* Kapitalisierungsfaktor", Zahl(Schritte().kapitalisierungsfaktor, 1)) &&
-             z.Summe(n.mindestwertText, Zahl(Schritte().nutzungen[n.index].mindestwert, 0));
-  }
-  return Schliesse(abschnitt, z, zeilen);
+  return DruckeAbschnitt(abschnitt, n.titel, [&](const Z& z) {
+    const double& flaeche = r.m_EigentumsflaecheVereinfacht[n.index];
+    if (!z.HatZeile() || !NichtNull(r, flaeche)) return true;
+    const VereinfachteBewertung2009::Zeile& schritt = Schritte().nutzungen[n.index];
+    return Faktoren(z, Zahl(schritt.pachtpreis, 2), Z::Betrag(r, flaeche, 4), n.mindestwertText,
+                    Zahl(schritt.mindestwert, 0));
+  });
 }

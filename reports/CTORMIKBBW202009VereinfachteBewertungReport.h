@@ -49,4 +49,7 @@ class CTORMIKBBW202009VereinfachteBewertungReport : public CTORMIKLandUndForstRe
   // The record's steps of the simplified method: the area sum, the EGE, the factor, each use's Pachtpreis and
   // Mindestwert.
   const VereinfachteBewertung2009::Ergebnisse& Schritte() const { return m_pBBW202009->GetVereinfachteSchritte(); }
+  // The rows of a valuation: Pachtpreis, area, the factor, and the Mindestwert as the sum row.
+  bool Faktoren(const Berechnungszeilen& z, const CString& pachtpreis, const CString& flaeche, const char* text,
+                const CString& mindestwert) const;
 };

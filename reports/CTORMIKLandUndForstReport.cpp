@@ -4,7 +4,6 @@
 #include "records/ORMIKBBW20.h"
 #include "records/ORMIKBBW202009.h"
 #include "records/TabellenZeile.h"
-#include "reports/Berechnungszeilen.h"
 
 namespace {
 // Row 0 stands for a value outside the table, so the stored value v is row v + 1.
@@ -110,10 +109,7 @@ unsigned char CTORMIKLandUndForstReport::Obj_Body(RepObj* body) {
 
 bool CTORMIKLandUndForstReport::Obj_GrundbesitzwertManuell(RepObj* abschnitt, const MapBase& record,
                                                           const double& wert) {
-  if (!abschnitt) return true;
-  SetObjText(abschnitt, "Titel", "Selbstermittelter Grundbesitzwert", 1);
-  Berechnungszeilen z(abschnitt);
-  bool ok = z.Zeile("Grundbesitzwert", WertOderNichtBekannt(record, wert)) && z.Drucke() && abschnitt->PrintObj(1);
-  if (!ok) abschnitt->ClearObj();
-  return ok;
+  return DruckeAbschnitt(abschnitt, "Selbstermittelter Grundbesitzwert", [&](const Berechnungszeilen& z) {
+    return z.Zeile("Grundbesitzwert", WertOderNichtBekannt(record, wert));
+  });
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "reports/Berechnungszeilen.h"
 #include "reports/CTORMIKReport.h"
 
 class FormularDimensionMapBase;
@@ -55,6 +56,12 @@ class CTORMIKLandUndForstReport : public CTORMIKReport {
   // The class's resume state back at its start: by the constructor of each class, and when a printout finished.
   virtual void ZustandZuruecksetzen() {}
 
+  // A section: its "Titel" (none when null), the rows that `zeilen`(the rows of its "Unterabschnitt") prints, then
+  // the subsection and the section; the section is cleared when one of them did not fit. A section the layout
+  // lacks prints nothing and counts as printed.
+  template <class Zeilen>
+  static bool DruckeAbschnitt(RepObj* abschnitt, const char* titel, Zeilen zeilen);
+
   // The block of a self-determined Grundbesitzwert on the section: its title, the line "Grundbesitzwert" with the
   // value, the subsection and the section; the section is cleared at the first print that does not fit.
   static bool Obj_GrundbesitzwertManuell(RepObj* abschnitt, const MapBase& record, const double& wert);
@@ -76,3 +83,13 @@ class CTORMIKLandUndForstReport : public CTORMIKReport {
   template <class R>
   void Merke(const R* record);
 };
+
+template <class Zeilen>
+bool CTORMIKLandUndForstReport::DruckeAbschnitt(RepObj* abschnitt, const char* titel, Zeilen zeilen) {
+  if (!abschnitt) return true;
+  if (titel) SetObjText(abschnitt, "Titel", titel, 1);
+  Berechnungszeilen z(abschnitt);
+  if (zeilen(z) && z.Drucke() && abschnitt->PrintObj(1)) return true;
+  abschnitt->ClearObj();
+  return false;
+}

@@ -52,8 +52,9 @@ TEST_F(BBW2FormViewSummenTest, TheAreaSumFollowsEveryChangeBeyondTheIntegerRange
 }
 
 TEST_F(BBW2FormViewSummenTest, TheAssetItemIsRecalculatedBeforeItIsStored) {
-  // A property of its own: the sample of 2010 has no Anlage Betriebsvermögen that holds it.
-  ASSERT_EQ(Haus().m_Betriebsgrundstueck, 0);
+  // A property of its own: the sample of 2010 has no Anlage Betriebsvermögen that holds it, and here it is not the
+  // farm's Wohnteil either, which would carry it.
+  Haus().m_WohnteilZaehler = Haus().m_WohnteilNenner = 0;
   Haus().m_Bebauung = 1;
   Haus().m_AnsatzVerkehrswert = 1;
   Haus().m_AnteilZaehler = 1;

@@ -2,6 +2,7 @@
 
 #include "frame/GanzzahlBetrag.h"
 #include "frame/GeaenderterSatz.h"
+#include "frame/Vermoegensposten.h"
 #include "frame/betrieb/St12Zuordnungsart.h"
 #include "kvdoc/TDX.h"
 #include "kvform32/CNDocument.h"
@@ -14,7 +15,7 @@ constexpr UINT kListe = 20010;
 
 ORMIKBBW2& Grundstueck(FormularDimensionMapBase& e) { return static_cast<ORMIKBBW2&>(e); }
 
-// The link is gone: neither role's entries stay with the return.
+// The link is gone: neither role's entries stay with the return, and its own asset item carries it again.
 void Loesen(FormularDimensionMapBase& e) {
   ORMIKBBW2& b = Grundstueck(e);
   b.m_BetriebswohnungZaehler = b.m_BetriebswohnungNenner = b.m_WohnteilZaehler = b.m_WohnteilNenner = 0;
@@ -22,6 +23,7 @@ void Loesen(FormularDimensionMapBase& e) {
   b.m_BetriebswohnungBetrag = b.m_BetriebswohnungWert = b.m_WohnteilBetrag = b.m_WohnteilWert = 0.0;
   b.m_BetriebswohnungText = "";
   b.m_WohnteilText = "";
+  BerechneVermoegensposten(b.m_setVermoegensgegenstand);
 }
 
 constinit const St12Zuordnungsart kZuordnungLaFo{.titel = "Verbindungen zu Anlagen Grundstückswert",

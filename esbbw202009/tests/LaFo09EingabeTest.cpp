@@ -9,6 +9,7 @@
 #include "esbbw202009/src/LaFo09ItemIds.h"
 #include "esbbw202009/tests/LaFo09Fixture.h"
 #include "kvdoc/TDX.h"
+#include "records/ORMIKBBW2.h"
 
 using namespace LaFo09ItemIds;
 
@@ -77,8 +78,13 @@ TEST_F(LaFo09EingabeTest, LivestockUnitsBeforeTheKnownKeysShowNichtBekannt) {
 TEST_F(LaFo09EingabeTest, TheSplitOfPageSevenAddsToTheLastCalculationAndWithoutAShareShowsZero) {
   Hof().m_AnteilErwerberProzent = 0;
   Hof().m_AnteilErwerberZaehler = Hof().m_AnteilErwerberNenner = 0;
-  Hof().m_WertBetriebswohnungen = 1000;
-  Hof().m_AufteilungBetriebswohnung = 50;
+  // The house is a Betriebswohnung too, proven to be worth 1 000 (§ 167 Abs. 4); the partner's own Betriebswohnung
+  // 80 less 30 of debts.
+  ORMIKBBW2& haus = *GetFall().m_setBBW2.At(0);
+  haus.m_BetriebswohnungZaehler = haus.m_BetriebswohnungNenner = 1;
+  haus.m_BetriebswohnungWert = 1000;
+  Hof().m_AufteilungEingabe2[0] = 80;
+  Hof().m_AufteilungEingabe2[1] = 30;
   ORMIKBBW202009FormView& view = Open(&Hof());
   GoTo(view, 7);
   const unsigned long n = ORMIKBBW202009::Berechnungen();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Fall.h"
+#include "host/FallModul.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
 #include "records/ERBVermoegensgegenstand.h"
@@ -13,17 +14,24 @@ TEST(LaFo09Falldatei, AFilledRecordComesBackAsStored) {
   ModulLader lader;
   ASSERT_TRUE(lader.Laden()) << lader.GetFehler();
   TestFalldatei datei;
-  std::string gespeichert, error;
+  std::string gespeichert, posten, error;
   {
     Fall fall;
     MusterFall::Fuellen(fall);
     ORMIKBBW202009& hof = *fall.m_setBBW202009.At(0);
     hof.m_FlaecheBaumart[3][2][10] = 0.75;
-    hof.m_WerteNutzung[6][3] = -12.5;
     hof.SetGetippteNullFlag(&hof.m_FlaecheBaumart[1][1][1], true);
     hof.m_GemeinTierhaltung = 16;
+    // By the simplified method, 2 ha of Weinbau: a value known for the record and its item.
+    hof.m_Bewertungsverfahren = 4;
+    hof.m_EigentumsflaecheVereinfacht[1] = 2;
+    hof.Berechnen(fall.m_Stamm.m_Stichtag);
+    ERBVermoegensgegenstand::CalcPosten(hof.m_setVermoegensgegenstand);
+    ASSERT_EQ(FallModul::StoreDeep(&hof), 0);
+    hof.m_WerteNutzung[6][3] = -12.5;  // a stored figure comes back as stored, whatever the calculation gives
     ASSERT_EQ(hof.Store(1, 0), 0);
     gespeichert = hof.EncodeFields();
+    posten = static_cast<ERBVermoegensgegenstand*>(hof.m_setVermoegensgegenstand.Elements().front())->EncodeFields();
     ASSERT_TRUE(fall.Anlegen(datei.Path(), error)) << error;
   }
   Fall fall;
@@ -37,6 +45,9 @@ TEST(LaFo09Falldatei, AFilledRecordComesBackAsStored) {
   EXPECT_DOUBLE_EQ(hof.m_EigentumsflaecheLandwirtschaft, 45.75) << "the sample is stored computed";
   ASSERT_EQ(hof.m_setBBW2Verbindungen.GetNum(), 1);
   EXPECT_EQ(hof.m_setBBW2Verbindungen.At(0), fall.m_setBBW2.At(0)) << "the link is to the case's house";
-  EXPECT_EQ(static_cast<ERBVermoegensgegenstand*>(hof.m_setVermoegensgegenstand.Elements().front())->m_Bezeichnung,
-            "Grundbesitzwert - Musterhausen,  Hauptweg 3");
+  const auto* item = static_cast<ERBVermoegensgegenstand*>(hof.m_setVermoegensgegenstand.Elements().front());
+  EXPECT_EQ(item->m_Bezeichnung, "Grundbesitzwert - Musterhausen,  Hauptweg 3");
+  EXPECT_EQ(item->EncodeFields(), posten);
+  EXPECT_GT(item->m_Wert, hof.m_WertWirtschaftsteil) << "the Wirtschaftsteil and the Wohnteil";
+  EXPECT_DOUBLE_EQ(hof.m_WertWirtschaftsteil, 589 * 2 * 18.6);
 }

@@ -112,10 +112,14 @@ TEST_F(LaFo09FormViewTest, AnAnswerOfPageThreeCanOnlyChangeToTheOther) {
 }
 
 TEST_F(LaFo09FormViewTest, PageSevenShowsTheSplitValuesOnlyWithTheAcquirersShare) {
-  Hof().m_WertBetriebswohnungen = 1000;
-  Hof().m_AufteilungBetriebswohnung = 200;
-  Hof().m_WertWohnteil = 3000;
-  Hof().m_AufteilungWohnteil = 400;
+  // The house as Betriebswohnung and as Wohnteil, each with a proven lower gemeiner Wert (§ 167 Abs. 4); the
+  // partner's own ones with their values.
+  ORMIKBBW2& haus = *GetFall().m_setBBW2.At(0);
+  haus.m_BetriebswohnungZaehler = haus.m_BetriebswohnungNenner = 1;
+  haus.m_BetriebswohnungWert = 1000;
+  haus.m_WohnteilWert = 3000;
+  Hof().m_AufteilungEingabe2[0] = 200;
+  Hof().m_AufteilungEingabe3[0] = 400;
   struct Fall {
     double prozent;
     int32_t zaehler, nenner;

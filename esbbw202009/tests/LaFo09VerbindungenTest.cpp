@@ -10,6 +10,7 @@
 #include "kvdoc/TDX.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/CListBox.h"
+#include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
 #include "records/ORMIKSt12.h"
@@ -158,6 +159,11 @@ TEST_F(LaFo09VerbindungenTest, DisconnectThenCancelKeepsTheChangeAndTheFormFollo
   EXPECT_EQ(GespeicherteMitglieder(Hof(), "m_setBBW2Verbindungen"), 0u);
   EXPECT_EQ(Gespeichert(Haus(), "m_WohnteilZaehler"), PtValue::Of(int64_t{0}));
   EXPECT_EQ(Gespeichert(Haus(), "m_Betriebsgrundstueck"), PtValue::Of(int64_t{0}));
+  // No longer the farm's Wohnteil, the house carries its own value into the main return again.
+  const auto& posten = *static_cast<ERBVermoegensgegenstand*>(Haus().m_setVermoegensgegenstand.Elements().front());
+  EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(Haus().GetVermoegenswert()));
+  EXPECT_GT(Haus().GetVermoegenswert(), 0);
   EXPECT_EQ(Gespeichert(Hof(), "m_HatWohnteil"), PtValue::Of(int64_t{0}));
   EXPECT_TRUE(Doc().IsModified());
   EXPECT_TRUE(Mark(view, 18310));

@@ -587,6 +587,11 @@ TEST(Ormik, EveryPrintoutIsHeadedByItsTitleAndPrintsTheRecordAsked) {
   EXPECT_NE(zweites.find("Grundbesitzbewertung für das Grundstück\n54321 Beispielstadt, Ringstraße 7\n"),
             std::string::npos)
       << zweites;
+  // The sample's second farm from 2009, by the simplified method: 589 EUR/ha of Weinbau × 1,2 ha × 18,6.
+  std::string klein = RunOrmik("print " + fall + " CTORMIKBBW202009VereinfachteBewertungReport 2", &status, &err);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_NE(klein.find("12346 Musterhausen, Seeweg 8\n"), std::string::npos) << klein;
+  EXPECT_NE(klein.find("Mindestwert weinbauliche Nutzung  13.146\n"), std::string::npos) << klein;
   std::string holzhandel = RunOrmik("print " + alt.Path().string() + " CTORMIKSt12Anlage2Report 2", &status, &err);
   EXPECT_EQ(status, 0) << err;
   EXPECT_NE(holzhandel.find("Anlage Betriebsvermögen - Holzhandel Muster\n"), std::string::npos) << holzhandel;

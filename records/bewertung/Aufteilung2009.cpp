@@ -27,8 +27,9 @@ Aufteilung2009::Ergebnisse Aufteilung2009::Berechne(const Eingaben& e) {
   // In the order the printout adds them.
   Wert grundUndBoden = WertPlus(r.anteilGrundUndBodenAlleineigentum, r.anteilGrundUndBodenGesellschaft);
   Wert besatzkapital = WertPlus(r.anteilBesatzkapitalGesamthandseigentum, r.anteilBesatzkapitalAlleineigentum);
-  r.anteilMindestwertErwerber = WertMinus(WertMinus(WertPlus(grundUndBoden, besatzkapital), r.verbindlichkeitenGesellschaft),
-                                      r.verbindlichkeitenGesellschafter);
+  Wert vorVerbindlichkeiten = WertPlus(grundUndBoden, besatzkapital);
+  r.anteilMindestwertErwerber = WertMinus(WertMinus(vorVerbindlichkeiten, r.verbindlichkeitenGesellschaft),
+                                          r.verbindlichkeitenGesellschafter);
 
   r.mindestwert = WertPlus(e.mindestwertBesatzkapital, e.mindestwertPachtpreis);
   r.verhaeltnis = Anteilig(r.anteilMindestwertErwerber, Wert(1.0), r.mindestwert);

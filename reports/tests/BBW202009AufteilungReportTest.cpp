@@ -137,11 +137,12 @@ TEST_F(BBW202009AufteilungReportTest, ADivisorOf0Prints0AndNoFortfuehrungswertLe
   Zeilenliste zeilen = DruckeZeilen(r);
   EXPECT_EQ(r->m_MindestwertPachtpreis + r->m_MindestwertBesatzkapital, 0.0);
   ASSERT_GT(r->m_Fortfuehrungswert, 0.0);
-  for (const char* z : {"0 * 0,0000 ha / 0,0000 ha  0", "0 / 0  0,0000", "Aufgeteilter Mindestwert in Prozent  0,0000",
-                        "Anteiliger Fortführungswert gemäß § 165 BewG  0", "Grund und Boden der Gesellschaft  0,0000 ha"})
+  for (const char* z :
+       {"0 * 0,0000 ha / 0,0000 ha  0", "0 / 0  0,0000", "Aufgeteilter Mindestwert in Prozent  0,0000",
+        "Anteiliger Fortführungswert gemäß § 165 BewG  0", "Grund und Boden der Gesellschaft  0,0000 ha"})
     EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << z;
-  EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Grund und Boden der Gesellschaft (Gesamthandseigentum)  0,0000 ha"),
-            1)
+  EXPECT_EQ(
+      std::count(zeilen.begin(), zeilen.end(), "Grund und Boden der Gesellschaft (Gesamthandseigentum)  0,0000 ha"), 1)
       << "the partnership's area prints even when 0, the others not";
   EXPECT_EQ(std::find_if(zeilen.begin(), zeilen.end(),
                          [](const std::string& z) { return z.starts_with("Grund und Boden des Gesellschafters"); }),

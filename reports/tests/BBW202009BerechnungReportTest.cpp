@@ -32,7 +32,9 @@ class BBW202009BerechnungReportTest : public LandUndForstTestFall {
     return r;
   }
 
-  static Zeilenliste Kopf() { return {"Land- und forstwirtschaftlicher Grundbesitzwert", "12346 Musterhausen, Hauptweg 3"}; }
+  static Zeilenliste Kopf() {
+    return {"Land- und forstwirtschaftlicher Grundbesitzwert", "12346 Musterhausen, Hauptweg 3"};
+  }
 };
 
 TEST_F(BBW202009BerechnungReportTest, EachMethodPrintsItsSectionsWithTheRecordsFigures) {
@@ -157,8 +159,8 @@ TEST_F(BBW202009BerechnungReportTest, ASectionThatDoesNotFitGoesOnOnTheNextPageW
     EXPECT_EQ(Zeilenliste(z.begin(), z.begin() + 2), Kopf());
     alle.insert(alle.end(), z.begin() + 2, z.end());
   }
-  for (const char* titel : {"Wirtschaftswerte gemäß § 163 BewG (Reingewinnverfahren)", "Mindestwert gemäß § 164 BewG",
-                            "Selbstermittelter Grundbesitzwert"})
+  for (const char* titel : {"Wirtschaftswerte gemäß § 163 BewG (Reingewinnverfahren)",
+                            "Mindestwert gemäß § 164 BewG", "Selbstermittelter Grundbesitzwert"})
     EXPECT_EQ(std::count(alle.begin(), alle.end(), titel), 1) << titel;
   EXPECT_EQ(Zeilenliste(alle.end() - 7, alle.end()), Zeilenliste(ganz.end() - 7, ganz.end()));
 }

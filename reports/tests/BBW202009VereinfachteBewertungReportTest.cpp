@@ -52,8 +52,8 @@ TEST_F(BBW202009VereinfachteBewertungReportTest, TheGroupAndEachUseWithItsPachtp
   const VereinfachteBewertung2009::Ergebnisse& s = r->GetVereinfachteSchritte();
   std::string nb = CTORMIKReport::NichtBekannt;
   Zeilenliste erwartet = {
-      "Ermittlung der Mindestwerte nach § 164 BewG für den Grund und Boden nach dem vereinfachten Bewertungsverfahren "
-      "nach",
+      "Ermittlung der Mindestwerte nach § 164 BewG für den Grund und Boden nach dem vereinfachten "
+      "Bewertungsverfahren nach",
       "Abschnitt 30 Abs. 9 AEBewLuF",
       "12346 Musterhausen, Hauptweg 3",
       "Landwirtschaftliche Nutzung",

@@ -1,7 +1,7 @@
 // An agricultural printout over a record of the law until 2008 on the frame of the agricultural printouts: its
-// content is `zeilen` lines "Zeile 1" … in the main section; with `antwortenUebergehen` it goes on past a line that did
-// not fit and calls itself finished, as a section does whose prints the printout does not look at; else the next
-// page goes on with the line that did not fit.
+// content is `zeilen` lines "Zeile 1" … in the main section; with `antwortenUebergehen` it goes on past a line that
+// did not fit and calls itself finished, as a section does whose prints the printout does not look at; else the
+// next page goes on with the line that did not fit.
 #pragma once
 #include "records/ORMIKBBW20.h"
 #include "reports/CTORMIKLandUndForstReport.h"

@@ -193,7 +193,8 @@ TEST_F(LandUndForstRahmenTest, ALayoutWithoutASpacerOrTheBodyStillPrints) {
 TEST_F(LandUndForstRahmenTest, APageLeftIncompleteByAPrintWhoseAnswerIsIgnoredEndsTheFinishedPrintout) {
   RepLayouts::Declare("*TESTLUF", DruckLayouts::LandUndForstLayout(12));
   auto* bbw20 = NeuerDatensatz<ORMIKBBW20>(GetFall().GetBase());
-  const DruckAuftrag& a = m_treiber.Drucke<CTORMIKTestLandUndForstReport>("*TESTLUF", m_info, &Stamm(), bbw20, 30, true);
+  const DruckAuftrag& a =
+      m_treiber.Drucke<CTORMIKTestLandUndForstReport>("*TESTLUF", m_info, &Stamm(), bbw20, 30, true);
   ASSERT_TRUE(a.ok) << a.text;
   EXPECT_EQ(a.transkript.seiten.size(), 1u);
   EXPECT_FALSE(a.transkript.seiten[0].komplett);

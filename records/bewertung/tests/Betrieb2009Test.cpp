@@ -18,28 +18,30 @@ B::Eingaben Hof(double summeWirtschaftswerte, double mindestwert) {
 }
 }  // namespace
 
-// A Betriebswohnung valued 100 000 as a farm dwelling, one third of it counting, close to the farm and burdened with
-// 10 000, let for living (§ 13c); the Wohnteil 50 000, wholly counting, with no close tie; the Wirtschaftswerte
-// 100 000 above the Mindestwert 80 000:
-//   Betriebswohnungen 1/3 × (100 000 − 10 000) = 30 000; Abschlag 1/3 × 15 % × 100 000 = 5 000;
-//   § 13c 1/3 × (100 000 − 15 000) × 10 % = 2 833,33; Wohnteil 50 000;
-//   chain 30 000 + 50 000 − 5 000 − 2 833,33 + 100 000 = 172 166,67.
+// Two Betriebswohnungen: one valued 100 000 as a farm dwelling, a third of it counting, close to the farm and
+// burdened with 10 000; one valued 30 000, let for living (§ 13c ErbStG) and burdened with as much. The Wohnteil
+// 50 000, wholly counting, with no close tie. The Wirtschaftswerte 100 000 above the Mindestwert 80 000:
+//   Betriebswohnungen 1/3 × (100 000 − 10 000) + (30 000 − 30 000) = 30 000; Abschlag 1/3 × 15 % × 100 000 = 5 000;
+//   § 13c 30 000 × 10 % = 3 000; Wohnteil 50 000 (a Wohnteil is not let: no relief);
+//   chain 30 000 + 50 000 − 5 000 − 3 000 + 100 000 = 172 000.
 TEST(Betrieb2009, TheChainAddsTheDwellingsToTheWirtschaftsteilLessTheAbschlagAndTheRelief) {
   B::Eingaben e = Hof(100000, 80000);
-  e.verbindungen[B::Betriebswohnung].push_back({100000.0, 1, 3, true, 0.0, 10000.0, true});
+  e.verbindungen[B::Betriebswohnung].push_back({100000.0, 1, 3, true, 0.0, 10000.0, false});
+  e.verbindungen[B::Betriebswohnung].push_back({30000.0, 1, 1, false, 0.0, 30000.0, true});
   e.verbindungen[B::Wohnteil].push_back({50000.0, 1, 1, false, 0.0, 0.0, true});
   B::Ergebnisse r = B::Berechne(e);
   EXPECT_EQ(r.fortfuehrungswert, Wert(100000));
   EXPECT_EQ(r.wertWirtschaftsteil, Wert(100000));
   EXPECT_DOUBLE_EQ(*r.wertBetriebswohnungen, 30000);
   EXPECT_DOUBLE_EQ(*r.abschlagRaeumlicheVerbindung, 5000);
-  EXPECT_NEAR(*r.steuerbefreiung13c, 2833.3333, 1e-3);
-  EXPECT_EQ(r.wertWohnteil, Wert(50000));  // a Wohnteil is not let: no relief
-  EXPECT_NEAR(*r.grundbesitzwert, 172166.6667, 1e-3);
-  ASSERT_EQ(r.verbindungen[B::Betriebswohnung].size(), 1u);
+  EXPECT_DOUBLE_EQ(*r.steuerbefreiung13c, 3000);
+  EXPECT_EQ(r.wertWohnteil, Wert(50000));
+  EXPECT_DOUBLE_EQ(*r.grundbesitzwert, 172000);
+  ASSERT_EQ(r.verbindungen[B::Betriebswohnung].size(), 2u);
   const B::VerbindungErgebnis& z = r.verbindungen[B::Betriebswohnung][0];
   EXPECT_EQ(z.abschlag, Wert(15000));
   EXPECT_EQ(z.wert, Wert(90000));
+  EXPECT_DOUBLE_EQ(*z.anteiligerAbschlag, 5000);
 }
 
 // § 165: the Fortführungswert is the sum of the Wirtschaftswerte, not below the Mindestwert (Abs. 2); a proven
@@ -121,7 +123,8 @@ TEST(Betrieb2009, TheSimplifiedMethodTakesTheMindestwert) {
 // Mindestwert of the land 100 000 and of the Besatzkapital 50 000, the acquirer's share 1/4, 100 % of the partner's own
 // land passing, 60 % of the Besatzkapital the partnership's and 20 % the partner's, the partnership's debts 8 000,
 // the partner's 1 000, the Fortführungswert 300 000:
-//   land 10 ha; partnership 6 / 10 × 100 000 = 60 000, × 1/4 = 15 000; own 2 / 10 × 100 000 = 20 000, × 100 % = 20 000;
+//   land 10 ha; partnership 6 / 10 × 100 000 = 60 000, × 1/4 = 15 000;
+//   own 2 / 10 × 100 000 = 20 000, × 100 % = 20 000;
 //   Besatzkapital 60 % = 30 000, × 1/4 = 7 500; own 20 % = 10 000; debts 8 000 × 1/4 = 2 000;
 //   acquirer 20 000 + 15 000 + 7 500 + 10 000 − 2 000 − 1 000 = 49 500; ratio 49 500 / 150 000 = 0,33;
 //   Fortführungswert 300 000 × 0,33 = 99 000.
