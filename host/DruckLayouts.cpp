@@ -87,6 +87,14 @@ void DeclareBBW20Berechnung(const std::string& name, int seitenhoehe) {
   RepLayouts::Declare(name, LandUndForstLayout(seitenhoehe));
 }
 
+void DeclareBBW20Wohnteil(const std::string& name, int seitenhoehe) {
+  RepLayoutDecl layout = LandUndForstLayout(seitenhoehe);
+  for (RepObjDecl& obj : layout.objekte)
+    if (obj.name == "Body")
+      obj.kinder.insert(obj.kinder.begin() + 1, RepObjDecl("Bewertungsverfahren", 1, {}, {}, 120, 2));
+  RepLayouts::Declare(name, std::move(layout));
+}
+
 void DeclareSt12Anlage2(const std::string& name, int seitenhoehe) {
   RepObjDecl formel("Formel", 1, {feld("Term 1"), feld("Zaehler"), feld("Nenner"), feld("Ergebnis")});
   RepObjDecl listzeile("Listzeile", 1,

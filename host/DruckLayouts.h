@@ -75,5 +75,9 @@ inline constexpr const char* BBW20Berechnung = "ERBBBW20Berechnung";
 void DeclareBBW20Betriebsteil(const std::string& name = BBW20Betriebsteil, int seitenhoehe = 60);
 void DeclareBBW20Pacht(const std::string& name = BBW20Pacht, int seitenhoehe = 60);
 void DeclareBBW20Berechnung(const std::string& name = BBW20Berechnung, int seitenhoehe = 60);
+// The Wohnteil printout until 2008: that tree with the method line "Bewertungsverfahren" under "Body", below the
+// title line.
+inline constexpr const char* BBW20Wohnteil = "ERBBBW20Wohnteil";
+void DeclareBBW20Wohnteil(const std::string& name = BBW20Wohnteil, int seitenhoehe = 60);
 
 }  // namespace DruckLayouts

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 
 #include "frame/ORMIKStamm.h"
@@ -33,6 +34,7 @@
 #include "reports/CTORMIKBBW20BerechnungReport.h"
 #include "reports/CTORMIKBBW20BetriebsteilReport.h"
 #include "reports/CTORMIKBBW20PachtReport.h"
+#include "reports/CTORMIKBBW20WohnteilReport.h"
 #include "reports/CTORMIKBBW2Berechnung2009Report.h"
 #include "reports/CTORMIKBBW2Berechnung2016Report.h"
 #include "reports/CTORMIKBBW2BerechnungReport.h"
@@ -54,14 +56,21 @@ struct Druckzeile {
   const char* layout;
   void (*declare)(const std::string&, int);
   const DruckAuftrag& (*drucke)(DruckTreiber&, const char*, const CTKDXProtokollInfo&, Fall&,
-                                FormularDimensionMapBase*);
+                                FormularDimensionMapBase*, int teil);
 };
 
 // Prints report R over the case with its record of class T.
 template <class R, class T>
 const DruckAuftrag& DruckeUeber(DruckTreiber& t, const char* layout, const CTKDXProtokollInfo& info, Fall& fall,
-                                FormularDimensionMapBase* record) {
+                                FormularDimensionMapBase* record, int) {
   return t.Drucke<R>(layout, info, &fall.m_Stamm, static_cast<T*>(record));
+}
+
+// Prints the part of report R that prints one part at a time.
+template <class R, class T>
+const DruckAuftrag& DruckeTeil(DruckTreiber& t, const char* layout, const CTKDXProtokollInfo& info, Fall& fall,
+                               FormularDimensionMapBase* record, int teil) {
+  return t.Drucke<R>(layout, info, &fall.m_Stamm, static_cast<T*>(record), teil);
 }
 
 // The agricultural printouts: the title, the law whose records they print (refused for a Stichtag of the other) and
@@ -99,6 +108,15 @@ const LandUndForstAusdruck kLandUndForst[] = {
     {"Land- und forstwirtschaftlicher Grundbesitzwert", false,
      {"CTORMIKBBW20BerechnungReport", DruckLayouts::BBW20Berechnung, &DruckLayouts::DeclareBBW20Berechnung,
       &DruckeUeber<CTORMIKBBW20BerechnungReport, ORMIKBBW20>}},
+    {"Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Wohnteils", false,
+     {"CTORMIKBBW20WohnteilReport", DruckLayouts::BBW20Wohnteil, &DruckLayouts::DeclareBBW20Wohnteil,
+      &DruckeTeil<CTORMIKBBW20WohnteilReport, ORMIKBBW20>}},
+};
+
+// The Wohnteil printout prints the Wohnteil or the Betriebswohnungen of the return.
+const DruckTreiber::Teil kWohnteilTeile[] = {
+    {"Wohnteil", "Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Wohnteils"},
+    {"Betriebswohnungen", "Land- und forstwirtschaftlicher Grundbesitzwert - Wert der Betriebswohnung(en)"},
 };
 
 const LandUndForstAusdruck* LandUndForstNamens(const std::string& klasse) {
@@ -253,8 +271,18 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
   return DruckeAusFall(report, fall, info, 1, fehler);
 }
 
+std::vector<DruckTreiber::Teil> DruckTreiber::Teile(const std::string& report) {
+  if (report == "CTORMIKBBW20WohnteilReport") return {std::begin(kWohnteilTeile), std::end(kWohnteilTeile)};
+  return {};
+}
+
 const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info,
                                                 long nummer, std::string& fehler) {
+  return DruckeAusFall(report, fall, info, nummer, 0, fehler);
+}
+
+const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info,
+                                                long nummer, int teil, std::string& fehler) {
   const Ausdruck* ausdruck = AusdruckNamens(report);
   if (!ausdruck) {
     fehler = "Den Ausdruck " + report + " gibt es nicht.";
@@ -289,7 +317,7 @@ const DruckAuftrag* DruckTreiber::DruckeAusFall(const std::string& report, Fall&
   auto drucke = [&](const Druckzeile& z) {
     // A layout the host has not been given yet is the one of its layout files.
     if (!RepLayouts::Find(z.layout)) z.declare(z.layout, RepLayouts::StandardSeitenhoehe);
-    return &z.drucke(*this, z.layout, info, fall, record);
+    return &z.drucke(*this, z.layout, info, fall, record, teil);
   };
   for (const Druckzeile& z : zeilen)
     if (report == z.report) return drucke(z);

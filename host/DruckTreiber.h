@@ -86,6 +86,16 @@ class DruckTreiber {
   // Null with the reason in `fehler` when there is no such printout or record, or its law does not hold.
   const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info, long nummer,
                                     std::string& fehler);
+  // The same for the part `teil` of a printout of parts (Teile), counted from 0.
+  const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info, long nummer,
+                                    int teil, std::string& fehler);
+  // A printout that prints one part of its record at a time: the word that chooses the part and its title.
+  struct Teil {
+    const char* wort;
+    const char* titel;
+  };
+  // The parts of the printout in order (the first is printed when none is chosen); empty for the others.
+  static std::vector<Teil> Teile(const std::string& report);
   // The same over the family's first record.
   const DruckAuftrag* DruckeAusFall(const std::string& report, Fall& fall, const CTKDXProtokollInfo& info);
 

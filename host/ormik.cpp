@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/Ausgabe.h"
 #include "host/Desk.h"
@@ -36,9 +37,9 @@ const Befehl kBefehle[] = {
      "--stichtag am 15.03.2008, mit einem Stichtag bis 31.12.2008); ein Fall ohne Stichtag bewertet nichts"},
     {"case", "ormik case [FALL]", "Stammdaten, Stichtag, Ausgabe und Datensätze des Falls (ohne FALL: der Musterfall)"},
     {"run", "ormik run FALL SKRIPT", "spielt die Sitzung des Skripts über dem Fall und speichert, was sie speichert"},
-    {"print", "ormik print FALL [REPORT [N]]",
-     "druckt den Ausdruck REPORT über dem N-ten Datensatz (ohne N: dem ersten) als Text; ohne REPORT\n"
-     "die Ausdrucke, die der Fall drucken kann"},
+    {"print", "ormik print FALL [REPORT [N] [TEIL]]",
+     "druckt den Ausdruck REPORT über dem N-ten Datensatz (ohne N: dem ersten) als Text, einen Ausdruck in\n"
+     "Teilen den Teil TEIL (ohne TEIL: den ersten); ohne REPORT die Ausdrucke, die der Fall drucken kann"},
     {"print-forms", "ormik print-forms FALL", "druckt die Formulare des Falls als Text, jede Seite mit ihren Einträgen"},
     {"demo", "ormik demo",
      "legt einen Musterfall in einer vorläufigen Datei an, spielt die Mustersitzung über ihm und druckt\n"
@@ -62,6 +63,13 @@ std::string Padded(const char* text, size_t width) {
   return s;
 }
 
+// The parts a printout prints, each with its title; one without a word for a printout of one part.
+std::vector<DruckTreiber::Teil> Teile(const DruckTreiber::Ausdruck& a) {
+  std::vector<DruckTreiber::Teil> teile = DruckTreiber::Teile(a.klasse);
+  if (teile.empty()) teile.push_back({nullptr, a.titel});
+  return teile;
+}
+
 std::string Hilfe() {
   std::string text = "Aufruf:\n";
   for (const Befehl& b : kBefehle) {
@@ -75,7 +83,9 @@ std::string Hilfe() {
   }
   text += "Ausdrucke (REPORT):\n";
   for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke())
-    text += "  " + Padded(a.klasse, 33) + " " + a.titel + "\n";
+    for (const DruckTreiber::Teil& t : Teile(a))
+      text += "  " + Padded(a.klasse, 33) + " " + t.titel + (t.wort ? " (TEIL " + std::string(t.wort) + ")" : "") +
+              "\n";
   text += kSitzung;
   text += "ORMIK_HEUTE=TT.MM.JJJJ setzt das heutige Datum.\n";
   return text;
@@ -270,12 +280,13 @@ int Sitzung(const char* path, const char* skript) {
 
 // Prints the printout over the case's record number `nummer` as the host's print command does, under its title,
 // each page as plain text.
-int DruckeReport(Fall& fall, const std::string& report, long nummer = 1) {
+int DruckeReport(Fall& fall, const std::string& report, long nummer = 1, int teil = 0) {
   DruckTreiber treiber;
   const DruckTreiber::Ausdruck* ausdruck = DruckTreiber::AusdruckNamens(report);
-  CTKDXProtokollInfo info(ausdruck ? ausdruck->titel : "", "", PtDate::Today());
+  std::vector<DruckTreiber::Teil> teile = ausdruck ? Teile(*ausdruck) : std::vector<DruckTreiber::Teil>{};
+  CTKDXProtokollInfo info(teile.empty() ? "" : teile[static_cast<size_t>(teil)].titel, "", PtDate::Today());
   std::string fehler;
-  const DruckAuftrag* auftrag = treiber.DruckeAusFall(report, fall, info, nummer, fehler);
+  const DruckAuftrag* auftrag = treiber.DruckeAusFall(report, fall, info, nummer, teil, fehler);
   if (!auftrag) {
     std::fprintf(stderr, "%s\n", fehler.c_str());
     return 1;
@@ -290,13 +301,16 @@ int DruckeReport(Fall& fall, const std::string& report, long nummer = 1) {
 
 // The printouts the case can print: those with a record to print over and whose law holds on the Stichtag.
 int ListeAusdrucke(Fall& fall, const char* path) {
-  std::printf("Ausdrucke über %s (ormik print %s REPORT [N]):\n", path, path);
+  std::printf("Ausdrucke über %s (ormik print %s REPORT [N] [TEIL]):\n", path, path);
   int gezeigt = 0;
   for (const DruckTreiber::Ausdruck& a : DruckTreiber::Ausdrucke()) {
     long n = DruckTreiber::Anzahl(a.klasse, fall);
     if (n == 0 || !DruckTreiber::Rechtsfehler(a.klasse, fall.m_Stamm.m_Stichtag).empty()) continue;
     std::string nummern = n == 1 ? "Nummer 1" : "Nummer 1 bis " + std::to_string(n);
-    std::printf("  %s %s (%s)\n", Padded(a.klasse, 33).c_str(), a.titel, nummern.c_str());
+    for (const DruckTreiber::Teil& t : Teile(a)) {
+      std::string wort = t.wort ? ", TEIL " + std::string(t.wort) : "";
+      std::printf("  %s %s (%s%s)\n", Padded(a.klasse, 33).c_str(), t.titel, nummern.c_str(), wort.c_str());
+    }
     ++gezeigt;
   }
   if (gezeigt == 0) std::printf("  keiner: der Fall hat keinen Datensatz, über dem ein Ausdruck druckt\n");
@@ -307,22 +321,39 @@ int ListeAusdrucke(Fall& fall, const char* path) {
 
 int Drucken(int argc, char** argv) {
   int rc = 0;
-  if (!Worte("print", argc, argv, 1, 3, rc)) return rc;
+  if (!Worte("print", argc, argv, 1, 4, rc)) return rc;
+  if (argc >= 4 && !DruckTreiber::AusdruckNamens(argv[3]))
+    return Falsch("print", "den Ausdruck \"" + std::string(argv[3]) + "\" gibt es nicht (ormik print " + argv[2] +
+                               " zeigt die Ausdrucke des Falls)");
   long nummer = 1;
-  if (argc == 5) {
+  int teil = 0;
+  // The part word stands last, after the number or in its place.
+  std::vector<DruckTreiber::Teil> teile;
+  if (argc >= 4) teile = DruckTreiber::Teile(argv[3]);
+  int worte = argc;
+  for (size_t i = 0; argc >= 5 && i < teile.size(); ++i) {
+    if (argv[argc - 1] != std::string(teile[i].wort)) continue;
+    teil = static_cast<int>(i);
+    --worte;
+  }
+  if (worte == 6) {
+    std::string woerter;
+    for (const DruckTreiber::Teil& t : teile) woerter += (woerter.empty() ? "" : ", ") + std::string(t.wort);
+    if (woerter.empty()) return Falsch("print", "das Wort \"" + std::string(argv[5]) + "\" ist zu viel");
+    return Falsch("print",
+                  "\"" + std::string(argv[5]) + "\" ist kein Teil des Ausdrucks " + argv[3] + " (" + woerter + ")");
+  }
+  if (worte == 5) {
     std::string n = argv[4];
     if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos || std::stol(n) < 1)
       return Falsch("print", "\"" + n + "\" ist keine Nummer eines Datensatzes (1, 2, ...)");
     nummer = std::stol(n);
   }
-  if (argc >= 4 && !DruckTreiber::AusdruckNamens(argv[3]))
-    return Falsch("print", "den Ausdruck \"" + std::string(argv[3]) + "\" gibt es nicht (ormik print " + argv[2] +
-                               " zeigt die Ausdrucke des Falls)");
   Fall fall;
   if (!Oeffnen(fall, argv[2])) return 1;
   FallModul modul(fall);
   if (argc == 3) return ListeAusdrucke(fall, argv[2]);
-  return DruckeReport(fall, argv[3], nummer);
+  return DruckeReport(fall, argv[3], nummer, teil);
 }
 
 // Prints every form the module registers with the host, over the case, as the desk prints forms.

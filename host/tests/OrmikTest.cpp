@@ -14,6 +14,7 @@
 #include "host/FallModul.h"
 #include "host/ModulLader.h"
 #include "host/MusterFall.h"
+#include "kvutil/StrmFmt.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW20.h"
 #include "testkit/TestFalldatei.h"
@@ -66,7 +67,7 @@ TEST(Ormik, PrintsTheLibraryVersionAndTheSampleCase) {
   EXPECT_NE(status, 0);
   std::string hilfe = RunOrmik("--help", &status);
   EXPECT_EQ(status, 0);
-  for (const char* zeile : {"ormik run FALL SKRIPT", "ormik print FALL [REPORT [N]]",
+  for (const char* zeile : {"ormik run FALL SKRIPT", "ormik print FALL [REPORT [N] [TEIL]]",
                             "  CTORMIKBBW2Berechnung2016Report   Grundbesitzbewertung für das Grundstück, Recht ab 2016\n",
                             "  CTORMIKSt12Anlage2Report          Anlage Betriebsvermögen\n", "cell TABELLE ZEILE SPALTE TEXT"})
     EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile << hilfe;
@@ -96,6 +97,8 @@ TEST(Ormik, WrongArgumentsNameTheWrongWord) {
       {"print " + fall + " CTORMIKSt12Anlage2Report 0",
        "ormik print: \"0\" ist keine Nummer eines Datensatzes (1, 2, ...)\n"},
       {"print " + fall + " CTORMIKSt12Anlage2Report 1 2", "ormik print: das Wort \"2\" ist zu viel\n"},
+      {"print " + fall + " CTORMIKBBW20WohnteilReport 1 Hof",
+       "ormik print: \"Hof\" ist kein Teil des Ausdrucks CTORMIKBBW20WohnteilReport (Wohnteil, Betriebswohnungen)\n"},
       {"--version x", "ormik --version: das Wort \"x\" ist zu viel\n"},
   };
   for (const Fall& f : faelle) {
@@ -640,6 +643,54 @@ TEST(Ormik, EveryPrintoutIsHeadedByItsTitleAndPrintsTheRecordAsked) {
   RunOrmik("print " + fall + " CTORMIKBBW2Berechnung2009Report 3", &status, &err);
   EXPECT_EQ(status >> 8, 1);
   EXPECT_EQ(err, "Der Fall hat keine Anlage Grundstückswert Nummer 3 für den Ausdruck CTORMIKBBW2Berechnung2009Report.\n");
+}
+
+// The Wohnteil printout of the law until 2008 prints the Wohnteil or, by its part word, the Betriebswohnungen of the
+// sample's return as it was stored computed; the list offers it under both titles.
+TEST(Ormik, TheWohnteilPrintoutPrintsEachPartOfTheSampleOf2008) {
+  TestFalldatei datei;
+  MusterDatei(datei, [](Fall&) {}, true);
+  std::string fall = datei.Path().string();
+  int status = -1;
+  std::string err;
+  std::string liste = RunOrmik("print " + fall, &status);
+  for (const char* zeile :
+       {"  CTORMIKBBW20WohnteilReport        Land- und forstwirtschaftlicher Grundbesitzwert - Wert des Wohnteils "
+        "(Nummer 1, TEIL Wohnteil)\n",
+        "  CTORMIKBBW20WohnteilReport        Land- und forstwirtschaftlicher Grundbesitzwert - Wert der "
+        "Betriebswohnung(en) (Nummer 1, TEIL Betriebswohnungen)\n"})
+    EXPECT_NE(liste.find(zeile), std::string::npos) << liste;
+  Fall gespeichert;
+  ASSERT_TRUE(gespeichert.Oeffnen(fall, err)) << err;
+  const ORMIKBBW20* hof = gespeichert.m_setBBW20.At(0);
+  ASSERT_TRUE(hof);
+  struct Teil {
+    const char* aufruf;
+    const char* titel;
+    double wert;
+  } teile[] = {
+      {"", " - Wert des Wohnteils", hof->m_WertWohnteil},
+      {" 1 Wohnteil", " - Wert des Wohnteils", hof->m_WertWohnteil},
+      {" Betriebswohnungen", " - Wert der Betriebswohnung(en)", hof->m_WertBetriebswohnungen},
+      {" 1 Betriebswohnungen", " - Wert der Betriebswohnung(en)", hof->m_WertBetriebswohnungen},
+  };
+  for (const Teil& t : teile) {
+    std::string druck = RunOrmik("print " + fall + " CTORMIKBBW20WohnteilReport" + t.aufruf, &status, &err);
+    EXPECT_EQ(status, 0) << t.aufruf << err;
+    std::string titel = std::string("Land- und forstwirtschaftlicher Grundbesitzwert") + t.titel;
+    EXPECT_EQ(druck.substr(0, druck.find('\n', druck.find('\n') + 1) + 1),
+              "---------------------------------------- Seite 1\n" + titel + "\n")
+        << druck;
+    EXPECT_NE(druck.find("\n" + titel + "\n12345 Musterstadt, Feldweg 3\n"
+                         "Bewertungsverfahren: Ertragswertverfahren (§ 146 BewG)\n"),
+              std::string::npos)
+        << druck;
+    EXPECT_GT(t.wert, 0.0);
+    EXPECT_NE(druck.find("Summe gekürzte Ausgangswerte  " + StrmFmt(t.wert, 1, 0).str() + "\n"), std::string::npos)
+        << druck;
+  }
+  EXPECT_NE(RunOrmik("print " + fall + " CTORMIKBBW20WohnteilReport Betriebswohnungen").find("Einlageblatt Nr.2\n"),
+            std::string::npos);
 }
 
 // A case without a Stichtag values nothing: its printouts of a value say "nicht bekannt" and why, by no law.

@@ -9,6 +9,8 @@ class StrmFmt {
  public:
   // An amount or percentage: `gruppieren` 1 groups thousands with "."; the decimals are rounded commercially.
   StrmFmt(double wert, int gruppieren, int nachkommastellen);
+  // The default form: grouped, two decimals.
+  explicit StrmFmt(double wert) : StrmFmt(wert, 1, 2) {}
   // A date in format 0 or 2 ("dd.mm.yyyy"; other formats print the same); the empty or an invalid date prints empty.
   StrmFmt(const PtDate& datum, int format);
 

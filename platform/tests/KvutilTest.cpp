@@ -31,6 +31,12 @@ TEST(StrmFmtTest, AmountsWithGermanGroupingAndAskedDecimals) {
   for (const Fall& f : faelle) EXPECT_STREQ(StrmFmt(f.wert, f.gruppieren, f.stellen), f.text) << f.wert;
 }
 
+TEST(StrmFmtTest, TheBareValueIsGroupedWithTwoDecimals) {
+  for (double w : {0.0, 1234.2, -98765.435, 1e7 / 3})
+    EXPECT_EQ(StrmFmt(w).str(), StrmFmt(w, 1, 2).str()) << w;
+  EXPECT_STREQ(StrmFmt(18600.0), "18.600,00");
+}
+
 TEST(StrmFmtTest, DigitsAreThoseOfPrintfOnTheRoundedAmount) {
   // Amounts of every size, on both sides of the largest exact whole number of cents.
   for (int stellen : {0, 1, 2, 3, 6}) {
