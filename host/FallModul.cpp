@@ -322,13 +322,17 @@ int FallModul::DisconnectBBW2(ORMIKBBW2* record) {
   record->m_Betriebsgrundstueck = 0;
   return StoreOrFail(record);
 }
-// A further building of the property (position 1 on; 0 is the main building) with its rows.
+// A further building of the property (position 1 on; 0 is the main building) with its rows. Every form of the
+// building closes, whatever class the caller names (its Einlageblatt and its Ausstattungsbogen show it), and the
+// forms of the later buildings follow them to their new positions.
 int FallModul::DeleteBBW2a(ORMIKBBW2* owner, long building, CRuntimeClass* c) {
   Log("DeleteBBW2a " + std::to_string(building) + " " + ClassName(c));
   if (!owner || building < 1 || building >= owner->m_setGebaeude.GetNum()) return -1;
-  CloseFormsOf(c, owner, building);
+  CloseFormsOf(nullptr, owner->m_setGebaeude.At(building), -1);
   if (owner->m_setGebaeude.At(building)->Delete() != 0) return -1;
   owner->m_setGebaeude.RemoveAt(building);
+  for (CDocument* doc : AfxDocumentRegistry().Documents())
+    if (auto* form = dynamic_cast<ORMIKDocument*>(doc)) form->TeilGeloescht(owner, building);
   return StoreDeep(owner);
 }
 
