@@ -8,6 +8,7 @@
 
 #include "frame/ORMIKDocument.h"
 #include "frame/Vermoegensposten.h"
+#include "frame/betrieb/St12Zuordnungsart.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/DocumentRegistry.h"
 #include "mfc/UserAgent.h"
@@ -165,15 +166,21 @@ int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDe
 
 // The link sets of the case that hold the property: the real estate of each Anlage Betriebsvermögen and the
 // Betriebswohnungen and Wohnteil of each agricultural return from 2009.
-int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
+// The agricultural returns from 2009 of the case that link the property as Betriebswohnung or Wohnteil.
+int FarmsHolding(Fall& fall, const ORMIKBBW2* property) {
   int holding = 0;
-  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
-    const ORMIKSt12* owner = fall.m_setSt12.At(i);
-    if (owner && owner->m_setInlBetriebsgrundstuecke.IndexOf(property) >= 0) ++holding;
-  }
   for (long i = 0; i < fall.m_setBBW202009.GetNum(); ++i) {
     const ORMIKBBW202009* hof = fall.m_setBBW202009.At(i);
     if (hof && hof->m_setBBW2Verbindungen.IndexOf(property) >= 0) ++holding;
+  }
+  return holding;
+}
+
+int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
+  int holding = FarmsHolding(fall, property);
+  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
+    const ORMIKSt12* owner = fall.m_setSt12.At(i);
+    if (owner && owner->m_setInlBetriebsgrundstuecke.IndexOf(property) >= 0) ++holding;
   }
   return holding;
 }
@@ -375,7 +382,16 @@ int FallModul::NewBBW202009(ORMIKBBW202009* record) {
 int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
   return DeleteAt(m_fall, m_fall.m_setBBW202009, position, [this](FormularDimensionMapBase& rec) {
-    GibGrundstueckeFrei(m_fall, static_cast<ORMIKBBW202009&>(rec).m_setBBW2Verbindungen);
+    ORMIKBBW2QSet& links = static_cast<ORMIKBBW202009&>(rec).m_setBBW2Verbindungen;
+    // A property's Betriebswohnung and Wohnteil entries count only while a farm links it: unless a further farm
+    // does, they go, as at Trennen, so that no later link takes them over.
+    for (long i = 0; i < links.GetNum(); ++i) {
+      ORMIKBBW2* b = links.At(i);
+      if (!b || FarmsHolding(m_fall, b) > 1) continue;
+      LoescheWohnangabenBBW2(*b);
+      b->Store(1, 0);
+    }
+    GibGrundstueckeFrei(m_fall, links);
   });
 }
 int FallModul::StoreBBW202009(ORMIKBBW202009* r) {
