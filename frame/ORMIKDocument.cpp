@@ -42,6 +42,7 @@ void ORMIKDocument::OnCloseDocument() {
 void ORMIKDocument::UserModified(int modified) { SetModifiedFlag(modified); }
 
 bool ORMIKDocument::ZeigtDatensatz(const FormularDimensionMapBase*, long) const { return false; }
+void ORMIKDocument::TeilGeloescht(const FormularDimensionMapBase*, long) {}
 
 int ORMIKDocument::GoToPage(const char* formKey, int page) {
   if (page == m_AktSeite) return 0;

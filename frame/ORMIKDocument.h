@@ -47,6 +47,9 @@ class ORMIKDocument : public CTSteuerDocument {
   // Whether the document shows the record (and, where its form shows one part of it, that part), so that the
   // provider can close the forms of a record it deletes.
   virtual bool ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const;
+  // The part of `record` at position `teil` is gone: a form that shows a later part of it on its own follows that
+  // part to its position one lower.
+  virtual void TeilGeloescht(const FormularDimensionMapBase* record, long teil);
 
   DECLARE_MESSAGE_MAP()
 };

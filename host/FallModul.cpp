@@ -8,6 +8,7 @@
 
 #include "frame/ORMIKDocument.h"
 #include "frame/Vermoegensposten.h"
+#include "frame/betrieb/St12Zuordnungsart.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/DocumentRegistry.h"
 #include "mfc/UserAgent.h"
@@ -165,15 +166,21 @@ int StoreOrFail(FormularDimensionMapBase* rec) { return rec ? FallModul::StoreDe
 
 // The link sets of the case that hold the property: the real estate of each Anlage Betriebsvermögen and the
 // Betriebswohnungen and Wohnteil of each agricultural return from 2009.
-int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
+// The agricultural returns from 2009 of the case that link the property as Betriebswohnung or Wohnteil.
+int FarmsHolding(Fall& fall, const ORMIKBBW2* property) {
   int holding = 0;
-  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
-    const ORMIKSt12* owner = fall.m_setSt12.At(i);
-    if (owner && owner->m_setInlBetriebsgrundstuecke.IndexOf(property) >= 0) ++holding;
-  }
   for (long i = 0; i < fall.m_setBBW202009.GetNum(); ++i) {
     const ORMIKBBW202009* hof = fall.m_setBBW202009.At(i);
     if (hof && hof->m_setBBW2Verbindungen.IndexOf(property) >= 0) ++holding;
+  }
+  return holding;
+}
+
+int LinkSetsHolding(Fall& fall, const ORMIKBBW2* property) {
+  int holding = FarmsHolding(fall, property);
+  for (long i = 0; i < fall.m_setSt12.GetNum(); ++i) {
+    const ORMIKSt12* owner = fall.m_setSt12.At(i);
+    if (owner && owner->m_setInlBetriebsgrundstuecke.IndexOf(property) >= 0) ++holding;
   }
   return holding;
 }
@@ -322,13 +329,17 @@ int FallModul::DisconnectBBW2(ORMIKBBW2* record) {
   record->m_Betriebsgrundstueck = 0;
   return StoreOrFail(record);
 }
-// A further building of the property (position 1 on; 0 is the main building) with its rows.
+// A further building of the property (position 1 on; 0 is the main building) with its rows. Every form of the
+// building closes, whatever class the caller names (its Einlageblatt and its Ausstattungsbogen show it), and the
+// forms of the later buildings follow them to their new positions.
 int FallModul::DeleteBBW2a(ORMIKBBW2* owner, long building, CRuntimeClass* c) {
   Log("DeleteBBW2a " + std::to_string(building) + " " + ClassName(c));
   if (!owner || building < 1 || building >= owner->m_setGebaeude.GetNum()) return -1;
-  CloseFormsOf(c, owner, building);
+  CloseFormsOf(nullptr, owner->m_setGebaeude.At(building), -1);
   if (owner->m_setGebaeude.At(building)->Delete() != 0) return -1;
   owner->m_setGebaeude.RemoveAt(building);
+  for (CDocument* doc : AfxDocumentRegistry().Documents())
+    if (auto* form = dynamic_cast<ORMIKDocument*>(doc)) form->TeilGeloescht(owner, building);
   return StoreDeep(owner);
 }
 
@@ -371,7 +382,16 @@ int FallModul::NewBBW202009(ORMIKBBW202009* record) {
 int FallModul::DeleteBBW202009(long position, CRuntimeClass* c) {
   Log("DeleteBBW202009 " + std::to_string(position) + " " + ClassName(c));
   return DeleteAt(m_fall, m_fall.m_setBBW202009, position, [this](FormularDimensionMapBase& rec) {
-    GibGrundstueckeFrei(m_fall, static_cast<ORMIKBBW202009&>(rec).m_setBBW2Verbindungen);
+    ORMIKBBW2QSet& links = static_cast<ORMIKBBW202009&>(rec).m_setBBW2Verbindungen;
+    // A property's Betriebswohnung and Wohnteil entries count only while a farm links it: unless a further farm
+    // does, they go, as at Trennen, so that no later link takes them over.
+    for (long i = 0; i < links.GetNum(); ++i) {
+      ORMIKBBW2* b = links.At(i);
+      if (!b || FarmsHolding(m_fall, b) > 1) continue;
+      LoescheWohnangabenBBW2(*b);
+      b->Store(1, 0);
+    }
+    GibGrundstueckeFrei(m_fall, links);
   });
 }
 int FallModul::StoreBBW202009(ORMIKBBW202009* r) {

@@ -16,12 +16,7 @@ ORMIKBBW2& Grundstueck(FormularDimensionMapBase& e) { return static_cast<ORMIKBB
 
 // The link is gone: neither role's entries stay with the return, and its own asset item carries it again.
 void Loesen(FormularDimensionMapBase& e) {
-  ORMIKBBW2& b = Grundstueck(e);
-  b.m_BetriebswohnungZaehler = b.m_BetriebswohnungNenner = b.m_WohnteilZaehler = b.m_WohnteilNenner = 0;
-  b.m_BetriebswohnungKennzeichen = b.m_WohnteilKennzeichen = 0;
-  b.m_BetriebswohnungBetrag = b.m_BetriebswohnungWert = b.m_WohnteilBetrag = b.m_WohnteilWert = 0.0;
-  b.m_BetriebswohnungText = "";
-  b.m_WohnteilText = "";
+  LoescheWohnangabenBBW2(e);
   LoesenBBW2(e);
 }
 

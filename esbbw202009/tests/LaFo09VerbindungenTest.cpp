@@ -7,9 +7,11 @@
 
 #include "esbbw202009/src/ORMIKBBW202009ZuordnungBBW2Dialog.h"
 #include "esbbw202009/tests/LaFo09Fixture.h"
+#include "frame/Loeschfrage.h"
 #include "kvdoc/TDX.h"
 #include "kvmodule/HostLog.h"
 #include "mfc/CListBox.h"
+#include "ptdb/PtStringCSet.h"
 #include "records/ERBVermoegensgegenstand.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
@@ -248,4 +250,46 @@ TEST_F(LaFo09VerbindungenTest, DeletingTheFarmFreesItsWohnteil) {
   EXPECT_EQ(Gespeichert(Haus(), "m_Betriebsgrundstueck"), PtValue::Of(int64_t{0}));
   EXPECT_EQ(Gespeichert(posten, "m_ImBetriebsvermoegen"), PtValue::Of(int64_t{0}));
   EXPECT_EQ(Gespeichert(posten, "m_Wert"), PtValue::Of(Haus().GetVermoegenswert()));
+}
+
+// The Wohnteil entries that counted for the deleted farm go with its link: linked as Betriebswohnung of the other
+// farm, the house shows and counts that role alone.
+TEST_F(LaFo09VerbindungenTest, AHouseOfADeletedFarmBringsNoEntriesOfItIntoTheNextFarm) {
+  Haus().m_WohnteilKennzeichen = 1;
+  Haus().m_WohnteilBetrag = 5000;
+  Haus().m_WohnteilText = "Altenteil";
+  Haus().Store(1, 0);
+  const std::string zeile = Hof().m_Ort.str() + ", " + Hof().m_Strasse.str() + " " + Hof().m_Hausnummer.str();
+  User().ExpectDialog("Auswahl des land- und forstw. Grundbesitzwerts", [&](CDialog& d) {
+    SelectGridRow(d, 20010, 1);
+    User().ExpectMessageBox(Loeschfrage(31220, zeile.c_str()).str(), IDYES);
+    PressButton(d, 11202);
+    PressButton(d, IDCANCEL);
+  });
+  PtStringCSet leer;
+  EXPECT_EQ(GetModul().HandleWorkId(nullptr, nullptr, 1047, leer), 0);
+  ASSERT_EQ(GetFall().m_setBBW202009.GetNum(), 1);
+  for (const char* feld : {"m_WohnteilZaehler", "m_WohnteilNenner", "m_WohnteilKennzeichen"})
+    EXPECT_EQ(Gespeichert(Haus(), feld), PtValue::Of(int64_t{0})) << feld;
+  EXPECT_EQ(Gespeichert(Haus(), "m_WohnteilBetrag"), PtValue::Of(0.0));
+  EXPECT_EQ(Gespeichert(Haus(), "m_WohnteilText"), PtValue::Of(std::string()));
+
+  ORMIKBBW202009& zweiter = Hof();
+  ORMIKBBW202009FormView& view = Open(&zweiter);
+  Verbindungen(view, 11215, [&](CDialog& d) {
+    User().ExpectDialog(kAuswahl, [](CDialog& a) {
+      ASSERT_EQ(List(a).GetCount(), 1) << "the house is offered again";
+      SelectRow(a, 20010, 0);
+      PressButton(a, 11200);
+    });
+    PressButton(d, 11201);
+    EXPECT_EQ(Text(d, 19691), "1,00");
+    EXPECT_EQ(Text(d, 19703), "") << "no Wohnteil share of the deleted farm";
+    EXPECT_EQ(Text(d, 22390), "");
+    EXPECT_EQ(Text(d, 22392), "");
+    PressButton(d, IDOK);
+  });
+  EXPECT_EQ(Gespeichert(zweiter, "m_HatBetriebswohnung"), PtValue::Of(int64_t{1}));
+  EXPECT_EQ(Gespeichert(zweiter, "m_HatWohnteil"), PtValue::Of(int64_t{0}));
+  EXPECT_EQ(Gespeichert(Haus(), "m_WohnteilZaehler"), PtValue::Of(int64_t{0}));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "esbbw20/src/ORMIKBBW20Document.h"
+#include "esbbw20/src/ORMIKBBW20FormView.h"
 #include "esbbw20b/tests/BBW20bFixture.h"
 #include "frame/Loeschfrage.h"
 #include "frame/grundbesitz/LandUndForstBis2008.h"
@@ -172,3 +174,21 @@ TEST_F(BBW20bAuswahlTest, TheMenuActivatesTheOpenSheetOfTheSameNumberAndRefusesA
 }
 
 }  // namespace
+
+// Only the form of the deleted sheet closes: the return's own form, which shows the return with all its sheets,
+// stays open.
+TEST_F(BBW20bAuswahlTest, DeletingASheetLeavesTheFormOfItsReturnOpen) {
+  NeuesBlatt(Hof());
+  GetFall().m_Stamm.m_Stichtag = kStichtag2008;
+  GetModul().m_objAktBBW20 = &Hof();
+  CDocument* rueckgabe = GetDesk().Open(RUNTIME_CLASS(ORMIKBBW20Document), RUNTIME_CLASS(ORMIKBBW20FormView));
+  ASSERT_NE(rueckgabe, nullptr);
+  ASSERT_NE(Open(&Hof(), 1), nullptr);
+  User().ExpectDialog(kAuswahl, [&](CDialog& d) {
+    JaLoeschen(d, 0);
+    PressButton(d, IDCANCEL);
+  });
+  EXPECT_EQ(GetModul().HandleMainMenu(nullptr, nullptr, 30260), 0);
+  EXPECT_EQ(Docs(), std::vector<CDocument*>{rueckgabe});
+  User().VerifyDone();
+}

@@ -4,7 +4,6 @@
 #include "frame/grundbesitz/Grundstuecksdokument.h"
 #include "frame/ORMIKApp.h"
 #include "frame/grundbesitz/ORMIKBBW2AuswahlDialog.h"
-#include "mfc/CArrays.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKBBW2Set.h"
 #include "records/ORMIKGebaeude.h"
@@ -128,16 +127,8 @@ void ORMIKBBW2aAuswahlDialog::OnDelete() {
   int gebaeude = SetORMIKBBW2a(zeile);
   m_auswahl.Entferne(zeile);
   if (gebaeude > 1) SetORMIKBBW2a(zeile - 1);
+  // The provider closes the building's forms and moves the forms of the later buildings to their new positions.
   int rc = m_objApp ? m_objApp->DeleteBBW2a(m_objBBW2, gebaeude, RUNTIME_CLASS(ORMIKBBW2aDocument)) : 0;
-  if (rc == 0 && m_objApp) {
-    // The sheets of the property's later buildings now show the position before.
-    CPtrArray offen;
-    m_objApp->GetOpenDocuments("ORMIKBBW2aDocument", offen);
-    for (int i = 0; i < offen.GetSize(); ++i) {
-      auto* doc = static_cast<ORMIKBBW2aDocument*>(offen.GetAt(i));
-      if (doc->m_objBBW2 == m_objBBW2 && doc->m_nGebaeudeIndex > gebaeude) --doc->m_nGebaeudeIndex;
-    }
-  }
   m_auswahl.Geloescht(rc);
 }
 

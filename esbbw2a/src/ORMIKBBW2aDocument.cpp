@@ -62,7 +62,11 @@ CString ORMIKBBW2aDocument::GetFormularKey() const {
 }
 
 bool ORMIKBBW2aDocument::ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const {
-  return record && record == m_objBBW2 && (teil < 0 || teil == m_nGebaeudeIndex);
+  return ZeigtGebaeude(m_objBBW2, m_nGebaeudeIndex, record, teil);
+}
+
+void ORMIKBBW2aDocument::TeilGeloescht(const FormularDimensionMapBase* record, long teil) {
+  FolgeGebaeude(*this, m_objBBW2, m_nGebaeudeIndex, record, teil);
 }
 
 // From 2007 the sheet has at least 14 rent rows; the rows it adds are stored at once. A store that fails is told,

@@ -29,8 +29,10 @@ class ORMIKBBW2aDocument : public ORMIKDocument {
   void UpdateFinanzamtAktenzeichen();
   // The form key of the case's law: "EINLAGEBLATT12", "EINLAGEBLATT", "BBW2aN", "BBW2aE" or "BBW2aD".
   CString GetFormularKey() const;
-  // The sheet shows its building of the property (every building when `teil` is negative).
+  // The sheet shows its building of the property (every building when `teil` is negative), and that
+  // building's record.
   bool ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const override;
+  void TeilGeloescht(const FormularDimensionMapBase* record, long teil) override;
 
   ORMIKBBW2* m_objBBW2;
   int32_t m_nGebaeudeIndex;

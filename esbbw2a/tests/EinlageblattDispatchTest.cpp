@@ -4,8 +4,11 @@
 #include "esbbw2a/src/ORMIKBBW2a2016Document.h"
 #include "esbbw2a/src/ORMIKBBW2a2016FormView.h"
 #include "esbbw2a/src/ORMIKBBW2aDocument.h"
+#include "esbbw2b2009/src/ORMIKBBW2b2009Document.h"
+#include "frame/Loeschfrage.h"
 #include "kvform32/CNFormBase.h"
 #include "kvmodule/HostLog.h"
+#include "records/Grundstueckscodes.h"
 #include "records/ORMIKBBW2.h"
 #include "records/ORMIKGebaeude.h"
 #include "testkit/Hands.h"
@@ -82,4 +85,57 @@ TEST_F(EinlageblattDispatchTest, AnOpen2016SheetOfTheBuildingIsBroughtToTheFront
   EXPECT_EQ(Docs().size(), 2u) << "OK without a line opens nothing";
   EXPECT_EQ(GetModul().GetOpenBBW2aDocument(rec, 0), nullptr);
   EXPECT_EQ(GetModul().GetOpenBBW2aDocument(nullptr, 2), nullptr);
+}
+
+// A deleted building takes every form of it along without storing, its Ausstattungsbogen too; the forms of the later
+// buildings follow them to their new positions, whatever their family, and the menu finds them there.
+TEST_F(EinlageblattDispatchTest, DeletingABuildingClosesEachFormOfItAndTheLaterOnesFollow) {
+  GetFall().m_Stamm.m_Stichtag = PtDate(2010, 6, 1);
+  ORMIKBBW2* rec = Grundstueck(3);
+  rec->m_Bewertungsverfahren = Bewertungsverfahren::Sachwert;
+  ORMIKGebaeude* zwei = rec->m_setGebaeude.At(2);
+  auto bogen = [&](int gebaeude) {
+    User().ExpectDialog("Auswahl Ausstattungsbogen", [gebaeude](CDialog& d) {
+      SelectRow(d, 20010, gebaeude);
+      PressButton(d, 11200);
+    });
+    EXPECT_EQ(GetModul().HandleMainMenu(nullptr, nullptr, 30262), 0);
+    return dynamic_cast<ORMIKBBW2b2009Document*>(Docs().back());
+  };
+  Menue(2);
+  auto* blattZwei = dynamic_cast<ORMIKBBW2aDocument*>(Docs().back());
+  ORMIKBBW2b2009Document* bogenHaupt = bogen(0);
+  ORMIKBBW2b2009Document* bogenEins = bogen(1);
+  ORMIKBBW2b2009Document* bogenZwei = bogen(2);
+  ASSERT_TRUE(blattZwei && bogenHaupt && bogenEins && bogenZwei);
+  ClickOn(*Desk::FirstView(bogenEins), 22419);
+  ASSERT_TRUE(bogenEins->IsModified());
+
+  HostLog::Clear();
+  User().ExpectDialog("Auswahl Anlage Grundstückswert", [this](CDialog& d) {
+    SelectRow(d, 20010, 0);
+    User().ExpectMessageBox(Loeschfrage(31220, "Neustadt, Lindenweg 3 Nr. 1").str(), IDYES);
+    PressButton(d, 11202);
+    PressButton(d, IDCANCEL);
+  });
+  EXPECT_EQ(GetModul().HandleMainMenu(nullptr, nullptr, 30255), 0);
+  EXPECT_EQ(rec->m_setGebaeude.GetNum(), 2);
+  EXPECT_EQ(rec->m_setGebaeude.At(1), zwei);
+  EXPECT_EQ(Docs(), (std::vector<CDocument*>{blattZwei, bogenHaupt, bogenZwei}))
+      << "the Ausstattungsbogen of the deleted building is closed";
+  EXPECT_EQ(HostLog::With("Provider StoreBBW2"), std::vector<std::string>{}) << "closed without storing";
+  EXPECT_EQ(zwei->m_ArtDerAusstattung[2], 0u) << "no edit of the deleted building reaches the next one";
+  EXPECT_EQ(blattZwei->m_nGebaeudeIndex, 1);
+  EXPECT_EQ(bogenHaupt->m_nGebaeudeIndex, 0);
+  EXPECT_EQ(bogenZwei->m_nGebaeudeIndex, 1) << "the Ausstattungsbogen follows its building";
+  EXPECT_EQ(GetModul().GetOpenBBW2b2009Document(rec, 1), bogenZwei);
+  EXPECT_EQ(dynamic_cast<CNFormBase*>(Desk::FirstView(bogenZwei))->GetXItemText(19762), "1");
+  EXPECT_EQ(bogenZwei->GetTitle(), "Anlage Ausstattungsbogen - Neustadt, Lindenweg 3 - Nr. 1");
+  const std::string titel = blattZwei->GetTitle().str();
+  EXPECT_EQ(titel.substr(titel.size() - 6), " Nr. 1") << titel;
+
+  HostLog::Clear();
+  bogen(1);
+  EXPECT_EQ(Docs().size(), 3u) << "the menu brings the moved form to the front";
+  EXPECT_EQ(HostLog::With("bActivate"), std::vector<std::string>{"bActivate ORMIKBBW2b2009Document"});
 }

@@ -40,7 +40,11 @@ int ORMIKBBW2b2009Document::SetORMIKBBW2() {
 }
 
 bool ORMIKBBW2b2009Document::ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const {
-  return record && record == m_objBBW2 && (teil < 0 || teil == m_nGebaeudeIndex);
+  return ZeigtGebaeude(m_objBBW2, m_nGebaeudeIndex, record, teil);
+}
+
+void ORMIKBBW2b2009Document::TeilGeloescht(const FormularDimensionMapBase* record, long teil) {
+  FolgeGebaeude(*this, m_objBBW2, m_nGebaeudeIndex, record, teil);
 }
 
 BOOL ORMIKBBW2b2009Document::OnNewDocument() {

@@ -27,8 +27,10 @@ class ORMIKBBW2b2009Document : public ORMIKDocument {
 
   ORMIKBBW2* GetORMIKBBW2() const { return m_objBBW2; }
   int SetORMIKBBW2();
-  // The form shows its building of the property (every building when `teil` is negative).
+  // The form shows its building of the property (every building when `teil` is negative), and that
+  // building's record.
   bool ZeigtDatensatz(const FormularDimensionMapBase* record, long teil) const override;
+  void TeilGeloescht(const FormularDimensionMapBase* record, long teil) override;
 
   ORMIKBBW2* m_objBBW2;
   int32_t m_nGebaeudeIndex;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "esst12/src/ORMIKSt12Document.h"
+#include "esst12/src/ORMIKSt12FormView.h"
 #include "esst13/tests/St13Fixture.h"
 #include "frame/JumpListen.h"
 #include "kvmodule/HostLog.h"
@@ -193,4 +194,21 @@ TEST_F(St13AuswahlTest, DeletingTheOwnerClosesTheFormOfItsAnlage) {
   EXPECT_TRUE(Docs().empty());
   EXPECT_TRUE(HostLog::With("Provider StoreSt13").empty());
   EXPECT_FALSE(rec->IsStored());
+}
+
+
+// Only the form of the Anlage Aufteilung closes: its owner's form, which shows the owner, stays open.
+TEST_F(St13AuswahlTest, DeletingTheAnlageLeavesTheFormOfItsOwnerOpen) {
+  GetModul().m_objAktSt12 = &Schreinerei();
+  CDocument* betrieb = GetDesk().Open(RUNTIME_CLASS(ORMIKSt12Document), RUNTIME_CLASS(ORMIKSt12FormView));
+  ASSERT_NE(betrieb, nullptr);
+  Oeffne(&Schreinerei());
+  Menue([this](CDialog& d) {
+    SelectRow(d, 20010, 0);
+    User().ExpectMessageBox("Soll die Anlage Aufteilung zu \"Schreinerei Muster\" wirklich gelöscht werden?", IDYES);
+    PressButton(d, 11202);
+    PressButton(d, IDCANCEL);
+  });
+  EXPECT_EQ(Docs(), std::vector<CDocument*>{betrieb});
+  EXPECT_EQ(Schreinerei().m_objSt13, nullptr);
 }

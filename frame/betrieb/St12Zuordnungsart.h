@@ -45,6 +45,9 @@ int VerbundenBBW2(ORMIKApp& app, FormularDimensionMapBase& e);
 int GetrenntBBW2(ORMIKApp& app, FormularDimensionMapBase& e);
 // The property's own asset item is recalculated and stored: what no link counts any more it carries again.
 void LoesenBBW2(FormularDimensionMapBase& e);
+// The entries a property carries only while a farm from 2009 links it go: the shares, marks, amounts and texts of
+// its Betriebswohnung and its Wohnteil.
+void LoescheWohnangabenBBW2(FormularDimensionMapBase& e);
 
 extern const St12Zuordnungsart kZuordnungBBW2;
 extern const St12Zuordnungsart kZuordnungSt12;

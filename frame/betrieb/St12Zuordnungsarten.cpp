@@ -80,6 +80,15 @@ void LoesenBBW2(FormularDimensionMapBase& e) {
   BerechneVermoegensposten(static_cast<ORMIKBBW2&>(e).m_setVermoegensgegenstand);
 }
 
+void LoescheWohnangabenBBW2(FormularDimensionMapBase& e) {
+  auto& b = static_cast<ORMIKBBW2&>(e);
+  b.m_BetriebswohnungZaehler = b.m_BetriebswohnungNenner = b.m_WohnteilZaehler = b.m_WohnteilNenner = 0;
+  b.m_BetriebswohnungKennzeichen = b.m_WohnteilKennzeichen = 0;
+  b.m_BetriebswohnungBetrag = b.m_BetriebswohnungWert = b.m_WohnteilBetrag = b.m_WohnteilWert = 0.0;
+  b.m_BetriebswohnungText = "";
+  b.m_WohnteilText = "";
+}
+
 constinit const St12Zuordnungsart kZuordnungBBW2{.titel = "Verbindungen zu Anlagen Grundstückswert",
                                                  .trennenNachFuellen = true,
                                                  .fuellenOhneWahl = true,

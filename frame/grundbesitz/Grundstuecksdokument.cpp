@@ -111,3 +111,16 @@ int SpeichereGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) {
 }
 
 BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2) { return SchliesseMitSpeichern(doc, bbw2); }
+
+bool ZeigtGebaeude(const ORMIKBBW2* bbw2, int32_t gebaeude, const FormularDimensionMapBase* record, long teil) {
+  if (!record || !bbw2) return false;
+  if (record == bbw2) return teil < 0 || teil == gebaeude;
+  return record == bbw2->m_setGebaeude.At(gebaeude);
+}
+
+void FolgeGebaeude(ORMIKDocument& doc, const ORMIKBBW2* bbw2, int32_t& gebaeude, const FormularDimensionMapBase* record,
+                   long teil) {
+  if (!record || record != bbw2 || gebaeude <= teil) return;
+  --gebaeude;
+  for (CView* view : doc.GetViews()) view->OnInitialUpdate();
+}

@@ -2,7 +2,10 @@
 #pragma once
 #include "win/WinTypes.h"
 
+#include <cstdint>
+
 class CString;
+class FormularDimensionMapBase;
 class ORMIKApp;
 class ORMIKBBW2;
 class ORMIKDocument;
@@ -53,3 +56,11 @@ int SpeichereGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2);
 // SaveModified of a property's form: a modified form takes its views' data and is stored without a question;
 // FALSE when that store failed, so that the form stays open.
 BOOL SchliesseGrundstuecksdokument(ORMIKDocument& doc, ORMIKBBW2* bbw2);
+
+// ZeigtDatensatz of the form of one building (position `gebaeude`) of a property: the property (every building when
+// `teil` is negative) and the building's own record.
+bool ZeigtGebaeude(const ORMIKBBW2* bbw2, int32_t gebaeude, const FormularDimensionMapBase* record, long teil);
+// TeilGeloescht of such a form: when the deleted building of its property stood before its own, the form follows its
+// building to the position one lower, and its title and items name that position.
+void FolgeGebaeude(ORMIKDocument& doc, const ORMIKBBW2* bbw2, int32_t& gebaeude, const FormularDimensionMapBase* record,
+                   long teil);
