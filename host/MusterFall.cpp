@@ -132,10 +132,23 @@ void EinlageblaetterBis2008(ORMIKBBW20& hof, PtBase* base) {
   }
 }
 
+// The farm's buildings stand on land of the parish in an Erbbaurecht to 31.12.2035, with no compensation at its
+// end: the Erbbaurecht takes the Gebäudewert by its remaining term, over the own Grundstück and the Einlageblätter.
+void ErbbaurechtBis2008(ORMIKBBW20& hof) {
+  hof.m_Bebauung = Bebauung::Anderes;
+  hof.m_objWohnteil.m_Sonderfall = Sonderfall::Erbbaurecht;
+  hof.m_objWohnteil.m_Erbbauzins = 1800;
+  ORMIKErbbaurecht& recht = hof.m_objErbbaurecht;
+  recht.m_ErbbaurechtJaNein = JaNein::Ja;
+  recht.m_Ende = PtDate(2035, 12, 31);
+  recht.m_Entschaedigung = JaNein::Nein;
+}
+
 // The farmhouse of the sample until 2008: two flats of the Wohnteil and one Betriebswohnung in the nine rent rows of
-// the layout from 2007, with the answers of both parts; and its two Einlageblätter.
+// the layout from 2007, with the answers of both parts; its two Einlageblätter and its Erbbaurecht.
 void WohnteilBis2008(ORMIKBBW20& hof, PtBase* base) {
   EinlageblaetterBis2008(hof, base);
+  ErbbaurechtBis2008(hof);
   struct Zeile {
     const char* lage;
     int32_t flaeche;

@@ -139,10 +139,12 @@ TEST(Ormik, ACaseFileSurvivesTheProgramAndTheSessionsPlayedOverIt) {
   // Hofstelle: 87 882,56; sheet 1: 688 a month: 103 200 less 17,5 %, less 15 %: 72 369; sheet 2: 247,50 a month:
   // 37 125 less 11 %, less 15 %: 28 085,06; together 188 336,63. Betriebswohnungen: its own 202,50 a month: 30 375
   // less 14,5 %, less 15 %: 22 075,03; sheet 2: 380 a month: 57 000 less 6 %, less 15 %: 45 543; together 67 618,03.
-  // The asset item carries the Grundbesitzwert 343 555,66 rounded down to 343 500.
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertWohnteil, 2) = 188336.63 AND "
-                        "round(m_WertBetriebswohnungen, 2) = 67618.03"), 1);
-  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 343500"), 1);
+  // The farm is an Erbbaurecht to 31.12.2035 without compensation (§ 148 from 2007): 27 years remain, so it takes
+  // 80 % of the Gebäudewert, itself 80 % of those values: Wohnteil 150 669,30 × 80 % = 120 535,44, Betriebswohnungen
+  // 54 094,43 × 80 % = 43 275,54. The asset item carries the Grundbesitzwert 251 411,98 rounded down to 251 000.
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ORMIKBBW20 WHERE round(m_WertWohnteil, 2) = 120535.44 AND "
+                        "round(m_WertBetriebswohnungen, 2) = 43275.54"), 1);
+  EXPECT_EQ(alt.Zaehlen("SELECT count(*) FROM ERBVermoegensgegenstand WHERE m_Wert = 251000"), 1);
   std::string err;
   std::string druck = RunOrmik("print " + bis2008 + " CTORMIKSt12Anlage2Report", &status, &err);
   EXPECT_EQ(status, 0) << err;
@@ -667,12 +669,12 @@ TEST(Ormik, TheWohnteilPrintoutPrintsEachPartOfTheSampleOf2008) {
   struct Teil {
     const char* aufruf;
     const char* titel;
-    double wert;
+    int teil;
   } teile[] = {
-      {"", " - Wert des Wohnteils", hof->m_WertWohnteil},
-      {" 1 Wohnteil", " - Wert des Wohnteils", hof->m_WertWohnteil},
-      {" Betriebswohnungen", " - Wert der Betriebswohnung(en)", hof->m_WertBetriebswohnungen},
-      {" 1 Betriebswohnungen", " - Wert der Betriebswohnung(en)", hof->m_WertBetriebswohnungen},
+      {"", " - Wert des Wohnteils", 0},
+      {" 1 Wohnteil", " - Wert des Wohnteils", 0},
+      {" Betriebswohnungen", " - Wert der Betriebswohnung(en)", 1},
+      {" 1 Betriebswohnungen", " - Wert der Betriebswohnung(en)", 1},
   };
   for (const Teil& t : teile) {
     std::string druck = RunOrmik("print " + fall + " CTORMIKBBW20WohnteilReport" + t.aufruf, &status, &err);
@@ -682,11 +684,19 @@ TEST(Ormik, TheWohnteilPrintoutPrintsEachPartOfTheSampleOf2008) {
               "---------------------------------------- Seite 1\n" + titel + "\n")
         << druck;
     EXPECT_NE(druck.find("\n" + titel + "\n12345 Musterstadt, Feldweg 3\n"
-                         "Bewertungsverfahren: Ertragswertverfahren (§ 146 BewG)\n"),
+                         "Bewertungsverfahren: Sonderfall Erbbaurecht (§ 146 BewG i.V. m. § 148 BewG)\n"),
               std::string::npos)
         << druck;
-    EXPECT_GT(t.wert, 0.0);
-    EXPECT_NE(druck.find("Summe gekürzte Ausgangswerte  " + StrmFmt(t.wert, 1, 0).str() + "\n"), std::string::npos)
+    // The Erbbaurecht's 27 years to 31.12.2035 give it 80 % of the Gebäudewert: the share the part's value took.
+    const double gebaeudewert = hof->m_ErbbaurechtAnteilErtragswert[t.teil];
+    const double wert = t.teil == 0 ? hof->m_WertWohnteil : hof->m_WertBetriebswohnungen;
+    EXPECT_GT(wert, 0.0);
+    EXPECT_NEAR(wert, 0.8 * gebaeudewert, 0.005);
+    EXPECT_EQ(hof->m_ErbbaurechtGrundbesitzwert[t.teil], wert);
+    EXPECT_NE(druck.find("\nErmittlung des Grundbesitzwerts\n80 % davon auf das Erbbaurecht entfallend  " +
+                         StrmFmt(gebaeudewert, 1, 0).str() + "\ndavon 80 % für 27 Jahre Restlaufzeit des Erbbaurechts  " +
+                         StrmFmt(wert, 1, 0).str() + "\nGrundbesitzwert  " + StrmFmt(wert, 1, 0).str() + "\n"),
+              std::string::npos)
         << druck;
   }
   EXPECT_NE(RunOrmik("print " + fall + " CTORMIKBBW20WohnteilReport Betriebswohnungen").find("Einlageblatt Nr.2\n"),

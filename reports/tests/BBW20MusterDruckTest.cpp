@@ -53,16 +53,16 @@ TEST_F(BBW20MusterDruckTest, TheThreePrintoutsOfTheSampleFarm) {
   }
 }
 
-// The sample's dwellings with its two Einlageblätter (Wohnteil 188 336,63, Betriebswohnungen 67 618,03, as their
-// valuation gives them) and its Betriebsteil of 87 601 sum to 343 555,66; rounded down to full 500 EUR 343 500, which
-// its asset item carries whole (no fraction).
+// The sample's dwellings with its two Einlageblätter, as the Erbbaurecht's 80 % of the Gebäudewert (Wohnteil
+// 120 535,44, Betriebswohnungen 43 275,54, as their valuation gives them), and its Betriebsteil of 87 601 sum to
+// 251 411,98; rounded down to full 500 EUR 251 000, which its asset item carries whole (no fraction).
 TEST_F(BBW20MusterDruckTest, TheCalculationFromTheDwellingsToTheShare) {
   std::string text = Drucke("CTORMIKBBW20BerechnungReport");
   for (const char* zeile :
-       {"Wert des Wohnteils  188.337\nWert der Betriebswohnungen  67.618\nWert des Betriebsteils\n",
-        "Wert des Betriebsteils  87.601\nGrundbesitzwert  343.556\n"
-        "Grundbesitzwert, abgerundet auf volle 500 EUR  343.500\n"
-        "Anteil am land- und forstwirtschaftlichen Grundbesitzwert\nBruchteil  0/0\nBetrag  343.500\n"})
+       {"Wert des Wohnteils  120.535\nWert der Betriebswohnungen  43.276\nWert des Betriebsteils\n",
+        "Wert des Betriebsteils  87.601\nGrundbesitzwert  251.412\n"
+        "Grundbesitzwert, abgerundet auf volle 500 EUR  251.000\n"
+        "Anteil am land- und forstwirtschaftlichen Grundbesitzwert\nBruchteil  0/0\nBetrag  251.000\n"})
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile << text;
 }
 
@@ -84,7 +84,7 @@ TEST_F(BBW20MusterDruckTest, APartThatDoesNotFitGoesOnOnTheNextPage) {
       << seite2;
   EXPECT_NE(seite2.find("Wert des Betriebsteils  87.601\n"), std::string::npos) << seite2;
   EXPECT_EQ(a->text.find("Wert des Betriebsteils  87.601\n"), a->text.rfind("Wert des Betriebsteils  87.601\n"));
-  EXPECT_NE(a->text.find("Betrag  343.500\n"), std::string::npos) << a->text;
+  EXPECT_NE(a->text.find("Betrag  251.000\n"), std::string::npos) << a->text;
 }
 
 // A printout ended early (here by the page limit) leaves its position behind; the next printout of the class
