@@ -159,26 +159,11 @@ void ORMIKBBW2aFormView::DoDataExchange(CDataExchange* pDX) {
 void ORMIKBBW2aFormView::OnUpdate(CView* sender, LPARAM hint, CObject* pHint) {
   auto* msg = dynamic_cast<CTDocMsg*>(pHint);
   ORMIKBBW2aDocument* doc = GetBBW2aDocument();
-  if (hint && msg && doc) {
-    bool seite1 = doc->m_AktSeite == 1;
-    if (msg->m_nEvent == 15) {
-      if (msg->m_nFlag == 1 && seite1) {
-        UpdateData(FALSE);
-        return;
-      }
-    } else if (msg->m_nEvent == 3 || msg->m_nEvent == 13) {
-      if (msg->m_nEvent == 3 && seite1) UpdateData(FALSE);
-      if (auto* dx = dynamic_cast<CTMsgContextDataExchange*>(pHint)) {
-        if (dx->m_bExchange) {
-          CDataExchange exchange(this, dx->m_bSaveAndValidate ? TRUE : FALSE);
-          ExchangeProjektVj(&exchange, doc);
-        }
-        return;
-      }
-      if (msg->m_nEvent == 3) return;
-    }
+  if (hint && msg && doc && msg->m_nEvent == 15 && msg->m_nFlag == 1 && doc->m_AktSeite == 1) {
+    UpdateData(FALSE);
+    return;
   }
-  CView::OnUpdate(sender, hint, pHint);
+  FolgeDokumentmeldungMitProjektVj(sender, hint, pHint, doc);
 }
 
 void ORMIKBBW2aFormView::ExchangeS1Finanzamt(CDataExchange* pDX, ORMIKBBW2aDocument* doc) {
