@@ -375,8 +375,8 @@ unsigned char CTORMIKBBW202009BewertungReport::Obj_GrundbesitzwertBetriebsteil(R
 
 // ---- Landwirtschaftliche Nutzung ----
 
-// Part 1 runs on every call, so a continuation page shows the head lines again and goes on with the margin lines
-// where they stopped; the Reingewinn part runs on every call once part 1 finished, the Mindestwert part once the
+// The head lines run on every call, so a continuation page shows them again and goes on with the margin lines where
+// they stopped; the Reingewinn part runs on every call once the head lines finished, the Mindestwert part once the
 // Reingewinn part did.
 unsigned char CTORMIKBBW202009BewertungReport::Obj_LandwirtschaftlicheNutzung(RepObj* abschnitt) {
   Zustand::Landwirtschaft& zustand = m_Z.landwirtschaft;
@@ -657,8 +657,8 @@ unsigned char CTORMIKBBW202009BewertungReport::Obj_WeinbaulicheNutzung(RepObj* a
                         rec.m_EigentumsflaecheWeinbau, rec.m_BesatzkapitalflaecheWeinbau, m_Z.weinbau);
 }
 
-// Its rows stand at 2i + 1 (table 1) and 2i + 1, 2i + 2 (table 2) in the Part's count of kind i; the protocol's
-// numbers follow the same order, so a page break resumes at the same row.
+// Kind i has row 2i + 1 in the Reingewinn table and rows 2i + 1, 2i + 2 in the Mindestwert table; the section's
+// saved row numbers follow the same order, so a page break resumes at the same row.
 unsigned char CTORMIKBBW202009BewertungReport::Obj_GaertnerischeNutzung(RepObj* abschnitt) {
   const ORMIKBBW202009& rec = *m_pBBW202009;
   return ArtenAbschnitt(abschnitt, rec, W::Gartenbau, kGartenbau, kGartenbauArten, rec.m_SummeFlaecheGartenbau,
